@@ -1,0 +1,299 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/platform/Director.h"
+
+namespace eng {
+
+namespace {
+uint32_t nextArrival() {
+    static uint32_t counter = 0;
+    return ++counter;
+}
+
+Scheduler& scheduler() { return Director::instance().scheduler(); }
+ActionManager& actions() { return Director::instance().actionManager(); }
+}  // namespace
+
+Node* Node::create() {
+    Node* node = new Node();
+    node->init();
+    node->autorelease();
+    return node;
+}
+
+Node::~Node() {
+    for (Node* child : m_children) {
+        child->m_parent = nullptr;
+        child->release();
+    }
+    scheduler().forget(this);
+    actions().forget(this);
+}
+
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->m_zOrder : 0, child ? child->m_tag : kInvalidTag);
+}
+
+void Node::addChild(Node* child, int zOrder) {
+    addChild(child, zOrder, child ? child->m_tag : kInvalidTag);
+}
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+    if (!child || child->m_parent || child == this) return;
+    child->retain();
+    child->m_tag = tag;
+    child->m_parent = this;
+    insertChild(child, zOrder);
+    if (m_running) child->onEnter();
+}
+
+void Node::insertChild(Node* child, int zOrder) {
+    child->m_zOrder = zOrder;
+    child->m_arrival = nextArrival();
+    auto pos = std::upper_bound(m_children.begin(), m_children.end(), zOrder,
+                                [](int z, const Node* n) { return z < n->m_zOrder; });
+    m_children.insert(pos, child);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->m_parent != this) return;
+    detachChild(child, cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    removeChild(getChildByTag(tag), cleanup);
+}
+
+void Node::removeAllChildren(bool cleanup) {
+    while (!m_children.empty()) detachChild(m_children.back(), cleanup);
+}
+
+void Node::removeFromParent(bool cleanup) {
+    if (m_parent) m_parent->removeChild(this, cleanup);
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    // Keep the child alive through its exit call-backs.
+    child->retain();
+    if (m_running) child->onExit();
+    if (cleanup) child->cleanup();
+    auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (it != m_children.end()) {
+        m_children.erase(it);
+        child->m_parent = nullptr;
+        child->release();
+    }
+    child->release();
+}
+
+void Node::reorderChild(Node* child, int zOrder) {
+    if (!child || child->m_parent != this) return;
+    m_children.erase(std::find(m_children.begin(), m_children.end(), child));
+    insertChild(child, zOrder);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    if (tag == kInvalidTag) return nullptr;
+    for (Node* child : m_children) {
+        if (child->m_tag == tag) return child;
+    }
+    return nullptr;
+}
+
+void Node::setPosition(const Vec2& position) {
+    m_position = position;
+    m_transformDirty = true;
+}
+
+void Node::setAnchorPoint(const Vec2& anchor) {
+    m_anchor = anchor;
+    m_transformDirty = true;
+}
+
+void Node::setContentSize(const Size& size) {
+    m_contentSize = size;
+    m_transformDirty = true;
+}
+
+void Node::setScale(float scale) {
+    m_scaleX = m_scaleY = scale;
+    m_transformDirty = true;
+}
+
+void Node::setScaleX(float scale) {
+    m_scaleX = scale;
+    m_transformDirty = true;
+}
+
+void Node::setScaleY(float scale) {
+    m_scaleY = scale;
+    m_transformDirty = true;
+}
+
+void Node::setRotation(float degrees) {
+    m_rotation = degrees;
+    m_transformDirty = true;
+}
+
+const AffineTransform& Node::nodeToParentTransform() const {
+    if (m_transformDirty) {
+        // Scale, then rotate clockwise, then place the anchor at the position.
+        float cosR = 1.0f;
+        float sinR = 0.0f;
+        if (m_rotation != 0.0f) {
+            const float radians = m_rotation * 3.14159265f / 180.0f;
+            cosR = std::cos(radians);
+            sinR = std::sin(radians);
+        }
+        AffineTransform& t = m_transform;
+        t.a = cosR * m_scaleX;
+        t.b = -sinR * m_scaleX;
+        t.c = sinR * m_scaleY;
+        t.d = cosR * m_scaleY;
+        const float ax = m_anchor.x * m_contentSize.width;
+        const float ay = m_anchor.y * m_contentSize.height;
+        t.tx = m_position.x - (t.a * ax + t.c * ay);
+        t.ty = m_position.y - (t.b * ax + t.d * ay);
+        m_transformDirty = false;
+    }
+    return m_transform;
+}
+
+AffineTransform Node::nodeToWorldTransform() const {
+    AffineTransform t = nodeToParentTransform();
+    for (const Node* p = m_parent; p; p = p->m_parent) {
+        t = t.concat(p->nodeToParentTransform());
+    }
+    return t;
+}
+
+AffineTransform Node::worldToNodeTransform() const {
+    return nodeToWorldTransform().inverted();
+}
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return worldToNodeTransform().apply(worldPoint);
+}
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return nodeToWorldTransform().apply(nodePoint);
+}
+
+Rect Node::boundingBox() const {
+    return transformRect({0.0f, 0.0f, m_contentSize.width, m_contentSize.height}, nodeToParentTransform());
+}
+
+void Node::onEnter() {
+    m_running = true;
+    resumeSchedulerAndActions();
+    // Copy: a child's onEnter may add or remove siblings.
+    const std::vector<Node*> children = m_children;
+    for (Node* child : children) {
+        if (child->m_parent == this) child->onEnter();
+    }
+}
+
+void Node::onExit() {
+    m_running = false;
+    pauseSchedulerAndActions();
+    const std::vector<Node*> children = m_children;
+    for (Node* child : children) {
+        if (child->m_parent == this) child->onExit();
+    }
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllSelectors();
+    unscheduleUpdate();
+    for (Node* child : m_children) child->cleanup();
+}
+
+Action* Node::runAction(Action* action) {
+    actions().addAction(action, this, !m_running);
+    return action;
+}
+
+void Node::stopAllActions() {
+    actions().removeAllActionsFromTarget(this);
+}
+
+void Node::stopAction(Action* action) {
+    actions().removeAction(action);
+}
+
+void Node::stopActionByTag(int tag) {
+    actions().removeActionByTag(tag, this);
+}
+
+Action* Node::getActionByTag(int tag) const {
+    return actions().getActionByTag(tag, this);
+}
+
+std::size_t Node::numberOfRunningActions() const {
+    return actions().numberOfRunningActions(this);
+}
+
+void Node::scheduleSelector(Scheduler::Selector selector, float interval, unsigned repeat, float delay) {
+    scheduler().schedule(this, selector, interval, repeat, delay, !m_running);
+}
+
+void Node::unscheduleSelector(Scheduler::Selector selector) {
+    scheduler().unschedule(this, selector);
+}
+
+bool Node::isSelectorScheduled(Scheduler::Selector selector) const {
+    return scheduler().isScheduled(this, selector);
+}
+
+void Node::unscheduleAllSelectors() {
+    scheduler().unscheduleAll(this);
+}
+
+void Node::scheduleUpdate() {
+    scheduler().scheduleUpdate(this, [this](float dt) { update(dt); }, !m_running);
+}
+
+void Node::unscheduleUpdate() {
+    scheduler().unscheduleUpdate(this);
+}
+
+void Node::update(float /*dt*/) {}
+
+void Node::pauseSchedulerAndActions() {
+    scheduler().pauseTarget(this);
+    actions().pauseTarget(this);
+}
+
+void Node::resumeSchedulerAndActions() {
+    scheduler().resumeTarget(this);
+    actions().resumeTarget(this);
+}
+
+void Node::pauseSubtree() {
+    pauseSchedulerAndActions();
+    for (Node* child : m_children) child->pauseSubtree();
+}
+
+void Node::resumeSubtree() {
+    resumeSchedulerAndActions();
+    for (Node* child : m_children) child->resumeSubtree();
+}
+
+void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+    if (!m_visible) return;
+    const AffineTransform world = nodeToParentTransform().concat(parentToWorld);
+    auto it = m_children.begin();
+    for (; it != m_children.end() && (*it)->m_zOrder < 0; ++it) (*it)->visit(renderer, world);
+    draw(renderer, world);
+    for (; it != m_children.end(); ++it) (*it)->visit(renderer, world);
+}
+
+void Node::draw(Renderer& /*renderer*/, const AffineTransform& /*nodeToWorld*/) {}
+
+}  // namespace eng

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Object.h"
+#include "engine/base/Types.h"
+#include "engine/platform/Scheduler.h"
+
+namespace eng {
+
+class Action;
+class Renderer;
+
+// A node of the scene graph. Its actions and timers run only while it is
+// part of the running scene: they are paused until the node enters and again
+// when it exits. Children are kept sorted by z-order, and by arrival among
+// equal z-orders; they are retained by their parent.
+class Node : public Object {
+public:
+    static constexpr int kInvalidTag = -1;
+
+    static Node* create();
+    ~Node() override;
+
+    // Hierarchy.
+    void addChild(Node* child);
+    void addChild(Node* child, int zOrder);
+    virtual void addChild(Node* child, int zOrder, int tag);
+    void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeAllChildren(bool cleanup = true);
+    void removeFromParent(bool cleanup = true);
+    void reorderChild(Node* child, int zOrder);
+    Node* getChildByTag(int tag) const;
+    const std::vector<Node*>& children() const { return m_children; }
+    Node* parent() const { return m_parent; }
+
+    // Geometry.
+    void setPosition(const Vec2& position);
+    void setPosition(float x, float y) { setPosition({x, y}); }
+    const Vec2& position() const { return m_position; }
+    void setAnchorPoint(const Vec2& anchor);
+    const Vec2& anchorPoint() const { return m_anchor; }
+    virtual void setContentSize(const Size& size);
+    const Size& contentSize() const { return m_contentSize; }
+    void setScale(float scale);
+    void setScaleX(float scale);
+    void setScaleY(float scale);
+    float scale() const { return m_scaleX; }
+    float scaleX() const { return m_scaleX; }
+    float scaleY() const { return m_scaleY; }
+    // Degrees, clockwise.
+    void setRotation(float degrees);
+    float rotation() const { return m_rotation; }
+
+    void setVisible(bool visible) { m_visible = visible; }
+    bool isVisible() const { return m_visible; }
+    int zOrder() const { return m_zOrder; }
+    void setTag(int tag) { m_tag = tag; }
+    int tag() const { return m_tag; }
+
+    // Transforms between this node's space, its parent's space and the world
+    // (the design space of the scene).
+    const AffineTransform& nodeToParentTransform() const;
+    AffineTransform nodeToWorldTransform() const;
+    AffineTransform worldToNodeTransform() const;
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    // The content rectangle in the parent's space.
+    Rect boundingBox() const;
+
+    // Running state.
+    virtual void onEnter();
+    virtual void onExit();
+    bool isRunning() const { return m_running; }
+    // Stops every action and timer of this node and its subtree.
+    virtual void cleanup();
+
+    // Actions.
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    std::size_t numberOfRunningActions() const;
+
+    // Timers. Call-backs are member functions of the node's class.
+    template <class T>
+    void schedule(void (T::*selector)(float), float interval = 0.0f) {
+        scheduleSelector(static_cast<Scheduler::Selector>(selector), interval, Scheduler::kRepeatForever, 0.0f);
+    }
+    template <class T>
+    void schedule(void (T::*selector)(float), float interval, unsigned repeat, float delay) {
+        scheduleSelector(static_cast<Scheduler::Selector>(selector), interval, repeat, delay);
+    }
+    template <class T>
+    void scheduleOnce(void (T::*selector)(float), float delay) {
+        scheduleSelector(static_cast<Scheduler::Selector>(selector), 0.0f, 0, delay);
+    }
+    template <class T>
+    void unschedule(void (T::*selector)(float)) {
+        unscheduleSelector(static_cast<Scheduler::Selector>(selector));
+    }
+    template <class T>
+    bool isScheduled(void (T::*selector)(float)) const {
+        return isSelectorScheduled(static_cast<Scheduler::Selector>(selector));
+    }
+    void unscheduleAllSelectors();
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    virtual void update(float dt);
+
+    // Pausing this node alone, or its whole subtree.
+    void pauseSchedulerAndActions();
+    void resumeSchedulerAndActions();
+    void pauseSubtree();
+    void resumeSubtree();
+
+    // Drawing. visit() draws the subtree: children with negative z first,
+    // then this node, then the others.
+    virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
+    virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
+
+protected:
+    Node() = default;
+    virtual bool init() { return true; }
+
+    void scheduleSelector(Scheduler::Selector selector, float interval, unsigned repeat, float delay);
+    void unscheduleSelector(Scheduler::Selector selector);
+    bool isSelectorScheduled(Scheduler::Selector selector) const;
+
+    void markTransformDirty() { m_transformDirty = true; }
+
+private:
+    void insertChild(Node* child, int zOrder);
+    void detachChild(Node* child, bool cleanup);
+
+    Vec2 m_position;
+    Vec2 m_anchor;
+    Size m_contentSize;
+    float m_scaleX = 1.0f;
+    float m_scaleY = 1.0f;
+    float m_rotation = 0.0f;
+    int m_zOrder = 0;
+    uint32_t m_arrival = 0;
+    int m_tag = kInvalidTag;
+    bool m_visible = true;
+    bool m_running = false;
+
+    mutable AffineTransform m_transform;
+    mutable bool m_transformDirty = true;
+
+    Node* m_parent = nullptr;
+    std::vector<Node*> m_children;
+};
+
+}  // namespace eng
