@@ -54,6 +54,13 @@ public:
     void setRotation(float degrees);
     float rotation() const { return m_rotation; }
 
+    // Colour tint and opacity of what this node draws itself; they do not
+    // cascade to children.
+    virtual void setColor(const Color3B& color) { m_color = color; }
+    const Color3B& color() const { return m_color; }
+    virtual void setOpacity(uint8_t opacity) { m_opacity = opacity; }
+    uint8_t opacity() const { return m_opacity; }
+
     void setVisible(bool visible) { m_visible = visible; }
     bool isVisible() const { return m_visible; }
     int zOrder() const { return m_zOrder; }
@@ -145,6 +152,8 @@ private:
     int m_zOrder = 0;
     uint32_t m_arrival = 0;
     int m_tag = kInvalidTag;
+    Color3B m_color;
+    uint8_t m_opacity = 255;
     bool m_visible = true;
     bool m_running = false;
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Object.h"
+#include "engine/base/Types.h"
+
+struct SDL_Surface;
+
+namespace eng {
+
+// A decoded picture. Keeps its pixels (RGBA32) in memory so that render
+// backends can create and re-create their own texture objects from it, for
+// example after the graphics context was lost.
+class Texture2D : public Object {
+public:
+    // Takes ownership of the surface, converting it to RGBA32 when needed.
+    static Texture2D* createWithSurface(SDL_Surface* surface, const std::string& name);
+    ~Texture2D() override;
+
+    const std::string& name() const { return m_name; }
+    int pixelsWide() const { return m_width; }
+    int pixelsHigh() const { return m_height; }
+    Size contentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    SDL_Surface* surface() const { return m_surface; }
+
+    // Bumped whenever the pixels change, so backends know to re-upload.
+    unsigned generation() const { return m_generation; }
+
+private:
+    Texture2D() = default;
+
+    std::string m_name;
+    SDL_Surface* m_surface = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    unsigned m_generation = 1;
+};
+
+}  // namespace eng
