@@ -8,7 +8,7 @@
 namespace eng {
 
 // A value read from a property list: dict, array, string, integer, real,
-// true or false.
+// true or false. Copies are cheap: dicts and arrays are shared, read-only.
 class PlistValue {
 public:
     enum class Type { None, Dict, Array, String, Integer, Real, Boolean };
@@ -27,7 +27,8 @@ public:
     bool isNone() const { return m_type == Type::None; }
 
     // Conversions answer the fallback when the value is of another type;
-    // numbers convert between integer and real.
+    // numbers convert between integer and real (a real converts to an
+    // integer by truncation, and only when it is in range).
     const Dict& asDict() const;
     const Array& asArray() const;
     std::string asString(const std::string& fallback = "") const;
@@ -48,12 +49,7 @@ private:
     bool m_boolean = false;
 };
 
-// Reads XML property lists.
-class PlistReader {
-public:
-    // A None value when the file is missing or not a valid plist.
-    static PlistValue readFile(const std::string& path);
-    static PlistValue parse(const char* data, std::size_t size);
-};
-
 }  // namespace eng
+
+// The reader lived here first; code that includes only this header keeps it.
+#include "engine/resources/PlistReader.h"

@@ -1,28 +1,61 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
 
 namespace eng {
 
+class AsyncPictureLoader;
+
 // Pictures by name. Synchronous loading decodes at once; asynchronous
 // loading decodes on worker threads and delivers each completion on the
-// main thread during the scheduler step, one call per picture.
+// main thread during the scheduler step, one call per picture. Names are
+// content names resolved through FileUtils; textures are keyed by the
+// resolved path, so a name and its full path find the same texture.
 class TextureCache {
 public:
     static TextureCache& instance();
+    ~TextureCache();
 
-    // Null when the picture is missing or cannot be decoded.
+    // Null when the picture is missing or cannot be decoded (PNG and JPEG).
     Texture2D* addImage(const std::string& name);
-    // The call-back receives the texture, or null when it failed.
+    // The call-back receives the texture, or null when it failed. It runs
+    // during a later Director step, also when the picture is already cached.
     void addImageAsync(const std::string& name, std::function<void(Texture2D*)> done);
     Texture2D* textureForName(const std::string& name) const;
     void removeTextureForName(const std::string& name);
     void removeAllTextures();
-    // Blocks until the worker threads are idle; for shutdown and tests.
+    // Blocks until the worker threads are idle; for shutdown and tests. The
+    // completions still arrive during the next Director step.
     void waitForAsyncLoads();
+
+private:
+    using Completion = std::function<void(Texture2D*)>;
+
+    TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The requests for one picture while its answer is on its way.
+    struct Waiting {
+        std::string name;  // as the first request spelt it
+        std::vector<Completion> completions;
+    };
+
+    Texture2D* store(const std::string& key, SDL_Surface* surface, const std::string& name);
+    Texture2D* cached(const std::string& key) const;
+    void deliverOneFinished();
+    void complete(const std::string& key, Texture2D* texture);
+
+    std::unordered_map<std::string, Ref<Texture2D>> m_textures;
+    std::unordered_map<std::string, Waiting> m_waiting;  // main thread only
+    std::unique_ptr<AsyncPictureLoader> m_loader;
 };
 
 }  // namespace eng
