@@ -148,14 +148,16 @@ void PlistBuilder::endElement(const char* name) {
     if (failed()) return;
     Frame frame = std::move(m_stack.back());
     m_stack.pop_back();
+    if (frame.kind == Kind::Key) {
+        m_stack.back().key = std::move(frame.text);
+        return;
+    }
     std::optional<PlistValue> value = finish(frame);
     if (!value) {
         if (!failed()) fail(std::string("<") + name + "> holds " + quoted(frame.text) + ", which is no valid value");
         return;
     }
-    if (frame.kind == Kind::Key) {
-        m_stack.back().key = frame.text;
-    } else if (m_stack.empty()) {
+    if (m_stack.empty()) {
         m_result = std::move(*value);
     } else {
         attach(std::move(*value));
@@ -171,7 +173,7 @@ std::optional<PlistValue> PlistBuilder::finish(Frame& frame) {
             if (frame.key) fail("key " + quoted(*frame.key) + " has no value");
             return PlistValue::makeDict(std::move(frame.dict));
         case Kind::Array: return PlistValue::makeArray(std::move(frame.array));
-        case Kind::Key:
+        case Kind::Key:  // taken by endElement
         case Kind::String: return PlistValue::makeString(std::move(frame.text));
         case Kind::Integer: {
             const auto number = parseNumber<long long>(frame.text);

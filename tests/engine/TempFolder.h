@@ -1,0 +1,71 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+// A fresh folder for one test's files, removed with its contents afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lastwall-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+        m_path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& path() const { return m_path; }
+    std::string pathOf(const std::string& name) const { return m_path + "/" + name; }
+
+    // Writes the bytes under the relative name, making its folders; returns the full path.
+    std::string write(const std::string& name, const std::string& bytes) const {
+        const std::filesystem::path file = pathOf(name);
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file.string();
+    }
+
+    // A picture whose left half is `left` and right half `right` (RGBA).
+    std::string writePicture(const std::string& name, int width, int height, uint32_t left, uint32_t right,
+                             bool jpeg = false) const {
+        const std::filesystem::path file = pathOf(name);
+        std::filesystem::create_directories(file.parent_path());
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) throw std::runtime_error(SDL_GetError());
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) setPixel(surface, x, y, x < width / 2 ? left : right);
+        }
+        const int status = jpeg ? IMG_SaveJPG(surface, file.c_str(), 95) : IMG_SavePNG(surface, file.c_str());
+        SDL_FreeSurface(surface);
+        if (status != 0) throw std::runtime_error(IMG_GetError());
+        return file.string();
+    }
+
+    // RGBA components packed as 0xRRGGBBAA.
+    static uint32_t pixel(SDL_Surface* surface, int x, int y) {
+        const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    }
+
+private:
+    static void setPixel(SDL_Surface* surface, int x, int y, uint32_t rgba) {
+        auto* p = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+        p[0] = uint8_t(rgba >> 24);
+        p[1] = uint8_t(rgba >> 16);
+        p[2] = uint8_t(rgba >> 8);
+        p[3] = uint8_t(rgba);
+    }
+
+    std::string m_path;
+};
