@@ -44,6 +44,12 @@ void TouchDispatcher::removeAllDelegates() {
     if (m_dispatching == 0) purge();
 }
 
+void TouchDispatcher::reset() {
+    removeAllDelegates();
+    m_touches.clear();
+    m_dispatchEvents = true;
+}
+
 bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const {
     auto match = [delegate](const Handler& h) { return h.delegate == delegate && !h.removed; };
     return std::any_of(m_handlers.begin(), m_handlers.end(), match) ||
@@ -58,7 +64,8 @@ Touch* TouchDispatcher::findTouch(int id) {
 }
 
 void TouchDispatcher::touchBegan(int id, const Vec2& location) {
-    if (!m_dispatchEvents || findTouch(id)) return;
+    if (!m_dispatchEvents) return;
+    if (findTouch(id)) touchCancelled(id);
     Touch touch;
     touch.id = id;
     touch.location = touch.previousLocation = touch.startLocation = location;
@@ -68,8 +75,9 @@ void TouchDispatcher::touchBegan(int id, const Vec2& location) {
         if (m_handlers[i].removed) continue;
         TouchDelegate* delegate = m_handlers[i].delegate;
         if (!delegate->onTouchBegan(touch)) continue;
-        if (m_handlers[i].removed) continue;
-        m_handlers[i].claimed.push_back(id);
+        // A handler that removed itself while claiming gets nothing more of
+        // the touch, but its claim still swallows it.
+        if (!m_handlers[i].removed) m_handlers[i].claimed.push_back(id);
         if (m_handlers[i].swallows) break;
     }
     --m_dispatching;

@@ -16,16 +16,22 @@ public:
     void addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches);
     void removeDelegate(TouchDelegate* delegate);
     void removeAllDelegates();
+    // Forgets every delegate and every touch in flight and switches
+    // dispatching back on; between tests and when a host shuts down.
+    void reset();
     bool hasDelegate(const TouchDelegate* delegate) const;
 
     // The global switch: while off, touches are dropped.
     void setDispatchEvents(bool dispatch) { m_dispatchEvents = dispatch; }
     bool isDispatchEvents() const { return m_dispatchEvents; }
 
+    // A touch that begins with the id of one still in flight (the host lost
+    // its end) first cancels the stale one.
     void touchBegan(int id, const Vec2& location);
     void touchMoved(int id, const Vec2& location);
     void touchEnded(int id, const Vec2& location);
     void touchCancelled(int id);
+    std::size_t activeTouchCount() const { return m_touches.size(); }
 
 private:
     struct Handler {

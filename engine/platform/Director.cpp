@@ -70,7 +70,8 @@ void Director::reset() {
     m_scene.reset();
     AutoreleasePool::instance().drain();
     m_input.clear();
-    m_touches.removeAllDelegates();
+    m_touches.reset();
+    m_keypad.removeAllDelegates();
     m_paused = false;
     m_ended = false;
     m_frames = 0;
