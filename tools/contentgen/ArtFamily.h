@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace contentgen {
+
+class Painter;
+
+// What to draw: a picture file ("ui/back_01.png") or a frame of a sheet
+// ("enemy_05_walk_side_03.png"), at its manifest size.
+struct ArtRequest {
+    std::string name;
+    int width = 0;
+    int height = 0;
+};
+
+using DrawFunction = void (*)(Painter& painter, const ArtRequest& request);
+
+// A family of pictures drawn by one file of art/: the names it draws (globs)
+// and the file itself, whose text keys the stamps of what it draws.
+struct ArtFamily {
+    const char* name;
+    std::vector<const char*> patterns;
+    DrawFunction draw;
+    const char* sourceFile;
+};
+
+// Every family, in the order they are asked; the fallback comes last and
+// draws whatever no family claims.
+const std::vector<ArtFamily>& artFamilies();
+const ArtFamily& familyFor(const std::string& name);
+
+}  // namespace contentgen

@@ -1,0 +1,24 @@
+#include "ArtFamily.h"
+
+#include <fnmatch.h>
+
+namespace contentgen {
+
+// One accessor per file of art/; add a family here when its file exists.
+const ArtFamily& fallbackArt();
+
+const std::vector<ArtFamily>& artFamilies() {
+    static const std::vector<ArtFamily> families = {fallbackArt()};
+    return families;
+}
+
+const ArtFamily& familyFor(const std::string& name) {
+    for (const ArtFamily& family : artFamilies()) {
+        for (const char* pattern : family.patterns) {
+            if (fnmatch(pattern, name.c_str(), 0) == 0) return family;
+        }
+    }
+    return artFamilies().back();
+}
+
+}  // namespace contentgen

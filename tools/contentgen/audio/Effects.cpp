@@ -1,0 +1,209 @@
+// Recipes of the sound effects. Each is short and mixed to its use: gunfire
+// is punchy and dry (it repeats every 0.18 s), explosions are long and deep,
+// the interface sounds are soft and bright.
+#include "audio/SoundBank.h"
+
+#include <functional>
+#include <map>
+
+namespace contentgen {
+
+namespace {
+
+constexpr int kRate = 22050;
+
+Envelope hit(double decay, double release = 0.02) { return Envelope{0.002, decay, release}; }
+Envelope swell(double attack, double decay, double release) { return Envelope{attack, decay, release}; }
+
+Track click() {
+    Track t(kRate, 0.08);
+    Rng rng("click");
+    t.tone(0, 0.05, 1800, 900, Wave::Sine, hit(0.012), 0.8);
+    t.noise(0, 0.02, 6000, 3000, hit(0.004), 0.3, rng);
+    return t;
+}
+
+Track gunshot() {
+    Track t(kRate, 0.17);
+    Rng rng("light_machine_gun");
+    t.noise(0, 0.16, 9000, 900, hit(0.03), 1.0, rng);
+    t.tone(0, 0.12, 160, 45, Wave::Sine, hit(0.04), 0.9);
+    t.bandNoise(0.004, 0.08, 2500, 1200, 2.0, hit(0.02), 0.5, rng);
+    return t;
+}
+
+// The two-note "ka-ching" of one coin.
+void coin(Track& t, double start, double pitch) {
+    t.fm(start, 0.35, 1318.5 * pitch, 2.0, 1.2, hit(0.12, 0.05), 0.5);
+    t.fm(start + 0.07, 0.4, 1975.5 * pitch, 2.0, 1.0, hit(0.15, 0.05), 0.45);
+}
+
+Track golden() {
+    Track t(kRate, 0.5);
+    coin(t, 0, 1.0);
+    return t;
+}
+
+Track coinShower() {
+    Track t(kRate, 1.2);
+    Rng rng("jinBiChuan");
+    for (int i = 0; i < 9; ++i) coin(t, i * 0.085, rng.range(0.85, 1.25));
+    return t;
+}
+
+Track zombieDead() {
+    Track t(kRate, 0.9);
+    Rng rng("zombie_dead");
+    t.tone(0, 0.85, 150, 62, Wave::Saw, swell(0.04, 0.5, 0.2), 0.55, 7, 0.05);
+    t.tone(0, 0.85, 226, 90, Wave::Saw, swell(0.04, 0.4, 0.2), 0.25, 5, 0.06);
+    t.bandNoise(0, 0.8, 700, 300, 3.0, swell(0.03, 0.4, 0.2), 0.5, rng);
+    t.noise(0, 0.12, 3000, 600, hit(0.04), 0.5, rng);  // the wet hit that fells it
+    return t;
+}
+
+Track obstacleHit() {
+    Track t(kRate, 0.45);
+    Rng rng("obstacle_hit");
+    t.noise(0, 0.05, 8000, 2000, hit(0.01), 0.8, rng);
+    t.fm(0.005, 0.4, 2400, 1.41, 2.5, hit(0.09, 0.05), 0.35);
+    t.tone(0.01, 0.35, 3200, 1800, Wave::Sine, hit(0.08), 0.25);  // ricochet whine
+    return t;
+}
+
+Track rocketWhoosh(const std::string& seed, double length, double pitch) {
+    Track t(kRate, length);
+    Rng rng(seed);
+    t.bandNoise(0, length, 400 * pitch, 2600 * pitch, 1.5, swell(0.05, length, length * 0.5), 0.9, rng);
+    t.noise(0, length, 800, 3000, swell(0.02, length * 0.6, length * 0.4), 0.4, rng);
+    t.tone(0, length * 0.8, 180 * pitch, 520 * pitch, Wave::Saw, swell(0.05, length, length * 0.4), 0.12);
+    return t;
+}
+
+Track explosion(const std::string& seed, double length, double depth) {
+    Track t(kRate, length);
+    Rng rng(seed);
+    t.noise(0, length, 5000, 150, swell(0.003, length * 0.3, length * 0.3), 1.0, rng);
+    t.tone(0, length * 0.7, 90 * depth, 28 * depth, Wave::Sine, swell(0.003, length * 0.3, 0.1), 1.0);
+    t.noise(0.05, length * 0.8, 600, 80, swell(0.05, length * 0.4, length * 0.3), 0.6, rng);  // rumble
+    return t;
+}
+
+Track nuclearLaunch() {
+    Track t(kRate, 1.6);
+    Rng rng("sound_terminator_skill_1");
+    t.tone(0, 1.5, 300, 900, Wave::Triangle, swell(0.1, 3, 0.3), 0.35, 3, 0.03);  // siren rise
+    t.tone(0, 1.5, 302, 905, Wave::Square, swell(0.1, 3, 0.3), 0.1, 3, 0.03);
+    t.bandNoise(0.3, 1.3, 200, 1200, 1.2, swell(0.3, 2, 0.4), 0.7, rng);
+    return t;
+}
+
+Track nuclearImpact() {
+    Track t = explosion("sound_terminator_skill_2", 2.6, 0.7);
+    Rng rng("shock");
+    t.bandNoise(0.15, 2.2, 1500, 120, 0.8, swell(0.08, 0.9, 0.6), 0.6, rng);  // the shock wave
+    return t;
+}
+
+Track bossBullet() {
+    Track t(kRate, 0.3);
+    t.tone(0, 0.28, 900, 180, Wave::Square, hit(0.09), 0.5);
+    t.tone(0, 0.28, 1350, 260, Wave::Sine, hit(0.07), 0.3);
+    return t;
+}
+
+Track bossLight() {
+    Track t(kRate, 1.3);
+    Rng rng("boss_light");
+    t.fm(0, 1.25, 220, 1.5, 3.0, swell(0.08, 5, 0.3), 0.45);
+    t.tone(0, 1.25, 440, 470, Wave::Saw, swell(0.1, 5, 0.3), 0.15, 17, 0.02);  // hum
+    t.bandNoise(0, 1.25, 3000, 3500, 4.0, swell(0.1, 5, 0.3), 0.35, rng);       // crackle
+    return t;
+}
+
+Track victory() {
+    Track t(kRate, 2.4);
+    const int melody[] = {60, 64, 67, 72};
+    for (int i = 0; i < 4; ++i) {
+        const double start = i * 0.16;
+        const double length = i == 3 ? 1.6 : 0.18;
+        t.fm(start, length, noteHz(melody[i]), 1.0, 2.2, swell(0.01, i == 3 ? 0.9 : 0.3, 0.1), 0.4);
+        t.tone(start, length, noteHz(melody[i] + 12), noteHz(melody[i] + 12), Wave::Saw, swell(0.01, 0.4, 0.1), 0.08);
+    }
+    for (int note : {60, 64, 67}) t.fm(0.48, 1.8, noteHz(note - 12), 1.0, 1.2, swell(0.02, 1.2, 0.4), 0.2);
+    return t;
+}
+
+Track defeat() {
+    Track t(kRate, 2.4);
+    const int melody[] = {67, 66, 65, 64};
+    for (int i = 0; i < 4; ++i) {
+        const double length = i == 3 ? 1.3 : 0.45;
+        t.tone(i * 0.42, length, noteHz(melody[i] - 12), noteHz(melody[i] - 12) * (i == 3 ? 0.94 : 1.0), Wave::Saw,
+               swell(0.03, 1.0, 0.15), 0.35, 5, i == 3 ? 0.02 : 0.0);
+        t.fm(i * 0.42, length, noteHz(melody[i] - 24), 1.0, 1.5, swell(0.03, 1.0, 0.15), 0.3);
+    }
+    return t;
+}
+
+Track rollPage() {
+    Track t(kRate, 0.32);
+    Rng rng("roll_page");
+    t.bandNoise(0, 0.3, 1500, 5000, 1.2, swell(0.05, 0.12, 0.1), 0.9, rng);
+    return t;
+}
+
+Track guardFull() {
+    Track t(kRate, 0.8);
+    t.fm(0, 0.5, noteHz(84), 3.5, 1.6, hit(0.18, 0.1), 0.45);
+    t.fm(0.12, 0.65, noteHz(91), 3.5, 1.6, hit(0.22, 0.1), 0.45);
+    return t;
+}
+
+Track timeCount() {
+    Track t(kRate, 0.12);
+    Rng rng("time_count");
+    t.fm(0, 0.1, 1100, 1.7, 1.5, hit(0.02), 0.6);
+    t.noise(0, 0.015, 7000, 4000, hit(0.004), 0.3, rng);
+    return t;
+}
+
+const std::map<std::string, std::function<Track()>>& recipes() {
+    static const std::map<std::string, std::function<Track()>> table = {
+        {"sound/click.mp3", click},
+        {"sound/light_machine_gun.mp3", gunshot},
+        {"sound/golden.mp3", golden},
+        {"sound/jinBiChuan.mp3", coinShower},
+        {"sound/zombie_dead.mp3", zombieDead},
+        {"sound/obstacle_hit.mp3", obstacleHit},
+        {"sound/rocket2.mp3", [] { return rocketWhoosh("rocket2", 0.7, 1.0); }},
+        {"sound/rocket3.mp3", [] { return rocketWhoosh("rocket3", 0.9, 0.8); }},
+        {"sound/boss_missile.mp3", [] { return rocketWhoosh("boss_missile", 1.1, 0.6); }},
+        {"sound/sound_hells_messager_skill_1.mp3", [] { return rocketWhoosh("skill_1", 0.6, 1.2); }},
+        {"sound/bomb0.mp3", [] { return explosion("bomb0", 0.9, 1.2); }},
+        {"sound/bomb1.mp3", [] { return explosion("bomb1", 1.2, 1.0); }},
+        {"sound/bomb2.mp3", [] { return explosion("bomb2", 1.5, 0.85); }},
+        {"sound/sound_hells_messager_skill_2.mp3", [] { return explosion("skill_2", 1.1, 1.1); }},
+        {"sound/sound_terminator_skill_1.mp3", nuclearLaunch},
+        {"sound/sound_terminator_skill_2.mp3", nuclearImpact},
+        {"sound/boss_bullet.mp3", bossBullet},
+        {"sound/boss_light.mp3", bossLight},
+        {"sound/victor.mp3", victory},
+        {"sound/fail.mp3", defeat},
+        {"sound/roll_page.mp3", rollPage},
+        {"sound/guard_full.mp3", guardFull},
+        {"sound/time_count.mp3", timeCount},
+    };
+    return table;
+}
+
+}  // namespace
+
+std::optional<Track> synthesizeEffect(const std::string& file) {
+    auto recipe = recipes().find(file);
+    if (recipe == recipes().end()) return std::nullopt;
+    Track track = recipe->second();
+    track.normalize(0.89);
+    return track;
+}
+
+}  // namespace contentgen

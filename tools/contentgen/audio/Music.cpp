@@ -1,0 +1,132 @@
+// The two music loops, written as a tiny sequencer: a chord progression, and
+// per instrument a rule that turns each bar of it into notes. The loops wrap
+// their tails onto their starts so that they repeat without a seam.
+#include "audio/SoundBank.h"
+
+#include <array>
+#include <vector>
+
+namespace contentgen {
+
+namespace {
+
+constexpr int kRate = 32000;
+
+struct Chord {
+    int root;                   // MIDI note of the bass
+    std::array<int, 3> tones;   // MIDI notes of the triad, middle register
+};
+
+class Score {
+public:
+    Score(double bpm, int beatsPerBar, int bars) : m_beat(60.0 / bpm), m_beatsPerBar(beatsPerBar), m_bars(bars),
+        m_track(kRate, m_beat * beatsPerBar * bars) {}
+    double time(int bar, double beat) const { return (bar * m_beatsPerBar + beat) * m_beat; }
+    double beats(double count) const { return count * m_beat; }
+    int bars() const { return m_bars; }
+    Track& track() { return m_track; }
+    Track finish() {
+        std::vector<float> tail;
+        m_track.wrapTail(tail);
+        m_track.normalize(0.8);
+        return m_track;
+    }
+
+private:
+    double m_beat;
+    int m_beatsPerBar;
+    int m_bars;
+    Track m_track;
+};
+
+// Calm: A minor, slow, a warm pad under a bell arpeggio and a soft tune.
+Track menuTheme() {
+    const std::array<Chord, 4> progression = {Chord{45, {57, 60, 64}}, Chord{41, {57, 60, 65}},
+                                              Chord{48, {55, 60, 64}}, Chord{43, {55, 59, 62}}};
+    // The tune, one note per half bar (0 = rest), over 16 bars.
+    const int tune[32] = {76, 74, 72, 0, 72, 69, 72, 0, 67, 72, 76, 0, 74, 71, 67, 0,
+                          76, 77, 76, 72, 72, 74, 72, 69, 67, 69, 72, 76, 74, 0, 71, 0};
+    Score score(84, 4, 16);
+    Track& t = score.track();
+    for (int bar = 0; bar < score.bars(); ++bar) {
+        const Chord& chord = progression[(bar / 2) % 4];
+        for (int tone : chord.tones) {
+            t.tone(score.time(bar, 0), score.beats(4.2), noteHz(tone), noteHz(tone), Wave::Triangle,
+                   Envelope{0.6, 6, 0.8}, 0.07);
+            t.tone(score.time(bar, 0), score.beats(4.2), noteHz(tone) * 1.003, noteHz(tone) * 1.003, Wave::Saw,
+                   Envelope{0.8, 6, 0.8}, 0.015);
+        }
+        t.tone(score.time(bar, 0), score.beats(2), noteHz(chord.root), noteHz(chord.root), Wave::Sine,
+               Envelope{0.02, 1.2, 0.2}, 0.28);
+        t.tone(score.time(bar, 2), score.beats(2), noteHz(chord.root + 7), noteHz(chord.root + 7), Wave::Sine,
+               Envelope{0.02, 1.2, 0.2}, 0.2);
+        const int arpeggio[8] = {0, 1, 2, 1, 0, 2, 1, 2};
+        for (int step = 0; step < 8; ++step) {
+            const int note = chord.tones[arpeggio[step]] + 12;
+            t.fm(score.time(bar, step * 0.5), score.beats(1.5), noteHz(note), 3.5, 1.1, Envelope{0.005, 0.35, 0.1},
+                 0.07);
+        }
+        for (int half = 0; half < 2; ++half) {
+            const int note = tune[bar * 2 + half];
+            if (bar >= 4 && note) {
+                t.tone(score.time(bar, half * 2), score.beats(1.9), noteHz(note), noteHz(note), Wave::Triangle,
+                       Envelope{0.04, 1.4, 0.3}, 0.16, 5, 0.004);
+            }
+        }
+    }
+    return score.finish();
+}
+
+// Tense: D minor, fast, drums, a pulsing bass, stabs and a rising line.
+Track battleTheme() {
+    const std::array<Chord, 4> progression = {Chord{38, {62, 65, 69}}, Chord{34, {62, 65, 70}},
+                                              Chord{36, {60, 64, 67}}, Chord{33, {61, 64, 69}}};
+    Score score(140, 4, 32);
+    Track& t = score.track();
+    Rng rng("music_gaming");
+    for (int bar = 0; bar < score.bars(); ++bar) {
+        const Chord& chord = progression[bar % 4];
+        const bool full = bar >= 4;
+        for (double beat : {0.0, 1.5, 2.0}) {
+            t.tone(score.time(bar, beat), 0.22, 130, 42, Wave::Sine, Envelope{0.002, 0.08, 0.03}, 0.7);
+        }
+        for (double beat : {1.0, 3.0}) {
+            t.noise(score.time(bar, beat), 0.18, 7000, 1800, Envelope{0.002, 0.05, 0.03}, 0.45, rng);
+            t.tone(score.time(bar, beat), 0.1, 220, 160, Wave::Triangle, Envelope{0.002, 0.04, 0.02}, 0.2);
+        }
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            t.noise(score.time(bar, eighth * 0.5), 0.05, 10000, 9000, Envelope{0.001, 0.012, 0.01},
+                    eighth % 2 ? 0.12 : 0.2, rng);
+            const int bassNote = chord.root + (eighth == 7 ? 12 : 0);
+            t.tone(score.time(bar, eighth * 0.5), score.beats(0.45), noteHz(bassNote), noteHz(bassNote), Wave::Saw,
+                   Envelope{0.004, 0.12, 0.03}, 0.2);
+        }
+        if (full) {
+            for (double beat : {0.0, 0.75, 2.5}) {
+                for (int tone : chord.tones) {
+                    t.tone(score.time(bar, beat), score.beats(0.3), noteHz(tone), noteHz(tone), Wave::Square,
+                           Envelope{0.003, 0.08, 0.03}, 0.035);
+                }
+            }
+        }
+        if (bar >= 16) {
+            // The second half climbs: a held line that rises every four bars.
+            const int line = chord.tones[2] + 12 + ((bar - 16) / 4) % 2;
+            t.fm(score.time(bar, 0), score.beats(3.9), noteHz(line), 1.0, 1.8, Envelope{0.15, 3, 0.3}, 0.09);
+        }
+        if (bar % 8 == 0) {
+            t.fm(score.time(bar, 0), score.beats(2), noteHz(chord.root + 12), 1.0, 3.0, Envelope{0.01, 0.6, 0.2}, 0.25);
+        }
+    }
+    return score.finish();
+}
+
+}  // namespace
+
+std::optional<Track> synthesizeMusic(const std::string& file) {
+    if (file == "music/music_menu.mp3") return menuTheme();
+    if (file == "music/music_gaming.mp3") return battleTheme();
+    return std::nullopt;
+}
+
+}  // namespace contentgen
