@@ -2,16 +2,37 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
 namespace eng {
 
+namespace {
+
+SDL_Surface* toRgba32(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+// Textures may be decoded on loader threads, so the list is guarded.
+struct ObserverList {
+    std::mutex mutex;
+    std::vector<Texture2D::Observer*> observers;
+};
+
+ObserverList& observerList() {
+    static ObserverList list;
+    return list;
+}
+
+}  // namespace
+
 Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string& name) {
+    surface = toRgba32(surface);
     if (!surface) return nullptr;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(surface);
-        if (!converted) return nullptr;
-        surface = converted;
-    }
     Texture2D* texture = new Texture2D();
     texture->m_name = name;
     texture->m_surface = surface;
@@ -22,7 +43,35 @@ Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string&
 }
 
 Texture2D::~Texture2D() {
+    {
+        ObserverList& list = observerList();
+        std::lock_guard lock(list.mutex);
+        for (Observer* observer : list.observers) observer->textureDestroyed(this);
+    }
     SDL_FreeSurface(m_surface);
+}
+
+bool Texture2D::replaceSurface(SDL_Surface* surface) {
+    surface = toRgba32(surface);
+    if (!surface) return false;
+    SDL_FreeSurface(m_surface);
+    m_surface = surface;
+    m_width = surface->w;
+    m_height = surface->h;
+    ++m_generation;
+    return true;
+}
+
+void Texture2D::addObserver(Observer* observer) {
+    ObserverList& list = observerList();
+    std::lock_guard lock(list.mutex);
+    list.observers.push_back(observer);
+}
+
+void Texture2D::removeObserver(Observer* observer) {
+    ObserverList& list = observerList();
+    std::lock_guard lock(list.mutex);
+    std::erase(list.observers, observer);
 }
 
 }  // namespace eng

@@ -27,6 +27,20 @@ public:
     // Bumped whenever the pixels change, so backends know to re-upload.
     unsigned generation() const { return m_generation; }
 
+    // Swaps in new pixels (taking ownership, as createWithSurface does), for
+    // pictures that are redrawn such as rendered text. False, and the old
+    // pixels kept, when the surface is null or cannot be converted.
+    bool replaceSurface(SDL_Surface* surface);
+
+    // Told when a texture dies, so a backend can drop what it made from it.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void textureDestroyed(const Texture2D* texture) = 0;
+    };
+    static void addObserver(Observer* observer);
+    static void removeObserver(Observer* observer);
+
 private:
     Texture2D() = default;
 

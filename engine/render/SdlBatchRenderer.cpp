@@ -1,0 +1,123 @@
+#include "engine/render/SdlBatchRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/base/Log.h"
+
+namespace eng {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Vertex must match SDL_Vertex");
+static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color), "Vertex colour must match SDL_Vertex");
+static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord), "Vertex uv must match SDL_Vertex");
+
+namespace {
+
+SDL_BlendMode toSdl(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+SdlBatchRenderer::SdlBatchRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
+    Texture2D::addObserver(this);
+}
+
+SdlBatchRenderer::~SdlBatchRenderer() {
+    shutdown();
+}
+
+void SdlBatchRenderer::shutdown() {
+    Texture2D::removeObserver(this);
+    reloadAllTextures();
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    m_renderer = nullptr;
+}
+
+void SdlBatchRenderer::reloadAllTextures() {
+    for (auto& [texture, cached] : m_textures) SDL_DestroyTexture(cached.texture);
+    m_textures.clear();
+}
+
+void SdlBatchRenderer::textureDestroyed(const Texture2D* texture) {
+    auto it = m_textures.find(texture);
+    if (it == m_textures.end()) return;
+    SDL_DestroyTexture(it->second.texture);
+    m_textures.erase(it);
+}
+
+SDL_Texture* SdlBatchRenderer::sdlTextureFor(const Texture2D* texture) {
+    CachedTexture& cached = m_textures[texture];
+    if (cached.texture && cached.generation == texture->generation()) return cached.texture;
+    if (cached.texture) SDL_DestroyTexture(cached.texture);
+    cached.texture = SDL_CreateTextureFromSurface(m_renderer, texture->surface());
+    cached.generation = texture->generation();
+    if (!cached.texture) {
+        log("renderer: cannot upload texture '%s': %s", texture->name().c_str(), SDL_GetError());
+    }
+    return cached.texture;
+}
+
+void SdlBatchRenderer::onBeginFrame() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    m_scaleX = m_designSize.width > 0.0f ? static_cast<float>(width) / m_designSize.width : 1.0f;
+    m_scaleY = m_designSize.height > 0.0f ? static_cast<float>(height) / m_designSize.height : 1.0f;
+    SDL_SetRenderDrawColor(m_renderer, m_clearColor.r, m_clearColor.g, m_clearColor.b, m_clearColor.a);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_RenderClear(m_renderer);
+}
+
+void SdlBatchRenderer::growIndices(std::size_t quadCount) {
+    // Two triangles per quad over the corners BL, BR, TL, TR.
+    for (std::size_t quad = m_indices.size() / 6; quad < quadCount; ++quad) {
+        const int base = static_cast<int>(quad * 4);
+        m_indices.insert(m_indices.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+    }
+}
+
+void SdlBatchRenderer::submitBatch(const Texture2D* texture, BlendMode blend, const Vertex* vertices,
+                                   std::size_t quadCount) {
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture) {
+        sdlTexture = sdlTextureFor(texture);
+        if (!sdlTexture) return;
+        SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(m_renderer, toSdl(blend));
+    }
+    const std::size_t vertexCount = quadCount * 4;
+    m_vertices.resize(vertexCount);
+    const Vertex* source = vertices;
+    const float height = m_designSize.height;
+    for (SDL_Vertex& out : m_vertices) {
+        out.position.x = source->x * m_scaleX;
+        out.position.y = (height - source->y) * m_scaleY;
+        out.color = {source->r, source->g, source->b, source->a};
+        out.tex_coord = {source->u, source->v};
+        ++source;
+    }
+    growIndices(quadCount);
+    if (SDL_RenderGeometry(m_renderer, sdlTexture, m_vertices.data(), static_cast<int>(vertexCount),
+                           m_indices.data(), static_cast<int>(quadCount * 6)) != 0) {
+        log("renderer: SDL_RenderGeometry failed: %s", SDL_GetError());
+    }
+}
+
+void SdlBatchRenderer::applyScissor(const Rect* designRect) {
+    if (!designRect) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    const int x0 = static_cast<int>(std::lround(designRect->minX() * m_scaleX));
+    const int x1 = static_cast<int>(std::lround(designRect->maxX() * m_scaleX));
+    const int y0 = static_cast<int>(std::lround((m_designSize.height - designRect->maxY()) * m_scaleY));
+    const int y1 = static_cast<int>(std::lround((m_designSize.height - designRect->minY()) * m_scaleY));
+    const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(m_renderer, &clip);
+}
+
+}  // namespace eng

@@ -1,0 +1,66 @@
+#include "engine/scene/AtlasLabel.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/VertexTransform.h"
+
+namespace eng {
+
+AtlasLabel* AtlasLabel::create(const std::string& text, Texture2D* charMap, int itemWidth, int itemHeight,
+                               char firstChar) {
+    if (itemWidth <= 0 || itemHeight <= 0) {
+        log("AtlasLabel: invalid item size %dx%d; nothing will be drawn", itemWidth, itemHeight);
+    }
+    AtlasLabel* label = new AtlasLabel();
+    label->init();
+    label->m_charMap.reset(charMap);
+    label->m_itemWidth = itemWidth;
+    label->m_itemHeight = itemHeight;
+    label->m_firstChar = static_cast<unsigned char>(firstChar);
+    label->setString(text);
+    label->autorelease();
+    return label;
+}
+
+void AtlasLabel::setString(const std::string& text) {
+    m_text = text;
+    rebuild();
+}
+
+void AtlasLabel::rebuild() {
+    m_local.clear();
+    const bool usable = m_charMap && m_itemWidth > 0 && m_itemHeight > 0;
+    const int columns = usable ? m_charMap->pixelsWide() / m_itemWidth : 0;
+    const int rows = usable ? m_charMap->pixelsHigh() / m_itemHeight : 0;
+    setContentSize(usable ? Size{static_cast<float>(m_text.size() * m_itemWidth), static_cast<float>(m_itemHeight)}
+                          : Size{});
+    if (columns == 0 || rows == 0) return;
+    const float texWidth = static_cast<float>(m_charMap->pixelsWide());
+    const float texHeight = static_cast<float>(m_charMap->pixelsHigh());
+    for (std::size_t i = 0; i < m_text.size(); ++i) {
+        const int glyph = static_cast<unsigned char>(m_text[i]) - m_firstChar;
+        if (glyph < 0 || glyph >= columns * rows) continue;
+        const float u0 = static_cast<float>((glyph % columns) * m_itemWidth) / texWidth;
+        const float v0 = static_cast<float>((glyph / columns) * m_itemHeight) / texHeight;
+        const float u1 = u0 + static_cast<float>(m_itemWidth) / texWidth;
+        const float v1 = v0 + static_cast<float>(m_itemHeight) / texHeight;
+        const std::size_t at = m_local.size();
+        m_local.resize(at + 4);
+        Vertex* quad = &m_local[at];
+        const float x0 = static_cast<float>(i * m_itemWidth);
+        setQuadPositions(quad, x0, 0.0f, x0 + static_cast<float>(m_itemWidth), static_cast<float>(m_itemHeight));
+        quad[0].u = u0; quad[0].v = v1;
+        quad[1].u = u1; quad[1].v = v1;
+        quad[2].u = u0; quad[2].v = v0;
+        quad[3].u = u1; quad[3].v = v0;
+    }
+    m_world.resize(m_local.size());
+}
+
+void AtlasLabel::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (m_local.empty()) return;
+    transformVertices(m_local.data(), m_local.size(), nodeToWorld, {color().r, color().g, color().b, opacity()},
+                      m_world.data());
+    renderer.drawQuads(m_charMap.get(), BlendMode::Alpha, m_world.data(), m_local.size() / 4);
+}
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+#include "engine/scene/ColorLayer.h"
+
+#include "engine/platform/Director.h"
+#include "engine/render/VertexTransform.h"
+
+namespace eng {
+
+ColorLayer* ColorLayer::create(const Color4B& color) {
+    const Size& design = Director::instance().designSize();
+    return create(color, design.width, design.height);
+}
+
+ColorLayer* ColorLayer::create(const Color4B& color, float width, float height) {
+    ColorLayer* layer = new ColorLayer();
+    layer->init();
+    layer->setContentSize({width, height});
+    layer->setColor({color.r, color.g, color.b});
+    layer->setOpacity(color.a);
+    layer->autorelease();
+    return layer;
+}
+
+void ColorLayer::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    Vertex local[4]{};
+    setQuadPositions(local, 0.0f, 0.0f, contentSize().width, contentSize().height);
+    Vertex quad[4];
+    transformVertices(local, 4, nodeToWorld, {color().r, color().g, color().b, opacity()}, quad);
+    renderer.drawQuads(nullptr, m_blend, quad, 1);
+}
+
+}  // namespace eng

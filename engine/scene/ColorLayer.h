@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+
+namespace eng {
+
+// A flat rectangle of one colour, covering the design space unless given a
+// size. Its opacity is the colour's alpha.
+class ColorLayer : public Node {
+public:
+    static ColorLayer* create(const Color4B& color);
+    static ColorLayer* create(const Color4B& color, float width, float height);
+
+    void setBlendMode(BlendMode blend) { m_blend = blend; }
+    BlendMode blendMode() const { return m_blend; }
+
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+
+private:
+    ColorLayer() = default;
+
+    BlendMode m_blend = BlendMode::Alpha;
+};
+
+}  // namespace eng

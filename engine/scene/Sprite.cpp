@@ -1,0 +1,109 @@
+#include "engine/scene/Sprite.h"
+
+#include "engine/render/VertexTransform.h"
+
+namespace eng {
+
+namespace {
+
+Rect wholeTexture(const Texture2D* texture) {
+    if (!texture) return {};
+    return {0.0f, 0.0f, static_cast<float>(texture->pixelsWide()), static_cast<float>(texture->pixelsHigh())};
+}
+
+}  // namespace
+
+Sprite* Sprite::create() {
+    return create(nullptr);
+}
+
+Sprite* Sprite::create(Texture2D* texture) {
+    return create(texture, wholeTexture(texture));
+}
+
+Sprite* Sprite::create(Texture2D* texture, const Rect& rect) {
+    Sprite* sprite = new Sprite();
+    sprite->init();
+    sprite->setTextureAndRect(texture, rect);
+    sprite->autorelease();
+    return sprite;
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    return frame ? create(frame->texture(), frame->rect()) : create();
+}
+
+bool Sprite::init() {
+    setAnchorPoint({0.5f, 0.5f});
+    return true;
+}
+
+void Sprite::setTexture(Texture2D* texture) {
+    setTextureAndRect(texture, wholeTexture(texture));
+}
+
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureAndRect(m_texture.get(), rect);
+}
+
+void Sprite::setTextureAndRect(Texture2D* texture, const Rect& rect) {
+    m_texture.reset(texture);
+    m_rect = rect;
+    setContentSize(rect.size);
+    updateQuad();
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    if (frame) setTextureAndRect(frame->texture(), frame->rect());
+}
+
+SpriteFrame* Sprite::displayFrame() const {
+    return SpriteFrame::create(m_texture.get(), m_rect);
+}
+
+bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
+    return frame && frame->texture() == m_texture.get() && frame->rect() == m_rect;
+}
+
+void Sprite::setFlipX(bool flip) {
+    m_flipX = flip;
+    updateQuad();
+}
+
+void Sprite::setFlipY(bool flip) {
+    m_flipY = flip;
+    updateQuad();
+}
+
+Vec2 Sprite::textureCoordAt(float fractionX, float fractionY) const {
+    if (!m_texture || m_texture->pixelsWide() == 0 || m_texture->pixelsHigh() == 0) return {};
+    const float fx = m_flipX ? 1.0f - fractionX : fractionX;
+    // Texture rows run top-down, node space bottom-up.
+    const float fy = m_flipY ? fractionY : 1.0f - fractionY;
+    return {(m_rect.origin.x + fx * m_rect.size.width) / static_cast<float>(m_texture->pixelsWide()),
+            (m_rect.origin.y + fy * m_rect.size.height) / static_cast<float>(m_texture->pixelsHigh())};
+}
+
+void Sprite::updateQuad() {
+    setQuadPositions(m_localQuad.data(), 0.0f, 0.0f, m_rect.size.width, m_rect.size.height);
+    static constexpr float kCornerFractions[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 uv = textureCoordAt(kCornerFractions[i][0], kCornerFractions[i][1]);
+        m_localQuad[i].u = uv.x;
+        m_localQuad[i].v = uv.y;
+    }
+}
+
+void Sprite::fillQuad(const AffineTransform& nodeToWorld, Vertex* out) const {
+    const Color3B& tint = color();
+    transformVertices(m_localQuad.data(), 4, nodeToWorld, {tint.r, tint.g, tint.b, opacity()}, out);
+}
+
+void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (!m_texture) return;
+    Vertex quad[4];
+    fillQuad(nodeToWorld, quad);
+    renderer.drawQuads(m_texture.get(), m_blend, quad, 1);
+}
+
+}  // namespace eng
