@@ -1,0 +1,136 @@
+// Checks the generated content folder against the manifest: every picture
+// decodes at its size, every sheet's description matches its atlas, every
+// sound is an MP3 of a sensible length, every data file is copied as written.
+#include "Manifest.h"
+#include "engine/resources/PlistReader.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const std::string kContent = LASTWALL_CONTENT_DIR;
+const std::string kSource = std::string(LASTWALL_SOURCE_DIR) + "/content";
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+const contentgen::Manifest& manifest() {
+    static const contentgen::Manifest loaded = [] {
+        std::string error;
+        std::optional<contentgen::Manifest> m = contentgen::Manifest::readFile(kSource + "/manifest.txt", error);
+        if (!m) throw std::runtime_error(error);
+        return *m;
+    }();
+    return loaded;
+}
+
+struct Decoded {
+    int width = -1;
+    int height = -1;
+    std::string error;
+};
+
+Decoded decode(const std::string& path) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) return Decoded{-1, -1, IMG_GetError()};
+    Decoded result{surface->w, surface->h, ""};
+    SDL_FreeSurface(surface);
+    return result;
+}
+
+// MPEG-1 layer III constant bit rate: the first frame header gives the rate.
+double mp3Seconds(const std::string& bytes) {
+    static const int kKbps[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    static const int kKbpsMpeg2[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
+    for (std::size_t i = 0; i + 4 <= bytes.size(); ++i) {
+        const auto b = [&](std::size_t k) { return static_cast<unsigned char>(bytes[i + k]); };
+        if (b(0) != 0xff || (b(1) & 0xe0) != 0xe0) continue;
+        const bool mpeg1 = (b(1) & 0x18) == 0x18;
+        const int kbps = (mpeg1 ? kKbps : kKbpsMpeg2)[b(2) >> 4];
+        if (kbps == 0) return -1;
+        return (bytes.size() - i) * 8.0 / (kbps * 1000.0);
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST(BuiltContentTest, EveryPictureDecodesAtItsManifestSize) {
+    ASSERT_GT(manifest().pictures().size(), 200u);
+    for (const contentgen::PictureEntry& picture : manifest().pictures()) {
+        const Decoded decoded = decode(kContent + "/" + picture.file);
+        ASSERT_TRUE(decoded.error.empty()) << picture.file << ": " << decoded.error;
+        EXPECT_EQ(decoded.width, picture.width) << picture.file;
+        EXPECT_EQ(decoded.height, picture.height) << picture.file;
+    }
+}
+
+TEST(BuiltContentTest, EverySheetDescribesItsAtlasAndEveryFrameInsideIt) {
+    ASSERT_EQ(manifest().sheets().size(), 27u);
+    for (const contentgen::SheetEntry& sheet : manifest().sheets()) {
+        SCOPED_TRACE(sheet.plist);
+        const std::string text = readBytes(kContent + "/" + sheet.plist);
+        std::string error;
+        const eng::PlistValue root = eng::PlistReader::parse(text.data(), text.size(), &error);
+        ASSERT_EQ(root.type(), eng::PlistValue::Type::Dict) << error;
+        EXPECT_EQ(root["texture"].asString(), sheet.atlas);
+        const Decoded atlas = decode(kContent + "/" + sheet.atlas);
+        ASSERT_TRUE(atlas.error.empty()) << atlas.error;
+        EXPECT_EQ(root["width"].asInteger(), atlas.width);
+        EXPECT_EQ(root["height"].asInteger(), atlas.height);
+        const eng::PlistValue& frames = root["frames"];
+        ASSERT_EQ(frames.type(), eng::PlistValue::Type::Dict);
+        EXPECT_EQ(frames.asDict().size(), sheet.frames.size()) << "the sheet holds exactly the manifest's frames";
+        struct Box { long long x, y, w, h; };
+        std::vector<Box> boxes;
+        for (const contentgen::FrameEntry& frame : sheet.frames) {
+            const eng::PlistValue& f = frames[frame.name];
+            ASSERT_EQ(f.type(), eng::PlistValue::Type::Dict) << frame.name << " missing";
+            const Box box{f["x"].asInteger(-1), f["y"].asInteger(-1), f["w"].asInteger(-1), f["h"].asInteger(-1)};
+            EXPECT_EQ(box.w, frame.width) << frame.name;
+            EXPECT_EQ(box.h, frame.height) << frame.name;
+            EXPECT_GE(box.x, 0) << frame.name;
+            EXPECT_GE(box.y, 0) << frame.name;
+            EXPECT_LE(box.x + box.w, atlas.width) << frame.name;
+            EXPECT_LE(box.y + box.h, atlas.height) << frame.name;
+            for (const Box& other : boxes) {
+                const bool apart = box.x + box.w <= other.x || other.x + other.w <= box.x ||
+                                   box.y + box.h <= other.y || other.y + other.h <= box.y;
+                EXPECT_TRUE(apart) << frame.name << " overlaps another frame";
+            }
+            boxes.push_back(box);
+        }
+    }
+}
+
+TEST(BuiltContentTest, EverySoundIsAnMp3OfALengthFitForItsUse) {
+    ASSERT_EQ(manifest().audio().size(), 25u);
+    for (const contentgen::AudioEntry& audio : manifest().audio()) {
+        const double seconds = mp3Seconds(readBytes(kContent + "/" + audio.file));
+        if (audio.music) {
+            EXPECT_GE(seconds, 30.0) << audio.file;
+            EXPECT_LE(seconds, 90.0) << audio.file;
+        } else {
+            EXPECT_GT(seconds, 0.05) << audio.file;
+            EXPECT_LT(seconds, 4.0) << audio.file;
+        }
+    }
+}
+
+TEST(BuiltContentTest, EveryDataFileIsCopiedAsWritten) {
+    for (const std::string& name : manifest().data()) {
+        const std::string source = kSource + "/" + name;
+        ASSERT_TRUE(std::filesystem::is_regular_file(source)) << name << " is missing from content/";
+        EXPECT_EQ(readBytes(kContent + "/" + name), readBytes(source)) << name;
+    }
+}
