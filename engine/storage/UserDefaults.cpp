@@ -1,0 +1,264 @@
+#include "engine/storage/UserDefaults.h"
+
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFileName = "settings.db";
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
+constexpr const char* kReadSql = "SELECT type, value FROM settings WHERE key = ?1";
+constexpr const char* kWriteSql =
+    "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* kAllSql = "SELECT key, type, value FROM settings ORDER BY key";
+
+// Resets a statement when the reading scope ends.
+struct StatementReset {
+    sqlite3_stmt* statement;
+    ~StatementReset() {
+        if (statement) sqlite3_reset(statement);
+    }
+};
+
+bool isDamage(int code) {
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* entry = getpwuid(getuid())) return entry->pw_dir;
+    return ".";
+}
+
+std::string utcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm calendar{};
+    gmtime_r(&now, &calendar);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &calendar);
+    return text;
+}
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
+}
+
+void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+UserDefaults& UserDefaults::instance() {
+    static UserDefaults store;
+    return store;
+}
+
+std::string UserDefaults::defaultPath(const std::string& dataDir) {
+    if (!dataDir.empty()) return (fs::path(dataDir) / kFileName).string();
+    // Relative XDG paths are invalid and must be ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const fs::path base = (xdg && *xdg == '/') ? fs::path(xdg) : fs::path(homeFolder()) / ".local" / "share";
+    return (base / "lastwall" / kFileName).string();
+}
+
+UserDefaults::~UserDefaults() {
+    close();
+}
+
+bool UserDefaults::open(const std::string& path) {
+    close();
+    if (path != kInMemory) {
+        std::error_code error;
+        const fs::path folder = fs::path(path).parent_path();
+        if (!folder.empty()) fs::create_directories(folder, error);
+        if (error) {
+            log("settings store: cannot create folder %s: %s", folder.c_str(), error.message().c_str());
+            return false;
+        }
+    }
+    OpenResult result = tryOpen(path);
+    if (result == OpenResult::NotADatabase) {
+        result = keepAside(path) ? tryOpen(path) : OpenResult::Failed;
+    }
+    if (result != OpenResult::Opened) {
+        log("settings store: cannot open %s; settings will not be kept", path.c_str());
+        return false;
+    }
+    m_writes = 0;
+    return true;
+}
+
+UserDefaults::OpenResult UserDefaults::tryOpen(const std::string& path) {
+    m_path = path;
+    if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        return failOpen("open", OpenResult::Failed);
+    }
+    // A file that is no database, or a damaged one, shows itself at the first
+    // read; the quick check reads every page, so a bad page is found now
+    // rather than in the middle of a game.
+    sqlite3_stmt* check = nullptr;
+    int code = sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &check, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(check);
+    const bool damaged = isDamage(code) || (code == SQLITE_ROW && columnText(check, 0) != "ok");
+    sqlite3_finalize(check);
+    if (damaged) return failOpen("integrity check", OpenResult::NotADatabase);
+    if (code != SQLITE_ROW) return failOpen("integrity check", OpenResult::Failed);
+    if (!exec(kCreateTable)) return failOpen("creating the table", OpenResult::Failed);
+    // A settings table of another layout refuses our statements.
+    for (auto [statement, sql] : {std::pair{&m_read, kReadSql}, {&m_write, kWriteSql}, {&m_all, kAllSql}}) {
+        if (sqlite3_prepare_v2(m_db, sql, -1, statement, nullptr) != SQLITE_OK) {
+            return failOpen("preparing statements", OpenResult::NotADatabase);
+        }
+    }
+    return exec("BEGIN") ? OpenResult::Opened : failOpen("starting a transaction", OpenResult::Failed);
+}
+
+UserDefaults::OpenResult UserDefaults::failOpen(const char* what, OpenResult result) {
+    logError(what);
+    discardConnection();
+    return result;
+}
+
+bool UserDefaults::keepAside(const std::string& path) {
+    std::string aside = path + ".corrupt-" + utcStamp();
+    for (int n = 2; fs::exists(aside); ++n) aside = path + ".corrupt-" + utcStamp() + "-" + std::to_string(n);
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error) {
+        log("settings store %s is not a valid database and cannot be moved to %s: %s", path.c_str(),
+            aside.c_str(), error.message().c_str());
+        return false;
+    }
+    // A journal left beside the damaged file belongs to it, not to the fresh store.
+    const std::string journal = path + "-journal";
+    if (fs::exists(journal)) fs::rename(journal, aside + "-journal", error);
+    log("settings store %s is not a valid database; kept it as %s and started a fresh store", path.c_str(),
+        aside.c_str());
+    return true;
+}
+
+void UserDefaults::close() {
+    if (!m_db) return;
+    if (!sqlite3_get_autocommit(m_db)) exec("COMMIT");
+    discardConnection();
+}
+
+void UserDefaults::discardConnection() {
+    for (sqlite3_stmt** statement : {&m_read, &m_write, &m_all}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    // Closing with a transaction open rolls it back.
+    sqlite3_close(m_db);
+    m_db = nullptr;
+    m_path.clear();
+}
+
+bool UserDefaults::exec(const char* sql) const {
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    logError(sql);
+    return false;
+}
+
+void UserDefaults::logError(const char* what) const {
+    log("settings store %s: %s failed: %s", m_path.c_str(), what, m_db ? sqlite3_errmsg(m_db) : "out of memory");
+}
+
+bool UserDefaults::getBool(const std::string& key, bool fallback) const {
+    const StatementReset reset{m_read};
+    return seek(key, ValueType::Bool) ? sqlite3_column_int64(m_read, 1) != 0 : fallback;
+}
+
+int UserDefaults::getInt(const std::string& key, int fallback) const {
+    const StatementReset reset{m_read};
+    if (!seek(key, ValueType::Int)) return fallback;
+    const sqlite3_int64 stored = sqlite3_column_int64(m_read, 1);
+    return stored >= INT_MIN && stored <= INT_MAX ? static_cast<int>(stored) : fallback;
+}
+
+std::string UserDefaults::getString(const std::string& key, const std::string& fallback) const {
+    const StatementReset reset{m_read};
+    return seek(key, ValueType::Text) ? columnText(m_read, 1) : fallback;
+}
+
+bool UserDefaults::seek(const std::string& key, ValueType type) const {
+    if (!m_db) return false;
+    bindText(m_read, 1, key);
+    return sqlite3_step(m_read) == SQLITE_ROW && sqlite3_column_int(m_read, 0) == static_cast<int>(type);
+}
+
+void UserDefaults::setBool(const std::string& key, bool value) {
+    if (!beginWrite(key, ValueType::Bool)) return;
+    sqlite3_bind_int(m_write, 3, value ? 1 : 0);
+    finishWrite(key);
+}
+
+void UserDefaults::setInt(const std::string& key, int value) {
+    if (!beginWrite(key, ValueType::Int)) return;
+    sqlite3_bind_int(m_write, 3, value);
+    finishWrite(key);
+}
+
+void UserDefaults::setString(const std::string& key, const std::string& value) {
+    if (!beginWrite(key, ValueType::Text)) return;
+    bindText(m_write, 3, value);
+    finishWrite(key);
+}
+
+bool UserDefaults::beginWrite(const std::string& key, ValueType type) {
+    if (!m_db) {
+        log("settings store is not open; \"%s\" is not kept", key.c_str());
+        return false;
+    }
+    bindText(m_write, 1, key);
+    sqlite3_bind_int(m_write, 2, static_cast<int>(type));
+    return true;
+}
+
+void UserDefaults::finishWrite(const std::string& key) {
+    if (sqlite3_step(m_write) != SQLITE_DONE) {
+        logError(("writing \"" + key + "\"").c_str());
+    }
+    sqlite3_reset(m_write);
+    ++m_writes;
+}
+
+void UserDefaults::flush() {
+    if (!m_db) return;
+    if (!sqlite3_get_autocommit(m_db)) exec("COMMIT");
+    if (sqlite3_get_autocommit(m_db)) exec("BEGIN");
+}
+
+std::map<std::string, std::string> UserDefaults::allValues() const {
+    std::map<std::string, std::string> values;
+    if (!m_db) return values;
+    const StatementReset reset{m_all};
+    while (sqlite3_step(m_all) == SQLITE_ROW) {
+        const std::string key = columnText(m_all, 0);
+        switch (static_cast<ValueType>(sqlite3_column_int(m_all, 1))) {
+            case ValueType::Bool: values[key] = sqlite3_column_int64(m_all, 2) != 0 ? "true" : "false"; break;
+            case ValueType::Int: values[key] = std::to_string(sqlite3_column_int64(m_all, 2)); break;
+            case ValueType::Text: values[key] = columnText(m_all, 2); break;
+        }
+    }
+    return values;
+}
+
+}  // namespace eng
