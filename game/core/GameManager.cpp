@@ -1,0 +1,209 @@
+#include "core/GameManager.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/CalendarDay.h"
+#include "core/Res.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/platform/Clock.h"
+#include "engine/resources/PlistReader.h"
+#include "engine/storage/UserDefaults.h"
+
+namespace {
+
+constexpr char kKeyGolden[] = "golden";
+constexpr char kKeyMusicEnabled[] = "music_enabled";
+constexpr char kKeySoundEnabled[] = "sound_enabled";
+constexpr char kKeyEnemyKillNum[] = "enemyKillNum";
+constexpr char kKeyEnemyFatKillNum[] = "enemyFatKillNum";
+constexpr char kKeyRocketUseNum[] = "rocketUseNum";
+constexpr char kKeyNuclearUseNum[] = "nuclearUseNum";
+constexpr char kKeyLastTime[] = "lastTime2";
+constexpr char kKeyBombGetted[] = "bomb_getted";
+constexpr char kKeyNuclearGetted[] = "nuclear_getted";
+constexpr char kKeyWeaponChangeTip[] = "weaponChangeTip";
+constexpr char kFormatValInt[] = "valInt_%02d";
+constexpr char kFormatValDayInt[] = "valDayInt_%02d";
+constexpr char kCfgSplashType[] = "cfgInt_splashType";
+
+eng::UserDefaults& store() { return eng::UserDefaults::instance(); }
+eng::AudioBackend& audio() { return eng::AudioEngine::instance().backend(); }
+
+std::string numberedKey(const char* format, int number) {
+    char key[32];
+    std::snprintf(key, sizeof key, format, number);
+    return key;
+}
+
+void saveInt(const std::string& key, int value) {
+    store().setInt(key, value);
+    store().flush();
+}
+
+void saveBool(const std::string& key, bool value) {
+    store().setBool(key, value);
+    store().flush();
+}
+
+bool isIndex(int value, int count) { return value >= 0 && value < count; }
+
+// The configuration writes numbers as text; an integer element is taken as
+// it is.
+int cfgInt(const eng::PlistValue& value) {
+    if (value.type() == eng::PlistValue::Type::Integer) return static_cast<int>(value.asInteger());
+    return std::atoi(value.asString().c_str());
+}
+
+}  // namespace
+
+GameManager* GameManager::sInstance = nullptr;
+int GameManager::s_cfgInts[1] = {0};
+
+GameManager::GameManager()
+    : dailyAwardKeys{"dailyAward_1", "dailyAward_2", "dailyAward_3", "dailyAward_4",
+                     "dailyAward_5", "dailyAward_6", "dailyAward_check"} {}
+
+GameManager* GameManager::sharedInstance() {
+    if (sInstance == nullptr) sInstance = new GameManager();
+    return sInstance;
+}
+
+void GameManager::initCfgByCfgFile() {
+    const eng::PlistValue cfg = eng::PlistReader::readFile(Res::s_cfg);
+    const int splashType = cfgInt(cfg[kCfgSplashType]);
+    if (splashType == 0 || splashType == 1) s_cfgInts[0] = splashType;
+}
+
+bool GameManager::isSameDay() {
+    const int lastTime = store().getInt(kKeyLastTime, -1);
+    const auto now = eng::Clock::now();
+    if (lastTime < 0) {
+        saveInt(kKeyLastTime, static_cast<int>(now));
+        return false;
+    }
+    // A clock set back counts as a new day and keeps the later reference.
+    if (now < lastTime) return false;
+    // Flushed with the next save.
+    store().setInt(kKeyLastTime, static_cast<int>(now));
+    return CalendarDay::daysBetween(lastTime, now) == 0;
+}
+
+void GameManager::initGameData() {
+    musicEnabled = store().getBool(kKeyMusicEnabled, true);
+    soundEnabled = store().getBool(kKeySoundEnabled, true);
+    golden = store().getInt(kKeyGolden, kGoldenAtFirstStart);
+    for (int i = 0; i < ValIntCount; ++i) valInts[i] = store().getInt(numberedKey(kFormatValInt, i), 0);
+    if (isSameDay()) {
+        loadDailyValues();
+    } else {
+        resetDailyValues();
+    }
+}
+
+void GameManager::loadDailyValues() {
+    for (int j = 0; j < ValDayIntCount; ++j) valDayInts[j] = store().getInt(numberedKey(kFormatValDayInt, j), 0);
+    enemyKillNum = store().getInt(kKeyEnemyKillNum, 0);
+    enemyFatKillNum = store().getInt(kKeyEnemyFatKillNum, 0);
+    rocketUseNum = store().getInt(kKeyRocketUseNum, 0);
+    nuclearUseNum = store().getInt(kKeyNuclearUseNum, 0);
+}
+
+void GameManager::resetDailyValues() {
+    for (int j = 0; j < ValDayIntCount; ++j) {
+        valDayInts[j] = 0;
+        store().setInt(numberedKey(kFormatValDayInt, j), 0);
+    }
+    enemyKillNum = enemyFatKillNum = rocketUseNum = nuclearUseNum = 0;
+    for (const char* key : {kKeyEnemyKillNum, kKeyEnemyFatKillNum, kKeyRocketUseNum, kKeyNuclearUseNum}) {
+        store().setInt(key, 0);
+    }
+    store().flush();
+}
+
+void GameManager::sendEvent(int id, void* data) {
+    if (listener == nullptr || handler == nullptr) return;
+    IEventListener::Event event;
+    event.sender = this;
+    event.name = s_name;
+    event.id = id;
+    event.data = data;
+    (listener->*handler)(event);
+}
+
+void GameManager::setSoundEnabled(bool enabled) {
+    if (enabled == soundEnabled) return;
+    soundEnabled = enabled;
+    saveBool(kKeySoundEnabled, enabled);
+}
+
+unsigned int GameManager::playSound(const char* file, bool loop) {
+    if (!soundEnabled) return 0;
+    return audio().playEffect(file, loop);
+}
+
+void GameManager::stopSound(unsigned int id) { audio().stopEffect(id); }
+
+void GameManager::setMusicEnabled(bool enabled) {
+    if (enabled == musicEnabled) return;
+    musicEnabled = enabled;
+    saveBool(kKeyMusicEnabled, enabled);
+}
+
+void GameManager::playMusic(const char* file, bool loop) {
+    if (musicEnabled) audio().playMusic(file, loop);
+}
+
+void GameManager::stopMusic(bool releaseData) { audio().stopMusic(releaseData); }
+
+void GameManager::pauseAudio() {
+    if (++audioPauseCount > 1) return;
+    if (musicEnabled) audio().pauseMusic();
+    if (soundEnabled) audio().pauseAllEffects();
+}
+
+void GameManager::resumeAudio() {
+    if (--audioPauseCount > 0) return;
+    if (musicEnabled) audio().resumeMusic();
+    if (soundEnabled) audio().resumeAllEffects();
+}
+
+void GameManager::setGolden(int value) {
+    if (value <= kGoldenMax) golden = value;
+}
+
+void GameManager::saveGolden() { saveInt(kKeyGolden, golden); }
+void GameManager::saveEnemyKillNum() { saveInt(kKeyEnemyKillNum, enemyKillNum); }
+void GameManager::saveEnemyFatKillNum() { saveInt(kKeyEnemyFatKillNum, enemyFatKillNum); }
+void GameManager::saveRocketUseNum() { saveInt(kKeyRocketUseNum, rocketUseNum); }
+void GameManager::saveNuclearUseNum() { saveInt(kKeyNuclearUseNum, nuclearUseNum); }
+
+bool GameManager::isBombGetted() const { return store().getBool(kKeyBombGetted, false); }
+void GameManager::setBombGetted(bool getted) { saveBool(kKeyBombGetted, getted); }
+bool GameManager::isNuclearGetted() const { return store().getBool(kKeyNuclearGetted, false); }
+void GameManager::setNuclearGetted(bool getted) { saveBool(kKeyNuclearGetted, getted); }
+bool GameManager::isWeaponChangeTip() const { return store().getBool(kKeyWeaponChangeTip, false); }
+void GameManager::setWeaponChangeTip(bool shown) { store().setBool(kKeyWeaponChangeTip, shown); }
+
+// Values outside an enumeration's range name no key and are ignored.
+bool GameManager::isDailyAwardGetted(DailyTask task) const {
+    return isIndex(task, DailyTaskCount) && store().getBool(dailyAwardKeys[task], false);
+}
+
+void GameManager::dailyAwardGetted(DailyTask task) {
+    if (isIndex(task, DailyTaskCount)) saveBool(dailyAwardKeys[task], true);
+}
+
+void GameManager::saveValInt(ValInt which) {
+    if (isIndex(which, ValIntCount)) saveInt(numberedKey(kFormatValInt, which), valInts[which]);
+}
+
+void GameManager::saveValDayInt(ValDayInt which) {
+    if (isIndex(which, ValDayIntCount)) saveInt(numberedKey(kFormatValDayInt, which), valDayInts[which]);
+}
+
+void GameManager::updateDailyAwardTip() {
+    valDayInts[DailyTaskTip] = 0;
+    saveValDayInt(DailyTaskTip);
+}

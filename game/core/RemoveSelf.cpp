@@ -1,0 +1,13 @@
+#include "core/RemoveSelf.h"
+
+#include "engine/scene/Node.h"
+
+RemoveSelf* RemoveSelf::create(bool cleanup) {
+    auto* action = new RemoveSelf(cleanup);
+    action->autorelease();
+    return action;
+}
+
+void RemoveSelf::update(float) {
+    if (m_target != nullptr) m_target->removeFromParent(cleanup);
+}

@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/GameManager.h"
+#include "engine/platform/Clock.h"
+#include "engine/storage/UserDefaults.h"
+#include "game/core/CoreFixture.h"
+
+namespace {
+
+eng::UserDefaults& store() { return eng::UserDefaults::instance(); }
+GameManager& manager() { return *GameManager::sharedInstance(); }
+
+class GameManagerTest : public CoreFixture {};
+
+TEST_F(GameManagerTest, FirstStartHasDefaultsAndWritesZeroDailyValues) {
+    manager().initGameData();
+    EXPECT_EQ(manager().getGolden(), 10000);
+    EXPECT_TRUE(manager().isMusicEnabled());
+    EXPECT_TRUE(manager().isSoundEnabled());
+    EXPECT_EQ(store().getInt("lastTime2", -1), static_cast<int>(eng::Clock::now()));
+    const auto values = store().allValues();
+    for (const char* key : {"enemyKillNum", "enemyFatKillNum", "rocketUseNum", "nuclearUseNum", "valDayInt_00",
+                            "valDayInt_04", "valDayInt_10"}) {
+        ASSERT_EQ(values.count(key), 1u) << key;
+        EXPECT_EQ(values.at(key), "0") << key;
+    }
+    EXPECT_FALSE(manager().hasDailyAwardTip());
+    EXPECT_FALSE(manager().isBombGetted());
+    EXPECT_FALSE(manager().isDailyAwardGetted(GameManager::TaskCheck));
+}
+
+// Two starts: the first at a local hour, the second some hours later. The
+// daily values survive exactly when both starts fall on one local date.
+struct DayCase {
+    const char* zone;
+    int offsetHours;
+    double firstLocalHour;
+    double hoursLater;
+    bool sameDay;
+};
+
+class DayTestTest : public CoreFixture, public ::testing::WithParamInterface<DayCase> {};
+
+TEST_P(DayTestTest, DailyValuesSurviveOnlyWithinOneLocalDate) {
+    const DayCase& c = GetParam();
+    useZone(c.zone, c.offsetHours);
+    setLocalHour(c.firstLocalHour);
+    manager().initGameData();
+    manager().diffEnemyKillNum(7);
+    manager().saveEnemyKillNum();
+    manager().valDayInts[GameManager::DailyTaskTip] = 1;
+    manager().saveValDayInt(GameManager::DailyTaskTip);
+
+    advanceHours(c.hoursLater);
+    manager().initGameData();
+    EXPECT_EQ(manager().getEnemyKillNum(), c.sameDay ? 7 : 0);
+    EXPECT_EQ(manager().hasDailyAwardTip(), c.sameDay);
+    EXPECT_EQ(store().getInt("enemyKillNum", -1), c.sameDay ? 7 : 0);
+    EXPECT_EQ(store().getInt("lastTime2", -1), static_cast<int>(eng::Clock::now()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, DayTestTest,
+                         ::testing::Values(DayCase{"UTC0", 0, 12, 10.0 / 60, true},
+                                           DayCase{"UTC0", 0, 12, 30, false},
+                                           DayCase{"UTC0", 0, 23.9, 0.2, false},
+                                           DayCase{"UTC0", 0, 0.1, 23.8, true},
+                                           DayCase{"CST-8", 8, 12, 10.0 / 60, true},
+                                           DayCase{"CST-8", 8, 8, 15, true},
+                                           DayCase{"CST-8", 8, 20, 5, false},
+                                           DayCase{"CST-8", 8, 12, 30, false},
+                                           DayCase{"EST5", -5, 12, 10.0 / 60, true},
+                                           DayCase{"EST5", -5, 21, 2, true},
+                                           DayCase{"EST5", -5, 22, 3, false}));
+
+TEST_F(GameManagerTest, StartsCloserThanADayStillResetOnEachNewDate) {
+    manager().initGameData();
+    manager().diffRocketUseNum(3);
+    manager().saveRocketUseNum();
+    for (int start = 1; start <= 3; ++start) {
+        advanceHours(20);
+        manager().initGameData();
+        EXPECT_EQ(manager().getRocketUseNum(), 0) << "start " << start;
+        manager().diffRocketUseNum(3);
+        manager().saveRocketUseNum();
+    }
+}
+
+TEST_F(GameManagerTest, ClockSetBackCountsAsNewDayAndKeepsTheReference) {
+    manager().initGameData();
+    const int reference = store().getInt("lastTime2", -1);
+    manager().diffNuclearUseNum(2);
+    manager().saveNuclearUseNum();
+    advanceHours(-1);
+    manager().initGameData();
+    EXPECT_EQ(manager().getNuclearUseNum(), 0);
+    EXPECT_EQ(store().getInt("lastTime2", -1), reference);
+}
+
+TEST_F(GameManagerTest, GoldenAboveTheCeilingIsIgnored) {
+    manager().initGameData();
+    struct Case {
+        int value;
+        int expected;
+    };
+    for (const Case& c : {Case{99999999, 99999999}, Case{100000000, 99999999}, Case{0, 0}, Case{-30, -30},
+                          Case{2147483647, -30}}) {
+        manager().setGolden(c.value);
+        EXPECT_EQ(manager().getGolden(), c.expected) << c.value;
+    }
+    manager().setGolden(99999990);
+    manager().diffGolden(10);
+    EXPECT_EQ(manager().getGolden(), 99999990);
+    manager().diffGolden(9);
+    EXPECT_EQ(manager().getGolden(), 99999999);
+    manager().saveGolden();
+    EXPECT_EQ(store().getInt("golden", 0), 99999999);
+}
+
+TEST_F(GameManagerTest, CountersAddAndReturnTheNewValueAndSaveUnderTheirKeys) {
+    manager().initGameData();
+    using Diff = int (GameManager::*)(int);
+    using Save = void (GameManager::*)();
+    struct Case {
+        Diff diff;
+        Save save;
+        const char* key;
+    };
+    const Case cases[] = {{&GameManager::diffEnemyKillNum, &GameManager::saveEnemyKillNum, "enemyKillNum"},
+                          {&GameManager::diffEnemyFatKillNum, &GameManager::saveEnemyFatKillNum, "enemyFatKillNum"},
+                          {&GameManager::diffRocketUseNum, &GameManager::saveRocketUseNum, "rocketUseNum"},
+                          {&GameManager::diffNuclearUseNum, &GameManager::saveNuclearUseNum, "nuclearUseNum"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ((manager().*c.diff)(1), 1) << c.key;
+        EXPECT_EQ((manager().*c.diff)(4), 5) << c.key;
+        EXPECT_EQ(store().getInt(c.key, -1), 0) << c.key << " is written only by its save";
+        (manager().*c.save)();
+        EXPECT_EQ(store().getInt(c.key, -1), 5) << c.key;
+    }
+}
+
+TEST_F(GameManagerTest, SwitchesWriteOnlyOnChangeAndPersistAcrossRestarts) {
+    reopenStoreFile();
+    manager().initGameData();
+    const auto writes = store().writeCount();
+    manager().setSoundEnabled(false);
+    manager().setSoundEnabled(false);
+    EXPECT_EQ(store().writeCount(), writes + 1);
+    manager().setMusicEnabled(false);
+    manager().setMusicEnabled(true);
+    manager().setMusicEnabled(false);
+    EXPECT_EQ(store().writeCount(), writes + 4);
+
+    reopenStoreFile();
+    manager().initGameData();
+    EXPECT_FALSE(manager().isSoundEnabled());
+    EXPECT_FALSE(manager().isMusicEnabled());
+}
+
+TEST_F(GameManagerTest, SwitchesGateWhatStartsButNotWhatStops) {
+    manager().initGameData();
+    EXPECT_EQ(manager().playSound("sound/click.mp3", false), 1u);
+    manager().playMusic("music/music_menu.mp3", true);
+    EXPECT_EQ(audio->music(), "music/music_menu.mp3");
+
+    manager().setSoundEnabled(false);
+    manager().setMusicEnabled(false);
+    audio->clearCalls();
+    EXPECT_EQ(manager().playSound("sound/golden.mp3", false), 0u);
+    manager().playMusic("music/music_gaming.mp3", true);
+    EXPECT_TRUE(audio->calls().empty());
+    manager().stopSound(1);
+    manager().stopMusic(false);
+    EXPECT_EQ(audio->count("stopEffect"), 1u);
+    EXPECT_EQ(audio->count("stopMusic"), 1u);
+}
+
+TEST_F(GameManagerTest, OnlyTheOutermostPauseAndResumeReachTheAudio) {
+    manager().initGameData();
+    manager().playMusic("music/music_menu.mp3", true);
+    manager().pauseAudio();
+    manager().pauseAudio();
+    EXPECT_EQ(audio->count("pauseMusic"), 1u);
+    EXPECT_EQ(audio->count("pauseAllEffects"), 1u);
+    manager().resumeAudio();
+    EXPECT_EQ(audio->musicState(), eng::RecordingAudioBackend::MusicState::Paused);
+    EXPECT_TRUE(audio->areEffectsPaused());
+    manager().resumeAudio();
+    EXPECT_EQ(audio->musicState(), eng::RecordingAudioBackend::MusicState::Playing);
+    EXPECT_FALSE(audio->areEffectsPaused());
+}
+
+TEST_F(GameManagerTest, AResumeWithoutPauseLetsTheNextPauseAct) {
+    manager().initGameData();
+    manager().resumeAudio();
+    EXPECT_EQ(manager().audioPauseCount, -1);
+    manager().pauseAudio();
+    EXPECT_EQ(audio->count("pauseMusic"), 1u);
+}
+
+TEST_F(GameManagerTest, PauseLeavesSwitchedOffAudioAlone) {
+    manager().initGameData();
+    manager().setMusicEnabled(false);
+    manager().pauseAudio();
+    manager().resumeAudio();
+    EXPECT_EQ(audio->count("pauseMusic") + audio->count("resumeMusic"), 0u);
+    EXPECT_EQ(audio->count("pauseAllEffects"), 1u);
+    EXPECT_EQ(audio->count("resumeAllEffects"), 1u);
+}
+
+TEST_F(GameManagerTest, SplashTypeAcceptsOnlyZeroAndOne) {
+    struct Case {
+        const char* body;
+        int expected;
+    };
+    for (const Case& c : {Case{"", 0}, Case{"<key>cfgInt_splashType</key><string>1</string>", 1},
+                          Case{"<key>cfgInt_splashType</key><string>5</string>", 0},
+                          Case{"<key>cfgInt_splashType</key><string></string>", 0},
+                          Case{"<key>cfgInt_splashType</key><integer>1</integer>", 1}}) {
+        GameManager::s_cfgInts[0] = 0;
+        writeContentFile("cfg.plist", plistDict(c.body));
+        GameManager::initCfgByCfgFile();
+        EXPECT_EQ(GameManager::s_cfgInts[0], c.expected) << c.body;
+    }
+}
+
+TEST_F(GameManagerTest, MissingConfigurationSelectsOneSplashPicture) {
+    GameManager::s_cfgInts[0] = 1;
+    GameManager::initCfgByCfgFile();
+    EXPECT_EQ(GameManager::s_cfgInts[0], 0);
+}
+
+TEST_F(GameManagerTest, FlagsAndDailyAwardKeysPersist) {
+    reopenStoreFile();
+    manager().initGameData();
+    manager().setBombGetted(true);
+    manager().setNuclearGetted(true);
+    manager().dailyAwardGetted(GameManager::TaskRocket30);
+    manager().valInts[GameManager::GunDropLevel1] = 1;
+    manager().saveValInt(GameManager::GunDropLevel1);
+    manager().valDayInts[GameManager::RocketTaskDone] = 1;
+    manager().saveValDayInt(GameManager::RocketTaskDone);
+
+    reopenStoreFile();
+    manager().valInts[GameManager::GunDropLevel1] = 0;
+    manager().initGameData();
+    EXPECT_TRUE(manager().isBombGetted());
+    EXPECT_TRUE(manager().isNuclearGetted());
+    EXPECT_TRUE(manager().isDailyAwardGetted(GameManager::TaskRocket30));
+    EXPECT_FALSE(manager().isDailyAwardGetted(GameManager::TaskNuclear20));
+    EXPECT_TRUE(store().getBool("dailyAward_5", false));
+    EXPECT_EQ(manager().valInts[GameManager::GunDropLevel1], 1);
+    EXPECT_EQ(store().getInt("valInt_01", 0), 1);
+    EXPECT_EQ(manager().valDayInts[GameManager::RocketTaskDone], 1);
+    EXPECT_EQ(store().getInt("valDayInt_02", 0), 1);
+}
+
+TEST_F(GameManagerTest, WeaponChangeTipIsWrittenWithoutFlushing) {
+    reopenStoreFile();
+    manager().initGameData();
+    manager().setWeaponChangeTip(true);
+    EXPECT_TRUE(manager().isWeaponChangeTip());
+    manager().saveGolden();  // any later flush persists it
+    reopenStoreFile();
+    EXPECT_TRUE(manager().isWeaponChangeTip());
+}
+
+TEST_F(GameManagerTest, DailyTaskTipClearsWhenTheTaskScreenIsSeen) {
+    manager().initGameData();
+    manager().valDayInts[GameManager::DailyTaskTip] = 1;
+    EXPECT_TRUE(manager().hasDailyAwardTip());
+    manager().updateDailyAwardTip();
+    EXPECT_FALSE(manager().hasDailyAwardTip());
+    EXPECT_EQ(store().getInt("valDayInt_04", -1), 0);
+}
+
+TEST_F(GameManagerTest, OutOfRangeEnumerationsAreIgnored) {
+    manager().initGameData();
+    const auto writes = store().writeCount();
+    manager().dailyAwardGetted(static_cast<GameManager::DailyTask>(9));
+    manager().saveValInt(static_cast<GameManager::ValInt>(-1));
+    manager().saveValDayInt(static_cast<GameManager::ValDayInt>(11));
+    EXPECT_FALSE(manager().isDailyAwardGetted(static_cast<GameManager::DailyTask>(7)));
+    EXPECT_EQ(store().writeCount(), writes);
+}
+
+class Recorder : public IEventListener {
+public:
+    void onManagerEvent(const Event& event) { events.push_back(event); }
+    std::vector<Event> events;
+};
+
+TEST_F(GameManagerTest, SendsItsRecordOnlyWhileSomeoneListens) {
+    Recorder recorder;
+    manager().sendEvent(GameManager::kEventBackground, nullptr);
+    manager().listener = &recorder;
+    manager().handler = IEventListener::handlerOf(&Recorder::onManagerEvent);
+    int payload = 0;
+    manager().sendEvent(GameManager::kEventForeground, &payload);
+    manager().listener = nullptr;
+    manager().sendEvent(GameManager::kEventBackground, nullptr);
+
+    ASSERT_EQ(recorder.events.size(), 1u);
+    const IEventListener::Event& event = recorder.events[0];
+    EXPECT_EQ(event.sender, &manager());
+    EXPECT_EQ(event.tag, 0);
+    EXPECT_STREQ(event.name, "GameManager");
+    EXPECT_EQ(event.id, 1);
+    EXPECT_EQ(event.data, &payload);
+    EXPECT_EQ(event.value, 0);
+    EXPECT_EQ(event.value2, 0);
+}
+
+}  // namespace
