@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Layer.h"
 
 namespace eng {
 
-// A flat rectangle of one colour, covering the design space unless given a
-// size. Its opacity is the colour's alpha.
-class ColorLayer : public Node {
+// A layer drawn as a flat rectangle of one colour, covering the design space
+// unless given a size. Its opacity is the colour's alpha.
+class ColorLayer : public Layer {
 public:
     static ColorLayer* create(const Color4B& color);
     static ColorLayer* create(const Color4B& color, float width, float height);
