@@ -3,35 +3,38 @@
 #include <memory>
 #include <string>
 
-namespace eng {
+#include "engine/audio/AudioBackend.h"
 
-// Where sound goes: SDL_mixer for a real device, null for silence, a
-// recording backend for tests.
-class AudioBackend {
-public:
-    virtual ~AudioBackend() = default;
-    virtual void preloadMusic(const std::string& path) = 0;
-    virtual void playMusic(const std::string& path, bool loop) = 0;
-    virtual void stopMusic(bool releaseData) = 0;
-    virtual void pauseMusic() = 0;
-    virtual void resumeMusic() = 0;
-    virtual bool isMusicPlaying() const = 0;
-    virtual void preloadEffect(const std::string& path) = 0;
-    // Returns an effect id (0 when the effect could not play).
-    virtual unsigned playEffect(const std::string& path, bool loop) = 0;
-    virtual void stopEffect(unsigned id) = 0;
-    virtual void pauseAllEffects() = 0;
-    virtual void resumeAllEffects() = 0;
-    virtual void stopAllEffects() = 0;
-};
+namespace eng {
 
 // The game's audio engine: forwards to the installed backend (null until
 // one is installed).
 class AudioEngine {
 public:
     static AudioEngine& instance();
+
+    AudioEngine();
+    ~AudioEngine();
+
+    // Null installs the silent backend.
     void setBackend(std::unique_ptr<AudioBackend> backend);
-    AudioBackend& backend();
+    AudioBackend& backend() { return *m_backend; }
+
+    void preloadMusic(const std::string& path) { m_backend->preloadMusic(path); }
+    void playMusic(const std::string& path, bool loop) { m_backend->playMusic(path, loop); }
+    void stopMusic(bool releaseData) { m_backend->stopMusic(releaseData); }
+    void pauseMusic() { m_backend->pauseMusic(); }
+    void resumeMusic() { m_backend->resumeMusic(); }
+    bool isMusicPlaying() const { return m_backend->isMusicPlaying(); }
+    void preloadEffect(const std::string& path) { m_backend->preloadEffect(path); }
+    unsigned playEffect(const std::string& path, bool loop) { return m_backend->playEffect(path, loop); }
+    void stopEffect(unsigned id) { m_backend->stopEffect(id); }
+    void pauseAllEffects() { m_backend->pauseAllEffects(); }
+    void resumeAllEffects() { m_backend->resumeAllEffects(); }
+    void stopAllEffects() { m_backend->stopAllEffects(); }
+
+private:
+    std::unique_ptr<AudioBackend> m_backend;
 };
 
 }  // namespace eng

@@ -1,0 +1,141 @@
+#include "engine/audio/SdlMixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/resources/FileUtils.h"
+
+namespace eng {
+
+SdlMixerBackend::SdlMixerBackend() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log("audio: no sound device (%s); playing silently", SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log("audio: cannot open the sound device (%s); playing silently", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    m_hasDevice = true;
+    Mix_AllocateChannels(kChannels);
+    m_channelEffect.assign(kChannels, 0);
+}
+
+SdlMixerBackend::~SdlMixerBackend() {
+    if (!m_hasDevice) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [path, chunk] : m_chunks) Mix_FreeChunk(chunk);
+    for (auto& [path, music] : m_music) Mix_FreeMusic(music);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+_Mix_Music* SdlMixerBackend::music(const std::string& path) {
+    if (auto it = m_music.find(path); it != m_music.end()) return it->second;
+    Mix_Music* loaded = Mix_LoadMUS(FileUtils::instance().fullPath(path).c_str());
+    if (!loaded) {
+        reportUnloadable(path);
+        return nullptr;
+    }
+    m_music[path] = loaded;
+    return loaded;
+}
+
+Mix_Chunk* SdlMixerBackend::chunk(const std::string& path) {
+    if (auto it = m_chunks.find(path); it != m_chunks.end()) return it->second;
+    Mix_Chunk* loaded = Mix_LoadWAV(FileUtils::instance().fullPath(path).c_str());
+    if (!loaded) {
+        reportUnloadable(path);
+        return nullptr;
+    }
+    m_chunks[path] = loaded;
+    return loaded;
+}
+
+void SdlMixerBackend::reportUnloadable(const std::string& path) {
+    if (m_unloadable.insert(path).second) log("audio: cannot load %s: %s", path.c_str(), Mix_GetError());
+}
+
+void SdlMixerBackend::preloadMusic(const std::string& path) {
+    if (m_hasDevice) music(path);
+}
+
+void SdlMixerBackend::playMusic(const std::string& path, bool loop) {
+    if (!m_hasDevice) return;
+    Mix_Music* track = music(path);
+    if (!track) return;
+    if (Mix_PlayMusic(track, loop ? -1 : 1) != 0) {
+        log("audio: cannot play %s: %s", path.c_str(), Mix_GetError());
+        return;
+    }
+    m_currentMusic = path;
+}
+
+void SdlMixerBackend::stopMusic(bool releaseData) {
+    if (!m_hasDevice) return;
+    Mix_HaltMusic();
+    if (releaseData && !m_currentMusic.empty()) {
+        Mix_FreeMusic(m_music[m_currentMusic]);
+        m_music.erase(m_currentMusic);
+        m_currentMusic.clear();
+    }
+}
+
+void SdlMixerBackend::pauseMusic() {
+    if (m_hasDevice) Mix_PauseMusic();
+}
+
+void SdlMixerBackend::resumeMusic() {
+    if (m_hasDevice) Mix_ResumeMusic();
+}
+
+bool SdlMixerBackend::isMusicPlaying() const {
+    return m_hasDevice && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+
+void SdlMixerBackend::preloadEffect(const std::string& path) {
+    if (m_hasDevice) chunk(path);
+}
+
+unsigned SdlMixerBackend::playEffect(const std::string& path, bool loop) {
+    if (!m_hasDevice) return 0;
+    Mix_Chunk* sound = chunk(path);
+    if (!sound) return 0;
+    const int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+    // Every channel busy: the effect is dropped, as a phone's sound pool does.
+    if (channel < 0 || channel >= kChannels) return 0;
+    m_channelEffect[static_cast<std::size_t>(channel)] = ++m_lastEffectId;
+    return m_lastEffectId;
+}
+
+void SdlMixerBackend::stopEffect(unsigned id) {
+    if (!m_hasDevice || id == 0) return;
+    auto it = std::find(m_channelEffect.begin(), m_channelEffect.end(), id);
+    if (it == m_channelEffect.end()) return;
+    Mix_HaltChannel(static_cast<int>(it - m_channelEffect.begin()));
+    *it = 0;
+}
+
+void SdlMixerBackend::pauseAllEffects() {
+    if (m_hasDevice) Mix_Pause(-1);
+}
+
+void SdlMixerBackend::resumeAllEffects() {
+    if (m_hasDevice) Mix_Resume(-1);
+}
+
+void SdlMixerBackend::stopAllEffects() {
+    if (!m_hasDevice) return;
+    Mix_HaltChannel(-1);
+    std::fill(m_channelEffect.begin(), m_channelEffect.end(), 0u);
+}
+
+}  // namespace eng

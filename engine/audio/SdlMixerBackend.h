@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+struct _Mix_Music;
+struct Mix_Chunk;
+
+namespace eng {
+
+// Sound through SDL_mixer: music and effects from MP3 or WAV files, found
+// through the content root. Effects play on mixer channels; each play gets a
+// fresh id, so stopping an old id never cuts a newer effect that reuses its
+// channel. Without a sound device every call is silent (logged once).
+class SdlMixerBackend : public AudioBackend {
+public:
+    static constexpr int kChannels = 32;
+
+    SdlMixerBackend();
+    ~SdlMixerBackend() override;
+    SdlMixerBackend(const SdlMixerBackend&) = delete;
+    SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
+
+    bool hasDevice() const { return m_hasDevice; }
+
+    void preloadMusic(const std::string& path) override;
+    void playMusic(const std::string& path, bool loop) override;
+    void stopMusic(bool releaseData) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    bool isMusicPlaying() const override;
+    void preloadEffect(const std::string& path) override;
+    unsigned playEffect(const std::string& path, bool loop) override;
+    void stopEffect(unsigned id) override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void stopAllEffects() override;
+
+private:
+    _Mix_Music* music(const std::string& path);
+    Mix_Chunk* chunk(const std::string& path);
+    // Logs a file that cannot be loaded, once per name.
+    void reportUnloadable(const std::string& path);
+
+    bool m_hasDevice = false;
+    std::map<std::string, _Mix_Music*> m_music;
+    std::string m_currentMusic;
+    std::map<std::string, Mix_Chunk*> m_chunks;
+    std::vector<unsigned> m_channelEffect;
+    unsigned m_lastEffectId = 0;
+    std::set<std::string> m_unloadable;
+};
+
+}  // namespace eng
