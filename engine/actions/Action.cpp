@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Timing.h"
+
 namespace eng {
 
 void Action::startWithTarget(Node* target) {
@@ -13,20 +15,22 @@ void Action::stop() {
 }
 
 ActionInterval::ActionInterval(float duration) {
-    // A zero duration would divide by zero; such an action ends on its first step.
+    // Negative durations make no sense; zero ends on the first step.
     m_duration = std::max(duration, 0.0f);
 }
 
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
-    m_elapsed = 0.0f;
+    m_elapsed = 0.0;
 }
 
 void ActionInterval::step(float dt) {
     m_elapsed += dt;
-    const float t = m_duration > 0.0f ? std::clamp(m_elapsed / m_duration, 0.0f, 1.0f) : 1.0f;
-    if (m_duration <= 0.0f) m_elapsed = 0.0f;
-    update(t);
+    update(isDone() ? 1.0f : static_cast<float>(m_elapsed / m_duration));
+}
+
+bool ActionInterval::isDone() const {
+    return m_elapsed + kTimeEpsilon >= m_duration;
 }
 
 void ActionInstant::startWithTarget(Node* target) {

@@ -23,6 +23,10 @@ public:
     void setTag(int tag) { m_tag = tag; }
 
 protected:
+    // True once stopped (or before starting). Composite actions check it
+    // after running a child: a call-back may have stopped them meanwhile.
+    bool isStopped() const { return m_target == nullptr; }
+
     Node* m_target = nullptr;
 
 private:
@@ -45,14 +49,14 @@ class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
-    bool isDone() const override { return m_elapsed >= m_duration; }
-    float elapsed() const { return m_elapsed; }
+    bool isDone() const override;
+    float elapsed() const { return static_cast<float>(m_elapsed); }
 
 protected:
     explicit ActionInterval(float duration);
 
 private:
-    float m_elapsed = 0.0f;
+    double m_elapsed = 0.0;  // double: long actions sum many small deltas
 };
 
 // Happens at once, on the first step.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -9,11 +10,16 @@ namespace eng {
 class Action;
 class Node;
 
-// Steps every running action once a frame. Actions are retained while they
-// run; stopping any action, also from inside an action's own call-back, only
-// marks it, and the slot is reclaimed after the step.
+// Steps every running action once a frame, target by target in the order
+// the targets got their first action. Actions are retained while they run,
+// and a target while its actions step, so a call-back may stop any action or
+// remove the target. Stopping only marks a slot; slots are reclaimed after
+// the step in one pass, so no removal costs more than its target's actions.
 class ActionManager {
 public:
+    ActionManager() = default;
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
     ~ActionManager();
 
     void addAction(Action* action, Node* target, bool paused);
@@ -28,20 +34,29 @@ public:
 
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
 
     void update(float dt);
 
 private:
     struct Entry {
-        std::vector<Action*> actions;  // null marks a removed slot
+        Node* target = nullptr;        // null once forgotten
+        std::vector<Action*> actions;  // null marks a stopped slot
         bool paused = false;
+        bool listed = false;           // in m_running
+        bool hasHoles = false;
     };
 
+    Entry* find(const Node* target) const;
+    Entry& entryFor(Node* target, bool paused);
+    void releaseSlot(Entry& entry, Action*& slot);
+    void dropIfIdle(const Node* target);
     void purge();
 
-    std::unordered_map<const Node*, Entry> m_entries;
-    std::vector<const Node*> m_order;
-    bool m_inUpdate = false;
+    std::unordered_map<const Node*, std::unique_ptr<Entry>> m_entries;
+    std::vector<Entry*> m_running;                  // entries with actions, in arrival order
+    std::vector<std::unique_ptr<Entry>> m_forgotten;  // forgotten while listed; freed by purge
+    bool m_needsPurge = false;
 };
 
 }  // namespace eng

@@ -25,4 +25,11 @@ private:
     int m_refCount = 1;
 };
 
+// Hands a freshly made object to the autorelease pool; for create() functions.
+template <class T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
 }  // namespace eng

@@ -3,16 +3,30 @@
 #include <algorithm>
 
 #include "engine/base/Object.h"
+#include "engine/base/Timing.h"
 
 namespace eng {
 
-void Scheduler::schedule(Object* target, Selector selector, float interval, unsigned repeat, float delay, bool paused) {
-    auto [it, inserted] = m_targets.try_emplace(target);
-    TargetEntry& entry = it->second;
+Scheduler::~Scheduler() = default;
+
+Scheduler::Entry* Scheduler::find(const Object* target) const {
+    auto it = m_entries.find(target);
+    return it == m_entries.end() ? nullptr : it->second.get();
+}
+
+Scheduler::Entry& Scheduler::entryFor(Object* target, bool paused) {
+    auto [it, inserted] = m_entries.try_emplace(target);
     if (inserted) {
-        entry.paused = paused;
-        m_targetOrder.push_back(target);
+        it->second = std::make_unique<Entry>();
+        it->second->target = target;
+        it->second->paused = paused;
     }
+    return *it->second;
+}
+
+void Scheduler::schedule(Object* target, Selector selector, float interval, unsigned repeat, float delay, bool paused) {
+    if (!target || !selector) return;
+    Entry& entry = entryFor(target, paused);
     for (Timer& timer : entry.timers) {
         if (timer.selector == selector && !timer.removed) {
             timer.interval = interval;
@@ -25,75 +39,96 @@ void Scheduler::schedule(Object* target, Selector selector, float interval, unsi
     timer.delay = delay;
     timer.repeat = repeat;
     entry.timers.push_back(timer);
+    if (!entry.inTimerList) {
+        entry.inTimerList = true;
+        m_timerList.push_back(&entry);
+    }
+}
+
+void Scheduler::markTimerRemoved(Entry& entry, Timer& timer) {
+    timer.removed = true;
+    entry.timersRemoved = true;
+    m_needsPurge = true;
 }
 
 void Scheduler::unschedule(Object* target, Selector selector) {
-    auto it = m_targets.find(target);
-    if (it == m_targets.end()) return;
-    for (Timer& timer : it->second.timers) {
-        if (timer.selector == selector) timer.removed = true;
+    Entry* entry = find(target);
+    if (!entry) return;
+    for (Timer& timer : entry->timers) {
+        if (timer.selector == selector && !timer.removed) markTimerRemoved(*entry, timer);
     }
-    if (!m_inUpdate) purgeRemoved();
 }
 
 bool Scheduler::isScheduled(const Object* target, Selector selector) const {
-    auto it = m_targets.find(target);
-    if (it == m_targets.end()) return false;
-    return std::any_of(it->second.timers.begin(), it->second.timers.end(),
+    const Entry* entry = find(target);
+    if (!entry) return false;
+    return std::any_of(entry->timers.begin(), entry->timers.end(),
                        [selector](const Timer& t) { return t.selector == selector && !t.removed; });
 }
 
 void Scheduler::scheduleUpdate(Object* target, std::function<void(float)> update, bool paused) {
-    for (Update& u : m_updates) {
-        if (u.target == target && !u.removed) {
-            u.fn = std::move(update);
-            return;
-        }
+    if (!target || !update) return;
+    Entry& entry = entryFor(target, paused);
+    entry.update = std::move(update);
+    entry.hasUpdate = true;
+    if (!entry.inUpdateList) {
+        entry.inUpdateList = true;
+        m_updateList.push_back(&entry);
     }
-    auto [it, inserted] = m_targets.try_emplace(target);
-    if (inserted) {
-        it->second.paused = paused;
-        m_targetOrder.push_back(target);
-    }
-    m_updates.push_back({target, std::move(update), false});
 }
 
 void Scheduler::unscheduleUpdate(Object* target) {
-    for (Update& u : m_updates) {
-        if (u.target == target) u.removed = true;
-    }
-    if (!m_inUpdate) purgeRemoved();
+    Entry* entry = find(target);
+    if (!entry || !entry->hasUpdate) return;
+    entry->hasUpdate = false;
+    m_needsPurge = true;
 }
 
 void Scheduler::unscheduleAll(Object* target) {
-    auto it = m_targets.find(target);
-    if (it != m_targets.end()) {
-        for (Timer& timer : it->second.timers) timer.removed = true;
+    Entry* entry = find(target);
+    if (!entry) return;
+    for (Timer& timer : entry->timers) {
+        if (!timer.removed) markTimerRemoved(*entry, timer);
     }
     unscheduleUpdate(target);
 }
 
 void Scheduler::forget(Object* target) {
+    auto it = m_entries.find(target);
+    if (it == m_entries.end()) return;
     unscheduleAll(target);
-    auto it = m_targets.find(target);
-    if (it != m_targets.end()) it->second.paused = false;
-    if (!m_inUpdate) purgeRemoved();
+    // A later object at the same address must start afresh, so the entry
+    // leaves the map now; if a frame list still holds it, purge frees it.
+    Entry& entry = *it->second;
+    entry.target = nullptr;
+    if (entry.inTimerList || entry.inUpdateList) {
+        m_forgotten.push_back(std::move(it->second));
+        m_needsPurge = true;
+    }
+    m_entries.erase(it);
 }
 
 void Scheduler::pauseTarget(Object* target) {
-    auto [it, inserted] = m_targets.try_emplace(target);
-    if (inserted) m_targetOrder.push_back(target);
-    it->second.paused = true;
+    if (target) entryFor(target, true).paused = true;
 }
 
 void Scheduler::resumeTarget(Object* target) {
-    auto it = m_targets.find(target);
-    if (it != m_targets.end()) it->second.paused = false;
+    Entry* entry = find(target);
+    if (!entry) return;
+    entry->paused = false;
+    dropIfIdle(target);
 }
 
 bool Scheduler::isTargetPaused(const Object* target) const {
-    auto it = m_targets.find(target);
-    return it != m_targets.end() && it->second.paused;
+    const Entry* entry = find(target);
+    return entry && entry->paused;
+}
+
+void Scheduler::dropIfIdle(const Object* target) {
+    auto it = m_entries.find(target);
+    if (it == m_entries.end()) return;
+    const Entry& entry = *it->second;
+    if (!entry.paused && !entry.inTimerList && !entry.inUpdateList) m_entries.erase(it);
 }
 
 void Scheduler::post(std::function<void()> work) {
@@ -103,17 +138,15 @@ void Scheduler::post(std::function<void()> work) {
 
 void Scheduler::update(float dt) {
     runPosted();
-    m_inUpdate = true;
     runUpdates(dt);
     runTimers(dt);
-    m_inUpdate = false;
-    purgeRemoved();
+    purge();
 }
 
 std::size_t Scheduler::timerCount() const {
     std::size_t count = 0;
-    for (const auto& [target, entry] : m_targets) {
-        count += std::count_if(entry.timers.begin(), entry.timers.end(), [](const Timer& t) { return !t.removed; });
+    for (const auto& [target, entry] : m_entries) {
+        count += std::count_if(entry->timers.begin(), entry->timers.end(), [](const Timer& t) { return !t.removed; });
     }
     return count;
 }
@@ -128,61 +161,77 @@ void Scheduler::runPosted() {
 }
 
 void Scheduler::runUpdates(float dt) {
-    // Updates added during this loop start next frame.
-    const std::size_t count = m_updates.size();
+    // Updates scheduled during this loop start next frame.
+    const std::size_t count = m_updateList.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (m_updates[i].removed || isTargetPaused(m_updates[i].target)) continue;
-        // Copy: the call-back may schedule more updates and move the vector.
-        auto fn = m_updates[i].fn;
-        fn(dt);
+        Entry& entry = *m_updateList[i];
+        if (!entry.hasUpdate || entry.paused || !entry.target) continue;
+        Object* target = entry.target;
+        target->retain();
+        // Copy: the call-back may replace or drop its own update.
+        const std::function<void(float)> update = entry.update;
+        update(dt);
+        target->release();
     }
 }
 
 void Scheduler::runTimers(float dt) {
-    // Entries of an unordered_map keep their address when it rehashes, and
-    // none is erased during the step; timer vectors may grow, so index them.
-    const std::size_t targets = m_targetOrder.size();
-    for (std::size_t t = 0; t < targets; ++t) {
-        Object* target = const_cast<Object*>(m_targetOrder[t]);
-        TargetEntry& entry = m_targets.find(target)->second;
+    // Entries stay put until purge(); a target's timer vector may grow
+    // during its call-backs, so it is indexed, and timers added meanwhile
+    // wait for the next frame.
+    const std::size_t count = m_timerList.size();
+    for (std::size_t e = 0; e < count; ++e) {
+        Entry& entry = *m_timerList[e];
+        if (entry.paused || !entry.target) continue;
+        Object* target = entry.target;
+        target->retain();
         const std::size_t timers = entry.timers.size();
-        for (std::size_t i = 0; i < timers && !entry.paused; ++i) {
+        for (std::size_t i = 0; i < timers && !entry.paused && entry.target; ++i) {
             Timer& timer = entry.timers[i];
             if (timer.removed || !advanceTimer(timer, dt)) continue;
+            if (timer.repeat != kRepeatForever && timer.fired > timer.repeat) markTimerRemoved(entry, timer);
             const Selector selector = timer.selector;
             (target->*selector)(timer.lastElapsed);
         }
+        target->release();
     }
 }
 
-// Moves a timer on by dt. Returns true when it is due to fire this frame;
-// a timer firing its last time is marked removed before it fires.
+// Moves a timer on by dt. Returns true when it is due to fire this frame.
 bool Scheduler::advanceTimer(Timer& timer, float dt) {
     timer.elapsed += dt;
     const float due = (timer.started || timer.delay <= 0.0f) ? timer.interval : timer.delay;
-    if (timer.elapsed < due) return false;
-    timer.lastElapsed = timer.elapsed;
-    timer.elapsed = due > 0.0f ? timer.elapsed - due : 0.0f;
+    if (timer.elapsed + kTimeEpsilon < due) return false;
+    timer.lastElapsed = static_cast<float>(timer.elapsed);
+    timer.elapsed = due > 0.0f ? std::max(timer.elapsed - due, 0.0) : 0.0;
     timer.started = true;
     ++timer.fired;
-    if (timer.repeat != kRepeatForever && timer.fired > timer.repeat) timer.removed = true;
     return true;
 }
 
-void Scheduler::purgeRemoved() {
-    std::erase_if(m_updates, [](const Update& u) { return u.removed; });
-    for (auto it = m_targets.begin(); it != m_targets.end();) {
-        std::erase_if(it->second.timers, [](const Timer& t) { return t.removed; });
-        const Object* key = it->first;
-        const bool hasUpdate = std::any_of(m_updates.begin(), m_updates.end(),
-                                           [key](const Update& u) { return u.target == key; });
-        if (it->second.timers.empty() && !hasUpdate && !it->second.paused) {
-            std::erase(m_targetOrder, key);
-            it = m_targets.erase(it);
-        } else {
-            ++it;
+void Scheduler::purge() {
+    if (!m_needsPurge) return;
+    m_needsPurge = false;
+    std::vector<const Object*> unlisted;
+    std::erase_if(m_timerList, [&unlisted](Entry* entry) {
+        if (entry->timersRemoved) {
+            std::erase_if(entry->timers, [](const Timer& t) { return t.removed; });
+            entry->timersRemoved = false;
         }
-    }
+        if (!entry->timers.empty()) return false;
+        entry->inTimerList = false;
+        if (entry->target) unlisted.push_back(entry->target);
+        return true;
+    });
+    std::erase_if(m_updateList, [&unlisted](Entry* entry) {
+        if (entry->hasUpdate) return false;
+        entry->inUpdateList = false;
+        entry->update = nullptr;
+        if (entry->target) unlisted.push_back(entry->target);
+        return true;
+    });
+    m_forgotten.clear();
+    for (const Object* target : unlisted) dropIfIdle(target);
 }
 
 }  // namespace eng

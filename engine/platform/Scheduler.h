@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -10,12 +11,23 @@ namespace eng {
 class Object;
 
 // Per-frame updates and timers, keyed by (target, call-back) so that a
-// call-back can be unscheduled by name, also from inside itself. Work posted
-// from other threads runs on the main thread at the start of the next step.
+// call-back can be unscheduled by name, also from inside itself. A target is
+// retained while its call-backs run. Work posted from other threads runs on
+// the main thread at the start of the next step.
+//
+// Unscheduling only marks; marked entries are reclaimed in one pass after
+// the step, so neither scheduling nor unscheduling costs more than the
+// target's own timers, and targets that have nothing scheduled (such as
+// paused nodes outside the scene) are not visited by the frame loop.
 class Scheduler {
 public:
     using Selector = void (Object::*)(float);
     static constexpr unsigned kRepeatForever = ~0u;
+
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler();
 
     // Fires `selector` every `interval` seconds (0 = every frame) after an
     // initial `delay`; `repeat` counts the firings after the first one, so
@@ -25,6 +37,8 @@ public:
     void unschedule(Object* target, Selector selector);
     bool isScheduled(const Object* target, Selector selector) const;
 
+    // One update per target, run every frame before the timers, in the order
+    // the updates were scheduled.
     void scheduleUpdate(Object* target, std::function<void(float)> update, bool paused);
     void unscheduleUpdate(Object* target);
 
@@ -51,33 +65,39 @@ private:
         Selector selector = nullptr;
         float interval = 0.0f;
         float delay = 0.0f;
-        float elapsed = 0.0f;
+        double elapsed = 0.0;
         float lastElapsed = 0.0f;  // time since the previous firing, passed to the call-back
         unsigned repeat = 0;
         unsigned fired = 0;
         bool started = false;
         bool removed = false;
     };
-    struct Update {
-        Object* target = nullptr;
-        std::function<void(float)> fn;
-        bool removed = false;
-    };
-    struct TargetEntry {
+    struct Entry {
+        Object* target = nullptr;  // null once forgotten
         std::vector<Timer> timers;
+        std::function<void(float)> update;
+        bool hasUpdate = false;
         bool paused = false;
+        bool inTimerList = false;
+        bool inUpdateList = false;
+        bool timersRemoved = false;
     };
 
+    Entry* find(const Object* target) const;
+    Entry& entryFor(Object* target, bool paused);
+    void markTimerRemoved(Entry& entry, Timer& timer);
+    void dropIfIdle(const Object* target);
     void runPosted();
     void runUpdates(float dt);
     void runTimers(float dt);
     static bool advanceTimer(Timer& timer, float dt);
-    void purgeRemoved();
+    void purge();
 
-    std::unordered_map<const Object*, TargetEntry> m_targets;
-    std::vector<const Object*> m_targetOrder;  // scheduling order, for a stable firing order
-    std::vector<Update> m_updates;
-    bool m_inUpdate = false;
+    std::unordered_map<const Object*, std::unique_ptr<Entry>> m_entries;
+    std::vector<Entry*> m_timerList;   // entries with timers, in scheduling order
+    std::vector<Entry*> m_updateList;  // entries with an update, in scheduling order
+    std::vector<std::unique_ptr<Entry>> m_forgotten;  // forgotten while listed; freed by purge
+    bool m_needsPurge = false;
 
     mutable std::mutex m_postedMutex;
     std::vector<std::function<void()>> m_posted;

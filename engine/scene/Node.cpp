@@ -271,6 +271,7 @@ void Node::pauseSchedulerAndActions() {
 }
 
 void Node::resumeSchedulerAndActions() {
+    if (!m_running) return;
     scheduler().resumeTarget(this);
     actions().resumeTarget(this);
 }

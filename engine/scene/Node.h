@@ -118,7 +118,8 @@ public:
     void unscheduleUpdate();
     virtual void update(float dt);
 
-    // Pausing this node alone, or its whole subtree.
+    // Pausing this node alone, or its whole subtree. Resuming has no effect
+    // on a node outside the running scene: it stays paused until it enters.
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
     void pauseSubtree();
