@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/AwardDaily.h"
+#include "core/GameManager.h"
+#include "engine/storage/UserDefaults.h"
+#include "game/core/CoreFixture.h"
+
+namespace {
+
+eng::UserDefaults& store() { return eng::UserDefaults::instance(); }
+
+class AwardDailyTest : public CoreFixture {};
+
+TEST_F(AwardDailyTest, EachDayAddsItsGoldAndSavesTheBalance) {
+    GameManager* manager = GameManager::sharedInstance();
+    manager->initGameData();
+    struct Case {
+        int day;
+        int gold;
+    };
+    for (const Case& c : {Case{1, 200}, Case{2, 500}, Case{3, 900}, Case{4, 1400}, Case{5, 2000}, Case{6, 2700},
+                          Case{7, 3500}, Case{0, 0}, Case{8, 0}, Case{-1, 0}}) {
+        manager->setGolden(1000);
+        store().setInt("golden", -1);
+        AwardDaily(c.day).award();
+        EXPECT_EQ(manager->getGolden(), 1000 + c.gold) << "day " << c.day;
+        EXPECT_EQ(store().getInt("golden", -1), 1000 + c.gold) << "day " << c.day;
+    }
+}
+
+TEST_F(AwardDailyTest, AFullWeekGivesElevenThousandTwoHundred) {
+    int total = 0;
+    for (int day = 1; day <= AwardDaily::kDays; ++day) total += AwardDaily::goldenOfDay(day);
+    EXPECT_EQ(total, 11200);
+}
+
+TEST_F(AwardDailyTest, AnAwardNearTheCeilingLeavesTheBalance) {
+    GameManager* manager = GameManager::sharedInstance();
+    manager->initGameData();
+    manager->setGolden(99999900);
+    AwardDaily(2).award();
+    EXPECT_EQ(manager->getGolden(), 99999900);
+}
+
+// Starts spaced by hours, each with the award day it should give.
+struct Start {
+    double hoursLater;
+    int due;
+};
+
+struct LoginCase {
+    const char* name;
+    const char* zone;
+    int offsetHours;
+    double firstLocalHour;
+    std::vector<Start> starts;
+};
+
+class LoginDayTest : public CoreFixture, public ::testing::WithParamInterface<LoginCase> {};
+
+TEST_P(LoginDayTest, DueDaysFollowTheLocalCalendar) {
+    const LoginCase& c = GetParam();
+    useZone(c.zone, c.offsetHours);
+    setLocalHour(c.firstLocalHour);
+    EXPECT_EQ(AwardDaily::checkLoginDay(), 1) << "first start";
+    EXPECT_EQ(store().getInt("count", 0), 1);
+    for (std::size_t i = 0; i < c.starts.size(); ++i) {
+        advanceHours(c.starts[i].hoursLater);
+        EXPECT_EQ(AwardDaily::checkLoginDay(), c.starts[i].due) << "start " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Streaks, LoginDayTest,
+        ::testing::Values(
+                LoginCase{"SameDayGivesNothing", "UTC0", 0, 9, {{3, 0}, {10, 0}}},
+                LoginCase{"NextDayContinues", "UTC0", 0, 9, {{30, 2}}},
+                LoginCase{"AfterMidnightIsTheNextDay", "UTC0", 0, 23.5, {{1, 2}, {1, 0}}},
+                LoginCase{"WeekStartsOver", "UTC0", 0, 12, {{24, 2}, {24, 3}, {24, 4}, {24, 5}, {24, 6}, {24, 7}, {24, 1}, {24, 2}}},
+                LoginCase{"GapBreaksTheStreak", "UTC0", 0, 12, {{24, 2}, {72, 0}, {24, 2}}},
+                LoginCase{"EveningTwiceThenMorning", "UTC0", 0, 19, {{3, 0}, {10, 2}}},
+                LoginCase{"EastOfUtc", "CST-8", 8, 9, {{14, 0}, {10, 2}, {40, 0}}},
+                LoginCase{"WestOfUtc", "EST5", -5, 9, {{3, 0}, {10, 0}, {14, 2}}}),
+        [](const ::testing::TestParamInfo<LoginCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AwardDailyTest, ClockSetBackGivesNothingAndChangesNothing) {
+    EXPECT_EQ(AwardDaily::checkLoginDay(), 1);
+    advanceHours(26);
+    EXPECT_EQ(AwardDaily::checkLoginDay(), 2);
+    const auto before = store().allValues();
+    advanceHours(-30);
+    EXPECT_EQ(AwardDaily::checkLoginDay(), 0);
+    EXPECT_EQ(store().allValues(), before);
+    advanceHours(30 + 24);
+    EXPECT_EQ(AwardDaily::checkLoginDay(), 3);
+}
+
+TEST_F(AwardDailyTest, ANextDayWithoutARecordedStreakOnlyStartsOne) {
+    store().setInt("lastTime", static_cast<int>(kDayStartUtc));
+    setLocalHour(30);
+    EXPECT_EQ(AwardDaily::checkLoginDay(), 0);
+    EXPECT_EQ(store().getInt("count", -1), 1);
+    advanceHours(24);
+    EXPECT_EQ(AwardDaily::checkLoginDay(), 2);
+}
+
+}  // namespace

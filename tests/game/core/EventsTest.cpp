@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/EventSender.h"
+#include "core/IEventListener.h"
+
+namespace {
+
+// The listener is a second base of its class, so the call must adjust the
+// object pointer; one handler is virtual, so the call must dispatch.
+class SomeEngineBase {
+public:
+    virtual ~SomeEngineBase() = default;
+    int padding[3] = {1, 2, 3};
+};
+
+class Owner : public SomeEngineBase, public IEventListener {
+public:
+    void onPlainEvent(const Event& event) { seen.push_back("plain " + std::to_string(event.id)); }
+    virtual void onVirtualEvent(const Event& event) { seen.push_back("base " + std::to_string(event.id)); }
+    std::vector<std::string> seen;
+};
+
+class DerivedOwner : public Owner {
+public:
+    void onVirtualEvent(const Event& event) override { seen.push_back("derived " + std::to_string(event.id)); }
+};
+
+class Dialog : public EventSender {
+public:
+    void send(int id, int value) {
+        IEventListener::Event event;
+        event.sender = this;
+        event.name = "Dialog";
+        event.id = id;
+        event.value = value;
+        notifyListener(event);
+    }
+};
+
+TEST(EventSenderTest, AFreshSenderSendsNothing) {
+    Dialog dialog;
+    EXPECT_EQ(dialog.listener, nullptr);
+    EXPECT_EQ(dialog.handler, nullptr);
+    dialog.send(1, 0);  // nothing to call, nothing to crash
+
+    Owner owner;
+    dialog.listener = &owner;
+    dialog.send(2, 0);
+    dialog.listener = nullptr;
+    dialog.handler = IEventListener::handlerOf(&Owner::onPlainEvent);
+    dialog.send(3, 0);
+    EXPECT_TRUE(owner.seen.empty());
+}
+
+TEST(EventSenderTest, TheHandlerRunsOnItsOwnerWithTheRecord) {
+    Owner owner;
+    Dialog dialog;
+    dialog.listener = &owner;
+    dialog.handler = IEventListener::handlerOf(&Owner::onPlainEvent);
+    dialog.send(4, 0);
+    EXPECT_EQ(owner.seen, std::vector<std::string>{"plain 4"});
+}
+
+TEST(EventSenderTest, VirtualHandlersDispatchToTheOwnersClass) {
+    DerivedOwner owner;
+    Dialog dialog;
+    dialog.listener = &owner;
+    dialog.handler = IEventListener::handlerOf(&Owner::onVirtualEvent);
+    dialog.send(5, 0);
+    EXPECT_EQ(owner.seen, std::vector<std::string>{"derived 5"});
+}
+
+TEST(EventSenderTest, SettingTheSlotAgainReplacesTheListener) {
+    Owner first;
+    Owner second;
+    Dialog dialog;
+    dialog.listener = &first;
+    dialog.handler = IEventListener::handlerOf(&Owner::onPlainEvent);
+    dialog.listener = &second;
+    dialog.send(6, 0);
+    EXPECT_TRUE(first.seen.empty());
+    EXPECT_EQ(second.seen.size(), 1u);
+}
+
+// A handler may send again from inside its own call.
+class Relay : public IEventListener {
+public:
+    void onEvent(const Event& event) {
+        ids.push_back(event.id);
+        if (event.id > 0) source->send(event.id - 1, 0);
+    }
+    Dialog* source = nullptr;
+    std::vector<int> ids;
+};
+
+TEST(EventSenderTest, HandlersMaySendWhileHandling) {
+    Dialog dialog;
+    Relay relay;
+    relay.source = &dialog;
+    dialog.listener = &relay;
+    dialog.handler = IEventListener::handlerOf(&Relay::onEvent);
+    dialog.send(3, 0);
+    EXPECT_EQ(relay.ids, (std::vector<int>{3, 2, 1, 0}));
+}
+
+}  // namespace
