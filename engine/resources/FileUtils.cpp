@@ -46,11 +46,10 @@ std::string FileUtils::pathPreferringOverride(const std::string& name) const {
 }
 
 bool FileUtils::exists(const std::string& name) const {
-    return !name.empty() && isRegularFile(fullPath(name));
+    return isRegularFile(fullPath(name));
 }
 
 std::optional<std::string> FileUtils::readFile(const std::string& name) const {
-    if (name.empty()) return std::nullopt;
     return readBytes(fullPath(name));
 }
 

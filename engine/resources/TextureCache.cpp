@@ -19,7 +19,9 @@ TextureCache& TextureCache::instance() {
 
 TextureCache::TextureCache()
     : m_loader(std::make_unique<AsyncPictureLoader>(
-          [this] { Director::instance().scheduler().post([this] { deliverOneFinished(); }); })) {}
+          [this] { Director::instance().scheduler().post([this] { deliverOneFinished(); }); })) {
+    PictureDecoder::prepare();
+}
 
 TextureCache::~TextureCache() = default;
 
@@ -37,7 +39,6 @@ Texture2D* TextureCache::store(const std::string& key, SDL_Surface* surface, con
 Texture2D* TextureCache::addImage(const std::string& name) {
     const std::string key = FileUtils::instance().fullPath(name);
     if (Texture2D* texture = cached(key)) return texture;
-    PictureDecoder::prepare();
     return store(key, PictureDecoder::decodeFile(key), name);
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "TempFolder.h"
-#include "engine/resources/FileUtils.h"
 #include "engine/resources/PlistReader.h"
 
 namespace {
@@ -175,15 +174,12 @@ TEST(PlistReaderTest, EveryTruncationOfAPlistReadsAsNone) {
 TEST(PlistReaderTest, ReadFileGoesThroughTheContentRoot) {
     TempFolder folder;
     folder.write("cfg.plist", plist("<dict><key>cfgInt_splashType</key><integer>1</integer></dict>"));
-    const std::string savedRoot = eng::FileUtils::instance().contentRoot();
-    eng::FileUtils::instance().setContentRoot(folder.path());
+    folder.becomeContentRoot();
 
     EXPECT_EQ(PlistReader::readFile("cfg.plist")["cfgInt_splashType"].asInteger(), 1);
     std::string error;
     EXPECT_TRUE(PlistReader::readFile("str.plist", &error).isNone());
     EXPECT_EQ(error, "cannot read " + folder.pathOf("str.plist"));
-
-    eng::FileUtils::instance().setContentRoot(savedRoot);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "engine/resources/FileUtils.h"
 #include "engine/resources/SaxParser.h"
 
 namespace {
@@ -140,8 +139,7 @@ TEST(SaxParserTest, EveryTruncationOfADocumentFailsCleanly) {
 TEST(SaxParserTest, ParseFileReadsThroughTheContentRoot) {
     TempFolder folder;
     folder.write("misc/Route.xml", "<Routes><Route>1</Route></Routes>");
-    const std::string savedRoot = eng::FileUtils::instance().contentRoot();
-    eng::FileUtils::instance().setContentRoot(folder.path());
+    folder.becomeContentRoot();
 
     Recorder recorder;
     EXPECT_TRUE(SaxParser::parseFile(recorder, "misc/Route.xml"));
@@ -152,8 +150,6 @@ TEST(SaxParserTest, ParseFileReadsThroughTheContentRoot) {
     EXPECT_FALSE(SaxParser::parseFile(missing, "misc/Corners.xml", &error));
     EXPECT_TRUE(missing.events.empty());
     EXPECT_EQ(error, "cannot read " + folder.pathOf("misc/Corners.xml"));
-
-    eng::FileUtils::instance().setContentRoot(savedRoot);
 }
 
 }  // namespace

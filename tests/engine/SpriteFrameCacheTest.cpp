@@ -4,7 +4,6 @@
 
 #include "TempFolder.h"
 #include "engine/platform/Director.h"
-#include "engine/resources/FileUtils.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
 
@@ -14,8 +13,8 @@ using eng::SpriteFrame;
 using eng::SpriteFrameCache;
 using eng::TextureCache;
 
-constexpr uint32_t kRed = 0xFF0000FF;
-constexpr uint32_t kBlue = 0x0000FFFF;
+constexpr uint32_t kRed = TempFolder::kRed;
+constexpr uint32_t kBlue = TempFolder::kBlue;
 
 // Each value is the plist element that holds it.
 struct FrameSpec {
@@ -46,8 +45,7 @@ std::string integer(long long value) {
 class SpriteFrameCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_savedRoot = eng::FileUtils::instance().contentRoot();
-        eng::FileUtils::instance().setContentRoot(folder.path());
+        folder.becomeContentRoot();
         // The hero atlas: 8 x 4, red left half, blue right half.
         folder.writePicture("frames/hero.png", 8, 4, kRed, kBlue);
         folder.write("frames/hero.plist",
@@ -59,14 +57,10 @@ protected:
         frames().removeAllSpriteFrames();
         TextureCache::instance().removeAllTextures();
         eng::Director::instance().reset();
-        eng::FileUtils::instance().setContentRoot(m_savedRoot);
     }
     static SpriteFrameCache& frames() { return SpriteFrameCache::instance(); }
 
     TempFolder folder;
-
-private:
-    std::string m_savedRoot;
 };
 
 void expectRect(const SpriteFrame* frame, float x, float y, float w, float h) {

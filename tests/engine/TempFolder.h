@@ -10,20 +10,36 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/resources/FileUtils.h"
+
 // A fresh folder for one test's files, removed with its contents afterwards.
+// It can stand in as the content root for its lifetime.
 class TempFolder {
 public:
+    // Picture colours, packed as 0xRRGGBBAA.
+    static constexpr uint32_t kRed = 0xFF0000FF;
+    static constexpr uint32_t kGreen = 0x00FF00FF;
+    static constexpr uint32_t kBlue = 0x0000FFFF;
+
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "lastwall-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
         m_path = pattern;
     }
     ~TempFolder() {
+        if (m_isContentRoot) eng::FileUtils::instance().setContentRoot(m_savedRoot);
         std::error_code ignored;
         std::filesystem::remove_all(m_path, ignored);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
+
+    // Until this folder goes, content names resolve inside it.
+    void becomeContentRoot() {
+        if (!m_isContentRoot) m_savedRoot = eng::FileUtils::instance().contentRoot();
+        m_isContentRoot = true;
+        eng::FileUtils::instance().setContentRoot(m_path);
+    }
 
     const std::string& path() const { return m_path; }
     std::string pathOf(const std::string& name) const { return m_path + "/" + name; }
@@ -52,7 +68,7 @@ public:
         return file.string();
     }
 
-    // RGBA components packed as 0xRRGGBBAA.
+    // The pixel's RGBA components packed as 0xRRGGBBAA.
     static uint32_t pixel(SDL_Surface* surface, int x, int y) {
         const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
         return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
@@ -68,4 +84,6 @@ private:
     }
 
     std::string m_path;
+    std::string m_savedRoot;
+    bool m_isContentRoot = false;
 };

@@ -17,16 +17,15 @@ using eng::Director;
 using eng::Texture2D;
 using eng::TextureCache;
 
-constexpr uint32_t kRed = 0xFF0000FF;
-constexpr uint32_t kBlue = 0x0000FFFF;
-constexpr uint32_t kGreen = 0x00FF00FF;
+constexpr uint32_t kRed = TempFolder::kRed;
+constexpr uint32_t kGreen = TempFolder::kGreen;
+constexpr uint32_t kBlue = TempFolder::kBlue;
 constexpr uint32_t kSeeThrough = 0x11223344;
 
 class TextureCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_savedRoot = eng::FileUtils::instance().contentRoot();
-        eng::FileUtils::instance().setContentRoot(folder.path());
+        folder.becomeContentRoot();
         Director::instance().runWithScene(eng::Scene::create());
     }
     void TearDown() override {
@@ -35,15 +34,11 @@ protected:
         step();
         cache().removeAllTextures();
         Director::instance().reset();
-        eng::FileUtils::instance().setContentRoot(m_savedRoot);
     }
     static TextureCache& cache() { return TextureCache::instance(); }
     static void step() { Director::instance().mainLoopStep(1.0f / 60.0f); }
 
     TempFolder folder;
-
-private:
-    std::string m_savedRoot;
 };
 
 // What a completion saw: which texture, on which thread, how often.
