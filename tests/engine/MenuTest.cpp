@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TouchTestScene.h"
+#include "engine/base/Ref.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItemSprite.h"
 #include "engine/input/MenuItemToggle.h"
@@ -149,6 +150,7 @@ TEST_F(MenuTest, ActivationDependsOnWhereTheTouchStartsAndEndsAndWhatIsShown) {
 TEST_F(MenuTest, DisabledItemShowsItsDisabledPictureOrElseTheNormalOne) {
     item->setEnabled(false);
     EXPECT_EQ(shown(), 'd');
+    const eng::Ref<Node> keep(disabled);
     item->setDisabledImage(nullptr);
     EXPECT_EQ(shown(), 'n');
     EXPECT_EQ(disabled->parent(), nullptr);
