@@ -1,5 +1,8 @@
 #include "game/core/CoreFixture.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -67,6 +70,17 @@ void CoreFixture::writeContentFile(const std::string& name, const std::string& t
     const auto path = folder / name;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << text;
+}
+
+void CoreFixture::writePicture(const std::string& name, int width, int height) {
+    const auto path = folder / name;
+    std::filesystem::create_directories(path.parent_path());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 160, 0, 255));
+    const int status = IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    ASSERT_EQ(status, 0) << path;
 }
 
 std::string CoreFixture::plistDict(const std::string& body) {

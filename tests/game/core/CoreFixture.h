@@ -32,6 +32,8 @@ protected:
     void reopenStoreFile();
 
     void writeContentFile(const std::string& name, const std::string& text);
+    // A plain PNG picture of the size.
+    void writePicture(const std::string& name, int width, int height);
     static std::string plistDict(const std::string& body);
 
     eng::RecordingAudioBackend* audio = nullptr;
