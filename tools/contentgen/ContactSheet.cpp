@@ -9,13 +9,10 @@
 namespace contentgen {
 
 namespace {
-constexpr int kCellWidth = 200;
-constexpr int kThumbHeight = 150;
 constexpr int kLabelHeight = 30;
 constexpr int kMargin = 10;
 constexpr int kTitleHeight = 44;
-constexpr int kPageCells = 8;  // cells per row before a long animation wraps
-constexpr int kCellHeight = kThumbHeight + kLabelHeight;
+constexpr int kPageWidth = 1680;  // cells per row follow from this
 
 void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
     cairo_save(cr);
@@ -58,24 +55,34 @@ bool ContactSheet::write(const std::string& path, std::string& error) const {
         int column, row;
     };
     std::vector<Placed> placed;
-    int row = -1, column = 0, columns = 1;
-    std::string lastGroup;
+    // Pages of big pictures get big cells, so that the art can be judged.
+    int widest = 0;
     for (const Cell& cell : m_cells) {
-        const std::string animation = animationOf(cell.label);
-        const bool single = animation == cell.label.substr(0, cell.label.find_last_of('.'));
-        // Single pictures share rows; each animation starts its own.
-        const std::string group = single ? std::string() : animation;
-        if (row < 0 || column >= kPageCells || group != lastGroup) {
+        if (cell.picture) widest = std::max(widest, cairo_image_surface_get_width(cell.picture));
+    }
+    const int cellWidth = std::clamp(widest + 12, 200, 420);
+    const int thumbHeight = cellWidth * 3 / 4;
+    const int cellHeight = thumbHeight + kLabelHeight;
+    const int pageCells = std::max(3, kPageWidth / cellWidth);
+    // Cells of one animation stay together on a row when they fit; a new
+    // animation starts a new row only when it would not fit on the current one.
+    std::vector<std::string> groups;
+    for (const Cell& cell : m_cells) groups.push_back(animationOf(cell.label));
+    int row = -1, column = pageCells, columns = 1;
+    for (std::size_t i = 0; i < m_cells.size(); ++i) {
+        const bool startsGroup = i == 0 || groups[i] != groups[i - 1];
+        int groupSize = 1;
+        while (startsGroup && i + groupSize < m_cells.size() && groups[i + groupSize] == groups[i]) ++groupSize;
+        if (column >= pageCells || (startsGroup && column + std::min(groupSize, pageCells) > pageCells)) {
             ++row;
             column = 0;
         }
-        lastGroup = group;
-        placed.push_back(Placed{&cell, column, row});
+        placed.push_back(Placed{&m_cells[i], column, row});
         ++column;
         columns = std::max(columns, column);
     }
-    const int width = kMargin * 2 + columns * kCellWidth;
-    const int height = kTitleHeight + kMargin + (row + 1) * kCellHeight + kMargin;
+    const int width = kMargin * 2 + columns * cellWidth;
+    const int height = kTitleHeight + kMargin + (row + 1) * cellHeight + kMargin;
     cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     {
         Painter p(page, width, height);
@@ -92,16 +99,16 @@ bool ContactSheet::write(const std::string& path, std::string& error) const {
         label.outlineWidth = 0;
         label.fill = Rgba::hex(0xe8e8e8);
         for (const Placed& item : placed) {
-            const double x = kMargin + item.column * kCellWidth;
-            const double y = kTitleHeight + kMargin + item.row * kCellHeight;
-            checkerboard(p.cr(), x + 4, y + 4, kCellWidth - 8, kThumbHeight - 8);
+            const double x = kMargin + item.column * cellWidth;
+            const double y = kTitleHeight + kMargin + item.row * cellHeight;
+            checkerboard(p.cr(), x + 4, y + 4, cellWidth - 8, thumbHeight - 8);
             std::string caption = item.cell->label;
             if (item.cell->picture) {
                 const int pw = cairo_image_surface_get_width(item.cell->picture);
                 const int ph = cairo_image_surface_get_height(item.cell->picture);
-                const double scale = std::min({2.0, (kCellWidth - 12.0) / pw, (kThumbHeight - 12.0) / ph});
+                const double scale = std::min({2.0, (cellWidth - 12.0) / pw, (thumbHeight - 12.0) / ph});
                 cairo_save(p.cr());
-                cairo_translate(p.cr(), x + (kCellWidth - pw * scale) / 2, y + (kThumbHeight - ph * scale) / 2);
+                cairo_translate(p.cr(), x + (cellWidth - pw * scale) / 2, y + (thumbHeight - ph * scale) / 2);
                 cairo_scale(p.cr(), scale, scale);
                 cairo_set_source_surface(p.cr(), item.cell->picture, 0, 0);
                 cairo_paint(p.cr());
@@ -110,7 +117,7 @@ bool ContactSheet::write(const std::string& path, std::string& error) const {
             } else {
                 caption += "  MISSING";
             }
-            p.text(caption, x + kCellWidth / 2.0, y + kThumbHeight + kLabelHeight / 2.0 - 4, kCellWidth - 6, label);
+            p.text(caption, x + cellWidth / 2.0, y + thumbHeight + kLabelHeight / 2.0 - 4, cellWidth - 6, label);
         }
     }
     const bool ok = writePicture(page, path, error);

@@ -5,10 +5,13 @@
 namespace contentgen {
 
 // One accessor per file of art/; add a family here when its file exists.
+const ArtFamily& uiArt();
+const ArtFamily& textArt();
+const ArtFamily& backgroundArt();
 const ArtFamily& fallbackArt();
 
 const std::vector<ArtFamily>& artFamilies() {
-    static const std::vector<ArtFamily> families = {fallbackArt()};
+    static const std::vector<ArtFamily> families = {uiArt(), textArt(), backgroundArt(), fallbackArt()};
     return families;
 }
 

@@ -1,0 +1,151 @@
+#include "HouseStyle.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace contentgen::house {
+
+TextStyle caption(double size) {
+    TextStyle style;
+    style.size = size;
+    style.fill = Rgba::hex(0xfff4d0);
+    style.outline = kOutline;
+    style.outlineWidth = std::max(1.5, size / 9);
+    return style;
+}
+
+TextStyle title(double size) {
+    TextStyle style = caption(size);
+    style.fill = kGold;
+    style.outlineWidth = std::max(2.0, size / 7);
+    return style;
+}
+
+void button(Painter& p, const std::string& text, const Rgba& color, bool pressed) {
+    const double w = p.width(), h = p.height();
+    const double sink = pressed ? 3 : 0;
+    const double r = (h - 8) / 2;
+    const Rgba base = pressed ? color.darker(0.18) : color;
+    p.softShadow([&] { p.roundedRect(4, 3 + sink, w - 8, h - 8 - sink, r); }, 0, 2, 3, pressed ? 0.2 : 0.4);
+    p.roundedRect(3, 2 + sink, w - 6, h - 7 - sink, r);
+    p.fillGradient(base.lighter(0.35), base.darker(0.25), 2 + sink, h - 5);
+    p.outline(kOutline, 3);
+    p.roundedRect(7, 5 + sink, w - 14, h - 14 - sink, r - 4);
+    p.outline(base.lighter(0.5).withAlpha(0.6), 1.5);
+    p.gloss(5, 4 + sink, w - 10, h - 12 - sink, r);
+    if (!text.empty()) p.text(text, w / 2, (h - 5 + sink) / 2 + 1, w - 2 * r, caption((h - 12) * 0.5));
+}
+
+void roundButton(Painter& p, const Rgba& color, bool pressed) {
+    const double w = p.width(), h = p.height();
+    const double sink = pressed ? 2 : 0;
+    const double r = std::min(w, h) / 2 - 4;
+    const Rgba base = pressed ? color.darker(0.18) : color;
+    p.softShadow([&] { p.ellipse(w / 2, h / 2 + sink, r, r); }, 0, 2, 3, 0.4);
+    p.ellipse(w / 2, h / 2 - 1 + sink, r, r);
+    p.fillGradient(base.lighter(0.35), base.darker(0.3), h / 2 - r, h / 2 + r);
+    p.outline(kOutline, 3);
+    p.ellipse(w / 2, h / 2 - 1 - r * 0.45 + sink, r * 0.7, r * 0.4);
+    p.fill(Rgba{1, 1, 1, 0.25});
+    cairo_new_path(p.cr());
+}
+
+void board(Painter& p, double x, double y, double w, double h, const Rgba& rim, const Rgba& plate) {
+    const double r = std::min(w, h) * 0.08 + 6;
+    p.softShadow([&] { p.roundedRect(x + 4, y + 4, w - 8, h - 8, r); }, 0, 3, 5, 0.45);
+    p.roundedRect(x + 2, y + 2, w - 4, h - 6, r);
+    p.fillGradient(rim.lighter(0.3), rim.darker(0.35), y, y + h);
+    p.outline(kOutline, 3);
+    const double inset = std::clamp(std::min(w, h) * 0.05, 5.0, 14.0);
+    p.roundedRect(x + inset, y + inset, w - 2 * inset, h - 2 * inset - 3, r * 0.6);
+    p.fillGradient(plate.lighter(0.08), plate.darker(0.2), y + inset, y + h - inset);
+    p.outline(rim.darker(0.5), 2);
+    if (w > 120 && h > 80) {
+        for (double rx : {x + inset / 2 + 2, x + w - inset / 2 - 2}) {
+            for (double ry : {y + inset / 2 + 2, y + h - inset / 2 - 4}) {
+                p.ellipse(rx, ry, 2.6, 2.6);
+                p.fillGradient(Rgba::hex(0xeeeeee), Rgba::hex(0x666666), ry - 3, ry + 3);
+                p.outline(kOutline.withAlpha(0.7), 1);
+            }
+        }
+    }
+}
+
+void bar(Painter& p, const Rgba& color, bool edgeAtTop) {
+    const double w = p.width(), h = p.height();
+    cairo_rectangle(p.cr(), 0, 0, w, h);
+    p.fillGradient(color.lighter(0.25), color.darker(0.35), 0, h);
+    cairo_new_path(p.cr());
+    const double edge = edgeAtTop ? 2 : h - 4;
+    cairo_rectangle(p.cr(), 0, edge, w, 3);
+    p.fill(kGold.darker(0.1));
+    cairo_new_path(p.cr());
+    // Hazard stripes along the edge, like the plating on the wall.
+    cairo_save(p.cr());
+    cairo_rectangle(p.cr(), 0, edgeAtTop ? 5 : h - 12, w, 7);
+    cairo_clip(p.cr());
+    for (double x = -20; x < w + 20; x += 24) {
+        cairo_move_to(p.cr(), x, edgeAtTop ? 12 : h - 5);
+        cairo_line_to(p.cr(), x + 12, edgeAtTop ? 5 : h - 12);
+        cairo_line_to(p.cr(), x + 22, edgeAtTop ? 5 : h - 12);
+        cairo_line_to(p.cr(), x + 10, edgeAtTop ? 12 : h - 5);
+        cairo_close_path(p.cr());
+    }
+    p.setColor(Rgba{0, 0, 0, 0.35});
+    cairo_fill(p.cr());
+    cairo_restore(p.cr());
+}
+
+void padlock(Painter& p, double cx, double cy, double height) {
+    const double bodyW = height * 0.8, bodyH = height * 0.55;
+    const double top = cy - height / 2;
+    cairo_new_path(p.cr());
+    cairo_arc(p.cr(), cx, top + bodyW * 0.32, bodyW * 0.3, M_PI, 2 * M_PI);
+    cairo_line_to(p.cr(), cx + bodyW * 0.3, top + height - bodyH);
+    cairo_move_to(p.cr(), cx - bodyW * 0.3, top + height - bodyH);
+    cairo_line_to(p.cr(), cx - bodyW * 0.3, top + bodyW * 0.32);
+    p.setColor(kOutline);
+    cairo_set_line_width(p.cr(), height * 0.17);
+    cairo_stroke_preserve(p.cr());
+    p.setColor(Rgba::hex(0xc8ccd2));
+    cairo_set_line_width(p.cr(), height * 0.09);
+    cairo_stroke(p.cr());
+    p.roundedRect(cx - bodyW / 2, top + height - bodyH, bodyW, bodyH, height * 0.08);
+    p.fillGradient(kGold.lighter(0.2), kOrange.darker(0.2), top + height - bodyH, top + height);
+    p.outline(kOutline, std::max(1.5, height * 0.06));
+    p.ellipse(cx, top + height - bodyH * 0.55, height * 0.07, height * 0.07);
+    p.fill(kOutline);
+    cairo_new_path(p.cr());
+    cairo_rectangle(p.cr(), cx - height * 0.025, top + height - bodyH * 0.55, height * 0.05, bodyH * 0.3);
+    p.fill(kOutline);
+    cairo_new_path(p.cr());
+}
+
+void coin(Painter& p, double cx, double cy, double radius) {
+    p.ellipse(cx, cy, radius, radius);
+    p.fillRadial(Rgba::hex(0xfff3a0), Rgba::hex(0xe09a10), cx - radius * 0.3, cy - radius * 0.3, radius * 1.4);
+    p.outline(kOutline, std::max(1.0, radius * 0.14));
+    p.ellipse(cx, cy, radius * 0.62, radius * 0.62);
+    p.outline(Rgba::hex(0xb36f00), std::max(0.8, radius * 0.1));
+    if (radius >= 7) {
+        TextStyle s;
+        s.size = radius * 0.95;
+        s.fill = Rgba::hex(0xb36f00);
+        s.outlineWidth = 0;
+        p.text("$", cx, cy, radius * 2, s);
+    }
+}
+
+void star(Painter& p, double cx, double cy, double outer, double inner, const Rgba& fill) {
+    cairo_new_path(p.cr());
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        const double r = i % 2 ? inner : outer;
+        cairo_line_to(p.cr(), cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(p.cr());
+    p.fillGradient(fill.lighter(0.4), fill.darker(0.2), cy - outer, cy + outer);
+    p.outline(kOutline, std::max(1.0, outer * 0.12));
+}
+
+}  // namespace contentgen::house

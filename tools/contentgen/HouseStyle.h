@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "Painter.h"
+
+namespace contentgen {
+
+// The game's look, shared by every family: chunky rounded shapes with a dark
+// brown outline, a light top edge, a soft shadow, and warm gold captions.
+namespace house {
+
+const Rgba kOutline = Rgba::hex(0x2a1607);
+const Rgba kGold = Rgba::hex(0xffd23c);
+const Rgba kOrange = Rgba::hex(0xf08a1c);
+const Rgba kGreen = Rgba::hex(0x5fb832);
+const Rgba kRed = Rgba::hex(0xd63a2a);
+const Rgba kBlue = Rgba::hex(0x3a86d6);
+const Rgba kSteel = Rgba::hex(0x5d6f7e);
+const Rgba kWood = Rgba::hex(0x8a5a2e);
+
+TextStyle caption(double size);
+// A big title: gold fill with a thick outline.
+TextStyle title(double size);
+
+// A capsule button filling the picture; pressed buttons sit lower and darker.
+void button(Painter& p, const std::string& caption, const Rgba& color, bool pressed);
+// A round button with room for an icon; answers nothing, the caller draws the icon
+// centred at (w/2, h/2 + pressed offset).
+void roundButton(Painter& p, const Rgba& color, bool pressed);
+// A framed board (dialogs, panels): riveted steel rim, dark inner plate.
+void board(Painter& p, double x, double y, double w, double h, const Rgba& rim, const Rgba& plate);
+// A horizontal bar across the whole picture (screen top and bottom bars).
+void bar(Painter& p, const Rgba& color, bool edgeAtTop);
+// A padlock centred at (cx, cy) with the given height.
+void padlock(Painter& p, double cx, double cy, double height);
+// A gold coin centred at (cx, cy).
+void coin(Painter& p, double cx, double cy, double radius);
+// A five-pointed star.
+void star(Painter& p, double cx, double cy, double outer, double inner, const Rgba& fill);
+
+}  // namespace house
+
+}  // namespace contentgen

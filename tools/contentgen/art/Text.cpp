@@ -1,0 +1,119 @@
+// Pictures of text: screen titles, captions, the zombies' taunts, the daily
+// task texts, the help page, map names and the bitmap digit strips (glyphs
+// '0'..'9' side by side in equal cells).
+#include "ArtFamily.h"
+#include "HouseStyle.h"
+
+#include <map>
+#include <vector>
+
+namespace contentgen {
+
+const ArtFamily& fallbackArt();
+
+namespace {
+
+using namespace house;
+
+const std::vector<std::string> kTaskNames = {"第一滴血", "为民除害", "僵尸亲爹", "民族英雄", "火箭达人", "世界和平"};
+const std::vector<std::string> kTaskRules = {"击杀第一个僵尸", "击杀100个僵尸", "击杀200个僵尸",
+                                             "击杀200个精英僵尸", "使用30次火箭", "使用20次核弹"};
+const std::vector<std::string> kMapNames = {"城郊公路", "荒漠小镇", "冰封雪原", "沦陷老城", "幽暗密林",
+                                            "腐烂沼泽", "城市废墟", "死寂港口", "废弃工厂", "午夜墓地"};
+const std::vector<std::string> kTaunts = {"嗷……", "吃掉你的脑子！", "城墙挡不住我们！", "新鲜的人肉！",
+                                          "你跑不掉的！", "我们来了！", "投降吧，人类！"};
+
+void digitStrip(Painter& p, const TextStyle& style) {
+    const double cell = p.width() / 10.0;
+    for (int d = 0; d < 10; ++d) {
+        p.text(std::to_string(d), cell * d + cell / 2, p.height() / 2.0, cell, style);
+    }
+}
+
+void speechBubble(Painter& p, const std::string& text) {
+    const double w = p.width(), h = p.height();
+    p.softShadow([&] { p.roundedRect(6, 4, w - 12, h - 24, 18); }, 0, 2, 3);
+    cairo_new_path(p.cr());
+    p.roundedRect(6, 4, w - 12, h - 24, 18);
+    cairo_move_to(p.cr(), 30, h - 21);
+    cairo_line_to(p.cr(), 22, h - 3);
+    cairo_line_to(p.cr(), 52, h - 21);
+    p.fillGradient(Rgba::hex(0xf4ffe8), Rgba::hex(0xb8d8a0), 4, h - 20);
+    p.outline(kOutline, 3);
+    TextStyle style = caption(24);
+    style.fill = Rgba::hex(0x8a1a10);
+    style.outline = Rgba::hex(0xffffff);
+    style.outlineWidth = 2;
+    p.text(text, w / 2, (h - 20) / 2.0 + 4, w - 28, style);
+}
+
+void lines(Painter& p, const std::vector<std::string>& texts, double rowHeight, const TextStyle& style, double x) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        p.text(texts[i], x, rowHeight * (i + 0.5), p.width() - x - 4, style);
+    }
+}
+
+void drawText(Painter& p, const ArtRequest& request) {
+    std::string base = request.name.substr(5, request.name.size() - 9);  // "text/" ... ".png"
+    const double w = p.width(), h = p.height();
+    const double fit = w - 6;
+    if (base == "num_combo") return digitStrip(p, title(40));
+    if (base == "num_level") return digitStrip(p, title(30));
+    if (base == "num_game_result") {
+        TextStyle style = caption(17);
+        style.outlineWidth = 1.5;
+        return digitStrip(p, style);
+    }
+    if (base.rfind("abuse_", 0) == 0) return speechBubble(p, kTaunts[std::stoi(base.substr(6)) - 1]);
+    if (base.rfind("map_name_", 0) == 0) return void(p.text(kMapNames[std::stoi(base.substr(9)) - 1], w / 2, h / 2, fit, caption(20)));
+    if (base.rfind("daily_task_0", 0) == 0) {
+        const int task = std::stoi(base.substr(11, 2)) - 1;
+        return void(p.text("完成任务：“" + kTaskNames[task] + "”", w / 2, h / 2, fit, title(30)));
+    }
+    if (base == "daily_task_content") {
+        // Six rows of 42 pixels, one per task, matching the board's finished marks.
+        TextStyle style = caption(19);
+        style.align = Align::Left;
+        std::vector<std::string> rows;
+        for (std::size_t i = 0; i < kTaskNames.size(); ++i) rows.push_back(kTaskNames[i] + "：" + kTaskRules[i]);
+        return lines(p, rows, 42, style, 6);
+    }
+    if (base == "help_content") {
+        TextStyle style = caption(21);
+        style.align = Align::Left;
+        style.fill = Rgba::hex(0xfff4d0);
+        return lines(p,
+                     {"• 手指按住战场：枪手转向手指并持续射击。",
+                      "• 点击屏幕下方左右箭头：切换已拥有的枪。",
+                      "• 把火箭按钮拖到战场上松开：三枚火箭轰炸该处。",
+                      "• 点击核弹按钮：核弹落在战场中央，伤害所有僵尸。",
+                      "• 部分枪每打一个弹夹要花金币，注意金币余额。",
+                      "• 击杀僵尸、连杀、完成每日任务都能获得金币。",
+                      "• 僵尸会攻击城墙，城墙血量耗尽则战斗失败。"},
+                     h / 7, style, 8);
+    }
+    static const std::map<std::string, std::pair<std::string, double>> captions = {
+        {"award", {"每日登录奖励", 32}},       {"award_explain", {"连续登录，奖励越来越丰厚！", 26}},
+        {"combo_label", {"连杀", 30}},         {"critical", {"暴击!", 32}},
+        {"daily_task", {"每日任务", 32}},      {"golden100", {"+100金币", 30}},
+        {"help", {"游戏帮助", 32}},            {"kill", {"击杀", 30}},
+        {"level", {"关卡", 28}},               {"level_select", {"选择关卡", 32}},
+        {"map_select", {"选择地图", 32}},      {"nuclear", {"核弹", 17}},
+        {"rocket", {"火箭", 17}},              {"weapons", {"武器库", 32}},
+        {"weapons_small", {"换枪", 19}},
+    };
+    auto found = captions.find(base);
+    if (found == captions.end()) return fallbackArt().draw(p, request);
+    TextStyle style = found->second.second >= 26 ? title(found->second.second) : caption(found->second.second);
+    if (base == "critical") style.fill = Rgba::hex(0xff5030);
+    p.text(found->second.first, w / 2, h / 2, fit, style);
+}
+
+}  // namespace
+
+const ArtFamily& textArt() {
+    static const ArtFamily family{"text", {"text/*"}, drawText, __FILE__};
+    return family;
+}
+
+}  // namespace contentgen

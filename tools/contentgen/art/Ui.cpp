@@ -1,0 +1,592 @@
+// Menu pictures: buttons (normal _01, pressed _02) with Chinese captions,
+// dialog boards, screen bars, icons, flags and marks; also the shop close
+// button, the login award tiles, the lottery pieces and the tutorial marks.
+#include "ArtFamily.h"
+#include "HouseStyle.h"
+#include "Rng.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace contentgen {
+
+const ArtFamily& fallbackArt();
+
+namespace {
+
+using namespace house;
+
+struct Look {
+    std::function<void(Painter&, bool pressed)> draw;
+};
+
+std::string baseOf(const std::string& name, bool& pressed, int& number) {
+    std::string stem = name.substr(name.find('/') + 1);
+    stem = stem.substr(0, stem.find_last_of('.'));
+    pressed = false;
+    number = 0;
+    const std::size_t underscore = stem.find_last_of('_');
+    if (underscore != std::string::npos && underscore + 3 == stem.size() && std::isdigit(static_cast<unsigned char>(stem[underscore + 1]))) {
+        number = std::stoi(stem.substr(underscore + 1));
+        pressed = number == 2;
+        return stem.substr(0, underscore);
+    }
+    return stem;
+}
+
+Look captioned(const char* text, Rgba color) {
+    return Look{[text, color](Painter& p, bool pressed) { button(p, text, color, pressed); }};
+}
+
+void cross(Painter& p, double cx, double cy, double size, const Rgba& color, double width) {
+    cairo_new_path(p.cr());
+    cairo_move_to(p.cr(), cx - size, cy - size);
+    cairo_line_to(p.cr(), cx + size, cy + size);
+    cairo_move_to(p.cr(), cx + size, cy - size);
+    cairo_line_to(p.cr(), cx - size, cy + size);
+    p.setColor(kOutline);
+    cairo_set_line_width(p.cr(), width + 3);
+    cairo_stroke_preserve(p.cr());
+    p.setColor(color);
+    cairo_set_line_width(p.cr(), width);
+    cairo_stroke(p.cr());
+}
+
+void tick(Painter& p, double cx, double cy, double size, const Rgba& color, double width) {
+    cairo_new_path(p.cr());
+    cairo_move_to(p.cr(), cx - size, cy);
+    cairo_line_to(p.cr(), cx - size * 0.3, cy + size * 0.7);
+    cairo_line_to(p.cr(), cx + size, cy - size * 0.8);
+    p.setColor(kOutline);
+    cairo_set_line_width(p.cr(), width + 3);
+    cairo_stroke_preserve(p.cr());
+    p.setColor(color);
+    cairo_set_line_width(p.cr(), width);
+    cairo_stroke(p.cr());
+}
+
+void musicNote(Painter& p, double cx, double cy, double s) {
+    p.ellipse(cx - s * 0.35, cy + s * 0.45, s * 0.28, s * 0.22);
+    p.ellipse(cx + s * 0.4, cy + s * 0.3, s * 0.28, s * 0.22);
+    p.fill(Rgba::hex(0xffffff));
+    p.outline(kOutline, 2);
+    cairo_move_to(p.cr(), cx - s * 0.1, cy + s * 0.45);
+    cairo_line_to(p.cr(), cx - s * 0.1, cy - s * 0.5);
+    cairo_line_to(p.cr(), cx + s * 0.65, cy - s * 0.65);
+    cairo_line_to(p.cr(), cx + s * 0.65, cy + s * 0.3);
+    p.setColor(Rgba::hex(0xffffff));
+    cairo_set_line_width(p.cr(), s * 0.16);
+    cairo_stroke(p.cr());
+}
+
+void speaker(Painter& p, double cx, double cy, double s) {
+    cairo_new_path(p.cr());
+    cairo_move_to(p.cr(), cx - s * 0.6, cy - s * 0.2);
+    cairo_line_to(p.cr(), cx - s * 0.3, cy - s * 0.2);
+    cairo_line_to(p.cr(), cx + s * 0.1, cy - s * 0.55);
+    cairo_line_to(p.cr(), cx + s * 0.1, cy + s * 0.55);
+    cairo_line_to(p.cr(), cx - s * 0.3, cy + s * 0.2);
+    cairo_line_to(p.cr(), cx - s * 0.6, cy + s * 0.2);
+    cairo_close_path(p.cr());
+    p.fill(Rgba::hex(0xffffff));
+    p.outline(kOutline, 2);
+    for (double r : {0.35, 0.6}) {
+        cairo_arc(p.cr(), cx + s * 0.1, cy, s * r, -0.8, 0.8);
+        p.setColor(Rgba::hex(0xffffff));
+        cairo_set_line_width(p.cr(), s * 0.1);
+        cairo_stroke(p.cr());
+    }
+}
+
+void iconButton(Painter& p, bool pressed, const Rgba& color, const std::function<void(double, double, double)>& icon) {
+    roundButton(p, color, pressed);
+    icon(p.width() / 2.0, p.height() / 2.0 - 1 + (pressed ? 2 : 0), std::min(p.width(), p.height()) * 0.32);
+}
+
+// A board filling the picture, optionally leaving room at the top for a title.
+Look boardLook(Rgba rim, Rgba plate) {
+    return Look{[rim, plate](Painter& p, bool) { board(p, 0, 0, p.width(), p.height(), rim, plate); }};
+}
+
+void gift(Painter& p) {
+    const double w = p.width(), h = p.height();
+    p.softShadow([&] { p.roundedRect(8, 22, w - 16, h - 28, 6); }, 0, 3, 3);
+    p.roundedRect(8, 24, w - 16, h - 30, 6);
+    p.fillGradient(Rgba::hex(0xe0483a), Rgba::hex(0x9a1e18), 24, h);
+    p.outline(kOutline, 3);
+    p.roundedRect(4, 16, w - 8, 14, 4);
+    p.fillGradient(Rgba::hex(0xf0604a), Rgba::hex(0xb02a20), 16, 30);
+    p.outline(kOutline, 3);
+    cairo_rectangle(p.cr(), w / 2 - 6, 16, 12, h - 22);
+    p.fillGradient(kGold.lighter(0.3), kOrange, 16, h);
+    p.outline(kOutline, 2);
+    for (int side : {-1, 1}) {
+        p.ellipse(w / 2 + side * 11, 11, 11, 7);
+        p.fillGradient(kGold.lighter(0.3), kOrange, 4, 18);
+        p.outline(kOutline, 2.5);
+    }
+}
+
+void medal(Painter& p, bool big) {
+    const double w = p.width(), h = p.height();
+    for (int side : {-1, 1}) {
+        cairo_move_to(p.cr(), w / 2 + side * w * 0.05, 0);
+        cairo_line_to(p.cr(), w / 2 + side * w * 0.32, 0);
+        cairo_line_to(p.cr(), w / 2 + side * w * 0.18, h * 0.45);
+        cairo_line_to(p.cr(), w / 2 - side * w * 0.05, h * 0.45);
+        cairo_close_path(p.cr());
+        p.fill(side < 0 ? kRed : kBlue);
+        p.outline(kOutline, 2);
+    }
+    const double r = std::min(w, h * 0.55) * 0.46;
+    const double cy = h - r - 3;
+    p.ellipse(w / 2, cy, r, r);
+    p.fillRadial(Rgba::hex(0xfff2a0), big ? Rgba::hex(0xd68a00) : Rgba::hex(0xa8a8b8), w / 2 - r * 0.3, cy - r * 0.3, r * 1.5);
+    p.outline(kOutline, 3);
+    star(p, w / 2, cy, r * 0.62, r * 0.27, big ? kGold : Rgba::hex(0xe6e6f0));
+}
+
+void mapMiniature(Painter& p, int index) {
+    const double w = p.width(), h = p.height();
+    static const unsigned skies[6] = {0x7fb7e6, 0xf0c070, 0xcfe4f4, 0x8fa7c0, 0x6fa86a, 0x6d7f6a};
+    static const unsigned grounds[6] = {0x6d6d6d, 0xd9a95a, 0xf4f8ff, 0x8a7560, 0x3f7d36, 0x4d5e3a};
+    p.roundedRect(2, 2, w - 4, h - 4, 8);
+    p.fillGradient(Rgba::hex(skies[index]), Rgba::hex(skies[index]).lighter(0.4), 2, h * 0.55);
+    cairo_save(p.cr());
+    cairo_clip_preserve(p.cr());
+    cairo_new_path(p.cr());
+    Rng rng("map_img" + std::to_string(index));
+    cairo_move_to(p.cr(), 0, h);
+    for (double x = 0; x <= w; x += w / 6) cairo_line_to(p.cr(), x, h * 0.5 + rng.range(-8, 8));
+    cairo_line_to(p.cr(), w, h);
+    cairo_close_path(p.cr());
+    p.fillGradient(Rgba::hex(grounds[index]).lighter(0.1), Rgba::hex(grounds[index]).darker(0.3), h * 0.45, h);
+    cairo_new_path(p.cr());
+    for (int i = 0; i < 4; ++i) {
+        const double x = rng.range(10, w - 10), y = rng.range(h * 0.6, h * 0.85);
+        p.ellipse(x, y, 3, 5);
+        p.fill(Rgba::hex(0x3d5a2a).darker(0.3));
+        cairo_new_path(p.cr());
+    }
+    cairo_restore(p.cr());
+    p.roundedRect(2, 2, w - 4, h - 4, 8);
+    p.outline(kOutline, 3);
+}
+
+void arrowHint(Painter& p, int frame) {
+    const double w = p.width(), h = p.height();
+    for (int i = 0; i < 3; ++i) {
+        const double y = h * 0.2 + i * h * 0.25;
+        const double alpha = i == frame ? 1.0 : 0.35;
+        cairo_move_to(p.cr(), w * 0.2, y);
+        cairo_line_to(p.cr(), w * 0.5, y + h * 0.14);
+        cairo_line_to(p.cr(), w * 0.8, y);
+        p.setColor(kOutline.withAlpha(alpha));
+        cairo_set_line_width(p.cr(), 7);
+        cairo_stroke_preserve(p.cr());
+        p.setColor(kGold.withAlpha(alpha));
+        cairo_set_line_width(p.cr(), 4);
+        cairo_stroke(p.cr());
+    }
+}
+
+void glow(Painter& p, const Rgba& color, double strength) {
+    const double w = p.width(), h = p.height();
+    p.ellipse(w / 2, h / 2, w / 2, h / 2);
+    p.fillRadial(color.withAlpha(strength), color.withAlpha(0), w / 2, h / 2, std::min(w, h) / 2);
+    cairo_new_path(p.cr());
+}
+
+void rays(Painter& p, int frame, double alpha) {
+    const double w = p.width(), h = p.height();
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), w / 2, h / 2);
+    cairo_rotate(p.cr(), frame * M_PI / 24);
+    for (int i = 0; i < 12; ++i) {
+        cairo_move_to(p.cr(), 0, 0);
+        cairo_arc(p.cr(), 0, 0, w / 2, i * M_PI / 6, i * M_PI / 6 + M_PI / 14);
+        cairo_close_path(p.cr());
+    }
+    cairo_pattern_t* fade = cairo_pattern_create_radial(0, 0, 0, 0, 0, w / 2);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 1, 0.95, 0.6, alpha);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 1, 0.8, 0.2, 0);
+    cairo_set_source(p.cr(), fade);
+    cairo_fill(p.cr());
+    cairo_pattern_destroy(fade);
+    cairo_restore(p.cr());
+    glow(p, Rgba::hex(0xfff0a0), 0.7);
+}
+
+void treasureBox(Painter& p, bool open, int frame) {
+    const double w = p.width(), h = p.height();
+    const double lift = open ? 0 : frame * 3;
+    p.softShadow([&] { p.roundedRect(10, h * 0.45, w - 20, h * 0.5, 8); }, 0, 3, 3);
+    p.roundedRect(10, h * 0.45 - lift, w - 20, h * 0.5, 8);
+    p.fillGradient(kWood.lighter(0.25), kWood.darker(0.35), h * 0.45, h);
+    p.outline(kOutline, 3);
+    if (open) {
+        glow(p, Rgba::hex(0xfff2a0), 0.9);
+        for (int i = 0; i < 5; ++i) coin(p, w * 0.3 + i * w * 0.1, h * 0.45 - (i % 2) * 6, 8);
+        p.roundedRect(12, h * 0.05, w - 24, h * 0.28, 8);
+    } else {
+        p.roundedRect(8, h * 0.22 - lift, w - 16, h * 0.26, 10);
+    }
+    p.fillGradient(kWood.lighter(0.35), kWood.darker(0.2), h * 0.05, h * 0.5);
+    p.outline(kOutline, 3);
+    cairo_rectangle(p.cr(), w / 2 - 9, h * 0.4 - lift, 18, 20);
+    p.fillGradient(kGold.lighter(0.3), kOrange, h * 0.4, h * 0.6);
+    p.outline(kOutline, 2);
+}
+
+void finger(Painter& p, bool down) {
+    const double w = p.width(), h = p.height();
+    const double y = down ? 6 : 0;
+    p.roundedRect(w * 0.38, 4 + y, w * 0.24, h * 0.5, w * 0.12);
+    p.roundedRect(w * 0.2, h * 0.42 + y, w * 0.62, h * 0.46 - y, w * 0.2);
+    p.fillGradient(Rgba::hex(0xffe0c0), Rgba::hex(0xe0a878), 0, h);
+    p.outline(kOutline, 3);
+    if (down) {
+        for (double r : {8.0, 14.0}) {
+            p.ellipse(w / 2, 8, r, r * 0.5);
+            p.outline(Rgba::hex(0xffffff).withAlpha(0.8), 2);
+        }
+    }
+}
+
+void tutorialCircle(Painter& p, int frame) {
+    const double w = p.width(), h = p.height();
+    const double r = (w / 2 - 6) * (0.6 + frame * 0.1);
+    p.ellipse(w / 2, h / 2, r, r);
+    p.outline(Rgba::hex(0xfff2a0).withAlpha(1.0 - frame * 0.15), 6);
+    p.ellipse(w / 2, h / 2, r * 0.75, r * 0.75);
+    p.outline(kGold.withAlpha(0.6), 3);
+}
+
+void awardDay(Painter& p, int day) {
+    const double w = p.width(), h = p.height();
+    board(p, 0, 0, w, h, day == 7 ? kOrange : kSteel, Rgba::hex(0x24303a));
+    p.text("第" + std::to_string(day) + "天", w / 2, 20, w - 16, caption(16));
+    const int coins = std::min(day, 5);
+    for (int i = 0; i < coins; ++i) coin(p, w / 2 + (i - (coins - 1) / 2.0) * 9, h * 0.52 - (i % 2) * 5, 13);
+    static const int amounts[7] = {100, 200, 300, 400, 500, 600, 1000};
+    p.text(std::to_string(amounts[day - 1]) + "金币", w / 2, h - 22, w - 16, title(16));
+}
+
+void gunShape(Painter& p, const Rgba& body, double barrel) {
+    const double w = p.width(), h = p.height();
+    cairo_new_path(p.cr());
+    cairo_move_to(p.cr(), w * 0.08, h * 0.35);
+    cairo_line_to(p.cr(), w * (0.6 + barrel * 0.3), h * 0.35);
+    cairo_line_to(p.cr(), w * (0.6 + barrel * 0.3), h * 0.48);
+    cairo_line_to(p.cr(), w * 0.55, h * 0.5);
+    cairo_line_to(p.cr(), w * 0.5, h * 0.85);
+    cairo_line_to(p.cr(), w * 0.4, h * 0.85);
+    cairo_line_to(p.cr(), w * 0.38, h * 0.55);
+    cairo_line_to(p.cr(), w * 0.22, h * 0.6);
+    cairo_line_to(p.cr(), w * 0.06, h * 0.75);
+    cairo_close_path(p.cr());
+    p.fillGradient(body.lighter(0.3), body.darker(0.4), h * 0.3, h * 0.85);
+    p.outline(kOutline, 3);
+}
+
+const std::map<std::string, Look>& looks() {
+    static const std::map<std::string, Look> table = {
+        {"back", captioned("返回", kBlue)},
+        {"back02", captioned("返回", kBlue)},
+        {"continue", captioned("继续游戏", kGreen)},
+        {"retry", captioned("重新开始", kOrange)},
+        {"retry02", captioned("重试", kOrange)},
+        {"exit", captioned("退出", kRed)},
+        {"endless", captioned("无尽模式", kRed)},
+        {"begin_battle", captioned("开始战斗", kGreen)},
+        {"negative", captioned("取消", kSteel)},
+        {"positive", captioned("确定", kGreen)},
+        {"positive_red", captioned("确定", kRed)},
+        {"next", captioned("下一关", kGreen)},
+        {"unlock", captioned("解锁", kOrange)},
+        {"getAward", captioned("领取奖励", kOrange)},
+        {"weapons", {[](Painter& p, bool pressed) {
+             iconButton(p, pressed, kSteel, [&](double cx, double cy, double s) {
+                 p.save();
+                 cairo_translate(p.cr(), cx - s * 1.1, cy - s * 0.9);
+                 cairo_scale(p.cr(), s * 2.2 / p.width(), s * 1.4 / p.height());
+                 gunShape(p, Rgba::hex(0x4a4a4a), 0.5);
+                 p.restore();
+                 p.text("武器", cx, cy + s * 0.9, s * 2.4, caption(s * 0.75));
+             });
+         }}},
+        {"help", {[](Painter& p, bool pressed) {
+             iconButton(p, pressed, kBlue, [&](double cx, double cy, double s) { p.text("?", cx, cy, s * 2, title(s * 1.8)); });
+         }}},
+        {"close", {[](Painter& p, bool pressed) {
+             iconButton(p, pressed, kRed, [&](double cx, double cy, double s) { cross(p, cx, cy, s * 0.55, Rgba::hex(0xffffff), 5); });
+         }}},
+        {"music_on", {[](Painter& p, bool) { iconButton(p, false, kGreen, [&](double cx, double cy, double s) { musicNote(p, cx, cy, s); }); }}},
+        {"music_off", {[](Painter& p, bool) {
+             iconButton(p, false, kSteel, [&](double cx, double cy, double s) { musicNote(p, cx, cy, s); cross(p, cx, cy, s * 0.8, kRed, 4); });
+         }}},
+        {"sound_on", {[](Painter& p, bool) { iconButton(p, false, kGreen, [&](double cx, double cy, double s) { speaker(p, cx, cy, s); }); }}},
+        {"sound_off", {[](Painter& p, bool) {
+             iconButton(p, false, kSteel, [&](double cx, double cy, double s) { speaker(p, cx, cy, s); cross(p, cx, cy, s * 0.8, kRed, 4); });
+         }}},
+        {"alert_dialog", {[](Painter& p, bool) { board(p, 0, 0, p.width(), p.height(), kSteel, Rgba::hex(0x1f2a33)); }}},
+        {"bg_alert", {[](Painter& p, bool) {
+             board(p, 0, 0, p.width(), p.height(), kSteel, Rgba::hex(0x1f2a33));
+             p.roundedRect(p.width() / 2 - 110, 14, 220, 40, 14);
+             p.fillGradient(kOrange.lighter(0.2), kOrange.darker(0.3), 14, 54);
+             p.outline(kOutline, 3);
+         }}},
+        {"dialog_bg", boardLook(kWood, Rgba::hex(0x3a2616))},
+        {"dialog_game_result", boardLook(kSteel, Rgba::hex(0x1f2a33))},
+        {"weapon_detail", boardLook(kSteel, Rgba::hex(0x1a232b))},
+        {"weapons_side", boardLook(kWood, Rgba::hex(0x2a1c10))},
+        {"frame_level", {[](Painter& p, bool) {
+             board(p, 0, 0, p.width(), p.height(), kWood, Rgba::hex(0x2a1c10));
+             // The level picture (300 x 170) sits centred at (173,127) of the frame.
+             p.roundedRect(p.width() / 2.0 - 153, p.height() - 127 - 88, 306, 176, 6);
+             p.fill(Rgba::hex(0x120c06));
+             p.outline(kGold.darker(0.3), 3);
+         }}},
+        {"title_bg", {[](Painter& p, bool) {
+             const double w = p.width(), h = p.height();
+             p.roundedRect(6, h * 0.12, w - 12, h * 0.5, 16);
+             p.fillGradient(kRed.lighter(0.2), kRed.darker(0.35), h * 0.12, h * 0.62);
+             p.outline(kOutline, 3);
+             p.gloss(8, h * 0.12, w - 16, h * 0.5, 14);
+         }}},
+        {"top_bar", {[](Painter& p, bool) { bar(p, Rgba::hex(0x3b4650), false); }}},
+        {"top_bar_02", {[](Painter& p, bool) { bar(p, Rgba::hex(0x4a3a2a), false); }}},
+        {"bottom_bar", {[](Painter& p, bool) { bar(p, Rgba::hex(0x4a3a2a), true); }}},
+        {"game_bottom", {[](Painter& p, bool) {
+             const double w = p.width(), h = p.height();
+             cairo_rectangle(p.cr(), 0, h * 0.25, w, h * 0.75);
+             p.fillGradient(Rgba::hex(0x5a4a3a), Rgba::hex(0x2a2018), h * 0.25, h);
+             cairo_new_path(p.cr());
+             for (double x = 0; x < w; x += 40) {
+                 p.roundedRect(x + 1, h * 0.25 + 2, 38, h * 0.3, 3);
+                 p.fillGradient(Rgba::hex(0x8a7a6a), Rgba::hex(0x5a4a3a), h * 0.25, h * 0.55);
+                 p.outline(kOutline, 1.5);
+             }
+         }}},
+        {"bg_golden", {[](Painter& p, bool) {
+             const double w = p.width(), h = p.height();
+             p.roundedRect(h / 2, 5, w - h / 2 - 3, h - 10, (h - 10) / 2);
+             p.fillGradient(Rgba::hex(0x1a1208).withAlpha(0.85), Rgba::hex(0x3a2a18).withAlpha(0.85), 5, h - 5);
+             p.outline(kOutline, 2.5);
+             coin(p, h / 2 + 2, h / 2, h / 2 - 3);
+         }}},
+        {"loading_bg", {[](Painter& p, bool) {
+             const double w = p.width(), h = p.height();
+             p.roundedRect(3, 3, w - 6, h - 6, (h - 6) / 2);
+             p.fillGradient(Rgba::hex(0x2a3138), Rgba::hex(0x11161a), 3, h - 3);
+             p.outline(kOutline, 3);
+             // The fill bar (300 x 24) lies centred at (166,32).
+             p.roundedRect(w / 2 - 152, h / 2 - 14, 304, 28, 13);
+             p.fill(Rgba::hex(0x070a0c));
+             p.outline(Rgba::hex(0x56626c), 2);
+         }}},
+        {"loading_prg", {[](Painter& p, bool) {
+             const double w = p.width(), h = p.height();
+             p.roundedRect(1, 1, w - 2, h - 2, h / 2 - 1);
+             p.fillGradient(kGold.lighter(0.3), kOrange.darker(0.2), 1, h - 1);
+             p.gloss(1, 1, w - 2, h - 2, h / 2);
+         }}},
+        {"divider", {[](Painter& p, bool) {
+             cairo_rectangle(p.cr(), 0, 0, p.width(), p.height());
+             cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, p.width(), 0);
+             cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.85, 0.4, 0);
+             cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 0.85, 0.4, 0.9);
+             cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.85, 0.4, 0);
+             cairo_set_source(p.cr(), g);
+             cairo_fill(p.cr());
+             cairo_pattern_destroy(g);
+         }}},
+        {"check_on", {[](Painter& p, bool) {
+             p.roundedRect(3, 3, p.width() - 6, p.height() - 6, 5);
+             p.fillGradient(Rgba::hex(0xffffff), Rgba::hex(0xc8c8c8), 3, p.height());
+             p.outline(kOutline, 2.5);
+             tick(p, p.width() / 2, p.height() / 2, p.width() * 0.3, kGreen, 4);
+         }}},
+        {"check_off", {[](Painter& p, bool) {
+             p.roundedRect(3, 3, p.width() - 6, p.height() - 6, 5);
+             p.fillGradient(Rgba::hex(0x8a8a8a), Rgba::hex(0x5a5a5a), 3, p.height());
+             p.outline(kOutline, 2.5);
+         }}},
+        {"dot_bg", {[](Painter& p, bool) {
+             p.ellipse(p.width() / 2, p.height() / 2, p.width() / 2 - 3, p.height() / 2 - 3);
+             p.fill(Rgba::hex(0x101418).withAlpha(0.7));
+             p.outline(Rgba::hex(0x8a96a0), 2);
+         }}},
+        {"dot_cur", {[](Painter& p, bool) {
+             p.ellipse(p.width() / 2, p.height() / 2, p.width() / 2 - 5, p.height() / 2 - 5);
+             p.fillRadial(Rgba::hex(0xfff6c0), kOrange, p.width() / 2 - 2, p.height() / 2 - 2, p.width() / 2);
+         }}},
+        {"flag_accomplish", {[](Painter& p, bool) {
+             p.save();
+             cairo_translate(p.cr(), p.width() / 2, p.height() / 2);
+             cairo_rotate(p.cr(), -0.2);
+             p.roundedRect(-p.width() / 2 + 4, -p.height() / 2 + 6, p.width() - 8, p.height() - 12, 5);
+             p.outline(kRed, 3);
+             TextStyle s = caption(16);
+             s.fill = kRed;
+             s.outlineWidth = 0;
+             p.text("完成", 0, 0, p.width() - 12, s);
+             p.restore();
+         }}},
+        {"flag_equiped", {[](Painter& p, bool) {
+             p.ellipse(p.width() / 2, p.height() / 2, p.width() / 2 - 3, p.height() / 2 - 3);
+             p.fillGradient(kGreen.lighter(0.3), kGreen.darker(0.3), 0, p.height());
+             p.outline(kOutline, 2.5);
+             p.text("装", p.width() / 2, p.height() / 2, p.width() - 8, caption(18));
+         }}},
+        {"flag_new", {[](Painter& p, bool) {
+             p.roundedRect(3, 3, p.width() - 6, p.height() - 6, 8);
+             p.fillGradient(kRed.lighter(0.3), kRed.darker(0.3), 0, p.height());
+             p.outline(kOutline, 2.5);
+             p.text("NEW", p.width() / 2, p.height() / 2, p.width() - 8, caption(15));
+         }}},
+        {"gift", {[](Painter& p, bool) { gift(p); }}},
+        {"lock", {[](Painter& p, bool) {
+             p.roundedRect(2, 2, p.width() - 4, p.height() - 4, 10);
+             p.fill(Rgba::hex(0x000000).withAlpha(0.45));
+             cairo_new_path(p.cr());
+             padlock(p, p.width() / 2, p.height() / 2, p.height() * 0.7);
+         }}},
+        {"lock_level", {[](Painter& p, bool) { padlock(p, p.width() / 2, p.height() / 2, p.height() * 0.9); }}},
+        {"lock_task", {[](Painter& p, bool) { padlock(p, p.width() / 2, p.height() / 2, p.height() * 0.9); }}},
+        {"medal_big", {[](Painter& p, bool) { medal(p, true); }}},
+        {"medal_small", {[](Painter& p, bool) { medal(p, false); }}},
+        {"link", {[](Painter& p, bool) {
+             for (int i = 0; i < 3; ++i) {
+                 p.roundedRect(4 + i * 24, 7, 30, 16, 8);
+                 p.outline(kOutline, 6);
+                 p.roundedRect(4 + i * 24, 7, 30, 16, 8);
+                 p.outline(Rgba::hex(0xc0c6cc), 3);
+             }
+         }}},
+        {"daily_task_effect", {[](Painter& p, bool) { glow(p, kGold, 0.9); }}},
+        {"daily_task_see", {[](Painter& p, bool) {
+             const double w = p.width(), h = p.height();
+             p.roundedRect(w * 0.22, h * 0.18, w * 0.56, h * 0.6, 6);
+             p.fillGradient(Rgba::hex(0xfff4d8), Rgba::hex(0xd8c08a), h * 0.18, h * 0.78);
+             p.outline(kOutline, 3);
+             for (int i = 0; i < 3; ++i) {
+                 cairo_rectangle(p.cr(), w * 0.32, h * (0.3 + i * 0.13), w * 0.36, 3);
+                 p.fill(kWood);
+                 cairo_new_path(p.cr());
+             }
+             p.text("任务", w / 2, h * 0.86, w - 4, caption(17));
+         }}},
+        {"role", {[](Painter& p, bool) {
+             const double w = p.width(), h = p.height();
+             p.softShadow([&] { p.ellipse(w / 2, h * 0.32, w * 0.2, h * 0.13); }, 0, 3, 4);
+             p.roundedRect(w * 0.12, h * 0.48, w * 0.76, h * 0.5, w * 0.2);
+             p.fillGradient(Rgba::hex(0x6a7a4a), Rgba::hex(0x3a4a2a), h * 0.48, h);
+             p.outline(kOutline, 4);
+             p.ellipse(w / 2, h * 0.34, w * 0.2, h * 0.14);
+             p.fillGradient(Rgba::hex(0xf4c89a), Rgba::hex(0xc8906a), h * 0.2, h * 0.48);
+             p.outline(kOutline, 4);
+             cairo_new_path(p.cr());
+             cairo_arc(p.cr(), w / 2, h * 0.3, w * 0.23, M_PI, 2 * M_PI);
+             cairo_close_path(p.cr());
+             p.fillGradient(Rgba::hex(0x5a6a3a), Rgba::hex(0x3a4a22), h * 0.15, h * 0.3);
+             p.outline(kOutline, 4);
+             for (int side : {-1, 1}) {
+                 p.ellipse(w / 2 + side * w * 0.07, h * 0.35, 3.5, 4.5);
+                 p.fill(kOutline);
+                 cairo_new_path(p.cr());
+             }
+             cairo_move_to(p.cr(), w * 0.42, h * 0.42);
+             cairo_line_to(p.cr(), w * 0.58, h * 0.42);
+             p.outline(kOutline, 3);
+             cairo_rectangle(p.cr(), w * 0.3, h * 0.6, w * 0.4, h * 0.06);
+             p.fill(kWood);
+             p.outline(kOutline, 2);
+         }}},
+        {"weapon_item_focus", {[](Painter& p, bool) {
+             p.roundedRect(2, 2, p.width() - 4, p.height() - 4, 8);
+             p.outline(kGold.withAlpha(0.5), 6);
+             p.roundedRect(2, 2, p.width() - 4, p.height() - 4, 8);
+             p.outline(kGold.lighter(0.4), 2.5);
+         }}},
+        {"label_weapon_detail", {[](Painter& p, bool) {
+             TextStyle s = caption(18);
+             s.align = Align::Left;
+             s.fill = Rgba::hex(0xe2ff9b);
+             p.text("穿透", 4, p.height() * 0.27, p.width() - 8, s);
+             p.text("暴击", 4, p.height() * 0.73, p.width() - 8, s);
+         }}},
+        {"app_name", {[](Painter& p, bool) { p.text("最后的城墙", p.width() / 2, p.height() / 2, p.width() - 10, title(46)); }}},
+        {"title_win", {[](Painter& p, bool) { p.text("胜 利", p.width() / 2, p.height() / 2, p.width() - 10, title(44)); }}},
+        {"title_fail", {[](Painter& p, bool) {
+             TextStyle s = title(44);
+             s.fill = Rgba::hex(0xb0b8c0);
+             p.text("失 败", p.width() / 2, p.height() / 2, p.width() - 10, s);
+         }}},
+        {"text_renWuJiangLi", {[](Painter& p, bool) { p.text("任务奖励", p.width() / 2, p.height() / 2, p.width(), title(28)); }}},
+        {"text_huoDeWuQi", {[](Painter& p, bool) { p.text("获得武器", p.width() / 2, p.height() / 2, p.width(), title(28)); }}},
+        {"text_eWaiJiangLi100", {[](Painter& p, bool) { p.text("额外奖励：精英掉落", p.width() / 2, p.height() / 2, p.width(), title(24)); }}},
+    };
+    return table;
+}
+
+void drawUi(Painter& p, const ArtRequest& request) {
+    bool pressed = false;
+    int number = 0;
+    const std::string base = baseOf(request.name, pressed, number);
+    if (base == "begin") {
+        // 01 and 02 alternate on the menu (02 glows), 03 is pressed.
+        if (number == 2) glow(p, kGold, 0.55);
+        button(p, "开始游戏", number == 2 ? kGreen.lighter(0.15) : kGreen, number == 3);
+        return;
+    }
+    if (base == "map_img") return mapMiniature(p, number - 1);
+    if (base == "map_base") {
+        board(p, 0, 0, p.width(), p.height(), number == 2 ? kGold : kWood, Rgba::hex(0x2a1c10));
+        if (number == 2) glow(p, kGold, 0.5);
+        return;
+    }
+    if (base == "scroll") return arrowHint(p, number);
+    if (base.rfind("text_renWuJiangLi", 0) == 0 && base.size() > 17) {
+        p.text("奖励" + base.substr(17) + "金币", p.width() / 2, p.height() / 2, p.width(), title(26));
+        return;
+    }
+    if (base.rfind("wqhd_", 0) == 0) {
+        const Rgba body = base == "wqhd_ak47" ? Rgba::hex(0x7a5230) : base == "wqhd_de" ? Rgba::hex(0xb0b4b8) : Rgba::hex(0x3a3a3a);
+        gunShape(p, body, base == "wqhd_de" ? 0.1 : 0.5);
+        return;
+    }
+    if (base == "day") return awardDay(p, number);
+    if (base == "day_cur") {
+        p.roundedRect(2, 2, p.width() - 4, p.height() - 4, 12);
+        p.outline(kGold.withAlpha(0.6), 8);
+        p.roundedRect(2, 2, p.width() - 4, p.height() - 4, 12);
+        p.outline(kGold.lighter(0.5), 3);
+        return;
+    }
+    if (base == "award_bg" || base == "golden_light") return rays(p, number, base == "award_bg" ? 0.6 : 0.9);
+    if (base == "golden_light_top") return glow(p, Rgba::hex(0xfffbe0), 0.8);
+    if (base == "award_box") return treasureBox(p, false, number - 1);
+    if (base == "award_box_open") return treasureBox(p, true, 0);
+    if (base == "lottery") {
+        // 01 and 02 alternate (02 brighter), 03 is pressed.
+        button(p, "抽奖 50金币", number == 2 ? kOrange.lighter(0.2) : kOrange, number == 3);
+        return;
+    }
+    if (base == "finger") return finger(p, number == 2);
+    if (base.rfind("tutorial_circle", 0) == 0) return tutorialCircle(p, base.back() - '0');
+    auto look = looks().find(base);
+    if (look != looks().end()) return look->second.draw(p, pressed);
+    fallbackArt().draw(p, request);
+}
+
+}  // namespace
+
+const ArtFamily& uiArt() {
+    static const ArtFamily family{
+        "ui", {"ui/*", "shop/*", "award/*", "lottery/*", "guide/*"}, drawUi, __FILE__};
+    return family;
+}
+
+}  // namespace contentgen
