@@ -1,0 +1,222 @@
+// Draws N moving, spinning 16 x 16 sprites spread over 8 textures on the
+// software renderer, through the engine's visit and draw and through a raw
+// baseline that builds the same vertices and sends them straight to
+// SDL_RenderGeometry, one call per texture. The last line compares the two.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Ref.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+constexpr int kTextureCount = 8;
+constexpr int kSpriteSize = 16;
+constexpr float kWidth = 800.0f;
+constexpr float kHeight = 480.0f;
+constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
+
+SDL_Surface* makeSurface(int index) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSpriteSize, kSpriteSize, 32, SDL_PIXELFORMAT_RGBA32);
+    const auto shade = static_cast<Uint8>(60 + 24 * index);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, shade, static_cast<Uint8>(255 - shade), 128, 255));
+    SDL_Rect dot{4, 4, 8, 8};
+    SDL_FillRect(s, &dot, SDL_MapRGBA(s->format, 255, 255, 255, 200));
+    return s;
+}
+
+// Where every sprite is and how it moves; both variants run the same motion.
+class Swarm {
+public:
+    explicit Swarm(int count) : m_movers(static_cast<std::size_t>(count)) {
+        unsigned seed = 12345;
+        auto next = [&seed](float range) {
+            seed = seed * 1103515245u + 12345u;
+            return static_cast<float>((seed >> 8) & 0xFFFF) / 65535.0f * range;
+        };
+        for (Mover& m : m_movers) {
+            m = {next(kWidth), next(kHeight), next(4.0f) - 2.0f, next(4.0f) - 2.0f, next(360.0f), next(6.0f) - 3.0f};
+        }
+    }
+
+    void step() {
+        for (Mover& m : m_movers) {
+            m.x += m.vx;
+            m.y += m.vy;
+            if (m.x < 0.0f || m.x > kWidth) m.vx = -m.vx;
+            if (m.y < 0.0f || m.y > kHeight) m.vy = -m.vy;
+            m.angle += m.spin;
+        }
+    }
+
+    struct Mover {
+        float x, y, vx, vy, angle, spin;
+    };
+    const std::vector<Mover>& movers() const { return m_movers; }
+    // Sprites are grouped by texture, as a game draws its batches.
+    static int textureOf(std::size_t index, std::size_t count) {
+        return static_cast<int>(index * kTextureCount / count);
+    }
+
+private:
+    std::vector<Mover> m_movers;
+};
+
+// The engine's frame: move every sprite, then visit and draw the scene.
+void runEngineFrames(benchmark::State& state, eng::Renderer& renderer) {
+    const int count = static_cast<int>(state.range(0));
+    eng::Ref<eng::Scene> scene(eng::Scene::create());
+    std::vector<eng::Ref<eng::Texture2D>> textures;
+    for (int i = 0; i < kTextureCount; ++i) textures.emplace_back(eng::Texture2D::createWithSurface(makeSurface(i), "t"));
+    Swarm swarm(count);
+    std::vector<eng::Sprite*> sprites;
+    for (std::size_t i = 0; i < swarm.movers().size(); ++i) {
+        eng::Sprite* sprite = eng::Sprite::create(textures[Swarm::textureOf(i, swarm.movers().size())].get());
+        scene->addChild(sprite);
+        sprites.push_back(sprite);
+    }
+    eng::AutoreleasePool::instance().drain();
+    for (auto _ : state) {
+        swarm.step();
+        for (std::size_t i = 0; i < sprites.size(); ++i) {
+            const Swarm::Mover& m = swarm.movers()[i];
+            sprites[i]->setPosition(m.x, m.y);
+            sprites[i]->setRotation(m.angle);
+        }
+        renderer.beginFrame();
+        scene->visit(renderer, eng::AffineTransform::identity());
+        renderer.endFrame();
+    }
+    state.counters["sprites"] = count;
+}
+
+void BM_Engine(benchmark::State& state) {
+    auto renderer = eng::SoftwareRenderer::create(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    runEngineFrames(state, *renderer);
+    benchmark::DoNotOptimize(renderer->pixelAt(0, 0));
+}
+
+// The engine's own share of a frame: the same work without rasterising.
+void BM_EngineNullRenderer(benchmark::State& state) {
+    eng::NullRenderer renderer;
+    runEngineFrames(state, renderer);
+    benchmark::DoNotOptimize(renderer.quadCount());
+}
+
+// The same frame written by hand: corners computed in output pixels, one
+// SDL_RenderGeometry call per texture.
+void BM_Raw(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kWidth), static_cast<int>(kHeight), 32,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    std::array<SDL_Texture*, kTextureCount> textures{};
+    for (int i = 0; i < kTextureCount; ++i) {
+        SDL_Surface* s = makeSurface(i);
+        textures[i] = SDL_CreateTextureFromSurface(sdl, s);
+        SDL_SetTextureBlendMode(textures[i], SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(s);
+    }
+    Swarm swarm(count);
+    std::array<std::vector<SDL_Vertex>, kTextureCount> vertices;
+    std::vector<int> indices;
+    for (int quad = 0; quad < count; ++quad) {
+        const int b = quad * 4;
+        indices.insert(indices.end(), {b, b + 1, b + 2, b + 2, b + 1, b + 3});
+    }
+    constexpr float kHalf = kSpriteSize * 0.5f;
+    constexpr float kCorners[4][4] = {{-kHalf, -kHalf, 0, 1}, {kHalf, -kHalf, 1, 1}, {-kHalf, kHalf, 0, 0},
+                                      {kHalf, kHalf, 1, 0}};
+    for (auto _ : state) {
+        swarm.step();
+        for (auto& list : vertices) list.clear();
+        const std::size_t total = swarm.movers().size();
+        for (std::size_t i = 0; i < total; ++i) {
+            const Swarm::Mover& m = swarm.movers()[i];
+            const float radians = m.angle * kDegreesToRadians;
+            const float c = std::cos(radians);
+            const float s = std::sin(radians);
+            std::vector<SDL_Vertex>& list = vertices[Swarm::textureOf(i, total)];
+            for (const auto& corner : kCorners) {
+                // Clockwise rotation in y-up space, then flipped to y-down pixels.
+                const float x = m.x + c * corner[0] + s * corner[1];
+                const float y = m.y - s * corner[0] + c * corner[1];
+                list.push_back({{x, kHeight - y}, {255, 255, 255, 255}, {corner[2], corner[3]}});
+            }
+        }
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        for (int t = 0; t < kTextureCount; ++t) {
+            const auto n = static_cast<int>(vertices[t].size());
+            if (n > 0) SDL_RenderGeometry(sdl, textures[t], vertices[t].data(), n, indices.data(), n / 4 * 6);
+        }
+        SDL_RenderFlush(sdl);
+        benchmark::DoNotOptimize(static_cast<const uint32_t*>(target->pixels)[0]);
+    }
+    state.counters["sprites"] = count;
+    for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+}
+
+// The machine may be busy with other work: the median of a few repetitions
+// is steadier than one run.
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_Engine)->Apply(sizes);
+BENCHMARK(BM_Raw)->Apply(sizes);
+BENCHMARK(BM_EngineNullRenderer)->Apply(sizes);
+
+// Prints as usual and keeps each median time per frame for the ratio,
+// under "function/sprites".
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    // Plain text, so that the ratio line stays clean of colour codes.
+    RecordingReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred) {
+                m_times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    const std::map<std::string, double>& times() const { return m_times; }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto& times = reporter.times();
+    const auto engine = times.find("BM_Engine/2000");
+    const auto raw = times.find("BM_Raw/2000");
+    if (engine == times.end() || raw == times.end() || raw->second <= 0.0) {
+        std::printf("ratio engine/raw at 2000 sprites: not measured (both runs at 2000 are needed)\n");
+        return 1;
+    }
+    std::printf("ratio engine/raw at 2000 sprites: %.2f\n", engine->second / raw->second);
+    return 0;
+}
