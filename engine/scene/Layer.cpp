@@ -27,10 +27,8 @@ bool Layer::init() {
 }
 
 void Layer::setTouchEnabled(bool enabled) {
-    if (enabled == m_touchEnabled) return;
     m_touchEnabled = enabled;
-    if (!isRunning()) return;
-    if (enabled) {
+    if (enabled && isRunning()) {
         attachTouch();
     } else {
         detachTouch();
@@ -40,26 +38,18 @@ void Layer::setTouchEnabled(bool enabled) {
 void Layer::setTouchPriority(int priority) {
     if (priority == m_touchPriority) return;
     m_touchPriority = priority;
-    if (m_touchAttached) {
-        detachTouch();
-        attachTouch();
-    }
+    reattachTouch();
 }
 
 void Layer::setSwallowsTouches(bool swallows) {
     if (swallows == m_swallowsTouches) return;
     m_swallowsTouches = swallows;
-    if (m_touchAttached) {
-        detachTouch();
-        attachTouch();
-    }
+    reattachTouch();
 }
 
 void Layer::setKeypadEnabled(bool enabled) {
-    if (enabled == m_keypadEnabled) return;
     m_keypadEnabled = enabled;
-    if (!isRunning()) return;
-    if (enabled) {
+    if (enabled && isRunning()) {
         attachKeypad();
     } else {
         detachKeypad();
@@ -98,6 +88,12 @@ void Layer::detachTouch() {
     if (!m_touchAttached) return;
     m_touchAttached = false;
     touches().removeDelegate(this);
+}
+
+void Layer::reattachTouch() {
+    if (!m_touchAttached) return;
+    detachTouch();
+    attachTouch();
 }
 
 void Layer::attachKeypad() {

@@ -45,6 +45,8 @@ protected:
 private:
     void attachTouch();
     void detachTouch();
+    // Registers again so that a new priority or swallow flag takes effect.
+    void reattachTouch();
     void attachKeypad();
     void detachKeypad();
 
