@@ -15,7 +15,8 @@ public:
     static Layer* create();
     ~Layer() override;
 
-    void setTouchEnabled(bool enabled);
+    // Subclasses may extend the switch (e.g. to forget tracked touches).
+    virtual void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return m_touchEnabled; }
     // Lower values are asked first; a change re-registers a running layer.
     void setTouchPriority(int priority);
