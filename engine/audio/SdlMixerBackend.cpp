@@ -10,6 +10,19 @@
 
 namespace eng {
 
+namespace {
+
+// The cached data of a content file, loaded on first use; null when it cannot load.
+template <class Resource, class Loader>
+Resource* findOrLoad(std::map<std::string, Resource*>& cache, const std::string& path, Loader load) {
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    Resource* loaded = load(FileUtils::instance().fullPath(path).c_str());
+    if (loaded) cache[path] = loaded;
+    return loaded;
+}
+
+}  // namespace
+
 SdlMixerBackend::SdlMixerBackend() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("audio: no sound device (%s); playing silently", SDL_GetError());
@@ -39,25 +52,15 @@ SdlMixerBackend::~SdlMixerBackend() {
 }
 
 _Mix_Music* SdlMixerBackend::music(const std::string& path) {
-    if (auto it = m_music.find(path); it != m_music.end()) return it->second;
-    Mix_Music* loaded = Mix_LoadMUS(FileUtils::instance().fullPath(path).c_str());
-    if (!loaded) {
-        reportUnloadable(path);
-        return nullptr;
-    }
-    m_music[path] = loaded;
-    return loaded;
+    Mix_Music* track = findOrLoad(m_music, path, [](const char* file) { return Mix_LoadMUS(file); });
+    if (!track) reportUnloadable(path);
+    return track;
 }
 
 Mix_Chunk* SdlMixerBackend::chunk(const std::string& path) {
-    if (auto it = m_chunks.find(path); it != m_chunks.end()) return it->second;
-    Mix_Chunk* loaded = Mix_LoadWAV(FileUtils::instance().fullPath(path).c_str());
-    if (!loaded) {
-        reportUnloadable(path);
-        return nullptr;
-    }
-    m_chunks[path] = loaded;
-    return loaded;
+    Mix_Chunk* sound = findOrLoad(m_chunks, path, [](const char* file) { return Mix_LoadWAV(file); });
+    if (!sound) reportUnloadable(path);
+    return sound;
 }
 
 void SdlMixerBackend::reportUnloadable(const std::string& path) {

@@ -116,10 +116,16 @@ UserDefaults::OpenResult UserDefaults::tryOpen(const std::string& path) {
     sqlite3_stmt* check = nullptr;
     int code = sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &check, nullptr);
     if (code == SQLITE_OK) code = sqlite3_step(check);
-    const bool damaged = isDamage(code) || (code == SQLITE_ROW && columnText(check, 0) != "ok");
+    const std::string verdict = code == SQLITE_ROW ? columnText(check, 0) : "";
     sqlite3_finalize(check);
-    if (damaged) return failOpen("integrity check", OpenResult::NotADatabase);
-    if (code != SQLITE_ROW) return failOpen("integrity check", OpenResult::Failed);
+    if (code == SQLITE_ROW && verdict != "ok") {
+        log("settings store %s: integrity check: %s", path.c_str(), verdict.c_str());
+        discardConnection();
+        return OpenResult::NotADatabase;
+    }
+    if (code != SQLITE_ROW) {
+        return failOpen("integrity check", isDamage(code) ? OpenResult::NotADatabase : OpenResult::Failed);
+    }
     if (!exec(kCreateTable)) return failOpen("creating the table", OpenResult::Failed);
     // A settings table of another layout refuses our statements.
     for (auto [statement, sql] : {std::pair{&m_read, kReadSql}, {&m_write, kWriteSql}, {&m_all, kAllSql}}) {
@@ -137,8 +143,9 @@ UserDefaults::OpenResult UserDefaults::failOpen(const char* what, OpenResult res
 }
 
 bool UserDefaults::keepAside(const std::string& path) {
-    std::string aside = path + ".corrupt-" + utcStamp();
-    for (int n = 2; fs::exists(aside); ++n) aside = path + ".corrupt-" + utcStamp() + "-" + std::to_string(n);
+    const std::string stamped = path + ".corrupt-" + utcStamp();
+    std::string aside = stamped;
+    for (int n = 2; fs::exists(aside); ++n) aside = stamped + "-" + std::to_string(n);
     std::error_code error;
     fs::rename(path, aside, error);
     if (error) {
