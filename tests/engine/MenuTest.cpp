@@ -88,6 +88,15 @@ TEST_F(MenuTest, ItemTakesTheSizeOfItsNormalPictureAndMenuItsDefaults) {
     EXPECT_EQ(Menu::kDefaultTouchPriority, -128);
     EXPECT_TRUE(menu->swallowsTouches());
     EXPECT_TRUE(eng::Director::instance().touchDispatcher().hasDelegate(menu));
+
+    // A pressed picture may be shrunk and offset about the item's centre.
+    Node* shrunk = picture(100, 40);
+    shrunk->setScale(0.9f);
+    shrunk->setPosition(5, 2);
+    MenuItemSprite* scaled = MenuItemSprite::create(picture(100, 40), shrunk);
+    EXPECT_EQ(shrunk->parent(), scaled);
+    EXPECT_EQ(shrunk->position(), Vec2(5, 2));
+    EXPECT_EQ(shrunk->anchorPoint(), Vec2(0, 0));
 }
 
 TEST_F(MenuTest, PressedPictureShowsWhileTheTouchIsHeldOnTheItem) {
