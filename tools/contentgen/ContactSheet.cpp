@@ -12,7 +12,7 @@ namespace {
 constexpr int kLabelHeight = 30;
 constexpr int kMargin = 10;
 constexpr int kTitleHeight = 44;
-constexpr int kPageWidth = 1680;  // cells per row follow from this
+constexpr int kPageWidth = 1900;  // cells per row follow from this
 
 void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
     cairo_save(cr);

@@ -8,10 +8,11 @@ namespace contentgen {
 const ArtFamily& uiArt();
 const ArtFamily& textArt();
 const ArtFamily& backgroundArt();
+const ArtFamily& zombieArt();
 const ArtFamily& fallbackArt();
 
 const std::vector<ArtFamily>& artFamilies() {
-    static const std::vector<ArtFamily> families = {uiArt(), textArt(), backgroundArt(), fallbackArt()};
+    static const std::vector<ArtFamily> families = {uiArt(), textArt(), backgroundArt(), zombieArt(), fallbackArt()};
     return families;
 }
 

@@ -1,0 +1,459 @@
+// The eleven zombie looks, each in four animations (walk and attack, seen
+// from the front and from the side, facing right; the game mirrors them for
+// left), and the two death animations that collapse into a puddle.
+// A zombie is a jointed figure 90 units tall standing on the frame's bottom
+// edge; each animation frame moves its joints along a cycle.
+#include "ArtFamily.h"
+#include "HouseStyle.h"
+#include "Rng.h"
+
+#include <cmath>
+#include <string>
+
+namespace contentgen {
+
+const ArtFamily& fallbackArt();
+
+namespace {
+
+using namespace house;
+
+enum class Hat { None, Cap, Helmet, NurseCap, Mohawk, Hood, Bandage };
+
+struct ZombieLook {
+    unsigned skin;
+    unsigned shirt;
+    unsigned pants;
+    unsigned hair;
+    Hat hat;
+    double girth;      // 1 = lean; the fat elite is about 1.9
+    double height;     // fraction of the frame the figure fills
+    unsigned accent;   // tie, vest stripes, cross, badge
+    bool coat;         // long coat or dress over the legs
+};
+
+// Indexed by sheet number 1..11.
+const ZombieLook kLooks[12] = {
+    {},
+    {0x9ab888, 0x5a5e66, 0x34383e, 0x2a2018, Hat::None, 1.0, 0.94, 0xc8302a, false},    // office worker, red tie
+    {0x8aa890, 0x2a4a8a, 0x1e2a44, 0x1a1410, Hat::Cap, 1.05, 0.95, 0xf0c040, false},     // policeman
+    {0xa8b89a, 0xe8e8e0, 0xe8e8e0, 0x7a4a2a, Hat::NurseCap, 0.9, 0.9, 0xd02a2a, true},  // nurse
+    {0x9a8aa8, 0x8a6a4a, 0x3a4a5a, 0x2a2a2a, Hat::None, 2.3, 0.97, 0x5a2a2a, false},   // the fat elite
+    {0x8ab878, 0x8a5a3a, 0x3a5a8a, 0x3a2a1a, Hat::None, 1.0, 0.94, 0x6a3a20, false},   // classic, torn shirt
+    {0x98b080, 0xf08020, 0x4a4a4a, 0x2a1a10, Hat::Helmet, 1.15, 0.95, 0xf0f060, false},  // builder, hi-vis vest
+    {0x90a8a0, 0x2a2a2a, 0x3a3a5a, 0xe02a8a, Hat::Mohawk, 0.95, 0.93, 0xb0b0b0, false}, // punk, leather
+    {0x8aa07a, 0x5a6a3a, 0x4a5a30, 0x2a2a1a, Hat::Helmet, 1.1, 0.96, 0x3a4a22, false},  // soldier
+    {0xb0c0a8, 0xf0f0f0, 0x4a5a6a, 0x8a8a8a, Hat::None, 1.0, 0.95, 0x3a7ad0, true},    // doctor, white coat
+    {0xc8b890, 0xd8ccb0, 0xd8ccb0, 0x4a3a2a, Hat::Bandage, 1.0, 0.93, 0x8a2a1a, false}, // bandaged
+    {0x9ab0a0, 0x6a3a8a, 0x2a2a3a, 0x1a1a1a, Hat::Hood, 0.85, 0.78, 0xffffff, false},  // runner in a hoodie
+};
+
+struct Point {
+    double x, y;
+};
+
+// Pose of one frame, in figure units (feet at y 0, up is negative).
+struct Pose {
+    bool side = false;
+    double bob = 0;                       // body height change
+    double lean = 0;                      // forward lean (side view), radians
+    Point footNear, footFar;              // feet
+    Point kneeNear, kneeFar;
+    Point handNear, handFar;
+    Point elbowNear, elbowFar;
+    double jaw = 0.3;                     // mouth opening 0..1
+};
+
+void limb(Painter& p, std::initializer_list<Point> points, double width, const Rgba& color) {
+    cairo_new_path(p.cr());
+    bool first = true;
+    for (const Point& pt : points) {
+        if (first) cairo_move_to(p.cr(), pt.x, pt.y);
+        else cairo_line_to(p.cr(), pt.x, pt.y);
+        first = false;
+    }
+    p.setColor(kOutline);
+    cairo_set_line_width(p.cr(), width + 3);
+    cairo_stroke_preserve(p.cr());
+    p.setColor(color);
+    cairo_set_line_width(p.cr(), width);
+    cairo_stroke(p.cr());
+}
+
+void hand(Painter& p, Point at, double size, const Rgba& skin) {
+    p.ellipse(at.x, at.y, size, size * 0.9);
+    p.fillGradient(skin.lighter(0.15), skin.darker(0.2), at.y - size, at.y + size);
+    p.outline(kOutline, 2);
+    for (int f = -1; f <= 1; ++f) {
+        cairo_move_to(p.cr(), at.x + f * size * 0.5, at.y + size * 0.5);
+        cairo_line_to(p.cr(), at.x + f * size * 0.7, at.y + size * 1.4);
+    }
+    p.setColor(kOutline);
+    cairo_set_line_width(p.cr(), 1.6);
+    cairo_stroke(p.cr());
+}
+
+void head(Painter& p, const ZombieLook& look, Point c, bool side, double jaw, double scale) {
+    const Rgba skin = Rgba::hex(look.skin);
+    const double rx = 10.5 * scale, ry = 12 * scale;
+    // Hair behind the head.
+    if (look.hat == Hat::None || look.hat == Hat::NurseCap) {
+        p.ellipse(c.x - (side ? 2 : 0), c.y - 3, rx + 1.5, ry * 0.9);
+        p.fill(Rgba::hex(look.hair));
+        p.outline(kOutline, 2.5);
+    }
+    p.ellipse(c.x, c.y, rx, ry);
+    p.fillGradient(skin.lighter(0.2), skin.darker(0.25), c.y - ry, c.y + ry);
+    p.outline(kOutline, 3);
+    const double ex = side ? c.x + rx * 0.45 : c.x;
+    // Eyes: dark sockets with a sick yellow glow.
+    for (int e = side ? 1 : -1; e <= 1; e += 2) {
+        const double x = side ? ex : c.x + e * rx * 0.42;
+        p.ellipse(x, c.y - ry * 0.12, rx * 0.27, ry * 0.2);
+        p.fill(Rgba::hex(0x2a1a10));
+        cairo_new_path(p.cr());
+        p.ellipse(x + (side ? 1 : 0), c.y - ry * 0.12, rx * 0.13, ry * 0.1);
+        p.fill(Rgba::hex(0xfff060));
+        cairo_new_path(p.cr());
+    }
+    // Mouth, hanging open with teeth.
+    const double mx = side ? c.x + rx * 0.55 : c.x, mw = side ? rx * 0.4 : rx * 0.5;
+    const double my = c.y + ry * 0.45, mh = ry * (0.12 + 0.3 * jaw);
+    p.roundedRect(mx - mw, my - mh / 2, mw * 2, mh, 2);
+    p.fill(Rgba::hex(0x3a0a0a));
+    p.outline(kOutline, 1.5);
+    for (double t = mx - mw + 1.5; t < mx + mw - 1; t += 3) {
+        cairo_move_to(p.cr(), t, my - mh / 2);
+        cairo_line_to(p.cr(), t + 1.2, my - mh / 2 + 2.2);
+        cairo_line_to(p.cr(), t + 2.4, my - mh / 2);
+    }
+    p.fill(Rgba::hex(0xf0ead0));
+    cairo_new_path(p.cr());
+    // A stitched scar.
+    cairo_move_to(p.cr(), c.x - rx * 0.6, c.y - ry * 0.6);
+    cairo_line_to(p.cr(), c.x - rx * 0.1, c.y - ry * 0.45);
+    p.setColor(Rgba::hex(0x5a2a2a));
+    cairo_set_line_width(p.cr(), 1.2);
+    cairo_stroke(p.cr());
+    switch (look.hat) {
+        case Hat::Cap:
+            p.roundedRect(c.x - rx - 1, c.y - ry - 2, rx * 2 + 2, ry * 0.55, 3);
+            p.fillGradient(Rgba::hex(look.shirt).lighter(0.2), Rgba::hex(look.shirt).darker(0.3), c.y - ry, c.y - ry * 0.5);
+            p.outline(kOutline, 2.5);
+            p.roundedRect(c.x - rx + (side ? rx : -2), c.y - ry * 0.55, rx * 1.2, 3.5, 1.5);
+            p.fill(Rgba::hex(0x101010));
+            p.outline(kOutline, 1.5);
+            p.ellipse(c.x + (side ? rx * 0.2 : 0), c.y - ry * 0.85, 2.5, 2.5);
+            p.fill(Rgba::hex(look.accent));
+            cairo_new_path(p.cr());
+            break;
+        case Hat::Helmet:
+            cairo_new_path(p.cr());
+            cairo_arc(p.cr(), c.x, c.y - ry * 0.2, rx + 2, M_PI, 2 * M_PI);
+            cairo_close_path(p.cr());
+            p.fillGradient(Rgba::hex(look.hat == Hat::Helmet && look.shirt == 0xf08020 ? 0xf0d020 : look.accent).lighter(0.3),
+                           Rgba::hex(look.shirt == 0xf08020 ? 0xc09010 : look.accent).darker(0.2), c.y - ry - 2, c.y);
+            p.outline(kOutline, 2.5);
+            break;
+        case Hat::NurseCap:
+            p.roundedRect(c.x - rx * 0.6, c.y - ry - 4, rx * 1.2, 7, 2);
+            p.fill(Rgba::hex(0xffffff));
+            p.outline(kOutline, 2);
+            cairo_rectangle(p.cr(), c.x - 1, c.y - ry - 3, 2, 5);
+            cairo_rectangle(p.cr(), c.x - 2.5, c.y - ry - 1.5, 5, 2);
+            p.fill(Rgba::hex(look.accent));
+            cairo_new_path(p.cr());
+            break;
+        case Hat::Mohawk:
+            for (int s = -2; s <= 2; ++s) {
+                cairo_move_to(p.cr(), c.x + s * 2.5 - 2, c.y - ry + 2);
+                cairo_line_to(p.cr(), c.x + s * 2.5, c.y - ry - 9 + std::abs(s) * 2);
+                cairo_line_to(p.cr(), c.x + s * 2.5 + 2, c.y - ry + 2);
+            }
+            p.fill(Rgba::hex(look.hair));
+            p.outline(kOutline, 1.5);
+            break;
+        case Hat::Hood:
+            cairo_new_path(p.cr());
+            cairo_arc(p.cr(), c.x - (side ? 2 : 0), c.y, rx + 3, M_PI * 0.85, M_PI * 2.15);
+            p.setColor(kOutline);
+            cairo_set_line_width(p.cr(), 8);
+            cairo_stroke_preserve(p.cr());
+            p.setColor(Rgba::hex(look.shirt));
+            cairo_set_line_width(p.cr(), 5);
+            cairo_stroke(p.cr());
+            break;
+        case Hat::Bandage:
+            for (int b = 0; b < 3; ++b) {
+                cairo_move_to(p.cr(), c.x - rx, c.y - ry * 0.7 + b * ry * 0.5);
+                cairo_line_to(p.cr(), c.x + rx, c.y - ry * 0.55 + b * ry * 0.5);
+            }
+            p.setColor(Rgba::hex(0xe8dcc0).withAlpha(0.85));
+            cairo_set_line_width(p.cr(), 3);
+            cairo_stroke(p.cr());
+            break;
+        case Hat::None: break;
+    }
+}
+
+void torso(Painter& p, const ZombieLook& look, Point shoulder, Point hip, bool side) {
+    const Rgba shirt = Rgba::hex(look.shirt);
+    const double halfTop = (side ? 10 : 12) * (0.6 + 0.4 * look.girth);
+    const double halfBelly = (side ? 10 : 11) * look.girth;
+    cairo_new_path(p.cr());
+    cairo_move_to(p.cr(), shoulder.x - halfTop, shoulder.y);
+    cairo_line_to(p.cr(), shoulder.x + halfTop, shoulder.y);
+    cairo_curve_to(p.cr(), hip.x + halfBelly * 1.15 + (side ? halfBelly * 0.4 : 0), (shoulder.y + hip.y) / 2,
+                   hip.x + halfBelly, hip.y, hip.x + halfBelly * 0.8, hip.y + 2);
+    // Torn hem.
+    for (int t = 4; t >= -4; --t) cairo_line_to(p.cr(), hip.x + halfBelly * 0.2 * t, hip.y + 2 + (t % 2 ? 4 : 0));
+    cairo_curve_to(p.cr(), hip.x - halfBelly, hip.y, hip.x - halfBelly * 1.1, (shoulder.y + hip.y) / 2,
+                   shoulder.x - halfTop, shoulder.y);
+    cairo_close_path(p.cr());
+    p.fillGradient(shirt.lighter(0.2), shirt.darker(0.3), shoulder.y, hip.y);
+    p.outline(kOutline, 3);
+    if (look.girth > 1.5) {
+        // The elite's bare belly through the torn top.
+        p.ellipse(hip.x + (side ? halfBelly * 0.3 : 0), hip.y - 8, halfBelly * 0.6, 9);
+        p.fillGradient(Rgba::hex(look.skin).lighter(0.15), Rgba::hex(look.skin).darker(0.2), hip.y - 17, hip.y);
+        p.outline(kOutline, 2);
+        p.ellipse(hip.x + (side ? halfBelly * 0.4 : 0), hip.y - 6, 1.5, 2);
+        p.fill(kOutline);
+        cairo_new_path(p.cr());
+    }
+    if (!side && look.accent == 0xc8302a) {  // the office worker's tie
+        cairo_move_to(p.cr(), shoulder.x - 2, shoulder.y + 1);
+        cairo_line_to(p.cr(), shoulder.x + 2, shoulder.y + 1);
+        cairo_line_to(p.cr(), shoulder.x + 3, shoulder.y + 16);
+        cairo_line_to(p.cr(), shoulder.x, shoulder.y + 20);
+        cairo_line_to(p.cr(), shoulder.x - 3, shoulder.y + 16);
+        cairo_close_path(p.cr());
+        p.fill(Rgba::hex(look.accent));
+        p.outline(kOutline, 1.5);
+    } else if (look.shirt == 0xf08020) {  // hi-vis stripes
+        for (double y : {shoulder.y + 9, shoulder.y + 17}) {
+            cairo_rectangle(p.cr(), shoulder.x - halfTop - 1, y, halfTop * 2 + 2, 2.5);
+        }
+        p.fill(Rgba::hex(look.accent));
+        cairo_new_path(p.cr());
+    } else if (look.accent == 0xd02a2a && !side) {  // the nurse's cross
+        cairo_rectangle(p.cr(), shoulder.x - 1.5, shoulder.y + 6, 3, 8);
+        cairo_rectangle(p.cr(), shoulder.x - 4, shoulder.y + 8.5, 8, 3);
+        p.fill(Rgba::hex(look.accent));
+        cairo_new_path(p.cr());
+    }
+    // Blood stains.
+    Rng rng(std::to_string(look.shirt) + (side ? "s" : "f"));
+    for (int i = 0; i < 2; ++i) {
+        p.ellipse(shoulder.x + rng.range(-halfTop, halfTop) * 0.7, rng.range(shoulder.y + 4, hip.y - 3), rng.range(1.5, 3), rng.range(1.5, 3.5));
+        p.fill(Rgba::hex(0x7a1010).withAlpha(0.8));
+        cairo_new_path(p.cr());
+    }
+}
+
+void figure(Painter& p, const ZombieLook& look, const Pose& pose) {
+    const Rgba skin = Rgba::hex(look.skin), pants = Rgba::hex(look.pants), shirt = Rgba::hex(look.shirt);
+    const double scale = (p.height() - 6) * look.height / 90.0;
+    const double legWidth = 6.5 * (0.7 + 0.3 * look.girth), armWidth = 5.5 * (0.75 + 0.25 * look.girth);
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), p.width() / 2.0 - (pose.side ? 4 : 0) * scale, p.height() - 3);
+    cairo_scale(p.cr(), scale, scale);
+    // Ground shadow.
+    p.ellipse(0, -1, 16 * (0.6 + 0.4 * look.girth), 3.5);
+    p.fill(Rgba{0, 0, 0, 0.3});
+    cairo_new_path(p.cr());
+    const double hipY = -38 + pose.bob, shoulderY = -64 + pose.bob;
+    const double leanX = std::sin(pose.lean) * 26;
+    const Point hip{0, hipY}, shoulder{leanX, shoulderY};
+    const Point headAt{leanX * 1.3 + (pose.side ? 3 : 0), shoulderY - 14};
+    const double headScale = look.girth > 1.5 ? 1.2 : 1.0;
+    const double hipHalf = pose.side ? 1.5 : 6 * (0.7 + 0.3 * look.girth);
+    const double shoulderHalf = pose.side ? 2 : 12 * (0.6 + 0.4 * look.girth);
+    auto shoe = [&](Point foot, bool far) {
+        p.roundedRect(foot.x - 4 + (pose.side ? 2 : 0), foot.y - 3.5, pose.side ? 10 : 8, 4.5, 2);
+        p.fill(Rgba::hex(far ? 0x1a1410 : 0x2a2018));
+        p.outline(kOutline, 1.5);
+    };
+    auto drawLeg = [&](const Point& knee, const Point& foot, bool far, double side) {
+        const Rgba color = far ? pants.darker(0.25) : pants;
+        limb(p, {{hip.x + side * hipHalf, hip.y}, knee, foot}, legWidth, look.coat && !far ? pants.lighter(0.05) : color);
+        shoe(foot, far);
+    };
+    auto drawArm = [&](const Point& elbow, const Point& handAt, bool far, double side) {
+        const Point root{shoulder.x + side * shoulderHalf, shoulder.y + 3};
+        limb(p, {root, elbow}, armWidth, far ? shirt.darker(0.25) : shirt);
+        limb(p, {elbow, handAt}, armWidth * 0.85, far ? skin.darker(0.2) : skin);
+        hand(p, handAt, 3.6 * (0.8 + 0.2 * look.girth), far ? skin.darker(0.2) : skin);
+    };
+    if (pose.side) {
+        drawArm(pose.elbowFar, pose.handFar, true, 0);
+        drawLeg(pose.kneeFar, pose.footFar, true, 0);
+        drawLeg(pose.kneeNear, pose.footNear, false, 0);
+        if (look.coat) {
+            cairo_new_path(p.cr());
+            cairo_move_to(p.cr(), shoulder.x - 7, shoulder.y + 10);
+            cairo_line_to(p.cr(), shoulder.x + 9, shoulder.y + 10);
+            cairo_line_to(p.cr(), hip.x + 11, hip.y + 18);
+            cairo_line_to(p.cr(), hip.x - 10, hip.y + 18);
+            cairo_close_path(p.cr());
+            p.fillGradient(shirt.lighter(0.1), shirt.darker(0.3), shoulder.y, hip.y + 18);
+            p.outline(kOutline, 2.5);
+        }
+        torso(p, look, shoulder, hip, true);
+        head(p, look, headAt, true, pose.jaw, headScale);
+        drawArm(pose.elbowNear, pose.handNear, false, 0);
+    } else {
+        drawLeg(pose.kneeFar, pose.footFar, false, -1);
+        drawLeg(pose.kneeNear, pose.footNear, false, 1);
+        if (look.coat) {
+            cairo_new_path(p.cr());
+            cairo_move_to(p.cr(), -shoulderHalf + 1, shoulder.y + 10);
+            cairo_line_to(p.cr(), shoulderHalf - 1, shoulder.y + 10);
+            cairo_line_to(p.cr(), hipHalf + 8, hip.y + 16);
+            cairo_line_to(p.cr(), -hipHalf - 8, hip.y + 16);
+            cairo_close_path(p.cr());
+            p.fillGradient(shirt.lighter(0.1), shirt.darker(0.3), shoulder.y, hip.y + 16);
+            p.outline(kOutline, 2.5);
+        }
+        torso(p, look, shoulder, hip, false);
+        const bool armsUp = pose.handNear.y < shoulder.y;
+        if (!armsUp) head(p, look, headAt, false, pose.jaw, headScale);
+        drawArm(pose.elbowFar, pose.handFar, false, -1);
+        drawArm(pose.elbowNear, pose.handNear, false, 1);
+        if (armsUp) head(p, look, headAt, false, pose.jaw, headScale);
+    }
+    cairo_restore(p.cr());
+}
+
+Pose walkFront(double phase) {
+    Pose pose;
+    const double s = std::sin(phase);
+    pose.bob = -std::fabs(s) * 2;
+    pose.footNear = {8, -std::max(0.0, s) * 7};
+    pose.footFar = {-8, -std::max(0.0, -s) * 7};
+    pose.kneeNear = {9, -19 - std::max(0.0, s) * 5};
+    pose.kneeFar = {-9, -19 - std::max(0.0, -s) * 5};
+    // Arms reach out towards the viewer, swaying with the steps.
+    pose.elbowNear = {16, -54 + s * 2};
+    pose.elbowFar = {-16, -54 - s * 2};
+    pose.handNear = {11, -52 + s * 3};
+    pose.handFar = {-11, -52 - s * 3};
+    pose.jaw = 0.4 + 0.3 * std::fabs(std::cos(phase));
+    return pose;
+}
+
+Pose walkSide(double phase) {
+    Pose pose;
+    pose.side = true;
+    pose.lean = 0.14;
+    const double s = std::sin(phase);
+    pose.bob = -std::fabs(std::cos(phase)) * 2;
+    auto leg = [](double swing, Point& knee, Point& foot) {
+        const double a = swing * 0.5;
+        foot = {std::sin(a) * 38, -std::max(0.0, -std::sin(a)) * 3};
+        knee = {std::sin(a) * 19 + (swing < 0 ? -3 : 3), -20 + std::fabs(swing) * 2};
+    };
+    leg(s, pose.kneeNear, pose.footNear);
+    leg(-s, pose.kneeFar, pose.footFar);
+    // Both arms stretched forward, the far one a little higher.
+    pose.elbowNear = {14, -60 + s * 1.5};
+    pose.handNear = {27, -58 + s * 3};
+    pose.elbowFar = {12, -63 - s * 1.5};
+    pose.handFar = {25, -62 - s * 3};
+    pose.jaw = 0.5 + 0.3 * std::fabs(s);
+    return pose;
+}
+
+Pose attackFront(int frame, int count) {
+    Pose pose = walkFront(0);
+    const double t = count > 1 ? frame / (count - 1.0) : 0;  // 0: arms raised, 1: clawed down
+    pose.handNear = {13 - t * 2, -94 + t * 44};
+    pose.handFar = {-13 + t * 2, -94 + t * 44};
+    pose.elbowNear = {18, -78 + t * 24};
+    pose.elbowFar = {-18, -78 + t * 24};
+    pose.bob = t * 2;
+    pose.jaw = 1.0 - t * 0.4;
+    return pose;
+}
+
+Pose attackSide(int frame, int count) {
+    Pose pose = walkSide(0);
+    const double t = count > 1 ? frame / (count - 1.0) : 0;
+    const double a = -1.3 + t * 1.7;  // from raised overhead to a blow forward and down
+    pose.elbowNear = {10 + std::cos(a) * 10, -62 + std::sin(a) * 12};
+    pose.handNear = {10 + std::cos(a) * 24, -62 + std::sin(a) * 26};
+    pose.elbowFar = {9 + std::cos(a - 0.3) * 10, -64 + std::sin(a - 0.3) * 12};
+    pose.handFar = {9 + std::cos(a - 0.3) * 23, -64 + std::sin(a - 0.3) * 25};
+    pose.lean = 0.1 + t * 0.15;
+    pose.jaw = 0.9;
+    return pose;
+}
+
+// The collapse: the body tips backwards about its feet (which sit at the
+// death anchor), crumples, and sinks into a spreading puddle.
+void death(Painter& p, const ZombieLook& look, int frame, int count, double anchorX, double anchorY) {
+    const double t = frame / (count - 1.0);
+    const double footX = p.width() * anchorX, footY = p.height() * (1 - anchorY);
+    const double scale = (p.height() * (1 - anchorY) - 4) * look.height / 90.0 * 0.95;
+    p.ellipse(footX - 20 * scale * t, footY, (10 + 40 * t) * scale * (0.6 + 0.4 * look.girth), (2 + 6 * t) * scale);
+    p.fillRadial(Rgba::hex(0x5a8a2a).withAlpha(0.9), Rgba::hex(0x3a5a1a).withAlpha(0.6), footX - 20 * scale * t, footY, 40 * scale);
+    cairo_new_path(p.cr());
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), footX, footY);
+    const double fall = std::min(1.0, t * 1.4);
+    cairo_rotate(p.cr(), -fall * M_PI / 2 * 0.95);
+    cairo_scale(p.cr(), 1, 1 - 0.3 * t);
+    cairo_translate(p.cr(), -p.width() / 2.0, -(p.height() - 3.0));
+    cairo_push_group(p.cr());
+    // Draw the figure on a frame-sized canvas whose feet land on the anchor.
+    Pose pose = walkFront(0);
+    pose.handNear = {12, -62 + fall * 10};
+    pose.handFar = {-12, -62 + fall * 10};
+    pose.jaw = 1.0;
+    {
+        cairo_save(p.cr());
+        cairo_translate(p.cr(), 0, 0);
+        const double scaleX = scale / ((p.height() - 6) * look.height / 90.0);
+        cairo_translate(p.cr(), p.width() / 2.0, p.height() - 3.0);
+        cairo_scale(p.cr(), scaleX, scaleX);
+        cairo_translate(p.cr(), -p.width() / 2.0, -(p.height() - 3.0));
+        figure(p, look, pose);
+        cairo_restore(p.cr());
+    }
+    cairo_pop_group_to_source(p.cr());
+    cairo_paint_with_alpha(p.cr(), t < 0.7 ? 1.0 : 1.0 - (t - 0.7) / 0.3 * 0.85);
+    cairo_restore(p.cr());
+}
+
+int trailingNumber(const std::string& name) {
+    const std::size_t end = name.find_last_of('.');
+    const std::size_t start = name.find_last_of('_', end) + 1;
+    return std::stoi(name.substr(start, end - start));
+}
+
+void drawZombie(Painter& p, const ArtRequest& request) {
+    const std::string& n = request.name;
+    if (n.rfind("enemy_dead_01_", 0) == 0) return death(p, kLooks[5], trailingNumber(n), 8, 0.65, 0.12);
+    if (n.rfind("enemy_04_dead_", 0) == 0) return death(p, kLooks[4], trailingNumber(n), 8, 0.54, 1.0 / 7);
+    const int sheet = std::stoi(n.substr(6, 2));
+    const ZombieLook& look = kLooks[sheet];
+    const int frame = trailingNumber(n);
+    // Frame counts per animation: the runner (11) has short cycles, the elite (04) long ones.
+    const int walkFrontCount = sheet == 11 ? 2 : sheet == 4 ? 9 : 7;
+    const int walkSideCount = sheet == 11 ? 4 : sheet == 4 ? 9 : 7;
+    const int attackCount = sheet == 11 ? 2 : 3;
+    if (n.find("_walk_front_") != std::string::npos) return figure(p, look, walkFront(2 * M_PI * frame / walkFrontCount));
+    if (n.find("_walk_side_") != std::string::npos) return figure(p, look, walkSide(2 * M_PI * frame / walkSideCount));
+    if (n.find("_attack_front_") != std::string::npos) return figure(p, look, attackFront(frame, attackCount));
+    if (n.find("_attack_side_") != std::string::npos) return figure(p, look, attackSide(frame, attackCount));
+    fallbackArt().draw(p, request);
+}
+
+}  // namespace
+
+const ArtFamily& zombieArt() {
+    static const ArtFamily family{"zombies", {"enemy_*"}, drawZombie, __FILE__};
+    return family;
+}
+
+}  // namespace contentgen
