@@ -27,11 +27,11 @@ AsyncPictureLoader::~AsyncPictureLoader() {
     for (Finished& finished : m_finished) SDL_FreeSurface(finished.surface);
 }
 
-void AsyncPictureLoader::load(const std::string& key, const std::string& path) {
+void AsyncPictureLoader::load(const std::string& path) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_workers.empty()) startWorkers();
-        m_jobs.push_back({key, path});
+        m_jobs.push_back(path);
     }
     m_wake.notify_one();
 }
@@ -61,13 +61,13 @@ void AsyncPictureLoader::work() {
     while (true) {
         m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
         if (m_stopping) return;
-        Job job = std::move(m_jobs.front());
+        std::string path = std::move(m_jobs.front());
         m_jobs.pop_front();
         ++m_busy;
         lock.unlock();
-        SDL_Surface* surface = PictureDecoder::decodeFile(job.path);
+        SDL_Surface* surface = PictureDecoder::decodeFile(path);
         lock.lock();
-        m_finished.push_back({std::move(job.key), surface});
+        m_finished.push_back({std::move(path), surface});
         // Told before this worker counts as idle, so that whoever waited for
         // idleness finds every notice already given.
         lock.unlock();

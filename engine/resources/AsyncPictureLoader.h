@@ -18,7 +18,7 @@ namespace eng {
 class AsyncPictureLoader {
 public:
     struct Finished {
-        std::string key;
+        std::string path;
         SDL_Surface* surface = nullptr;  // null when the picture could not be loaded
     };
 
@@ -29,18 +29,13 @@ public:
     AsyncPictureLoader(const AsyncPictureLoader&) = delete;
     AsyncPictureLoader& operator=(const AsyncPictureLoader&) = delete;
 
-    void load(const std::string& key, const std::string& path);
+    void load(const std::string& path);
     // The oldest finished picture; the caller owns its surface. Main thread.
     bool takeFinished(Finished& out);
     // Blocks until every queued picture has finished.
     void waitUntilIdle();
 
 private:
-    struct Job {
-        std::string key;
-        std::string path;
-    };
-
     void startWorkers();
     void work();
 
@@ -49,7 +44,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
-    std::deque<Job> m_jobs;
+    std::deque<std::string> m_jobs;  // paths
     std::deque<Finished> m_finished;
     int m_busy = 0;
     bool m_stopping = false;

@@ -54,20 +54,20 @@ void TextureCache::addImageAsync(const std::string& name, std::function<void(Tex
         Director::instance().scheduler().post([this, key, kept = Ref<Texture2D>(texture)] { complete(key, kept.get()); });
         return;
     }
-    m_loader->load(key, key);
+    m_loader->load(key);
 }
 
 void TextureCache::deliverOneFinished() {
     AsyncPictureLoader::Finished finished;
     if (!m_loader->takeFinished(finished)) return;
-    Texture2D* texture = cached(finished.key);
+    Texture2D* texture = cached(finished.path);
     if (texture) {
         // Loaded synchronously meanwhile: keep that one.
         SDL_FreeSurface(finished.surface);
     } else {
-        texture = store(finished.key, finished.surface, m_waiting[finished.key].name);
+        texture = store(finished.path, finished.surface, m_waiting[finished.path].name);
     }
-    complete(finished.key, texture);
+    complete(finished.path, texture);
 }
 
 void TextureCache::complete(const std::string& key, Texture2D* texture) {

@@ -111,6 +111,17 @@ std::string pngDeclaring(uint32_t width, uint32_t height) {
     return bytes + std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0');
 }
 
+// A JPEG start with an application segment, then a baseline frame header.
+std::string jpegDeclaring(uint16_t width, uint16_t height) {
+    std::string bytes("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 20);
+    bytes += std::string("\xFF\xFF\xC0\x00\x11\x08", 6);  // with one fill byte before the marker
+    for (uint16_t side : {height, width}) {
+        bytes += static_cast<char>(side >> 8);
+        bytes += static_cast<char>(side & 0xFF);
+    }
+    return bytes + std::string(10, '\x01');
+}
+
 TEST_F(TextureCacheTest, WhatIsNoPictureGivesNullAndNothingCached) {
     const std::string good = folder.writePicture("good.png", 8, 8, kRed, kBlue);
     const std::string png = *eng::FileUtils::readBytes(good);
@@ -133,6 +144,8 @@ TEST_F(TextureCacheTest, WhatIsNoPictureGivesNullAndNothingCached) {
         {"negative.png", pngDeclaring(0x80000000u, 4), "pixels"},
         {"truncated.jpg", jpeg.substr(0, jpeg.size() / 3), "cannot decode"},
         {"no_frame.jpg", std::string("\xFF\xD8\xFF\xD9", 4), "header is missing"},
+        {"huge.jpg", jpegDeclaring(30000, 20000), "30000 x 20000 pixels"},
+        {"small_but_cut.jpg", jpegDeclaring(4, 4), "cannot decode"},
     };
     for (const Case& c : cases) {
         folder.write(c.name, c.bytes);
