@@ -1,0 +1,243 @@
+// The battle's HUD and effect pictures: pause and weapon buttons, the bomb
+// buttons and their cooldown dials, bars, blood edges, the attack-area
+// marker, the nuclear shock wave, coins, banners and the win/defeat strips.
+#include "ArtFamily.h"
+#include "HouseStyle.h"
+#include "Rng.h"
+
+#include <array>
+#include <cmath>
+
+namespace contentgen {
+
+const ArtFamily& fallbackArt();
+
+namespace {
+
+using namespace house;
+
+void arrow(Painter& p, bool left, bool pressed) {
+    const double w = p.width(), h = p.height(), sink = pressed ? 2 : 0;
+    const double dir = left ? -1 : 1, cx = w / 2;
+    cairo_new_path(p.cr());
+    cairo_move_to(p.cr(), cx + dir * w * 0.42, h / 2 + sink);
+    cairo_line_to(p.cr(), cx - dir * w * 0.05, 4 + sink);
+    cairo_line_to(p.cr(), cx - dir * w * 0.05, h * 0.3 + sink);
+    cairo_line_to(p.cr(), cx - dir * w * 0.42, h * 0.3 + sink);
+    cairo_line_to(p.cr(), cx - dir * w * 0.42, h * 0.7 + sink);
+    cairo_line_to(p.cr(), cx - dir * w * 0.05, h * 0.7 + sink);
+    cairo_line_to(p.cr(), cx - dir * w * 0.05, h - 4 + sink);
+    cairo_close_path(p.cr());
+    const Rgba base = pressed ? kGold.darker(0.25) : kGold;
+    p.fillGradient(base.lighter(0.3), kOrange.darker(pressed ? 0.3 : 0.1), 4, h - 4);
+    p.outline(kOutline, 3);
+}
+
+// The bomb buttons: _01 is the dim look shown while cooling down, _02 the
+// lit one that the cooldown dial uncovers.
+void bombButton(Painter& p, bool nuclear, bool lit) {
+    const double w = p.width(), h = p.height();
+    const Rgba color = lit ? (nuclear ? Rgba::hex(0x3aa040) : kRed) : Rgba::hex(0x4a4a4a);
+    p.roundedRect(3, 3, w - 6, h - 6, 12);
+    p.fillGradient(color.lighter(0.3), color.darker(0.35), 3, h - 3);
+    p.outline(kOutline, 3);
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), w / 2, h / 2 - 4);
+    if (nuclear) {
+        p.ellipse(0, 0, 15, 15);
+        p.fill(lit ? kGold : Rgba::hex(0x8a8a8a));
+        p.outline(kOutline, 2);
+        for (int i = 0; i < 3; ++i) {
+            const double a = -M_PI / 2 + i * 2 * M_PI / 3;
+            cairo_move_to(p.cr(), 0, 0);
+            cairo_arc(p.cr(), 0, 0, 13, a - 0.5, a + 0.5);
+            cairo_close_path(p.cr());
+        }
+        p.fill(kOutline);
+        cairo_new_path(p.cr());
+        p.ellipse(0, 0, 3, 3);
+        p.fill(lit ? kGold : Rgba::hex(0x8a8a8a));
+        cairo_new_path(p.cr());
+    } else {
+        cairo_rotate(p.cr(), -0.6);
+        p.roundedRect(-5, -16, 10, 28, 5);
+        p.fillGradient(Rgba::hex(0xe8e8e8), Rgba::hex(0x8a8a8a), -16, 12);
+        p.outline(kOutline, 2);
+        cairo_move_to(p.cr(), -5, 6);
+        cairo_line_to(p.cr(), -10, 14);
+        cairo_line_to(p.cr(), 10, 14);
+        cairo_line_to(p.cr(), 5, 6);
+        cairo_close_path(p.cr());
+        p.fill(lit ? kRed.darker(0.2) : Rgba::hex(0x5a5a5a));
+        p.outline(kOutline, 2);
+        p.ellipse(0, 17, 4, 5);
+        p.fill(lit ? kOrange : Rgba::hex(0x6a6a6a));
+        cairo_new_path(p.cr());
+    }
+    cairo_restore(p.cr());
+    if (lit) p.gloss(4, 4, w - 8, h - 10, 10);
+}
+
+void progressBack(Painter& p, const std::string& label, const Rgba& color) {
+    const double w = p.width(), h = p.height();
+    p.roundedRect(2, 2, w - 4, h - 4, (h - 4) / 2);
+    p.fillGradient(Rgba::hex(0x2a3138).withAlpha(0.9), Rgba::hex(0x0e1216).withAlpha(0.9), 2, h - 2);
+    p.outline(kOutline, 3);
+    // The 196 x 14 fill lies centred at (109,21).
+    p.roundedRect(109 - 100, 21 - 9, 200, 18, 8);
+    p.fill(Rgba::hex(0x050607));
+    cairo_new_path(p.cr());
+    TextStyle s = caption(12);
+    s.fill = color.lighter(0.6);
+    p.text(label, w - 5, h / 2, 16, s);
+}
+
+void progressFill(Painter& p, const Rgba& color) {
+    const double w = p.width(), h = p.height();
+    p.roundedRect(0, 0, w, h, h / 2);
+    p.fillGradient(color.lighter(0.4), color.darker(0.3), 0, h);
+    p.gloss(0, 0, w, h, h / 2);
+}
+
+void bloodEdge(Painter& p, bool left) {
+    const double w = p.width(), h = p.height();
+    cairo_rectangle(p.cr(), 0, 0, w, h);
+    cairo_pattern_t* g = cairo_pattern_create_linear(left ? 0 : w, 0, left ? w : 0, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.7, 0, 0, 0.85);
+    cairo_pattern_add_color_stop_rgba(g, 0.5, 0.6, 0, 0, 0.35);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.5, 0, 0, 0);
+    cairo_set_source(p.cr(), g);
+    cairo_fill(p.cr());
+    cairo_pattern_destroy(g);
+    Rng rng(left ? "blood_left" : "blood_right");
+    for (int i = 0; i < 14; ++i) {
+        const double y = rng.range(0, h), len = rng.range(20, 70);
+        const double x0 = left ? 0 : w;
+        p.ellipse(x0, y, len, rng.range(6, 14));
+        p.fill(Rgba{0.55, 0, 0, 0.5});
+        cairo_new_path(p.cr());
+    }
+}
+
+void attackArea(Painter& p) {
+    const double w = p.width(), h = p.height(), r = std::min(w, h) / 2 - 4;
+    p.ellipse(w / 2, h / 2, r, r);
+    p.fillRadial(Rgba{1, 0.2, 0.1, 0.05}, Rgba{1, 0.2, 0.1, 0.3}, w / 2, h / 2, r);
+    p.outline(Rgba{1, 0.3, 0.2, 0.9}, 3);
+    cairo_set_dash(p.cr(), std::array<double, 2>{14, 10}.data(), 2, 0);
+    p.ellipse(w / 2, h / 2, r * 0.75, r * 0.75);
+    p.outline(Rgba{1, 0.85, 0.3, 0.9}, 3);
+    cairo_set_dash(p.cr(), nullptr, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+        const double a = i * M_PI / 2;
+        cairo_move_to(p.cr(), w / 2 + std::cos(a) * r * 0.3, h / 2 + std::sin(a) * r * 0.3);
+        cairo_line_to(p.cr(), w / 2 + std::cos(a) * r * 0.95, h / 2 + std::sin(a) * r * 0.95);
+    }
+    p.outline(Rgba{1, 0.3, 0.2, 0.9}, 3);
+}
+
+void shockWave(Painter& p) {
+    const double w = p.width(), h = p.height();
+    p.ellipse(w / 2, h / 2, w / 2 - 1, h / 2 - 1);
+    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, w / 2);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.9, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0.7, 1, 0.9, 0.6, 0.15);
+    cairo_pattern_add_color_stop_rgba(g, 0.9, 1, 0.95, 0.8, 0.8);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.8, 0.4, 0);
+    cairo_set_source(p.cr(), g);
+    cairo_fill(p.cr());
+    cairo_pattern_destroy(g);
+}
+
+void transitionStrip(Painter& p, bool win) {
+    const double w = p.width(), h = p.height();
+    p.softShadow([&] { cairo_rectangle(p.cr(), 10, 14, w - 20, h - 28); }, 0, 4, 5);
+    cairo_rectangle(p.cr(), 10, 14, w - 20, h - 28);
+    const Rgba color = win ? Rgba::hex(0xd89a20) : Rgba::hex(0x8a1a14);
+    p.fillGradient(color.lighter(0.3), color.darker(0.4), 14, h - 14);
+    p.outline(kOutline, 4);
+    TextStyle style = title(64);
+    if (!win) style.fill = Rgba::hex(0xf0e8e0);
+    p.text(win ? "胜 利 ！" : "城 墙 失 守", w / 2, h / 2, w - 60, style);
+}
+
+void banner(Painter& p) {
+    const double w = p.width(), h = p.height();
+    cairo_move_to(p.cr(), 0, h * 0.3);
+    cairo_line_to(p.cr(), 30, h * 0.5);
+    cairo_line_to(p.cr(), 0, h * 0.75);
+    cairo_line_to(p.cr(), w, h * 0.75);
+    cairo_line_to(p.cr(), w - 30, h * 0.5);
+    cairo_line_to(p.cr(), w, h * 0.3);
+    cairo_close_path(p.cr());
+    p.fillGradient(kRed.lighter(0.2), kRed.darker(0.4), h * 0.3, h * 0.75);
+    p.outline(kOutline, 3);
+    p.roundedRect(28, 6, w - 56, h * 0.66, 14);
+    p.fillGradient(kGold.lighter(0.3), kOrange.darker(0.2), 6, h * 0.7);
+    p.outline(kOutline, 4);
+    star(p, 44, h * 0.36, 14, 6, kGold);
+    star(p, w - 44, h * 0.36, 14, 6, kGold);
+}
+
+void drawHud(Painter& p, const ArtRequest& request) {
+    const std::string base = request.name.substr(5, request.name.size() - 9);  // "game/" ... ".png"
+    const bool second = base.size() > 3 && base.compare(base.size() - 3, 3, "_02") == 0;
+    const double w = p.width(), h = p.height();
+    if (base == "pause_01" || base == "pause_02") {
+        roundButton(p, kSteel, second);
+        for (int side : {-1, 1}) {
+            p.roundedRect(w / 2 + side * 7 - 4, h / 2 - 11 + (second ? 2 : 0), 8, 22, 2);
+            p.fill(Rgba::hex(0xffffff));
+            p.outline(kOutline, 2);
+        }
+        return;
+    }
+    if (base.rfind("change_weapon_", 0) == 0) {
+        button(p, "", kSteel, second);
+        p.text("换枪", w / 2, h / 2 - 2 + (second ? 2 : 0), w - 10, caption(18));
+        return;
+    }
+    if (base.rfind("weapon_prev_", 0) == 0) return arrow(p, true, second);
+    if (base.rfind("weapon_next_", 0) == 0) return arrow(p, false, second);
+    if (base.rfind("rocket_", 0) == 0) return bombButton(p, false, second);
+    if (base.rfind("nuclear_0", 0) == 0) return bombButton(p, true, second);
+    if (base == "num_popup") {
+        p.ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2);
+        p.fillGradient(kRed.lighter(0.3), kRed.darker(0.3), 0, h);
+        p.outline(kOutline, 2);
+        return;
+    }
+    if (base == "prg_bg_blood") return progressBack(p, "墙", kRed);
+    if (base == "prg_bg_enemy") return progressBack(p, "尸", kBlue);
+    if (base == "prg_red") return progressFill(p, kRed);
+    if (base == "prg_blue") return progressFill(p, kBlue);
+    if (base == "enemy_blood_bg") {
+        p.roundedRect(0, 0, w, h, 2);
+        p.fill(Rgba::hex(0x1a0a0a));
+        return;
+    }
+    if (base == "enemy_blood_prg") return progressFill(p, Rgba::hex(0xe02a1a));
+    if (base == "boss_blood_bar") {
+        p.roundedRect(1, 1, w - 2, h - 2, h / 2 - 1);
+        p.fill(Rgba::hex(0x1a0a0a).withAlpha(0.9));
+        p.outline(kOutline, 2);
+        return;
+    }
+    if (base == "boss_blood_progress") return progressFill(p, Rgba::hex(0xd020a0));
+    if (base == "blood_screen_left" || base == "blood_screen_right") return bloodEdge(p, base == "blood_screen_left");
+    if (base == "attack_area") return attackArea(p);
+    if (base == "nuclear_wave") return shockWave(p);
+    if (base == "golden") return coin(p, w / 2, h / 2, w / 2 - 2);
+    if (base == "niu") return banner(p);
+    if (base == "transition_win" || base == "transition_fail") return transitionStrip(p, base == "transition_win");
+    fallbackArt().draw(p, request);
+}
+
+}  // namespace
+
+const ArtFamily& hudArt() {
+    static const ArtFamily family{"hud", {"game/*"}, drawHud, __FILE__};
+    return family;
+}
+
+}  // namespace contentgen

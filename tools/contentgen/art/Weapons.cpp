@@ -1,0 +1,375 @@
+// The ten guns: their battle frames (upright, muzzle at the point where the
+// game puts the flash, with recoil over the animation), muzzle flashes,
+// bullets and the bullet explosion; the weapons screen's name plates and
+// showcase pictures, and the guns of the reward dialog.
+#include "ArtFamily.h"
+#include "HouseStyle.h"
+#include "Rng.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace contentgen {
+
+const ArtFamily& fallbackArt();
+
+namespace {
+
+using namespace house;
+
+enum class Stock { None, Fixed, Skeleton, Wood };
+enum class Magazine { Straight, Curved, Box, None };
+
+struct GunSpec {
+    const char* stem;
+    const char* name;     // as the weapons screen shows it
+    unsigned metal;
+    unsigned furniture;   // stock and grip
+    double barrel;        // barrel length, in tenths of the gun
+    Stock stock;
+    Magazine magazine;
+    bool scope;
+    int barrels;          // the gatling has six
+    double muzzleX;       // muzzle relative to the frame centre, in pixels (flash point minus gun point)
+    double muzzleY;
+};
+
+const GunSpec kGuns[] = {
+    {"ump", "UMP冲锋枪", 0x2a2c30, 0x3a3c40, 2.5, Stock::Skeleton, Magazine::Straight, false, 1, 1, 16},
+    {"uzi", "UZI冲锋枪", 0x3a3c40, 0x2a2a2a, 1.5, Stock::None, Magazine::Straight, false, 1, 0, 51},
+    {"mp5", "MP5冲锋枪", 0x222428, 0x222428, 2.5, Stock::Fixed, Magazine::Curved, false, 1, -3, 53},
+    {"95m", "AWM狙击枪", 0x4a5a3a, 0x5a6a44, 4.5, Stock::Fixed, Magazine::Box, true, 1, -10, 63},
+    {"de", "沙漠之鹰", 0xb8bcc0, 0x2a2a2a, 1.8, Stock::None, Magazine::None, false, 1, -10, 63},
+    {"ak", "AK47步枪", 0x2e2e2e, 0x8a4a20, 3.2, Stock::Wood, Magazine::Curved, false, 1, -10, 63},
+    {"m4", "M4A1步枪", 0x2a2a2a, 0x8a7a5a, 3.4, Stock::Fixed, Magazine::Straight, true, 1, -10, 63},
+    {"m249", "M249机枪", 0x30342a, 0x30342a, 3.6, Stock::Fixed, Magazine::Box, false, 1, -10, 63},
+    {"gatling", "加特林机枪", 0x4a4e54, 0x8a3020, 3.8, Stock::None, Magazine::Box, false, 6, -10, 63},
+    {"golden_ak", "黄金AK", 0xd8a830, 0xb07818, 3.2, Stock::Wood, Magazine::Curved, false, 1, -10, 63},
+};
+
+const GunSpec* gunByStem(const std::string& stem) {
+    for (const GunSpec& gun : kGuns) {
+        if (stem == gun.stem) return &gun;
+    }
+    return nullptr;
+}
+
+// A side view of the gun in a box 100 long and 40 high, muzzle at (100, 12),
+// drawn in the current transform. `spin` turns the gatling's barrels.
+void gunSide(Painter& p, const GunSpec& gun, double spin) {
+    const Rgba metal = Rgba::hex(gun.metal), wood = Rgba::hex(gun.furniture);
+    const double barrelStart = 100 - gun.barrel * 10;
+    auto part = [&](const Rgba& color, double lineWidth) {
+        p.fillGradient(color.lighter(0.35), color.darker(0.35), 0, 40);
+        p.outline(kOutline, lineWidth);
+    };
+    // Barrel(s).
+    if (gun.barrels > 1) {
+        for (int b = 0; b < 3; ++b) {
+            const double y = 7 + b * 4 + std::sin(spin + b * 2.1) * 1.2;
+            p.roundedRect(barrelStart - 4, y, 104 - barrelStart, 3.6, 1.5);
+            part(metal.lighter(0.1 * b), 1.2);
+        }
+        p.roundedRect(barrelStart + 5, 5, 6, 18, 2);
+        part(metal, 1.5);
+    } else {
+        p.roundedRect(barrelStart - 2, 10, 102 - barrelStart, 4.5, 1.5);
+        part(metal, 1.5);
+        p.roundedRect(97, 9, 4, 6.5, 1);
+        part(metal.darker(0.2), 1.2);
+    }
+    // Receiver.
+    p.roundedRect(28, 7, barrelStart - 26, 12, 3);
+    part(metal, 2);
+    if (gun.stem == std::string("ak") || gun.stem == std::string("golden_ak")) {
+        p.roundedRect(barrelStart - 4, 12, 22, 6, 2);  // wooden handguard
+        part(wood, 1.5);
+    }
+    // Grip and magazine.
+    cairo_new_path(p.cr());
+    cairo_move_to(p.cr(), 34, 18);
+    cairo_line_to(p.cr(), 44, 18);
+    cairo_line_to(p.cr(), 40, 34);
+    cairo_line_to(p.cr(), 30, 33);
+    cairo_close_path(p.cr());
+    part(wood, 1.5);
+    switch (gun.magazine) {
+        case Magazine::Straight: p.roundedRect(50, 18, 7, 18, 1.5); part(metal.darker(0.2), 1.5); break;
+        case Magazine::Curved:
+            cairo_new_path(p.cr());
+            cairo_move_to(p.cr(), 50, 18);
+            cairo_line_to(p.cr(), 58, 18);
+            cairo_curve_to(p.cr(), 60, 26, 64, 32, 68, 36);
+            cairo_line_to(p.cr(), 60, 39);
+            cairo_curve_to(p.cr(), 55, 33, 51, 26, 50, 18);
+            cairo_close_path(p.cr());
+            part(gun.furniture == 0xb07818 ? wood : metal.darker(0.15), 1.5);
+            break;
+        case Magazine::Box: p.roundedRect(48, 18, 16, 14, 2); part(Rgba::hex(0x4a5030), 1.5); break;
+        case Magazine::None: break;
+    }
+    // Stock.
+    switch (gun.stock) {
+        case Stock::Fixed:
+            cairo_new_path(p.cr());
+            cairo_move_to(p.cr(), 29, 9);
+            cairo_line_to(p.cr(), 2, 11);
+            cairo_line_to(p.cr(), 2, 26);
+            cairo_line_to(p.cr(), 8, 26);
+            cairo_line_to(p.cr(), 29, 18);
+            cairo_close_path(p.cr());
+            part(wood, 2);
+            break;
+        case Stock::Wood:
+            cairo_new_path(p.cr());
+            cairo_move_to(p.cr(), 29, 10);
+            cairo_line_to(p.cr(), 4, 14);
+            cairo_line_to(p.cr(), 3, 27);
+            cairo_line_to(p.cr(), 29, 18);
+            cairo_close_path(p.cr());
+            part(wood, 2);
+            break;
+        case Stock::Skeleton:
+            cairo_new_path(p.cr());
+            cairo_move_to(p.cr(), 29, 10);
+            cairo_line_to(p.cr(), 6, 12);
+            cairo_line_to(p.cr(), 6, 24);
+            cairo_line_to(p.cr(), 29, 17);
+            p.setColor(kOutline);
+            cairo_set_line_width(p.cr(), 4.5);
+            cairo_stroke_preserve(p.cr());
+            p.setColor(metal.lighter(0.2));
+            cairo_set_line_width(p.cr(), 2.2);
+            cairo_stroke(p.cr());
+            break;
+        case Stock::None: break;
+    }
+    if (gun.scope) {
+        p.roundedRect(36, 1, 26, 5.5, 2.5);
+        part(Rgba::hex(0x1a1a1a), 1.5);
+        p.ellipse(62, 3.7, 1.6, 2.6);
+        p.fill(Rgba::hex(0x60c0ff));
+        cairo_new_path(p.cr());
+    }
+}
+
+// Upright battle frame: the side view turned so the muzzle points up and lands
+// at the gun's flash point; later frames of the animation kick back.
+void gunFrame(Painter& p, const GunSpec& gun, int frame) {
+    const double w = p.width(), h = p.height();
+    const double recoil = frame == 0 ? 0 : (frame % 2 ? 4 : 2);
+    const double muzzleX = w / 2 + gun.muzzleX, muzzleY = h / 2 - gun.muzzleY + recoil;
+    const double length = std::min(h - 4 - (muzzleY - 2), gun.barrels > 1 ? 125.0 : 118.0);
+    const double scale = length / 100;
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), muzzleX, muzzleY);
+    cairo_rotate(p.cr(), -M_PI / 2);
+    cairo_scale(p.cr(), scale, scale);
+    cairo_translate(p.cr(), -100, -12);
+    gunSide(p, gun, frame * 1.05);
+    cairo_restore(p.cr());
+    // The gunner's hands on the grip and the fore end.
+    for (double along : {0.62, 0.3}) {
+        const double y = muzzleY + length * along;
+        p.ellipse(muzzleX + 2, y, 5.5, 4.5);
+        p.fillGradient(Rgba::hex(0x6a7a4a), Rgba::hex(0x3a4a2a), y - 5, y + 5);
+        p.outline(kOutline, 2);
+    }
+}
+
+void flash(Painter& p, int frame, int count, const Rgba& color) {
+    const double w = p.width(), h = p.height();
+    const double r = std::min(w, h) / 2 - 1;
+    const double size = 0.65 + 0.35 * ((frame + 1) % count) / std::max(1, count - 1);
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), w / 2, h / 2);
+    cairo_rotate(p.cr(), frame * 0.4);
+    cairo_new_path(p.cr());
+    const int points = 8;
+    for (int i = 0; i < points * 2; ++i) {
+        const double a = i * M_PI / points;
+        const double rr = (i % 2 ? 0.35 : (i % 4 == 0 ? 1.0 : 0.7)) * r * size;
+        cairo_line_to(p.cr(), std::cos(a) * rr, std::sin(a) * rr);
+    }
+    cairo_close_path(p.cr());
+    p.fillRadial(Rgba::hex(0xffffff), color.withAlpha(0.85), 0, 0, r * size);
+    cairo_new_path(p.cr());
+    cairo_restore(p.cr());
+    p.ellipse(w / 2, h / 2, r * 0.3 * size, r * 0.3 * size);
+    p.fill(Rgba::hex(0xffffe8));
+    cairo_new_path(p.cr());
+}
+
+void bullet(Painter& p, const std::string& stem) {
+    const double w = p.width(), h = p.height();
+    const bool golden = stem == "golden_ak", heavy = stem == "95m" || stem == "de" || stem == "gatling";
+    const Rgba core = golden ? kGold : heavy ? Rgba::hex(0xff9a40) : Rgba::hex(0xffe070);
+    p.ellipse(w / 2, h / 2, w / 2 - 0.5, h / 2 - 0.5);
+    p.fillRadial(core.withAlpha(0.6), core.withAlpha(0), w / 2, h * 0.35, h / 2);
+    cairo_new_path(p.cr());
+    p.roundedRect(w / 2 - (heavy ? 2.5 : 2), 2, heavy ? 5 : 4, h - 6, 2);
+    p.fillGradient(Rgba::hex(0xffffff), core, 2, h - 4);
+    cairo_new_path(p.cr());
+}
+
+void sparks(Painter& p, int frame) {
+    const double w = p.width(), h = p.height();
+    Rng rng("bullet_explosion" + std::to_string(frame));
+    const double reach = frame == 0 ? 0.6 : 1.0;
+    for (int i = 0; i < 9; ++i) {
+        const double a = rng.range(0, 2 * M_PI), len = rng.range(0.5, 1.0) * reach * (w / 2 - 2);
+        cairo_move_to(p.cr(), w / 2 + std::cos(a) * len * 0.3, h / 2 + std::sin(a) * len * 0.3);
+        cairo_line_to(p.cr(), w / 2 + std::cos(a) * len, h / 2 + std::sin(a) * len);
+    }
+    p.setColor(Rgba::hex(0xffd060).withAlpha(frame == 0 ? 1.0 : 0.6));
+    cairo_set_line_width(p.cr(), 2);
+    cairo_stroke(p.cr());
+    p.ellipse(w / 2, h / 2, w * 0.22 * reach, h * 0.22 * reach);
+    p.fillRadial(Rgba::hex(0xffffff), Rgba::hex(0xff8020).withAlpha(frame == 0 ? 0.9 : 0.3), w / 2, h / 2, w * 0.22);
+    cairo_new_path(p.cr());
+}
+
+void namePlate(Painter& p, const std::string& name, const std::function<void()>& icon) {
+    const double w = p.width(), h = p.height();
+    p.roundedRect(2, 2, w - 4, h - 4, 8);
+    p.fillGradient(Rgba::hex(0x4a5660), Rgba::hex(0x232a30), 2, h - 2);
+    p.outline(kOutline, 2.5);
+    p.roundedRect(6, 5, 70, h - 10, 5);
+    p.fill(Rgba::hex(0x12171b));
+    cairo_new_path(p.cr());
+    icon();
+    TextStyle style = caption(19);
+    style.align = Align::Left;
+    p.text(name, 84, h / 2, w - 90, style);
+}
+
+void drawInBox(Painter& p, double x, double y, double w, double h, const GunSpec& gun) {
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), x, y + (h - w * 0.4) / 2);
+    cairo_scale(p.cr(), w / 100, w / 100);
+    gunSide(p, gun, 0);
+    cairo_restore(p.cr());
+}
+
+void rocketIcon(Painter& p, double cx, double cy, double length) {
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), cx, cy);
+    cairo_rotate(p.cr(), -0.5);
+    const double l = length / 2, r = length * 0.09;
+    p.roundedRect(-l, -r, length * 0.8, 2 * r, r);
+    p.fillGradient(Rgba::hex(0xf0f0f0), Rgba::hex(0x8a8a8a), -r, r);
+    p.outline(kOutline, 2);
+    cairo_move_to(p.cr(), l * 0.6, -r);
+    cairo_curve_to(p.cr(), l * 0.9, -r, l, 0, l, 0);
+    cairo_curve_to(p.cr(), l, 0, l * 0.9, r, l * 0.6, r);
+    cairo_close_path(p.cr());
+    p.fill(kRed);
+    p.outline(kOutline, 2);
+    for (int s : {-1, 1}) {
+        cairo_move_to(p.cr(), -l, s * r);
+        cairo_line_to(p.cr(), -l - r, s * r * 2.4);
+        cairo_line_to(p.cr(), -l + r * 2, s * r);
+        cairo_close_path(p.cr());
+        p.fill(kRed.darker(0.2));
+        p.outline(kOutline, 1.5);
+    }
+    cairo_restore(p.cr());
+}
+
+void nukeIcon(Painter& p, double cx, double cy, double length) {
+    const double l = length / 2, r = length * 0.2;
+    p.ellipse(cx, cy, l * 0.75, r);
+    p.fillGradient(Rgba::hex(0x6a7a5a), Rgba::hex(0x2a3422), cy - r, cy + r);
+    p.outline(kOutline, 2.5);
+    for (int s : {-1, 1}) {
+        cairo_move_to(p.cr(), cx - l * 0.6, cy);
+        cairo_line_to(p.cr(), cx - l, cy + s * r * 1.3);
+        cairo_line_to(p.cr(), cx - l * 0.85, cy);
+        cairo_close_path(p.cr());
+        p.fill(Rgba::hex(0x4a5a3a));
+        p.outline(kOutline, 2);
+    }
+    p.ellipse(cx + l * 0.1, cy, r * 0.55, r * 0.55);
+    p.fill(kGold);
+    p.outline(kOutline, 1.5);
+}
+
+void showcase(Painter& p, const std::function<void(double, double, double, double)>& item, const std::string& caption) {
+    const double w = p.width(), h = p.height();
+    cairo_rectangle(p.cr(), 0, 0, w, h);
+    p.fillRadial(Rgba::hex(0x4a5866), Rgba::hex(0x0e1216), w / 2, h * 0.45, w * 0.6);
+    cairo_new_path(p.cr());
+    for (double y = 12; y < h; y += 16) {
+        cairo_move_to(p.cr(), 0, y);
+        cairo_line_to(p.cr(), w, y);
+    }
+    p.setColor(Rgba{1, 1, 1, 0.04});
+    cairo_set_line_width(p.cr(), 1);
+    cairo_stroke(p.cr());
+    p.ellipse(w / 2, h * 0.78, w * 0.36, 10);
+    p.fill(Rgba{0, 0, 0, 0.45});
+    cairo_new_path(p.cr());
+    item(w * 0.08, h * 0.12, w * 0.84, h * 0.62);
+    p.text(caption, w / 2, h - 18, w - 20, title(22));
+}
+
+void drawWeapon(Painter& p, const ArtRequest& request) {
+    const std::string& n = request.name;
+    const auto number = [&](std::size_t from) { return std::stoi(n.substr(from, n.find_first_not_of("0123456789", from) - from)); };
+    if (n.rfind("gun_", 0) == 0) {
+        const std::size_t last = n.find_last_of('_');
+        if (const GunSpec* gun = gunByStem(n.substr(4, last - 4))) return gunFrame(p, *gun, number(last + 1));
+    }
+    if (n.rfind("fire_common_", 0) == 0) return flash(p, number(12), 2, Rgba::hex(0xffa020));
+    if (n.rfind("pistol_fire_", 0) == 0) return flash(p, number(12), 3, Rgba::hex(0xff7010));
+    if (n.rfind("fire_gatling_", 0) == 0) return flash(p, number(13), 2, Rgba::hex(0xffc040));
+    if (n.rfind("bullet_explosion_", 0) == 0) return sparks(p, number(17));
+    if (n.rfind("bullet_", 0) == 0) return bullet(p, n.substr(7, n.size() - 11));
+    if (n.rfind("weapons/w_img_", 0) == 0) {
+        const GunSpec& gun = kGuns[number(14) - 1];
+        return showcase(p, [&](double x, double y, double w, double h) { drawInBox(p, x, y, w, h, gun); }, gun.name);
+    }
+    if (n.rfind("weapons/ws_img_", 0) == 0) {
+        const bool rocket = number(15) == 1;
+        return showcase(p, [&](double x, double y, double w, double h) {
+            if (rocket) {
+                for (int i = 0; i < 3; ++i) rocketIcon(p, x + w * (0.3 + i * 0.2), y + h * (0.65 - i * 0.12), w * 0.45);
+            } else {
+                nukeIcon(p, x + w / 2, y + h / 2, w * 0.8);
+            }
+        }, rocket ? "火箭弹" : "核弹");
+    }
+    if (n.rfind("weapons/w_", 0) == 0) {
+        const GunSpec& gun = kGuns[number(10) - 1];
+        return namePlate(p, gun.name, [&] { drawInBox(p, 8, 6, 66, p.height() - 12, gun); });
+    }
+    if (n.rfind("weapons/ws_", 0) == 0) {
+        const bool rocket = number(11) == 1;
+        return namePlate(p, rocket ? "火箭弹" : "核弹", [&] {
+            if (rocket) rocketIcon(p, 41, p.height() / 2.0, 56);
+            else nukeIcon(p, 41, p.height() / 2.0, 58);
+        });
+    }
+    if (n.rfind("ui/wqhd_", 0) == 0) {
+        const GunSpec* gun = gunByStem(n == "ui/wqhd_ak47.png" ? "ak" : n == "ui/wqhd_de.png" ? "de" : "uzi");
+        p.ellipse(p.width() / 2, p.height() / 2, p.width() / 2, p.height() / 2);
+        p.fillRadial(Rgba::hex(0xfff0a0).withAlpha(0.6), Rgba::hex(0xfff0a0).withAlpha(0), p.width() / 2, p.height() / 2, p.width() / 2);
+        cairo_new_path(p.cr());
+        return drawInBox(p, 8, 4, p.width() - 16, p.height() - 8, *gun);
+    }
+    fallbackArt().draw(p, request);
+}
+
+}  // namespace
+
+const ArtFamily& weaponArt() {
+    static const ArtFamily family{
+        "weapons",
+        {"gun_*", "fire_common_*", "pistol_fire_*", "fire_gatling_*", "bullet_*", "weapons/*", "ui/wqhd_*"},
+        drawWeapon,
+        __FILE__};
+    return family;
+}
+
+}  // namespace contentgen
