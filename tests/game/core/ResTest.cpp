@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/Res.h"
 #include "core/StrUtils.h"
+#include "engine/base/Log.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
 #include "game/core/CoreFixture.h"
 
 namespace {
@@ -110,6 +115,55 @@ TEST(ResNamesTest, NamesAreUnique) {
         if (std::strcmp(name, "sound/click.mp3") == 0 && seen.count(name)) continue;
         EXPECT_TRUE(seen.insert(name).second) << name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class ResCheckTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        eng::setLogSink([this](const std::string& line) { lines.push_back(line); });
+    }
+    void TearDown() override {
+        eng::setLogSink(nullptr);
+        CoreFixture::TearDown();
+    }
+    bool logged(const std::string& line) const {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    std::vector<std::string> lines;
+};
+
+TEST_F(ResCheckTest, MissingPicturesAndFramesAreLoggedByName) {
+    writePicture("ui/scroll_01.png", 4, 4);
+    writePicture("ui/scroll_02.png", 4, 4);
+    Res::addAndCheckTexture("ui/scroll_%02d.png", 3, 1, eng::TextureCache::instance());
+    EXPECT_EQ(lines, std::vector<std::string>{"====== texture: ui/scroll_03.png load fail"});
+
+    lines.clear();
+    // The format also receives start + count.
+    Res::checkSpriteFrame("wave_%d_of_%d.png", 2, 4, eng::SpriteFrameCache::instance());
+    EXPECT_EQ(lines, (std::vector<std::string>{"====== spriteFrame: wave_4_of_6.png load fail",
+                                               "====== spriteFrame: wave_5_of_6.png load fail"}));
+}
+
+TEST_F(ResCheckTest, CheckingAnEmptyContentFolderReportsEveryPictureAndFrame) {
+    Res::checkRes();
+    EXPECT_TRUE(logged("====== texture: background/splash.jpg load fail"));
+    EXPECT_TRUE(logged("====== texture: weapons/w_img_10.jpg load fail"));
+    EXPECT_TRUE(logged("====== spriteFrame: hero_attack_03_00.png load fail"));
+    EXPECT_FALSE(logged("====== texture: frames/hero.plist load fail"));
+    for (const std::string& line : lines) EXPECT_EQ(line.find('%'), std::string::npos) << line;
+}
+
+TEST_F(ResCheckTest, AudioCheckPreloadsEveryTrackAndEffect) {
+    Res::checkAudio();
+    EXPECT_EQ(audio->count("preloadMusic"), 2u);
+    // Every effect once, and the click a second time as the back sound.
+    EXPECT_EQ(audio->count("preloadEffect"), 24u);
 }
 
 }  // namespace

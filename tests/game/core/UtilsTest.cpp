@@ -198,6 +198,7 @@ TEST_F(UtilsTest, GoldenEffectShowsAtMostFiveDigits) {
     writeSheet("golden", pieces, 8);
     EXPECT_EQ(Utils::createGoldenEffectNode(1234567, 10)->children().size(), 7u);
     EXPECT_EQ(Utils::createGoldenEffectNode(0, 10)->children().size(), 3u);
+    EXPECT_EQ(Utils::createGoldenEffectNode(-5, 10)->children().size(), 3u);  // shown as +0
 }
 
 TEST_F(UtilsTest, ProgressBarsAnimateToTheClampedValueAtTheirSpeed) {
