@@ -6,6 +6,8 @@ namespace contentgen {
 
 // One accessor per file of art/; add a family here when its file exists.
 const ArtFamily& weaponArt();
+const ArtFamily& gunnerArt();
+const ArtFamily& effectArt();
 const ArtFamily& hudArt();
 const ArtFamily& uiArt();
 const ArtFamily& textArt();
@@ -14,7 +16,7 @@ const ArtFamily& zombieArt();
 const ArtFamily& fallbackArt();
 
 const std::vector<ArtFamily>& artFamilies() {
-    static const std::vector<ArtFamily> families = {weaponArt(), hudArt(), uiArt(), textArt(), backgroundArt(), zombieArt(), fallbackArt()};
+    static const std::vector<ArtFamily> families = {weaponArt(), gunnerArt(), effectArt(), hudArt(), uiArt(), textArt(), backgroundArt(), zombieArt(), fallbackArt()};
     return families;
 }
 

@@ -1,0 +1,104 @@
+// Battle effects: the burning of a zombie hit by a rocket (fire on the body
+// and the flames around it), bullet and boss-death smoke, the gold digits
+// and signs of the rising reward numbers, and the spinning coins.
+#include "ArtFamily.h"
+#include "HouseStyle.h"
+#include "Rng.h"
+
+#include <cmath>
+
+namespace contentgen {
+
+const ArtFamily& fallbackArt();
+
+namespace {
+
+using namespace house;
+
+int trailingNumber(const std::string& name) {
+    const std::size_t end = name.find_last_of('.');
+    const std::size_t start = name.find_last_of('_', end) + 1;
+    return std::stoi(name.substr(start, end - start));
+}
+
+// A flame standing on the bottom edge; `life` 0..1 grows then dies down.
+void flame(Painter& p, double cx, double baseY, double width, double height, double sway) {
+    cairo_new_path(p.cr());
+    cairo_move_to(p.cr(), cx - width / 2, baseY);
+    cairo_curve_to(p.cr(), cx - width / 2, baseY - height * 0.5, cx + sway - width * 0.2, baseY - height * 0.7, cx + sway, baseY - height);
+    cairo_curve_to(p.cr(), cx + sway + width * 0.1, baseY - height * 0.6, cx + width / 2, baseY - height * 0.5, cx + width / 2, baseY);
+    cairo_close_path(p.cr());
+    p.fillGradient(Rgba::hex(0xfff080), Rgba::hex(0xe83010).withAlpha(0.9), baseY - height, baseY);
+    cairo_new_path(p.cr());
+}
+
+void fire(Painter& p, int frame, int count, double spread) {
+    const double w = p.width(), h = p.height();
+    const double life = std::sin(M_PI * (frame + 0.5) / count);
+    Rng rng("fire" + std::to_string(frame) + std::to_string(count));
+    for (int i = 0; i < 5; ++i) {
+        const double x = w / 2 + (i - 2) * w * 0.16 * spread + rng.range(-2, 2);
+        const double height = h * (0.35 + 0.55 * life) * (i == 2 ? 1.0 : 0.7) * rng.range(0.8, 1.0);
+        flame(p, x, h - 2, w * 0.28, height, rng.range(-6, 6));
+    }
+    p.ellipse(w / 2, h - 4, w * 0.4, 4);
+    p.fill(Rgba{1, 0.5, 0.1, 0.4 * life});
+    cairo_new_path(p.cr());
+}
+
+void smoke(Painter& p, int frame, int count, const Rgba& color) {
+    const double w = p.width(), h = p.height();
+    const double t = (frame + 1.0) / count;
+    Rng rng("smoke" + std::to_string(count));
+    for (int i = 0; i < 6; ++i) {
+        const double a = rng.range(0, 2 * M_PI), d = rng.range(0.1, 0.3) * w * (0.5 + t);
+        const double r = w * (0.12 + 0.18 * t) * rng.range(0.8, 1.2);
+        const double x = w / 2 + std::cos(a) * d, y = h / 2 + std::sin(a) * d - t * h * 0.1;
+        p.ellipse(x, y, r, r);
+        p.fillRadial(color.lighter(0.3).withAlpha(0.85 * (1 - t * 0.8)), color.withAlpha(0), x - r * 0.3, y - r * 0.3, r * 1.2);
+        cairo_new_path(p.cr());
+    }
+}
+
+void goldGlyph(Painter& p, const std::string& glyph) {
+    TextStyle style = title(p.height() * 0.95);
+    style.outlineWidth = 2;
+    p.text(glyph, p.width() / 2, p.height() / 2, p.width(), style);
+}
+
+void spinningCoin(Painter& p, int frame, int count) {
+    const double w = p.width(), h = p.height();
+    const double squash = std::fabs(std::cos(M_PI * frame / count));
+    const double r = std::min(w, h) / 2 - 2;
+    p.ellipse(w / 2, h / 2, std::max(1.5, r * squash), r);
+    p.fillGradient(Rgba::hex(0xfff3a0), Rgba::hex(0xd08a00), h / 2 - r, h / 2 + r);
+    p.outline(kOutline, std::max(1.0, r * 0.12));
+    if (squash > 0.5) {
+        p.ellipse(w / 2, h / 2, r * 0.6 * squash, r * 0.6);
+        p.outline(Rgba::hex(0xb36f00), std::max(0.8, r * 0.08));
+    }
+}
+
+void drawEffect(Painter& p, const ArtRequest& request) {
+    const std::string& n = request.name;
+    if (n.rfind("gurad_fire_enemy_", 0) == 0) return fire(p, trailingNumber(n), 8, 0.8);
+    if (n.rfind("gurad_fire_", 0) == 0) return fire(p, trailingNumber(n), 9, 1.0);
+    if (n.rfind("smoke_bullet_", 0) == 0) return smoke(p, trailingNumber(n), 6, Rgba::hex(0x8a8a8a));
+    if (n.rfind("smoke_boss_death_", 0) == 0) return smoke(p, trailingNumber(n), 5, Rgba::hex(0x4a3a30));
+    if (n.rfind("guard_golden", 0) == 0) return spinningCoin(p, trailingNumber(n), 6);
+    if (n == "golden_plus.png") return goldGlyph(p, "+");
+    if (n == "golden_minus.png") return goldGlyph(p, "-");
+    if (n == "golden_doller.png") return coin(p, p.width() / 2.0, p.height() / 2.0, p.width() / 2.0 - 2);
+    if (n.rfind("golden_", 0) == 0) return goldGlyph(p, n.substr(7, 1));
+    fallbackArt().draw(p, request);
+}
+
+}  // namespace
+
+const ArtFamily& effectArt() {
+    static const ArtFamily family{
+        "effects", {"gurad_fire*", "smoke_*", "golden_*", "guard_golden*"}, drawEffect, __FILE__};
+    return family;
+}
+
+}  // namespace contentgen
