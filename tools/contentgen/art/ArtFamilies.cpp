@@ -8,6 +8,8 @@ namespace contentgen {
 const ArtFamily& weaponArt();
 const ArtFamily& gunnerArt();
 const ArtFamily& effectArt();
+const ArtFamily& wallArt();
+const ArtFamily& bombArt();
 const ArtFamily& hudArt();
 const ArtFamily& uiArt();
 const ArtFamily& textArt();
@@ -16,7 +18,7 @@ const ArtFamily& zombieArt();
 const ArtFamily& fallbackArt();
 
 const std::vector<ArtFamily>& artFamilies() {
-    static const std::vector<ArtFamily> families = {weaponArt(), gunnerArt(), effectArt(), hudArt(), uiArt(), textArt(), backgroundArt(), zombieArt(), fallbackArt()};
+    static const std::vector<ArtFamily> families = {weaponArt(), gunnerArt(), effectArt(), wallArt(), bombArt(), hudArt(), uiArt(), textArt(), backgroundArt(), zombieArt(), fallbackArt()};
     return families;
 }
 

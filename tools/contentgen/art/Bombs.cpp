@@ -1,0 +1,164 @@
+// The rocket (three fall at a tilt, nose first, and burst where they land)
+// and the nuclear bomb (falls straight and raises a mushroom cloud). Falling
+// frames stand on their nose (anchor at the bottom centre); explosions stand
+// on the ground point the game anchors them at.
+#include "ArtFamily.h"
+#include "HouseStyle.h"
+#include "Rng.h"
+
+#include <cmath>
+
+namespace contentgen {
+
+const ArtFamily& fallbackArt();
+
+namespace {
+
+using namespace house;
+
+int trailingNumber(const std::string& name) {
+    const std::size_t end = name.find_last_of('.');
+    const std::size_t start = name.find_last_of('_', end) + 1;
+    return std::stoi(name.substr(start, end - start));
+}
+
+void trail(Painter& p, double cx, double top, double bottom, double width, int frame) {
+    Rng rng("trail" + std::to_string(frame));
+    for (int i = 0; i < 6; ++i) {
+        const double y = top + (bottom - top) * i / 6.0;
+        const double r = width * (0.3 + 0.12 * i) * rng.range(0.8, 1.2);
+        p.ellipse(cx + rng.range(-1.5, 1.5), y, r, r);
+        p.fill(Rgba{0.85, 0.85, 0.85, 0.15 + 0.06 * i});
+        cairo_new_path(p.cr());
+    }
+    p.ellipse(cx, bottom, width * 0.45, width * 0.9);
+    p.fillRadial(Rgba::hex(0xfff0a0), Rgba::hex(0xff6010).withAlpha(0), cx, bottom, width);
+    cairo_new_path(p.cr());
+}
+
+void fallingRocket(Painter& p, int frame) {
+    const double w = p.width(), h = p.height(), cx = w / 2;
+    trail(p, cx, 2, h * 0.45, w * 0.42, frame);
+    const double r = w * 0.22, top = h * 0.4, nose = h - 2;
+    for (int s : {-1, 1}) {
+        cairo_move_to(p.cr(), cx + s * r, top + 10);
+        cairo_line_to(p.cr(), cx + s * r * 2.1, top - 2);
+        cairo_line_to(p.cr(), cx + s * r, top + 22);
+        cairo_close_path(p.cr());
+        p.fill(kRed.darker(0.15));
+        p.outline(kOutline, 1.5);
+    }
+    p.roundedRect(cx - r, top, 2 * r, nose - top - 10, r);
+    p.fillGradient(Rgba::hex(0xf4f4f4), Rgba::hex(0x9a9a9a), top, nose);
+    p.outline(kOutline, 2);
+    cairo_move_to(p.cr(), cx - r, nose - 14);
+    cairo_curve_to(p.cr(), cx - r, nose - 4, cx, nose, cx, nose);
+    cairo_curve_to(p.cr(), cx, nose, cx + r, nose - 4, cx + r, nose - 14);
+    cairo_close_path(p.cr());
+    p.fill(kRed);
+    p.outline(kOutline, 2);
+}
+
+void fallingNuke(Painter& p) {
+    const double w = p.width(), h = p.height(), cx = w / 2;
+    const double r = w * 0.34;
+    for (int s : {-1, 1}) {
+        cairo_move_to(p.cr(), cx + s * r * 0.4, h * 0.25);
+        cairo_line_to(p.cr(), cx + s * r * 1.3, 4);
+        cairo_line_to(p.cr(), cx + s * r * 0.2, 10);
+        cairo_close_path(p.cr());
+        p.fill(Rgba::hex(0x4a5a3a));
+        p.outline(kOutline, 2);
+    }
+    cairo_rectangle(p.cr(), cx - r * 0.35, 4, r * 0.7, h * 0.3);
+    p.fill(Rgba::hex(0x3a4a2a));
+    p.outline(kOutline, 2);
+    p.ellipse(cx, h * 0.62, r, h * 0.36);
+    p.fillGradient(Rgba::hex(0x7a8a5a), Rgba::hex(0x2a3420), h * 0.26, h);
+    p.outline(kOutline, 3);
+    const double cy = h * 0.6;
+    p.ellipse(cx, cy, r * 0.5, r * 0.5);
+    p.fill(kGold);
+    p.outline(kOutline, 1.5);
+    for (int i = 0; i < 3; ++i) {
+        const double a = -M_PI / 2 + i * 2 * M_PI / 3;
+        cairo_move_to(p.cr(), cx, cy);
+        cairo_arc(p.cr(), cx, cy, r * 0.42, a - 0.45, a + 0.45);
+        cairo_close_path(p.cr());
+    }
+    p.fill(kOutline);
+    cairo_new_path(p.cr());
+}
+
+// A fireball growing from the ground point, turning to smoke as it ends.
+void burst(Painter& p, double groundY, double size, double t, const std::string& seed) {
+    const double w = p.width(), cx = w / 2;
+    Rng rng(seed);
+    const double grow = std::min(1.0, t * 2.2), fade = std::max(0.0, (t - 0.5) / 0.5);
+    for (int i = 0; i < 14; ++i) {
+        const double a = rng.range(M_PI, 2 * M_PI), d = rng.range(0.1, 1.0) * size * grow;
+        const double x = cx + std::cos(a) * d * 0.9, y = groundY - 6 + std::sin(a) * d * 0.8;
+        const double r = size * rng.range(0.22, 0.38) * (0.5 + grow * 0.5);
+        const Rgba hot = Rgba{1, 0.95 - fade * 0.5, 0.6 - fade * 0.5, 1 - fade * 0.6};
+        const Rgba cool = fade > 0.3 ? Rgba{0.3, 0.28, 0.26, 0.8 - fade * 0.5} : Rgba{0.95, 0.35, 0.05, 0.9};
+        p.ellipse(x, y, r, r);
+        p.fillRadial(hot, cool, x - r * 0.3, y - r * 0.3, r * 1.2);
+        cairo_new_path(p.cr());
+    }
+    if (t < 0.4) {
+        p.ellipse(cx, groundY - size * 0.2, size * 0.5 * grow, size * 0.35 * grow);
+        p.fill(Rgba{1, 1, 0.85, 0.8 * (1 - t / 0.4)});
+        cairo_new_path(p.cr());
+    }
+    p.ellipse(cx, groundY, size * (0.6 + 0.5 * grow), size * 0.12);
+    p.fill(Rgba{0.1, 0.06, 0.02, 0.45 * (1 - fade * 0.5)});
+    cairo_new_path(p.cr());
+}
+
+void mushroom(Painter& p, double groundY, double t) {
+    const double w = p.width(), cx = w / 2;
+    const double rise = std::min(1.0, t * 1.6), fade = std::max(0.0, (t - 0.6) / 0.4);
+    Rng rng("mushroom");
+    const double capY = groundY - 30 - rise * 70;
+    // Stem.
+    cairo_move_to(p.cr(), cx - 14 - rise * 6, groundY);
+    cairo_curve_to(p.cr(), cx - 10, groundY - 20, cx - 12, capY + 20, cx - 18, capY + 10);
+    cairo_line_to(p.cr(), cx + 18, capY + 10);
+    cairo_curve_to(p.cr(), cx + 12, capY + 20, cx + 10, groundY - 20, cx + 14 + rise * 6, groundY);
+    cairo_close_path(p.cr());
+    p.fillGradient(Rgba{1, 0.8 - fade * 0.4, 0.3 - fade * 0.2, 0.95 - fade * 0.4}, Rgba{0.8, 0.3, 0.05, 0.9 - fade * 0.4}, capY, groundY);
+    cairo_new_path(p.cr());
+    // Cap of billows.
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * 2 * M_PI / 12;
+        const double x = cx + std::cos(a) * (30 + rise * 40), y = capY + std::sin(a) * (12 + rise * 14);
+        const double r = 16 + rise * 14 + rng.range(-3, 3);
+        p.ellipse(x, y, r, r * 0.85);
+        p.fillRadial(Rgba{1, 0.9 - fade * 0.5, 0.5 - fade * 0.4, 1 - fade * 0.5}, Rgba{0.7 - fade * 0.3, 0.25, 0.05, 0.85 - fade * 0.4}, x - r * 0.3, y - r * 0.4, r * 1.3);
+        cairo_new_path(p.cr());
+    }
+    // Ground ring.
+    p.ellipse(cx, groundY, 40 + rise * 75, 10 + rise * 8);
+    p.fillRadial(Rgba{1, 0.85, 0.5, 0.7 - fade * 0.5}, Rgba{0.6, 0.3, 0.1, 0}, cx, groundY, 40 + rise * 75);
+    cairo_new_path(p.cr());
+}
+
+void drawBomb(Painter& p, const ArtRequest& request) {
+    const std::string& n = request.name;
+    const int frame = trailingNumber(n);
+    if (n.rfind("bomb_01_fall_", 0) == 0) return fallingRocket(p, frame);
+    if (n.rfind("bomb_02_fall_", 0) == 0) return fallingNuke(p);
+    // Ground points: 2/43 and 31/86 of the height up from the bottom edge.
+    if (n.rfind("bomb_01_explode_", 0) == 0) return burst(p, p.height() * (1 - 2.0 / 43), 70, frame / 7.0, "rocket");
+    if (n.rfind("bomb_02_explode_", 0) == 0) return mushroom(p, p.height() * (1 - 31.0 / 86), frame / 9.0);
+    fallbackArt().draw(p, request);
+}
+
+}  // namespace
+
+const ArtFamily& bombArt() {
+    static const ArtFamily family{"bombs", {"bomb_*"}, drawBomb, __FILE__};
+    return family;
+}
+
+}  // namespace contentgen
