@@ -10,6 +10,7 @@ const ArtFamily& gunnerArt();
 const ArtFamily& effectArt();
 const ArtFamily& wallArt();
 const ArtFamily& bombArt();
+const ArtFamily& bossArt();
 const ArtFamily& hudArt();
 const ArtFamily& uiArt();
 const ArtFamily& textArt();
@@ -18,7 +19,7 @@ const ArtFamily& zombieArt();
 const ArtFamily& fallbackArt();
 
 const std::vector<ArtFamily>& artFamilies() {
-    static const std::vector<ArtFamily> families = {weaponArt(), gunnerArt(), effectArt(), wallArt(), bombArt(), hudArt(), uiArt(), textArt(), backgroundArt(), zombieArt(), fallbackArt()};
+    static const std::vector<ArtFamily> families = {weaponArt(), gunnerArt(), effectArt(), wallArt(), bombArt(), bossArt(), hudArt(), uiArt(), textArt(), backgroundArt(), zombieArt(), fallbackArt()};
     return families;
 }
 
