@@ -49,10 +49,27 @@ std::vector<std::string> layoutLines(TTF_Font* font, const std::string& text, in
     return lines;
 }
 
-struct RenderedLine {
-    SDL_Surface* surface = nullptr;
+// Each line in white; null for an empty line. The caller frees them.
+std::vector<SDL_Surface*> renderLines(TTF_Font* font, const std::vector<std::string>& lines) {
+    std::vector<SDL_Surface*> surfaces;
+    for (const std::string& line : lines) {
+        surfaces.push_back(line.empty() ? nullptr
+                                        : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255}));
+    }
+    return surfaces;
+}
+
+int widestLine(const std::vector<SDL_Surface*>& lines) {
     int width = 0;
-};
+    for (const SDL_Surface* line : lines) width = std::max(width, line ? line->w : 0);
+    return width;
+}
+
+// Where a run of `inner` pixels starts in `outer` pixels for an alignment
+// value of 0 (start), 1 (middle) or 2 (end).
+int alignedOffset(int outer, int inner, int alignment) {
+    return alignment == 0 ? 0 : alignment == 1 ? (outer - inner) / 2 : outer - inner;
+}
 
 }  // namespace
 
@@ -113,54 +130,37 @@ void Label::renderText() {
         return;
     }
     const int boxWidth = static_cast<int>(std::lround(m_dimensions.width));
-    const std::vector<std::string> lines = layoutLines(font, m_text, boxWidth);
-    const int lineSkip = TTF_FontLineSkip(font);
-    std::vector<RenderedLine> rendered;
-    int textWidth = 0;
-    for (const std::string& line : lines) {
-        RenderedLine out;
-        if (!line.empty()) out.surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
-        if (out.surface) out.width = out.surface->w;
-        textWidth = std::max(textWidth, out.width);
-        rendered.push_back(out);
-    }
-    const int textHeight = lineSkip * static_cast<int>(lines.size());
-    const int width = boxWidth > 0 ? boxWidth : textWidth;
     const int boxHeight = static_cast<int>(std::lround(m_dimensions.height));
+    std::vector<SDL_Surface*> lines = renderLines(font, layoutLines(font, m_text, boxWidth));
+    const int lineSkip = TTF_FontLineSkip(font);
+    const int textHeight = lineSkip * static_cast<int>(lines.size());
+    const int width = boxWidth > 0 ? boxWidth : widestLine(lines);
     const int height = boxHeight > 0 ? boxHeight : textHeight;
+    const Rect rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
 
     SDL_Surface* canvas =
         width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
     if (canvas) {
         SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
-        int y = 0;
-        if (m_vAlignment == VAlignment::Center) y = (height - textHeight) / 2;
-        if (m_vAlignment == VAlignment::Bottom) y = height - textHeight;
-        for (const RenderedLine& line : rendered) {
-            if (line.surface) {
-                int x = 0;
-                if (m_hAlignment == HAlignment::Center) x = (width - line.width) / 2;
-                if (m_hAlignment == HAlignment::Right) x = width - line.width;
-                SDL_Rect target{x, y, line.surface->w, line.surface->h};
-                SDL_SetSurfaceBlendMode(line.surface, SDL_BLENDMODE_NONE);
-                SDL_BlitSurface(line.surface, nullptr, canvas, &target);
+        int y = alignedOffset(height, textHeight, static_cast<int>(m_vAlignment));
+        for (SDL_Surface* line : lines) {
+            if (line) {
+                SDL_Rect target{alignedOffset(width, line->w, static_cast<int>(m_hAlignment)), y, line->w, line->h};
+                SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+                SDL_BlitSurface(line, nullptr, canvas, &target);
             }
             y += lineSkip;
         }
     }
-    for (RenderedLine& line : rendered) SDL_FreeSurface(line.surface);
+    for (SDL_Surface* line : lines) SDL_FreeSurface(line);
 
+    // The label keeps one texture and swaps its pixels, so backends re-upload
+    // it instead of collecting a texture per text.
     Texture2D* target = texture();
-    if (!canvas) {
-        setTextureAndRect(nullptr, {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
-        return;
+    if (canvas && !(target && target->replaceSurface(canvas))) {
+        target = Texture2D::createWithSurface(canvas, "label:" + m_text);
     }
-    if (target && target->replaceSurface(canvas)) {
-        setTextureAndRect(target, {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
-        return;
-    }
-    target = Texture2D::createWithSurface(canvas, "label:" + m_text);
-    setTextureAndRect(target, {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
+    setTextureAndRect(canvas ? target : nullptr, rect);
 }
 
 }  // namespace eng

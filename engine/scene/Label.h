@@ -15,8 +15,9 @@ namespace eng {
 // the colour tints it.
 class Label : public Sprite {
 public:
-    enum class HAlignment { Left, Center, Right };
-    enum class VAlignment { Top, Center, Bottom };
+    // Both run from start (0) through middle (1) to end (2).
+    enum class HAlignment { Left = 0, Center = 1, Right = 2 };
+    enum class VAlignment { Top = 0, Center = 1, Bottom = 2 };
 
     static Label* create(const std::string& text, const std::string& fontName, float fontSize);
     static Label* create(const std::string& text, const std::string& fontName, float fontSize,

@@ -47,14 +47,25 @@ protected:
 };
 
 TEST_F(AnimateTest, EachFrameShowsForItsDelay) {
-    sprite->runAction(Animate::create(animation()));
-    EXPECT_EQ(shown(), 0);
-    // 0.1 s per frame at 60 fps: a new frame on steps 6 and 12, done on 18.
-    for (int k = 1; k <= 18; ++k) {
-        step();
-        EXPECT_EQ(shown(), std::min(k / 6, 2)) << "step " << k;
+    // Delays of whole frames at 60 fps; frame i shows from step i * delay on.
+    struct Case {
+        int delaySteps;
+        int frameCount;
+    };
+    const Case cases[] = {{6, 3}, {3, 3}, {9, 3}, {12, 2}, {2, 3}, {1, 3}};
+    for (const Case& c : cases) {
+        std::vector<SpriteFrame*> list;
+        for (int i = 0; i < c.frameCount; ++i) list.push_back(frames[i].get());
+        sprite->runAction(Animate::create(Animation::create(list, c.delaySteps / 60.0f)));
+        SCOPED_TRACE(testing::Message() << c.frameCount << " frames of " << c.delaySteps << " steps");
+        EXPECT_EQ(shown(), 0);
+        const int total = c.delaySteps * c.frameCount;
+        for (int k = 1; k <= total; ++k) {
+            step();
+            ASSERT_EQ(shown(), std::min(k / c.delaySteps, c.frameCount - 1)) << "step " << k;
+        }
+        EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
     }
-    EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
 }
 
 TEST_F(AnimateTest, LoopsRepeatTheFramesAndTheOriginalFrameCanComeBack) {

@@ -117,6 +117,17 @@ TEST_F(LabelTest, LongLinesWrapInsideTheBoxWidth) {
     Label* label = Label::create("wall wall wall wall", "Thonburi", 20, {box, 0}, Label::HAlignment::Left);
     EXPECT_EQ(label->contentSize().width, box);
     EXPECT_EQ(label->contentSize().height, 4 * lineSkip(20));
+    // Room for "wall wa": the break still falls at the space.
+    const float roomy = Label::create("wall wa", "Thonburi", 20)->contentSize().width + 1;
+    Label* atSpace = Label::create("wall wall", "Thonburi", 20, {roomy, 0}, Label::HAlignment::Left);
+    atSpace->setAnchorPoint({0, 0});
+    atSpace->setPosition(100, 100);
+    scene->addChild(atSpace);
+    frames();
+    const int skip = lineSkip(20);
+    const Lit firstLine = litIn(100, 100 + skip, 100 + static_cast<int>(roomy), 100 + 2 * skip);
+    ASSERT_TRUE(firstLine.any());
+    EXPECT_LE(firstLine.maxX, 100 + word);
     Label* chinese = Label::create("僵尸来了僵尸来了僵尸来了", "Thonburi", 20, {100, 0}, Label::HAlignment::Left);
     EXPECT_GE(chinese->contentSize().height, 2 * lineSkip(20));
 }

@@ -246,20 +246,21 @@ TEST_F(SoftwareRendererTest, SavesTheFrameAsPng) {
 }
 
 TEST(SoftwareRendererOutput, DesignSpaceIsStretchedToTheOutputOnEachAxis) {
-    auto renderer = eng::SoftwareRenderer::create(400, 480);
+    auto renderer = eng::SoftwareRenderer::create(400, 120);
     ASSERT_TRUE(renderer);
     eng::Scene* scene = eng::Scene::create();
     Sprite* sprite = Sprite::create(solidTexture(40, 40, kRed));
     sprite->setAnchorPoint({0, 0});
-    sprite->setPosition(400, 0);  // design x 400..439 -> output x 200..219
+    // Design x 400..439 -> output x 200..219; design y 240..279 -> rows 50..59.
+    sprite->setPosition(400, 240);
     scene->addChild(sprite);
     eng::Director::instance().setRenderer(renderer.get());
     eng::Director::instance().runWithScene(scene);
     eng::Director::instance().mainLoopStep(1.0f / 60.0f);
-    EXPECT_TRUE(near(renderer->pixelAt(201, 470), kRed));
-    EXPECT_TRUE(near(renderer->pixelAt(218, 441), kRed));
-    EXPECT_TRUE(near(renderer->pixelAt(221, 470), kBlack));
-    EXPECT_TRUE(near(renderer->pixelAt(201, 438), kBlack));
+    for (auto [x, y] : {std::pair{201, 51}, {218, 58}}) EXPECT_TRUE(near(renderer->pixelAt(x, y), kRed)) << x << "," << y;
+    for (auto [x, y] : {std::pair{198, 55}, {221, 55}, {210, 48}, {210, 61}}) {
+        EXPECT_TRUE(near(renderer->pixelAt(x, y), kBlack)) << x << "," << y;
+    }
     eng::Director::instance().reset();
     eng::Director::instance().setRenderer(nullptr);
 }
