@@ -1,0 +1,17 @@
+#pragma once
+
+#include "battle/content/Bullet.h"
+#include "battle/content/TableConfigParser.h"
+
+// Reads "misc/Bullet.xml": <Bullets><Bullet> with Type, Speed, Harm,
+// CollideArea, Through and Critical, all required. A complete item
+// replaces the record of its Type, except the picture.
+class BulletConfigParser : public TableConfigParser {
+public:
+    BulletConfigParser();
+
+private:
+    void commitItem() override;
+
+    Bullet m_pending;
+};

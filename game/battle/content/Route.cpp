@@ -1,0 +1,35 @@
+#include "battle/content/Route.h"
+
+#include "battle/content/CornerConfigParser.h"
+#include "battle/content/RouteConfigParser.h"
+#include "core/LevelTask.h"
+
+std::map<std::string, Route::CornerDict> Route::s_fileCornersDict;
+std::map<std::string, Route::RouteList> Route::s_fileRoutesDict;
+
+void Route::initRoutes(const LevelTask* task) {
+    if (!task || !task->cornersFile || !task->routesFile) return;
+    if (!s_fileCornersDict.contains(task->cornersFile)) CornerConfigParser(task->cornersFile).parseFile();
+    if (!s_fileRoutesDict.contains(task->routesFile)) {
+        RouteConfigParser(task->routesFile, task->cornersFile).parseFile();
+    }
+}
+
+Route* Route::getRoute(const std::string& routesFile, int index) {
+    const auto found = s_fileRoutesDict.find(routesFile);
+    if (found == s_fileRoutesDict.end() || index < 0 || index >= static_cast<int>(found->second.size())) {
+        return nullptr;
+    }
+    return found->second[index].get();
+}
+
+Corner* Route::getCorner(const std::string& cornersFile, int id) {
+    const auto file = s_fileCornersDict.find(cornersFile);
+    if (file == s_fileCornersDict.end()) return nullptr;
+    const auto corner = file->second.find(id);
+    return corner == file->second.end() ? nullptr : corner->second.get();
+}
+
+Route* Route::create(std::vector<eng::Ref<Corner>> corners) {
+    return eng::autoreleased(new Route(std::move(corners)));
+}

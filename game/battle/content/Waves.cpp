@@ -1,0 +1,25 @@
+#include "battle/content/Waves.h"
+
+#include "battle/content/WavesConfigParser.h"
+#include "core/LevelTask.h"
+
+std::map<std::string, eng::Ref<Waves>> Waves::s_fileWavesDict;
+
+void Waves::initWaves(const LevelTask* task) {
+    if (!task || !task->wavesFile || s_fileWavesDict.contains(task->wavesFile)) return;
+    WavesConfigParser(task->wavesFile).parseFile();
+}
+
+Waves* Waves::getWaves(const LevelTask* task) {
+    if (!task || !task->wavesFile) return nullptr;
+    const auto found = s_fileWavesDict.find(task->wavesFile);
+    return found == s_fileWavesDict.end() ? nullptr : found->second.get();
+}
+
+Waves* Waves::create(const std::vector<eng::Ref<Wave>>& waves) { return eng::autoreleased(new Waves(waves)); }
+
+int Waves::getTotalEnemyNum() const {
+    int total = 0;
+    for (const eng::Ref<Wave>& wave : waves) total += wave->getTotalEnemyNum();
+    return total;
+}

@@ -1,0 +1,166 @@
+#include "battle/content/Weapon.h"
+
+#include <cstdio>
+
+#include "battle/content/WeaponConfigParser.h"
+#include "core/Res.h"
+#include "engine/storage/UserDefaults.h"
+
+namespace {
+
+// How often the shared gunfire sound repeats while the trigger is held.
+constexpr float kSharedSoundInterval = 0.18f;
+
+struct BuiltInWeapon {
+    const char* gunPattern;
+    float fireInterval;
+    float bulletInterval;
+    int gunFrames;
+    float gunDelay;
+    const char* firePattern;
+    int fireFrames;
+    eng::Vec2 gunPos;
+    eng::Vec2 gunFirePos;
+    bool ownSoundPlayer;  // one shot per fire cycle instead of the shared repeat
+    bool through;
+    int critical;
+    const char* powerKey;
+    const char* rateKey;
+    const char* clipKey;
+    const char* buyKey;
+    int goldPrice;
+};
+
+constexpr char kCommonFire[] = "fire_common_%d.png";
+constexpr float kFireDelay = 0.04f;
+constexpr eng::Vec2 kHandGun{0.0f, 80.0f};
+constexpr eng::Vec2 kHeavyGun{85.0f, 80.0f};
+constexpr eng::Vec2 kLongMuzzle{-10.0f, 155.0f};
+constexpr eng::Vec2 kHeavyMuzzle{75.0f, 155.0f};
+
+namespace str = Res::str;
+
+constexpr BuiltInWeapon kBuiltIn[Weapon::kCount] = {
+    {"gun_ump_%d.png", 0.7f, 0.3f, 4, 0.04f, kCommonFire, 2, kHandGun, {1.0f, 108.0f}, false, false, 0,
+     str::s_powerNormal, str::s_rateNormal, str::s_clipInfinite, nullptr, 0},
+    {"gun_uzi_%d.png", 0.2f, 0.2f, 4, 0.04f, kCommonFire, 2, kHandGun, {0.0f, 143.0f}, false, false, 10,
+     str::s_powerWeak, str::s_rateNormal, str::s_clip2Golden, str::s_buyStrWeapon02, 5000},
+    {"gun_mp5_%d.png", 1.0f, 1.0f, 3, 0.04f, kCommonFire, 2, kHandGun, {-3.0f, 145.0f}, false, false, 20,
+     str::s_powerNormal, str::s_rateNormal, str::s_clip6Golden, str::s_buyStrWeapon03, 15000},
+    {"gun_95m_%d.png", 0.1f, 0.1f, 3, 0.02f, kCommonFire, 2, kHandGun, kLongMuzzle, true, true, 50,
+     str::s_powerPowerful, str::s_rateSlow, str::s_clip4Golden, nullptr, 0},
+    {"gun_de_%d.png", 0.1f, 0.1f, 4, 0.02f, "pistol_fire_%d.png", 3, kHandGun, kLongMuzzle, true, true, 50,
+     str::s_powerPowerful, str::s_rateNormal, str::s_clip5Golden, nullptr, 0},
+    {"gun_ak_%d.png", 0.1f, 0.1f, 3, 0.02f, kCommonFire, 2, kHandGun, kLongMuzzle, false, false, 30,
+     str::s_powerNormal, str::s_rateRapid, str::s_clip8Golden, nullptr, 0},
+    {"gun_m4_%d.png", 0.1f, 0.1f, 3, 0.02f, kCommonFire, 2, kHandGun, kLongMuzzle, false, false, 0,
+     str::s_powerNormal, str::s_rateRapid, str::s_clip13Golden, nullptr, 0},
+    {"gun_m249_%d.png", 0.1f, 0.1f, 4, 0.02f, kCommonFire, 2, kHeavyGun, kHeavyMuzzle, false, false, 40,
+     str::s_powerPowerful, str::s_rateRapid, str::s_clip28Golden, nullptr, 0},
+    {"gun_gatling_%d.png", 0.1f, 0.1f, 5, 0.02f, "fire_gatling_%d.png", 2, kHeavyGun, kHeavyMuzzle, false, true,
+     60, str::s_powerPowerful, str::s_rateRapid, str::s_clip42Golden, nullptr, 0},
+    {"gun_golden_ak_%d.png", 0.1f, 0.1f, 3, 0.02f, kCommonFire, 2, kHeavyGun, kHeavyMuzzle, false, true, 80,
+     str::s_powerPowerful, str::s_rateRapid, str::s_clip23Golden, nullptr, 0},
+};
+
+// Bought with gold or won in battle; the others are owned from the start.
+bool lockedAtFirstStart(int type) { return type == 1 || type == 2 || type == 4; }
+
+std::string format(const char* pattern, int n) {
+    char text[128];
+    std::snprintf(text, sizeof text, pattern, n);
+    return text;
+}
+
+std::string flagKey(int type, const char* flag) { return format("weapon_%d_", type) + flag; }
+
+void writeBuiltIn(Weapon& weapon, int index, SoundPlayer* sharedPlayer) {
+    const BuiltInWeapon& row = kBuiltIn[index];
+    weapon.type = index;
+    weapon.bulletNumOnce = 100;
+    weapon.bulletType = index;
+    weapon.fireInterval = row.fireInterval;
+    weapon.bulletInterval = row.bulletInterval;
+    weapon.gunAnimLoops = 1;
+    weapon.gunFireAnimLoops = 1;
+    weapon.bulletNum = 0;
+    weapon.cost = 0;
+    weapon.gunFramePattern = row.gunPattern;
+    weapon.fireFramePattern = row.firePattern;
+    weapon.gunFrame0 = format(row.gunPattern, 0);
+    weapon.fireFrame0 = format(row.firePattern, 0);
+    weapon.gunFrameCount = row.gunFrames;
+    weapon.fireFrameCount = row.fireFrames;
+    weapon.animGun = row.gunDelay;
+    weapon.animGunFire = kFireDelay;
+    weapon.soundPlayer = row.ownSoundPlayer ? SoundPlayer::create(Res::sound::s_light_machine_gun, 0.0f)
+                                            : sharedPlayer;
+    weapon.gunPos = row.gunPos;
+    weapon.gunFirePos = row.gunFirePos;
+    weapon.through = row.through;
+    weapon.critical = row.critical;
+    weapon.powerText = Res::str::getStr(row.powerKey);
+    weapon.rateText = Res::str::getStr(row.rateKey);
+    weapon.clipText = Res::str::getStr(row.clipKey);
+    weapon.namePicture = format("weapons/w_%02d.png", index + 1);
+    weapon.detailPicture = format("weapons/w_img_%02d.jpg", index + 1);
+    weapon.buyText = row.buyKey ? Res::str::getStr(row.buyKey) : nullptr;
+    weapon.goldPrice = row.goldPrice;
+}
+
+}  // namespace
+
+Weapon Weapon::s_Weapons[Weapon::kCount];
+
+void Weapon::initAllWeapons() {
+    const eng::Ref<SoundPlayer> shared = SoundPlayer::create(Res::sound::s_light_machine_gun, kSharedSoundInterval);
+    for (int i = 0; i < kCount; ++i) {
+        writeBuiltIn(s_Weapons[i], i, shared.get());
+        s_Weapons[i].read();
+    }
+    WeaponConfigParser().parseFile(Res::misc::s_Weapon);
+}
+
+Weapon* Weapon::getWeapon(Type type) { return type >= 0 && type < kCount ? &s_Weapons[type] : nullptr; }
+
+std::vector<Weapon*>& Weapon::copyAllWeapons(std::vector<Weapon*>& weapons) {
+    for (Weapon& weapon : s_Weapons) weapons.push_back(&weapon);
+    return weapons;
+}
+
+std::vector<Weapon*>& Weapon::copyCanUseWeapons(std::vector<Weapon*>& weapons) {
+    for (Weapon& weapon : s_Weapons) {
+        if (!weapon.locked) weapons.push_back(&weapon);
+    }
+    return weapons;
+}
+
+Weapon* Weapon::getUsedWeapon() {
+    for (Weapon& weapon : s_Weapons) {
+        if (weapon.used) return &weapon;
+    }
+    return nullptr;
+}
+
+void Weapon::changeUsedWeapon(Weapon* weapon) {
+    if (Weapon* current = getUsedWeapon()) {
+        current->used = false;
+        current->save();
+    }
+    if (!weapon) return;
+    weapon->used = true;
+    weapon->save();
+}
+
+void Weapon::read() {
+    const eng::UserDefaults& store = eng::UserDefaults::instance();
+    used = store.getBool(flagKey(type, "used"), type == 0);
+    locked = store.getBool(flagKey(type, "locked"), lockedAtFirstStart(type));
+}
+
+void Weapon::save() const {
+    eng::UserDefaults& store = eng::UserDefaults::instance();
+    store.setBool(flagKey(type, "used"), used);
+    store.setBool(flagKey(type, "locked"), locked);
+    store.flush();
+}
