@@ -17,9 +17,12 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-private:
+protected:
     ColorLayer() = default;
+    // For subclasses: what create() does after construction.
+    bool initWithColor(const Color4B& color, float width, float height);
 
+private:
     BlendMode m_blend = BlendMode::Alpha;
 };
 

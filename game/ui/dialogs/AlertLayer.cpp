@@ -1,0 +1,103 @@
+#include "ui/dialogs/AlertLayer.h"
+
+#include "core/GameManager.h"
+#include "core/Res.h"
+#include "engine/input/Menu.h"
+#include "engine/input/MenuItemSprite.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "ui/framework/DialogStyle1.h"
+#include "ui/framework/DialogStyles.h"
+#include "ui/framework/UiFactory.h"
+
+namespace {
+
+constexpr eng::Vec2 kPicturePosition{400.0f, 271.0f};
+constexpr eng::Size kMessageBox{390.0f, 180.0f};
+constexpr float kMessageLeft = 15.0f;
+constexpr float kMessageBelowTop = 30.0f;
+constexpr float kButtonY = -30.5f;
+constexpr float kSingleButtonX = 200.0f;
+constexpr float kNegativeButtonX = 107.0f;
+constexpr float kPositiveButtonX = 294.0f;
+
+}  // namespace
+
+AlertLayer* AlertLayer::create() { return UiFactory::initialised(new AlertLayer()); }
+
+AlertLayer* AlertLayer::createWithDef(const Def& def) {
+    auto* alert = new AlertLayer();
+    if (!alert->initWithDef(def)) {
+        delete alert;
+        return nullptr;
+    }
+    return eng::autoreleased(alert);
+}
+
+bool AlertLayer::init() { return initWithDef(Def{}); }
+
+bool AlertLayer::initWithDef(const Def& def) { return initWithColor(def.color); }
+
+void AlertLayer::setup(const Builder& builder) {
+    eng::Sprite* picture = UiFactory::sprite(Res::ui::s_alert_dialog);
+    picture->setPosition(kPicturePosition);
+    addChild(picture);
+
+    messageLabel = eng::Label::create("", Res::font::s_default, kMessageFontSize, kMessageBox,
+                                      eng::Label::HAlignment::Center, eng::Label::VAlignment::Center);
+    messageLabel->setColor(Res::color::s_alert_message);
+    messageLabel->setAnchorPoint({0.0f, 1.0f});
+    messageLabel->setPosition(kMessageLeft, picture->contentSize().height - kMessageBelowTop);
+    if (builder.message != nullptr) messageLabel->setString(builder.message);
+    picture->addChild(messageLabel);
+
+    positiveItem = UiFactory::button(Res::ui::s_positive_01, Res::ui::s_positive_02,
+                                     [this](eng::MenuItem* item) { onPositiveSelected(item); });
+    eng::Menu* menu = eng::Menu::create({positiveItem});
+    if (builder.type == kTypeNegativePositive) {
+        negativeItem = UiFactory::button(Res::ui::s_negative_01, Res::ui::s_negative_02,
+                                         [this](eng::MenuItem* item) { onNegativeSelected(item); });
+        negativeItem->setPosition(kNegativeButtonX, kButtonY);
+        menu->addChild(negativeItem);
+        positiveItem->setPosition(kPositiveButtonX, kButtonY);
+    } else {
+        positiveItem->setPosition(kSingleButtonX, kButtonY);
+    }
+    menu->setAnchorPoint({0.0f, 0.0f});
+    menu->setPosition(0.0f, 0.0f);
+    picture->addChild(menu);
+
+    contentNode = picture;
+}
+
+void AlertLayer::onPositiveSelected(eng::MenuItem* /*item*/) { menuItemSelected(kEventPositive); }
+
+void AlertLayer::onNegativeSelected(eng::MenuItem* /*item*/) { menuItemSelected(kEventNegative); }
+
+void AlertLayer::menuItemSelected(int id) {
+    GameManager::sharedInstance()->playSound(Res::sound::s_click, false);
+    sendEvent(id);
+    if (hideOnSelect) hide();
+}
+
+AlertLayer* AlertLayer::fromBuilder(const Builder& builder) {
+    setup(builder);
+    showStyle = DialogStyles::get(0);
+    return this;
+}
+
+AlertLayer* AlertLayer::Builder::create() const {
+    AlertLayer* alert = AlertLayer::create();
+    return alert ? alert->fromBuilder(*this) : nullptr;
+}
+
+AlertLayer* AlertLayer::Builder::createWithDef(const Def& def) const {
+    AlertLayer* alert = AlertLayer::createWithDef(def);
+    return alert ? alert->fromBuilder(*this) : nullptr;
+}
+
+AlertLayer* AlertLayer::Builder::showAt(eng::Node* parent) const {
+    AlertLayer* alert = create();
+    if (alert != nullptr) alert->showAt(parent, {0.0f, 0.0f}, {0.0f, 0.0f});
+    return alert;
+}

@@ -1,0 +1,50 @@
+#include "ui/framework/BaseUILayer.h"
+
+#include "engine/base/Ref.h"
+#include "engine/platform/Director.h"
+
+BaseUILayer::BaseUILayer(const char* name, int touchPriority) : name(name), touchPriority(touchPriority) {}
+
+bool BaseUILayer::init() { return eng::Layer::init(); }
+
+void BaseUILayer::registerWithTouchDispatcher() {
+    eng::Director::instance().touchDispatcher().addTargetedDelegate(this, touchPriority, true);
+}
+
+void BaseUILayer::show() {
+    onBeforeShow();
+    setVisible(true);
+    showEnd();
+}
+
+void BaseUILayer::showEnd() {
+    onAfterShow();
+    sendEvent(kEventShown);
+}
+
+void BaseUILayer::hide() {
+    onBeforeHide();
+    setVisible(false);
+    hideEnd();
+}
+
+void BaseUILayer::hideEnd() {
+    onAfterHide();
+    sendEvent(kEventHidden);
+}
+
+bool BaseUILayer::onBackKeyClicked() { return false; }
+
+void BaseUILayer::sendEvent(int id, void* data, int value, int value2) {
+    if (listener == nullptr || handler == nullptr) return;
+    const eng::Ref<BaseUILayer> keepAlive(this);
+    IEventListener::Event event;
+    event.sender = this;
+    event.tag = tag();
+    event.name = name;
+    event.id = id;
+    event.data = data;
+    event.value = value;
+    event.value2 = value2;
+    (listener->*handler)(event);
+}

@@ -1,0 +1,110 @@
+#include "ui/framework/DialogLayer.h"
+
+#include "engine/base/Ref.h"
+#include "engine/platform/Director.h"
+#include "ui/framework/IDialogStyle.h"
+
+DialogLayer* DialogLayer::create(const eng::Color4B& color) {
+    const eng::Size& design = eng::Director::instance().designSize();
+    return create(color, design.width, design.height);
+}
+
+DialogLayer* DialogLayer::create(const eng::Color4B& color, float width, float height) {
+    auto* dialog = new DialogLayer();
+    if (!dialog->initWithColor(color, width, height)) {
+        delete dialog;
+        return nullptr;
+    }
+    return eng::autoreleased(dialog);
+}
+
+bool DialogLayer::init() { return initWithColor(kDefaultColor); }
+
+bool DialogLayer::initWithColor(const eng::Color4B& color, float width, float height) {
+    if (!eng::ColorLayer::init()) return false;
+    setContentSize({width, height});
+    setColor({color.r, color.g, color.b});
+    setOpacity(color.a);
+    setTouchEnabled(true);
+    return true;
+}
+
+bool DialogLayer::initWithColor(const eng::Color4B& color) {
+    const eng::Size& design = eng::Director::instance().designSize();
+    return initWithColor(color, design.width, design.height);
+}
+
+void DialogLayer::registerWithTouchDispatcher() {
+    eng::Director::instance().touchDispatcher().addTargetedDelegate(this, touchPriority, true);
+}
+
+bool DialogLayer::onTouchBegan(const eng::Touch& /*touch*/) {
+    // A dialog left on a hidden screen lets touches pass.
+    return parent() != nullptr && parent()->isVisible() && isVisible() && modal;
+}
+
+void DialogLayer::showAt(eng::Node* parent, const eng::Vec2& position, const eng::Vec2& anchor) {
+    setAnchorPoint(anchor);
+    setPosition(position);
+    parent->addChild(this);
+    show();
+}
+
+void DialogLayer::show() {
+    onBeforeShow();
+    if (showStyle != nullptr) {
+        if (blockTouchesWhileAnimating) blockTouches(true);
+        showStyle->dialogShow(this);
+    } else {
+        setVisible(true);
+        showEnd();
+    }
+}
+
+void DialogLayer::showEnd() {
+    if (showStyle != nullptr && blockTouchesWhileAnimating) blockTouches(false);
+    onAfterShow();
+    sendEvent(kEventShown);
+}
+
+void DialogLayer::hide() {
+    onBeforeHide();
+    if (hideStyle != nullptr) {
+        if (blockTouchesWhileAnimating) blockTouches(true);
+        hideStyle->dialogHide(this);
+    } else {
+        setVisible(false);
+        hideEnd();
+    }
+}
+
+void DialogLayer::hideEnd() {
+    const eng::Ref<DialogLayer> keepAlive(this);
+    if (hideStyle != nullptr && blockTouchesWhileAnimating) blockTouches(false);
+    onAfterHide();
+    sendEvent(kEventHidden);
+    if (removeOnHide) removeFromParent(true);
+}
+
+void DialogLayer::sendEvent(int id, void* data, int value, int value2) {
+    const eng::Ref<DialogLayer> keepAlive(this);
+    IEventListener::Event event;
+    event.sender = this;
+    event.tag = tag();
+    event.name = name;
+    event.id = id;
+    event.data = data;
+    event.value = value;
+    event.value2 = value2;
+    notifyListener(event);
+}
+
+void DialogLayer::onExit() {
+    if (touchesBlocked) blockTouches(false);
+    eng::ColorLayer::onExit();
+}
+
+void DialogLayer::blockTouches(bool block) {
+    touchesBlocked = block;
+    eng::Director::instance().touchDispatcher().setDispatchEvents(!block);
+}
