@@ -12,12 +12,17 @@ ColorLayer* ColorLayer::create(const Color4B& color) {
 
 ColorLayer* ColorLayer::create(const Color4B& color, float width, float height) {
     ColorLayer* layer = new ColorLayer();
-    layer->init();
-    layer->setContentSize({width, height});
-    layer->setColor({color.r, color.g, color.b});
-    layer->setOpacity(color.a);
+    layer->initWithColor(color, width, height);
     layer->autorelease();
     return layer;
+}
+
+bool ColorLayer::initWithColor(const Color4B& color, float width, float height) {
+    if (!Layer::init()) return false;
+    setContentSize({width, height});
+    setColor({color.r, color.g, color.b});
+    setOpacity(color.a);
+    return true;
 }
 
 void ColorLayer::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
