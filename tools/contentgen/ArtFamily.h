@@ -13,9 +13,13 @@ struct ArtRequest {
     std::string name;
     int width = 0;
     int height = 0;
+    std::string sourceFolder;  // content/, for art drawn from the data files
 };
 
 using DrawFunction = void (*)(Painter& painter, const ArtRequest& request);
+// The data files (relative to content/) a picture is drawn from, such as a
+// battlefield's routes; their text keys the picture's stamp too.
+using DataInputs = std::vector<std::string> (*)(const std::string& name);
 
 // A family of pictures drawn by one file of art/: the names it draws (globs)
 // and the file itself, whose text keys the stamps of what it draws.
@@ -24,6 +28,7 @@ struct ArtFamily {
     std::vector<const char*> patterns;
     DrawFunction draw;
     const char* sourceFile;
+    DataInputs dataInputs = nullptr;
 };
 
 // Every family, in the order they are asked; the fallback comes last and

@@ -80,7 +80,13 @@ std::string Generator::out(const std::string& name) const { return m_options.out
 
 std::uint64_t Generator::familyHash(const std::string& name) const {
     const ArtFamily& family = familyFor(name);
-    return hashText(readText(family.sourceFile), hashText(family.name, m_coreHash));
+    std::uint64_t hash = hashText(readText(family.sourceFile), hashText(family.name, m_coreHash));
+    if (family.dataInputs) {
+        for (const std::string& input : family.dataInputs(name)) {
+            hash = hashText(readText(m_options.sourceFolder + "/" + input), hashText(input, hash));
+        }
+    }
+    return hash;
 }
 
 void Generator::planPictures() {
@@ -89,7 +95,7 @@ void Generator::planPictures() {
         m_jobs.push_back(Job{picture.file, hash, [this, picture](std::string& error) {
             const std::string path = out(picture.file);
             if (!ensureParent(path, error)) return false;
-            cairo_surface_t* surface = draw(ArtRequest{picture.file, picture.width, picture.height});
+            cairo_surface_t* surface = draw(ArtRequest{picture.file, picture.width, picture.height, m_options.sourceFolder});
             const bool ok = writePicture(surface, path, error);
             cairo_surface_destroy(surface);
             return ok;
@@ -115,7 +121,7 @@ void Generator::planSheets() {
             cairo_t* cr = cairo_create(atlas);
             for (std::size_t i = 0; i < sheet.frames.size(); ++i) {
                 const FrameEntry& frame = sheet.frames[i];
-                cairo_surface_t* picture = draw(ArtRequest{frame.name, frame.width, frame.height});
+                cairo_surface_t* picture = draw(ArtRequest{frame.name, frame.width, frame.height, m_options.sourceFolder});
                 cairo_set_source_surface(cr, picture, packed.rects[i].x, packed.rects[i].y);
                 cairo_paint(cr);
                 cairo_surface_destroy(picture);

@@ -11,6 +11,7 @@ const ArtFamily& effectArt();
 const ArtFamily& wallArt();
 const ArtFamily& bombArt();
 const ArtFamily& bossArt();
+const ArtFamily& battlefieldArt();
 const ArtFamily& hudArt();
 const ArtFamily& uiArt();
 const ArtFamily& textArt();
@@ -19,7 +20,7 @@ const ArtFamily& zombieArt();
 const ArtFamily& fallbackArt();
 
 const std::vector<ArtFamily>& artFamilies() {
-    static const std::vector<ArtFamily> families = {weaponArt(), gunnerArt(), effectArt(), wallArt(), bombArt(), bossArt(), hudArt(), uiArt(), textArt(), backgroundArt(), zombieArt(), fallbackArt()};
+    static const std::vector<ArtFamily> families = {weaponArt(), gunnerArt(), effectArt(), wallArt(), bombArt(), bossArt(), battlefieldArt(), hudArt(), uiArt(), textArt(), backgroundArt(), zombieArt(), fallbackArt()};
     return families;
 }
 

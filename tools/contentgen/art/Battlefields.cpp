@@ -1,0 +1,448 @@
+// The ten battlefields (maps/map_NN.jpg), their foreground masks and the
+// level previews. Each picture draws its terrain, the paths where its routes
+// run (read from the battlefield's corners and routes files), its obstacles
+// exactly on the rectangles that stop bullets, and foreground pieces that
+// zombies walk behind; a mask is the cut-out of those pieces.
+#include "ArtFamily.h"
+#include "HouseStyle.h"
+#include "Rng.h"
+#include "art/RoutePaths.h"
+
+#include <cmath>
+#include <functional>
+
+namespace contentgen {
+
+const ArtFamily& fallbackArt();
+
+namespace {
+
+using namespace house;
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 480;
+
+struct Box {
+    double x, y, w, h;  // design coordinates: lower-left corner, origin bottom-left
+};
+
+// Rectangles that stop bullets, per picture (index 1..10).
+const std::vector<Box> kObstacles[11] = {
+    {},
+    {{266, 251, 24, 13}, {288, 244, 24, 13}, {320, 246, 31, 12}, {350, 249, 26, 10}, {374, 259, 29, 10},
+     {401, 264, 26, 11}, {426, 277, 30, 13}, {454, 286, 21, 11}, {472, 298, 23, 11}, {491, 312, 34, 11},
+     {523, 320, 22, 14}, {543, 331, 24, 10}, {564, 345, 17, 11}, {579, 357, 20, 12}, {596, 370, 14, 13},
+     {609, 383, 21, 12}, {619, 386, 16, 13}, {632, 410, 12, 10}, {641, 421, 97, 12}, {736, 373, 23, 50},
+     {756, 361, 44, 10}},
+    {{221, 312, 25, 13}, {271, 293, 20, 13}, {244, 301, 28, 13}, {290, 299, 20, 11}, {299, 312, 10, 21},
+     {304, 335, 15, 13}, {318, 345, 16, 12}, {349, 360, 10, 49}, {582, 298, 27, 16}, {608, 287, 20, 17},
+     {626, 277, 26, 14}, {650, 292, 10, 24}, {659, 307, 10, 25}, {667, 331, 11, 33}, {677, 358, 11, 45},
+     {672, 133, 20, 21}, {691, 122, 26, 12}, {716, 118, 36, 12}, {751, 113, 42, 15}},
+    {{131, 93, 52, 16}, {182, 104, 19, 17}, {200, 115, 21, 17}, {219, 128, 29, 19}, {235, 149, 14, 9},
+     {243, 160, 15, 15}, {255, 174, 14, 22}, {267, 184, 13, 31}, {273, 214, 12, 53}, {276, 264, 91, 11},
+     {309, 330, 20, 10}, {328, 342, 28, 13}},
+    {{0, 135, 50, 15}, {48, 123, 62, 11}, {108, 128, 27, 10}, {132, 136, 50, 13}, {180, 140, 33, 13},
+     {207, 154, 13, 21}, {218, 171, 19, 13}, {231, 185, 18, 14}, {243, 200, 21, 14}},
+    {{302, 248, 19, 11}, {319, 256, 40, 10}, {346, 229, 13, 25}, {357, 227, 36, 11}, {391, 237, 30, 9},
+     {419, 233, 9, 31}, {426, 266, 10, 35}},
+    {{341, 339, 9, 28}, {347, 328, 27, 9}, {372, 320, 60, 11}, {430, 327, 11, 46}},
+    {},
+    {},
+    {},
+    {{192, 192, 20, 40}, {209, 200, 40, 14}, {247, 183, 34, 14}, {281, 163, 43, 16}, {323, 138, 68, 22},
+     {389, 142, 18, 44}},
+};
+
+enum class Piece { LampPost, Palm, Cactus, Building, Crates, Container, Bollards, Pipes, DeadTree };
+
+struct MaskPlace {
+    const char* file;
+    int picture;
+    double cx, cy;  // design coordinates of the mask's centre
+    int w, h;
+    Piece piece;
+};
+
+const MaskPlace kMasks[] = {
+    {"maps/mask_01_01.png", 1, 21, 168, 42, 96, Piece::LampPost},
+    {"maps/mask_02_01.png", 2, 45, 415, 90, 130, Piece::Palm},
+    {"maps/mask_02_02.png", 2, 21, 153, 42, 110, Piece::Cactus},
+    {"maps/mask_05_01.png", 4, 770, 332, 60, 124, Piece::Building},
+    {"maps/mask_08_01.png", 8, 62, 454, 124, 52, Piece::Crates},
+    {"maps/mask_08_02.png", 8, 396, 408, 124, 80, Piece::Container},
+    {"maps/mask_08_03.png", 8, 726, 448, 148, 64, Piece::Bollards},
+    {"maps/mask_09_02.png", 9, 687, 455, 140, 50, Piece::Pipes},
+    {"maps/mask_10_01.png", 10, 459, 405, 130, 90, Piece::DeadTree},
+};
+
+enum class Block { Barrier, Sandbag, Ice, Brick, Log, Rock, Stone };
+
+struct Terrain {
+    unsigned groundTop, groundBottom;
+    unsigned path;
+    Block block;
+    const char* decoration;  // what is scattered about, see scatter()
+};
+
+const Terrain kTerrains[11] = {
+    {},
+    {0x7a9a52, 0x4a6a32, 0x5e5e5e, Block::Barrier, "grass"},
+    {0xe8c888, 0xc09a58, 0xd8b878, Block::Sandbag, "rocks"},
+    {0xf4f8ff, 0xc4d4e4, 0xa8b8c8, Block::Ice, "pines"},
+    {0x8a8272, 0x5a5248, 0x9c9282, Block::Brick, "debris"},
+    {0x3e6e2c, 0x24461a, 0x7a5a3a, Block::Log, "bushes"},
+    {0x4e5e3a, 0x2a3a24, 0x5e4e34, Block::Rock, "reeds"},
+    {0x7a6a5a, 0x4a4038, 0x8a7a68, Block::Rock, "rubble"},
+    {0x8a6a46, 0x5a4228, 0xa8865a, Block::Barrier, "planks"},
+    {0x7e8286, 0x4a4e52, 0x9a9ea2, Block::Barrier, "stains"},
+    {0x3e4e3a, 0x1a241a, 0x6a6a60, Block::Stone, "graves"},
+};
+
+double toPixelY(double designY) { return kHeight - designY; }
+
+void groundTexture(Painter& p, const Terrain& t, Rng& rng) {
+    cairo_rectangle(p.cr(), 0, 0, kWidth, kHeight);
+    p.fillGradient(Rgba::hex(t.groundTop), Rgba::hex(t.groundBottom), 0, kHeight);
+    cairo_new_path(p.cr());
+    for (int i = 0; i < 500; ++i) {
+        const double x = rng.range(0, kWidth), y = rng.range(0, kHeight), r = rng.range(2, 9);
+        p.ellipse(x, y, r, r * 0.6);
+        p.fill(rng.unit() < 0.5 ? Rgba{1, 1, 1, 0.05} : Rgba{0, 0, 0, 0.07});
+        cairo_new_path(p.cr());
+    }
+}
+
+void scatter(Painter& p, const Terrain& t, Rng& rng) {
+    const std::string kind = t.decoration;
+    for (int i = 0; i < 40; ++i) {
+        const double x = rng.range(0, kWidth), y = rng.range(0, kHeight - 20), s = rng.range(0.7, 1.3);
+        if (kind == "grass" || kind == "reeds") {
+            for (int b = -2; b <= 2; ++b) {
+                cairo_move_to(p.cr(), x + b * 2, y);
+                cairo_line_to(p.cr(), x + b * 3.5, y - (kind == "reeds" ? 16 : 8) * s);
+            }
+            p.setColor(Rgba::hex(kind == "reeds" ? 0x8a9a4a : 0x3a5a22));
+            cairo_set_line_width(p.cr(), 1.6);
+            cairo_stroke(p.cr());
+        } else if (kind == "rocks" || kind == "rubble" || kind == "debris") {
+            p.ellipse(x, y, 7 * s, 4.5 * s);
+            p.fillGradient(Rgba::hex(kind == "rocks" ? 0xb08a5a : 0x8a8278), Rgba::hex(kind == "rocks" ? 0x7a5a3a : 0x4a4440), y - 5, y + 5);
+            p.outline(kOutline.withAlpha(0.7), 1.5);
+        } else if (kind == "pines") {
+            cairo_move_to(p.cr(), x, y - 22 * s);
+            cairo_line_to(p.cr(), x + 9 * s, y);
+            cairo_line_to(p.cr(), x - 9 * s, y);
+            cairo_close_path(p.cr());
+            p.fillGradient(Rgba::hex(0x4a7a5a), Rgba::hex(0x2a4a3a), y - 22 * s, y);
+            p.outline(kOutline, 1.5);
+            cairo_move_to(p.cr(), x, y - 22 * s);
+            cairo_line_to(p.cr(), x + 4 * s, y - 14 * s);
+            cairo_line_to(p.cr(), x - 4 * s, y - 14 * s);
+            cairo_close_path(p.cr());
+            p.fill(Rgba::hex(0xffffff));
+            cairo_new_path(p.cr());
+        } else if (kind == "bushes") {
+            for (int b = 0; b < 3; ++b) {
+                p.ellipse(x + (b - 1) * 7 * s, y - (b == 1 ? 5 : 0), 8 * s, 6 * s);
+                p.fillGradient(Rgba::hex(0x4a8a3a), Rgba::hex(0x1e3e16), y - 12, y + 6);
+                p.outline(kOutline.withAlpha(0.8), 1.5);
+            }
+        } else if (kind == "planks") {
+            cairo_move_to(p.cr(), 0, y);
+            cairo_line_to(p.cr(), kWidth, y);
+            p.setColor(Rgba{0, 0, 0, 0.18});
+            cairo_set_line_width(p.cr(), 1.5);
+            cairo_stroke(p.cr());
+        } else if (kind == "stains") {
+            p.ellipse(x, y, 16 * s, 8 * s);
+            p.fill(Rgba{0.05, 0.05, 0.08, 0.25});
+            cairo_new_path(p.cr());
+        } else if (kind == "graves") {
+            p.roundedRect(x - 7 * s, y - 18 * s, 14 * s, 18 * s, 6 * s);
+            p.fillGradient(Rgba::hex(0x9a9a92), Rgba::hex(0x5a5a54), y - 18 * s, y);
+            p.outline(kOutline, 1.5);
+        }
+    }
+}
+
+void paths(Painter& p, const Terrain& t, const std::vector<std::vector<PathPoint>>& routes) {
+    const Rgba color = Rgba::hex(t.path);
+    for (int layer = 0; layer < 2; ++layer) {
+        for (const auto& route : routes) {
+            if (route.size() < 2) continue;
+            cairo_new_path(p.cr());
+            for (const PathPoint& point : route) cairo_line_to(p.cr(), point.x, toPixelY(point.y));
+            p.setColor(layer == 0 ? color.darker(0.3).withAlpha(0.7) : color);
+            cairo_set_line_width(p.cr(), layer == 0 ? 46 : 36);
+            cairo_stroke(p.cr());
+        }
+    }
+    // Footprints along the paths show which way the dead come.
+    Rng rng("footprints");
+    for (const auto& route : routes) {
+        for (std::size_t i = 1; i < route.size(); ++i) {
+            const double dx = route[i].x - route[i - 1].x, dy = route[i].y - route[i - 1].y;
+            const double length = std::hypot(dx, dy);
+            for (double s = 20; s < length; s += 38) {
+                const double x = route[i - 1].x + dx * s / length + rng.range(-8, 8);
+                const double y = toPixelY(route[i - 1].y + dy * s / length) + rng.range(-8, 8);
+                p.ellipse(x, y, 3, 4.5);
+                p.fill(color.darker(0.35).withAlpha(0.6));
+                cairo_new_path(p.cr());
+            }
+        }
+    }
+}
+
+void obstacle(Painter& p, const Box& box, Block block, Rng& rng) {
+    const double x = box.x, y = toPixelY(box.y + box.h), w = box.w, h = box.h;
+    p.softShadow([&] { cairo_rectangle(p.cr(), x + 2, y + 3, w, h); }, 0, 2, 2, 0.4);
+    switch (block) {
+        case Block::Barrier:
+            p.roundedRect(x, y, w, h, 2);
+            p.fillGradient(Rgba::hex(0xd8d8d0), Rgba::hex(0x8a8a84), y, y + h);
+            p.outline(kOutline, 1.5);
+            if (w > 14) {
+                cairo_rectangle(p.cr(), x + 2, y + h * 0.4, w - 4, std::max(2.0, h * 0.2));
+                p.fill(kRed);
+                cairo_new_path(p.cr());
+            }
+            break;
+        case Block::Sandbag:
+            for (double bx = x; bx < x + w - 1; bx += 10) {
+                p.ellipse(bx + 5, y + h / 2, std::min(6.0, (x + w - bx) / 2 + 1), h / 2);
+                p.fillGradient(Rgba::hex(0xd8c08a), Rgba::hex(0x8a7040), y, y + h);
+                p.outline(kOutline, 1.2);
+            }
+            break;
+        case Block::Ice:
+            p.roundedRect(x, y, w, h, 3);
+            p.fillGradient(Rgba::hex(0xe8f8ff), Rgba::hex(0x8ab8d8), y, y + h);
+            p.outline(Rgba::hex(0x2a4a6a), 1.5);
+            break;
+        case Block::Brick:
+            p.roundedRect(x, y, w, h, 1);
+            p.fillGradient(Rgba::hex(0xb86a4a), Rgba::hex(0x7a3a24), y, y + h);
+            p.outline(kOutline, 1.5);
+            for (double by = y + 5; by < y + h; by += 5) {
+                cairo_move_to(p.cr(), x, by);
+                cairo_line_to(p.cr(), x + w, by);
+            }
+            p.setColor(Rgba{0.2, 0.1, 0.05, 0.5});
+            cairo_set_line_width(p.cr(), 1);
+            cairo_stroke(p.cr());
+            break;
+        case Block::Log:
+            p.roundedRect(x, y, w, h, std::min(w, h) / 2);
+            p.fillGradient(Rgba::hex(0x9a6a3a), Rgba::hex(0x5a3a1a), y, y + h);
+            p.outline(kOutline, 1.5);
+            break;
+        case Block::Rock:
+            p.roundedRect(x, y, w, h, std::min(w, h) * 0.45);
+            p.fillGradient(Rgba::hex(0x8a9078).lighter(rng.range(0, 0.1)), Rgba::hex(0x4a5040), y, y + h);
+            p.outline(kOutline, 1.5);
+            break;
+        case Block::Stone:
+            p.roundedRect(x, y, w, h, 2);
+            p.fillGradient(Rgba::hex(0x9a9a92), Rgba::hex(0x52524c), y, y + h);
+            p.outline(kOutline, 1.5);
+            break;
+    }
+}
+
+// A foreground piece drawn in its mask's box (pixel coordinates, top-left origin).
+void piece(Painter& p, Piece kind, double x, double y, double w, double h) {
+    switch (kind) {
+        case Piece::LampPost:
+            p.roundedRect(x + w / 2 - 3, y + 14, 6, h - 16, 2);
+            p.fillGradient(Rgba::hex(0x5a5e64), Rgba::hex(0x2a2e34), y, y + h);
+            p.outline(kOutline, 2);
+            p.roundedRect(x + w / 2 - 12, y + 4, 24, 12, 5);
+            p.fillGradient(Rgba::hex(0x5a5e64), Rgba::hex(0x2a2e34), y + 4, y + 16);
+            p.outline(kOutline, 2);
+            p.ellipse(x + w / 2, y + 16, 7, 3);
+            p.fill(Rgba::hex(0xfff0a0));
+            cairo_new_path(p.cr());
+            break;
+        case Piece::Palm:
+            p.roundedRect(x + w * 0.45, y + h * 0.3, 10, h * 0.7 - 2, 4);
+            p.fillGradient(Rgba::hex(0xa07040), Rgba::hex(0x6a4424), y, y + h);
+            p.outline(kOutline, 2);
+            for (int leaf = 0; leaf < 6; ++leaf) {
+                const double a = -M_PI + leaf * M_PI / 5;
+                cairo_move_to(p.cr(), x + w * 0.5, y + h * 0.3);
+                cairo_curve_to(p.cr(), x + w * 0.5 + std::cos(a) * 20, y + h * 0.3 + std::sin(a) * 20 - 10,
+                               x + w * 0.5 + std::cos(a) * 40, y + h * 0.3 + std::sin(a) * 14,
+                               x + w * 0.5 + std::cos(a) * 42, y + h * 0.3 + std::sin(a) * 14 + 14);
+                p.setColor(kOutline);
+                cairo_set_line_width(p.cr(), 11);
+                cairo_stroke_preserve(p.cr());
+                p.setColor(Rgba::hex(0x4a8a2a));
+                cairo_set_line_width(p.cr(), 8);
+                cairo_stroke(p.cr());
+            }
+            break;
+        case Piece::Cactus:
+            p.roundedRect(x + w / 2 - 7, y + 8, 14, h - 10, 7);
+            p.fillGradient(Rgba::hex(0x6aa04a), Rgba::hex(0x3a6a2a), y, y + h);
+            p.outline(kOutline, 2);
+            p.roundedRect(x + 4, y + h * 0.3, 8, h * 0.3, 4);
+            p.fillGradient(Rgba::hex(0x6aa04a), Rgba::hex(0x3a6a2a), y, y + h);
+            p.outline(kOutline, 2);
+            break;
+        case Piece::Building:
+            p.roundedRect(x + 4, y + 2, w - 6, h - 4, 3);
+            p.fillGradient(Rgba::hex(0xa88a6a), Rgba::hex(0x6a5038), y, y + h);
+            p.outline(kOutline, 2.5);
+            for (double wy = y + 12; wy < y + h - 20; wy += 26) {
+                p.roundedRect(x + 14, wy, w - 28, 14, 2);
+                p.fill(Rgba::hex(0x2a2a3a));
+                p.outline(kOutline, 1.5);
+            }
+            break;
+        case Piece::Crates:
+            for (int c = 0; c < 3; ++c) {
+                p.roundedRect(x + 4 + c * 38, y + (c == 1 ? 4 : 14), 36, h - (c == 1 ? 6 : 16), 2);
+                p.fillGradient(Rgba::hex(0xb08850), Rgba::hex(0x6a4a24), y, y + h);
+                p.outline(kOutline, 2);
+            }
+            break;
+        case Piece::Container:
+            p.roundedRect(x + 4, y + 6, w - 8, h - 10, 3);
+            p.fillGradient(Rgba::hex(0x3a7ab0), Rgba::hex(0x1e4a70), y, y + h);
+            p.outline(kOutline, 2.5);
+            for (double cx = x + 12; cx < x + w - 8; cx += 10) {
+                cairo_move_to(p.cr(), cx, y + 10);
+                cairo_line_to(p.cr(), cx, y + h - 8);
+            }
+            p.setColor(Rgba{0, 0, 0, 0.3});
+            cairo_set_line_width(p.cr(), 2);
+            cairo_stroke(p.cr());
+            break;
+        case Piece::Bollards:
+            cairo_rectangle(p.cr(), x + 2, y + h * 0.35, w - 4, 7);
+            p.fill(Rgba::hex(0x4a4a4a));
+            p.outline(kOutline, 2);
+            for (double bx = x + 14; bx < x + w - 8; bx += 40) {
+                p.roundedRect(bx - 8, y + 6, 16, h - 10, 6);
+                p.fillGradient(Rgba::hex(0x5a5e64), Rgba::hex(0x24282c), y, y + h);
+                p.outline(kOutline, 2);
+            }
+            break;
+        case Piece::Pipes:
+            for (int k = 0; k < 2; ++k) {
+                p.roundedRect(x + 2, y + 6 + k * 20, w - 4, 14, 7);
+                p.fillGradient(Rgba::hex(0xb0b4b8), Rgba::hex(0x5a5e62), y + 6 + k * 20, y + 20 + k * 20);
+                p.outline(kOutline, 2);
+            }
+            break;
+        case Piece::DeadTree: {
+            const double bx = x + w / 2;
+            cairo_move_to(p.cr(), bx - 7, y + h - 2);
+            cairo_line_to(p.cr(), bx - 4, y + h * 0.35);
+            cairo_line_to(p.cr(), bx - 40, y + 12);
+            cairo_move_to(p.cr(), bx - 4, y + h * 0.45);
+            cairo_line_to(p.cr(), bx + 10, y + 8);
+            cairo_move_to(p.cr(), bx + 2, y + h * 0.55);
+            cairo_line_to(p.cr(), bx + 48, y + 20);
+            p.setColor(kOutline);
+            cairo_set_line_width(p.cr(), 11);
+            cairo_stroke_preserve(p.cr());
+            p.setColor(Rgba::hex(0x3a2e26));
+            cairo_set_line_width(p.cr(), 7);
+            cairo_stroke(p.cr());
+            break;
+        }
+    }
+}
+
+// The foreground pieces of a picture, each inside its mask's box.
+void foreground(Painter& p, int picture) {
+    for (const MaskPlace& mask : kMasks) {
+        if (mask.picture != picture) continue;
+        piece(p, mask.piece, mask.cx - mask.w / 2.0, toPixelY(mask.cy) - mask.h / 2.0, mask.w, mask.h);
+    }
+}
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+void battlefield(Painter& p, int picture, const std::string& sourceFolder) {
+    const Terrain& terrain = kTerrains[picture];
+    Rng rng("battlefield" + std::to_string(picture));
+    groundTexture(p, terrain, rng);
+    if (picture == 8) {  // harbour: dark water beyond the docks
+        cairo_rectangle(p.cr(), 0, 0, kWidth, 60);
+        p.fillGradient(Rgba::hex(0x1a3a5a), Rgba::hex(0x2a5a7a), 0, 60);
+        cairo_new_path(p.cr());
+    }
+    if (picture == 6) {  // swamp: pools of dark water
+        for (int i = 0; i < 6; ++i) {
+            p.ellipse(rng.range(40, kWidth - 40), rng.range(120, kHeight - 40), rng.range(30, 60), rng.range(12, 22));
+            p.fill(Rgba::hex(0x1e2e22).withAlpha(0.8));
+            cairo_new_path(p.cr());
+        }
+    }
+    scatter(p, terrain, rng);
+    const std::string stem = twoDigits(picture) + "_01.xml";
+    paths(p, terrain, readRoutePaths(sourceFolder + "/misc/corners_" + stem, sourceFolder + "/misc/routes_" + stem));
+    for (const Box& box : kObstacles[picture]) obstacle(p, box, terrain.block, rng);
+    // A line of shadow at the top, where the dead come out of the dark.
+    cairo_rectangle(p.cr(), 0, 0, kWidth, 50);
+    p.fillGradient(Rgba{0, 0, 0, 0.5}, Rgba{0, 0, 0, 0}, 0, 50);
+    cairo_new_path(p.cr());
+    cairo_push_group(p.cr());
+    foreground(p, picture);
+    cairo_pop_group_to_source(p.cr());
+    cairo_paint(p.cr());
+}
+
+void mask(Painter& p, const MaskPlace& place) {
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), -(place.cx - place.w / 2.0), -(toPixelY(place.cy) - place.h / 2.0));
+    foreground(p, place.picture);
+    cairo_restore(p.cr());
+}
+
+void levelPreview(Painter& p, int picture, const std::string& sourceFolder) {
+    cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+    {
+        Painter big(full, kWidth, kHeight);
+        battlefield(big, picture, sourceFolder);
+    }
+    const double scale = std::max(p.width() / double(kWidth), p.height() / double(kHeight));
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), (p.width() - kWidth * scale) / 2, (p.height() - kHeight * scale) / 2);
+    cairo_scale(p.cr(), scale, scale);
+    cairo_set_source_surface(p.cr(), full, 0, 0);
+    cairo_paint(p.cr());
+    cairo_restore(p.cr());
+    cairo_surface_destroy(full);
+}
+
+int numberAfter(const std::string& name, std::size_t from) { return std::stoi(name.substr(from, 2)); }
+
+void drawBattlefield(Painter& p, const ArtRequest& request) {
+    const std::string& n = request.name;
+    if (n.rfind("maps/map_", 0) == 0) return battlefield(p, numberAfter(n, 9), request.sourceFolder);
+    if (n.rfind("levels/level_", 0) == 0) return levelPreview(p, numberAfter(n, 13), request.sourceFolder);
+    for (const MaskPlace& place : kMasks) {
+        if (n == place.file) return mask(p, place);
+    }
+    fallbackArt().draw(p, request);
+}
+
+std::vector<std::string> routeFiles(const std::string& name) {
+    const std::size_t digits = name.find_first_of("0123456789");
+    if (name.rfind("maps/mask_", 0) == 0 || digits == std::string::npos) return {};
+    const std::string stem = name.substr(digits, 2) + "_01.xml";
+    return {"misc/corners_" + stem, "misc/routes_" + stem};
+}
+
+}  // namespace
+
+const ArtFamily& battlefieldArt() {
+    static const ArtFamily family{"battlefields", {"maps/*", "levels/*"}, drawBattlefield, __FILE__, routeFiles};
+    return family;
+}
+
+}  // namespace contentgen
