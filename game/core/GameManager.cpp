@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "core/CalendarDay.h"
@@ -201,6 +202,31 @@ void GameManager::saveValInt(ValInt which) {
 
 void GameManager::saveValDayInt(ValDayInt which) {
     if (isIndex(which, ValDayIntCount)) saveInt(numberedKey(kFormatValDayInt, which), valDayInts[which]);
+}
+
+int GameManager::checkKillTasks() {
+    struct Stage {
+        int goal;
+        DailyTask task;
+    };
+    static constexpr Stage kStages[] = {{kKillGoal1, TaskKill1}, {kKillGoal2, TaskKill100}, {kKillGoal3, TaskKill200}};
+    const int stage = valDayInts[KillTaskStage];
+    if (stage < 0 || stage >= static_cast<int>(std::size(kStages)) || enemyKillNum < kStages[stage].goal) return -1;
+    recordDailyTask(KillTaskStage, stage + 1);
+    return kStages[stage].task;
+}
+
+bool GameManager::checkDailyTask(ValDayInt flag, int count, int goal) {
+    if (!isIndex(flag, ValDayIntCount) || valDayInts[flag] != 0 || count < goal) return false;
+    recordDailyTask(flag, 1);
+    return true;
+}
+
+void GameManager::recordDailyTask(ValDayInt which, int value) {
+    valDayInts[which] = value;
+    saveValDayInt(which);
+    valDayInts[DailyTaskTip] = 1;
+    saveValDayInt(DailyTaskTip);
 }
 
 void GameManager::updateDailyAwardTip() {

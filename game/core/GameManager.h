@@ -117,6 +117,15 @@ public:
 
     void saveValInt(ValInt which);
     void saveValDayInt(ValDayInt which);
+    // Daily task completion, as the battles check it. A completed task is
+    // recorded, raises the tip, and both values are saved. The kill stage
+    // advances at most one step per check, so the kill tasks complete in
+    // order; answers the task completed now, or -1.
+    int checkKillTasks();
+    // For the tasks with one flag (fat kills, rockets, nuclear bombs): true
+    // when `count` reached `goal` now and the flag was not yet set today.
+    bool checkDailyTask(ValDayInt flag, int count, int goal);
+
     bool hasDailyAwardTip() const { return valDayInts[DailyTaskTip] == 1; }
     // The player looked at the daily task screen.
     void updateDailyAwardTip();
@@ -140,6 +149,7 @@ private:
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
+    void recordDailyTask(ValDayInt which, int value);
     void resetDailyValues();
     void loadDailyValues();
 

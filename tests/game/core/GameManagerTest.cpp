@@ -313,3 +313,62 @@ TEST_F(GameManagerTest, SendsItsRecordOnlyWhileSomeoneListens) {
 }
 
 }  // namespace
+
+namespace {
+
+class DailyTaskTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        manager().initGameData();
+    }
+};
+
+TEST_F(DailyTaskTest, KillTasksCompleteInOrderOneStepPerCheck) {
+    struct Step {
+        int kills;
+        int task;
+        int stage;
+    };
+    const Step steps[] = {{0, -1, 0},   {250, GameManager::TaskKill1, 1}, {250, GameManager::TaskKill100, 2},
+                          {250, GameManager::TaskKill200, 3}, {400, -1, 3}};
+    for (const Step& step : steps) {
+        manager().setEnemyKillNum(step.kills);
+        EXPECT_EQ(manager().checkKillTasks(), step.task) << step.kills;
+        EXPECT_EQ(manager().valDayInts[GameManager::KillTaskStage], step.stage);
+        EXPECT_EQ(eng::UserDefaults::instance().getInt("valDayInt_00", -1), step.stage);
+    }
+    EXPECT_TRUE(manager().hasDailyAwardTip());
+    EXPECT_EQ(eng::UserDefaults::instance().getInt("valDayInt_04", 0), 1);
+}
+
+TEST_F(DailyTaskTest, KillTasksWaitForTheirGoal) {
+    manager().setEnemyKillNum(99);
+    EXPECT_EQ(manager().checkKillTasks(), GameManager::TaskKill1);
+    EXPECT_EQ(manager().checkKillTasks(), -1);
+    EXPECT_EQ(manager().diffEnemyKillNum(1), 100);
+    EXPECT_EQ(manager().checkKillTasks(), GameManager::TaskKill100);
+}
+
+TEST_F(DailyTaskTest, OneFlagTasksCompleteOncePerDay) {
+    struct Case {
+        GameManager::ValDayInt flag;
+        int goal;
+        const char* key;
+    };
+    const Case cases[] = {{GameManager::FatKillTaskDone, GameManager::kFatKillGoal, "valDayInt_01"},
+                          {GameManager::RocketTaskDone, GameManager::kRocketGoal, "valDayInt_02"},
+                          {GameManager::NuclearTaskDone, GameManager::kNuclearGoal, "valDayInt_03"}};
+    for (const Case& c : cases) {
+        manager().updateDailyAwardTip();
+        EXPECT_FALSE(manager().checkDailyTask(c.flag, c.goal - 1, c.goal)) << c.key;
+        EXPECT_FALSE(manager().hasDailyAwardTip()) << c.key;
+        EXPECT_TRUE(manager().checkDailyTask(c.flag, c.goal, c.goal)) << c.key;
+        EXPECT_FALSE(manager().checkDailyTask(c.flag, c.goal + 5, c.goal)) << c.key;
+        EXPECT_TRUE(manager().hasDailyAwardTip()) << c.key;
+        EXPECT_EQ(eng::UserDefaults::instance().getInt(c.key, 0), 1) << c.key;
+    }
+    EXPECT_FALSE(manager().checkDailyTask(static_cast<GameManager::ValDayInt>(12), 50, 1));
+}
+
+}  // namespace
