@@ -8,8 +8,8 @@
 
 namespace {
 
-// The listener is a second base of its class, so the call must adjust the
-// object pointer; one handler is virtual, so the call must dispatch.
+// The listener is a second base of its class, beside an engine base, as in
+// the game; one handler is virtual, so the call must dispatch.
 class SomeEngineBase {
 public:
     virtual ~SomeEngineBase() = default;
@@ -55,22 +55,25 @@ TEST(EventSenderTest, AFreshSenderSendsNothing) {
     EXPECT_TRUE(owner.seen.empty());
 }
 
-TEST(EventSenderTest, TheHandlerRunsOnItsOwnerWithTheRecord) {
+TEST(EventSenderTest, HandlersRunOnTheirOwnerAndDispatchVirtually) {
     Owner owner;
-    Dialog dialog;
-    dialog.listener = &owner;
-    dialog.handler = IEventListener::handlerOf(&Owner::onPlainEvent);
-    dialog.send(4, 0);
-    EXPECT_EQ(owner.seen, std::vector<std::string>{"plain 4"});
-}
-
-TEST(EventSenderTest, VirtualHandlersDispatchToTheOwnersClass) {
-    DerivedOwner owner;
-    Dialog dialog;
-    dialog.listener = &owner;
-    dialog.handler = IEventListener::handlerOf(&Owner::onVirtualEvent);
-    dialog.send(5, 0);
-    EXPECT_EQ(owner.seen, std::vector<std::string>{"derived 5"});
+    DerivedOwner derived;
+    struct Case {
+        Owner* listener;
+        void (Owner::*handler)(const IEventListener::Event&);
+        const char* expected;
+    };
+    const Case cases[] = {{&owner, &Owner::onPlainEvent, "plain 4"},
+                          {&owner, &Owner::onVirtualEvent, "base 4"},
+                          {&derived, &Owner::onVirtualEvent, "derived 4"}};
+    for (const Case& c : cases) {
+        c.listener->seen.clear();
+        Dialog dialog;
+        dialog.listener = c.listener;
+        dialog.handler = IEventListener::handlerOf(c.handler);
+        dialog.send(4, 0);
+        EXPECT_EQ(c.listener->seen, std::vector<std::string>{c.expected}) << c.expected;
+    }
 }
 
 TEST(EventSenderTest, SettingTheSlotAgainReplacesTheListener) {
