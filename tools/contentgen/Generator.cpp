@@ -36,12 +36,14 @@ std::string readText(const std::string& path) {
     return text.str();
 }
 
-// Hash of every source file in a folder (not its sub-folders), by name order.
-std::uint64_t folderHash(const std::string& folder) {
+// Hash of every source file in a folder (not its sub-folders), by name
+// order, leaving out the excluded ones.
+std::uint64_t folderHash(const std::string& folder, const std::set<std::string>& excluded = {}) {
     std::vector<std::string> files;
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator(folder, ignored)) {
-        if (entry.is_regular_file()) files.push_back(entry.path().string());
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && !excluded.count(name)) files.push_back(entry.path().string());
     }
     std::sort(files.begin(), files.end());
     std::uint64_t hash = hashText(kGeneratorVersion);
@@ -72,7 +74,11 @@ std::string sizeText(int w, int h) { return std::to_string(w) + "x" + std::to_st
 
 Generator::Generator(Manifest manifest, GeneratorOptions options)
     : m_manifest(std::move(manifest)), m_options(std::move(options)) {
-    m_coreHash = folderHash(CONTENTGEN_SOURCE_DIR);
+    // The core is the tool's own folder plus the shared helpers of art/; each
+    // family's file (and the table that lists them) counts only for its pictures.
+    std::set<std::string> familyFiles = {"ArtFamilies.cpp"};
+    for (const ArtFamily& family : artFamilies()) familyFiles.insert(fs::path(family.sourceFile).filename().string());
+    m_coreHash = folderHash(CONTENTGEN_SOURCE_DIR) ^ folderHash(std::string(CONTENTGEN_SOURCE_DIR) + "/art", familyFiles);
     m_audioHash = folderHash(std::string(CONTENTGEN_SOURCE_DIR) + "/audio") ^ m_coreHash;
 }
 

@@ -12,6 +12,7 @@ const ArtFamily& wallArt();
 const ArtFamily& bombArt();
 const ArtFamily& bossArt();
 const ArtFamily& battlefieldArt();
+const ArtFamily& comicArt();
 const ArtFamily& hudArt();
 const ArtFamily& uiArt();
 const ArtFamily& textArt();
@@ -20,7 +21,7 @@ const ArtFamily& zombieArt();
 const ArtFamily& fallbackArt();
 
 const std::vector<ArtFamily>& artFamilies() {
-    static const std::vector<ArtFamily> families = {weaponArt(), gunnerArt(), effectArt(), wallArt(), bombArt(), bossArt(), battlefieldArt(), hudArt(), uiArt(), textArt(), backgroundArt(), zombieArt(), fallbackArt()};
+    static const std::vector<ArtFamily> families = {weaponArt(), gunnerArt(), effectArt(), wallArt(), bombArt(), bossArt(), battlefieldArt(), comicArt(), hudArt(), uiArt(), textArt(), backgroundArt(), zombieArt(), fallbackArt()};
     return families;
 }
 

@@ -1,0 +1,217 @@
+// The comic intro: two strips of three panels telling how the wall came to
+// be and who holds it. Each panel is a framed scene with a caption box.
+#include "ArtFamily.h"
+#include "HouseStyle.h"
+#include "Rng.h"
+#include "art/Scenery.h"
+
+#include <cmath>
+
+namespace contentgen {
+
+const ArtFamily& fallbackArt();
+
+namespace {
+
+using namespace house;
+using namespace scenery;
+
+void frame(Painter& p) {
+    const double w = p.width(), h = p.height();
+    cairo_rectangle(p.cr(), 0, 0, w, h);
+    cairo_rectangle(p.cr(), 6, 6, w - 12, h - 12);
+    cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_EVEN_ODD);
+    p.setColor(Rgba::hex(0xf8f4e8));
+    cairo_fill(p.cr());
+    cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_WINDING);
+    cairo_rectangle(p.cr(), 6, 6, w - 12, h - 12);
+    p.outline(Rgba::hex(0x101010), 4);
+}
+
+void captionBox(Painter& p, const std::string& text, bool bottom = false) {
+    TextStyle style = caption(20);
+    style.fill = Rgba::hex(0x201408);
+    style.outlineWidth = 0;
+    style.align = Align::Left;
+    const double boxW = std::min(p.width() - 30.0, 40.0 + 20.0 * text.size() / 3);
+    const double y = bottom ? p.height() - 46 : 14;
+    p.roundedRect(14, y, boxW, 32, 3);
+    p.fill(Rgba::hex(0xffe680));
+    p.outline(Rgba::hex(0x101010), 2.5);
+    p.text(text, 24, y + 16, boxW - 20, style);
+}
+
+void speech(Painter& p, double x, double y, double w, double h, double tailX, double tailY, const std::string& text) {
+    p.ellipse(x + w / 2, y + h / 2, w / 2, h / 2);
+    cairo_move_to(p.cr(), x + w * 0.4, y + h * 0.8);
+    cairo_line_to(p.cr(), tailX, tailY);
+    cairo_line_to(p.cr(), x + w * 0.6, y + h * 0.85);
+    p.fill(Rgba::hex(0xffffff));
+    p.outline(Rgba::hex(0x101010), 2.5);
+    TextStyle style = caption(22);
+    style.fill = Rgba::hex(0x901010);
+    style.outlineWidth = 0;
+    p.text(text, x + w / 2, y + h / 2, w * 0.8, style);
+}
+
+void soldier(Painter& p, double x, double baseY, double size, bool aiming) {
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), x, baseY);
+    cairo_scale(p.cr(), size / 100, size / 100);
+    for (int side : {-1, 1}) {
+        p.roundedRect(side * 10 - 6, -45, 12, 45, 5);
+        p.fillGradient(Rgba::hex(0x4a5530), Rgba::hex(0x2a3018), -45, 0);
+        p.outline(kOutline, 3);
+    }
+    p.roundedRect(-20, -88, 40, 48, 12);
+    p.fillGradient(Rgba::hex(0x6a7a4a), Rgba::hex(0x3a4a2a), -88, -40);
+    p.outline(kOutline, 3);
+    p.ellipse(0, -100, 14, 14);
+    p.fill(Rgba::hex(0xe8b48a));
+    p.outline(kOutline, 3);
+    cairo_new_path(p.cr());
+    cairo_arc(p.cr(), 0, -102, 16, M_PI, 2 * M_PI);
+    cairo_close_path(p.cr());
+    p.fillGradient(Rgba::hex(0x6a7a4a), Rgba::hex(0x3a4a2a), -118, -100);
+    p.outline(kOutline, 3);
+    p.ellipse(6, -100, 2.5, 2.5);
+    p.fill(kOutline);
+    cairo_new_path(p.cr());
+    // The rifle: raised and aimed, or held across the chest.
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), 4, -72);
+    cairo_rotate(p.cr(), aiming ? -0.35 : -0.9);
+    p.roundedRect(-10, -5, 70, 10, 3);
+    p.fillGradient(Rgba::hex(0x4a4a4a), Rgba::hex(0x1a1a1a), -5, 5);
+    p.outline(kOutline, 2.5);
+    p.roundedRect(-24, -3, 18, 12, 3);
+    p.fill(Rgba::hex(0x7a4a20));
+    p.outline(kOutline, 2.5);
+    cairo_restore(p.cr());
+    cairo_restore(p.cr());
+}
+
+void builders(Painter& p) {
+    const double w = p.width(), h = p.height();
+    sky(p, Rgba::hex(0x6a8ab0), Rgba::hex(0xe0b080), h);
+    rampart(p, h * 0.45, h * 0.55);
+    // A crane lowering one more block, and people at work.
+    cairo_move_to(p.cr(), w * 0.8, h);
+    cairo_line_to(p.cr(), w * 0.8, h * 0.08);
+    cairo_line_to(p.cr(), w * 0.35, h * 0.08);
+    p.outline(Rgba::hex(0xe0a020), 7);
+    cairo_move_to(p.cr(), w * 0.45, h * 0.08);
+    cairo_line_to(p.cr(), w * 0.45, h * 0.28);
+    p.outline(kOutline, 2);
+    p.roundedRect(w * 0.45 - 24, h * 0.28, 48, 20, 3);
+    p.fillGradient(Rgba::hex(0xb0a890), Rgba::hex(0x6a6450), h * 0.28, h * 0.28 + 20);
+    p.outline(kOutline, 2.5);
+    for (int i = 0; i < 3; ++i) soldier(p, w * (0.18 + i * 0.22), h * 0.5, 60, false);
+}
+
+void outbreak(Painter& p) {
+    const double w = p.width(), h = p.height();
+    Rng rng("outbreak");
+    sky(p, Rgba::hex(0x2a0a14), Rgba::hex(0xc8401a), h * 0.8);
+    moon(p, w * 0.85, h * 0.25, 30);
+    skyline(p, rng, h * 0.82, 170, Rgba::hex(0x1a0a10), true);
+    cairo_rectangle(p.cr(), 0, h * 0.8, w, h * 0.2);
+    p.fill(Rgba::hex(0x140808));
+    cairo_new_path(p.cr());
+    for (int i = 0; i < 30; ++i) zombieSilhouette(p, rng.range(0, w), h * 0.8 + rng.range(0, h * 0.18), rng.range(40, 80), Rgba::hex(0x080405));
+    for (int i = 0; i < 4; ++i) {  // fires in the city
+        const double x = rng.range(40, w - 40);
+        p.ellipse(x, h * 0.6, 20, 40);
+        p.fillRadial(Rgba{1, 0.7, 0.2, 0.7}, Rgba{1, 0.2, 0, 0}, x, h * 0.6, 40);
+        cairo_new_path(p.cr());
+    }
+}
+
+void gunnerOnTheWall(Painter& p, bool night) {
+    const double w = p.width(), h = p.height();
+    Rng rng("gunner");
+    sky(p, night ? Rgba::hex(0x0a0a20) : Rgba::hex(0x3a2a4a), night ? Rgba::hex(0x4a2a3a) : Rgba::hex(0xe07a40), h);
+    stars(p, rng, 30, h * 0.5);
+    rampart(p, h * 0.7, h * 0.3);
+    soldier(p, w * 0.5, h * 0.72, h * 0.48, true);
+}
+
+void horde(Painter& p) {
+    const double w = p.width(), h = p.height();
+    Rng rng("horde strip");
+    sky(p, Rgba::hex(0x0a0814), Rgba::hex(0x3a1a2a), h * 0.5);
+    moon(p, w * 0.15, h * 0.2, 26);
+    cairo_rectangle(p.cr(), 0, h * 0.45, w, h * 0.55);
+    p.fillGradient(Rgba::hex(0x2a2018), Rgba::hex(0x100a08), h * 0.45, h);
+    cairo_new_path(p.cr());
+    for (int i = 0; i < 60; ++i) {
+        const double depth = rng.unit();
+        zombieSilhouette(p, rng.range(0, w), h * 0.5 + depth * h * 0.4, 30 + depth * 70, Rgba::hex(0x1a1012).lighter(0.15 * (1 - depth)));
+    }
+    rampart(p, h * 0.9, h * 0.1);
+}
+
+void cryForHelp(Painter& p) {
+    const double w = p.width(), h = p.height();
+    sky(p, Rgba::hex(0x1a1a2a), Rgba::hex(0x5a3a3a), h);
+    rampart(p, h * 0.55, h * 0.45);
+    // Hands of the dead clawing over the top of the wall.
+    Rng rng("hands");
+    for (int i = 0; i < 7; ++i) {
+        const double x = rng.range(20, w - 20);
+        p.roundedRect(x - 6, h * 0.38, 12, h * 0.2, 5);
+        p.fillGradient(Rgba::hex(0x8ab878), Rgba::hex(0x4a6a3a), h * 0.38, h * 0.58);
+        p.outline(kOutline, 2.5);
+        p.ellipse(x, h * 0.38, 9, 8);
+        p.fill(Rgba::hex(0x8ab878));
+        p.outline(kOutline, 2.5);
+    }
+    speech(p, w * 0.45, h * 0.12, w * 0.5, h * 0.26, w * 0.55, h * 0.5, "救命！城墙要守不住了！");
+}
+
+void standFirm(Painter& p) {
+    const double w = p.width(), h = p.height();
+    p.ellipse(w / 2, h * 0.55, w * 0.6, h * 0.6);
+    p.fillRadial(Rgba::hex(0xfff0a0), Rgba::hex(0xe06020).withAlpha(0), w / 2, h * 0.55, w * 0.6);
+    cairo_new_path(p.cr());
+    soldier(p, w * 0.45, h - 14, h * 0.6, true);
+    // The muzzle flash at the rifle's end.
+    p.ellipse(w * 0.82, h * 0.3, 26, 18);
+    p.fillRadial(Rgba::hex(0xffffff), Rgba::hex(0xffa020).withAlpha(0), w * 0.82, h * 0.3, 30);
+    cairo_new_path(p.cr());
+    p.text("守住城墙！", w / 2, h * 0.12, w - 20, title(44));
+}
+
+void drawComic(Painter& p, const ArtRequest& request) {
+    const std::string& n = request.name;
+    if (n == "comics/story_01_01.jpg") {
+        outbreak(p);
+        captionBox(p, "那一天，僵尸病毒在城市里爆发了……");
+    } else if (n == "comics/story_01_02.jpg") {
+        builders(p);
+        captionBox(p, "幸存者筑起了最后一道城墙。");
+    } else if (n == "comics/story_01_03.jpg") {
+        gunnerOnTheWall(p, false);
+        captionBox(p, "而你，是城墙上的枪手。");
+    } else if (n == "comics/story_02_01.jpg") {
+        horde(p);
+        captionBox(p, "夜里，它们一波接一波地涌来……");
+    } else if (n == "comics/story_02_02.jpg") {
+        cryForHelp(p);
+        captionBox(p, "城墙后面是最后的幸存者。", true);
+    } else if (n == "comics/story_02_03.png") {
+        return standFirm(p);  // the last panel bursts out of its frame
+    } else {
+        return fallbackArt().draw(p, request);
+    }
+    frame(p);
+}
+
+}  // namespace
+
+const ArtFamily& comicArt() {
+    static const ArtFamily family{"comics", {"comics/*"}, drawComic, __FILE__};
+    return family;
+}
+
+}  // namespace contentgen
