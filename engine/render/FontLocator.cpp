@@ -2,9 +2,27 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
+
 namespace eng {
 
+namespace {
+
+// Fontconfig keeps its configuration for the whole process; it is handed
+// back at exit so that leak checkers do not report it.
+bool fontconfigReady() {
+    static const bool ready = [] {
+        if (!FcInit()) return false;
+        std::atexit(FcFini);
+        return true;
+    }();
+    return ready;
+}
+
+}  // namespace
+
 std::optional<FontLocator::FontFile> FontLocator::find(const std::string& family, const std::string& language) {
+    if (!fontconfigReady()) return std::nullopt;
     FcPattern* pattern = FcPatternCreate();
     if (!pattern) return std::nullopt;
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
