@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "core/AwardDaily.h"
@@ -57,6 +59,8 @@ struct LoginCase {
     double firstLocalHour;
     std::vector<Start> starts;
 };
+
+void PrintTo(const LoginCase& c, std::ostream* out) { *out << c.name << " in " << c.zone; }
 
 class LoginDayTest : public CoreFixture, public ::testing::WithParamInterface<LoginCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/GameManager.h"
@@ -40,6 +41,10 @@ struct DayCase {
     double hoursLater;
     bool sameDay;
 };
+
+void PrintTo(const DayCase& c, std::ostream* out) {
+    *out << c.zone << " from " << c.firstLocalHour << "h +" << c.hoursLater << "h";
+}
 
 class DayTestTest : public CoreFixture, public ::testing::WithParamInterface<DayCase> {};
 
