@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include "RenderFixture.h"
 #include "engine/base/Log.h"
 #include "engine/scene/AtlasLabel.h"
@@ -23,6 +25,13 @@ class AtlasLabelTest : public RenderTest {
 protected:
     // Colour at the middle of the i-th character of a label placed at (100, 100).
     eng::Color4B glyphAt(int i) const { return at(105 + 10 * i, 105); }
+    void expectGlyphs(std::initializer_list<eng::Color4B> colours) const {
+        int i = 0;
+        for (const eng::Color4B& colour : colours) {
+            EXPECT_EQ(glyphAt(i), colour) << "character " << i;
+            ++i;
+        }
+    }
 };
 
 TEST_F(AtlasLabelTest, EachCharacterShowsItsGlyphFromTheMap) {
@@ -31,11 +40,7 @@ TEST_F(AtlasLabelTest, EachCharacterShowsItsGlyphFromTheMap) {
     scene->addChild(label);
     frames();
     EXPECT_EQ(label->contentSize(), (eng::Size{40, 10}));
-    EXPECT_EQ(glyphAt(0), kWhite);
-    EXPECT_EQ(glyphAt(1), kGreen);
-    EXPECT_EQ(glyphAt(2), kBlue);
-    EXPECT_EQ(glyphAt(3), kRed);
-    EXPECT_EQ(glyphAt(4), kBlack);
+    expectGlyphs({kWhite, kGreen, kBlue, kRed, kBlack});
 }
 
 TEST_F(AtlasLabelTest, NewStringReplacesTheGlyphsAndUnknownCharactersLeaveGaps) {
@@ -46,11 +51,7 @@ TEST_F(AtlasLabelTest, NewStringReplacesTheGlyphsAndUnknownCharactersLeaveGaps) 
     frames();
     EXPECT_EQ(label->string(), "1x9/2");
     EXPECT_EQ(label->contentSize(), (eng::Size{50, 10}));
-    EXPECT_EQ(glyphAt(0), kGreen);
-    EXPECT_EQ(glyphAt(1), kBlack);
-    EXPECT_EQ(glyphAt(2), kBlack);
-    EXPECT_EQ(glyphAt(3), kBlack);
-    EXPECT_EQ(glyphAt(4), kBlue);
+    expectGlyphs({kGreen, kBlack, kBlack, kBlack, kBlue});
 }
 
 TEST_F(AtlasLabelTest, BadItemSizeIsReportedAndDrawsNothing) {
