@@ -1,0 +1,134 @@
+#include <vector>
+
+#include "core/Res.h"
+#include "engine/input/MenuItemSprite.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/ui/UiFixture.h"
+#include "ui/dialogs/AlertLayer.h"
+#include "ui/framework/DialogStyle1.h"
+#include "ui/framework/DialogStyles.h"
+
+namespace {
+
+class AlertLayerTest : public UiFixture {
+protected:
+    AlertLayer* showAlert(int type, const char* message = nullptr) {
+        AlertLayer::Builder builder;
+        builder.type = type;
+        builder.message = message;
+        AlertLayer* alert = builder.showAt(scene);
+        listenTo(alert, recorder);
+        runSeconds(0.35);  // past the scale-in
+        return alert;
+    }
+
+    EventRecorder recorder;
+};
+
+TEST_F(AlertLayerTest, ButtonsAreLaidOutUnderThePictureByType) {
+    const struct {
+        int type;
+        bool hasNegative;
+        eng::Vec2 positive;
+    } cases[] = {
+        {AlertLayer::kTypePositive, false, {200.0f, -30.5f}},
+        {AlertLayer::kTypeNegativePositive, true, {294.0f, -30.5f}},
+        // A type the game never uses falls back to the single button.
+        {5, false, {200.0f, -30.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        AlertLayer::Builder builder;
+        builder.type = c.type;
+        AlertLayer* alert = builder.create();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(menuItemsUnder(alert).size(), c.hasNegative ? 2u : 1u);
+        EXPECT_EQ(alert->positiveItem->position(), c.positive);
+        EXPECT_TRUE(shows(static_cast<eng::Sprite*>(alert->positiveItem->normalImage()), Res::ui::s_positive_01));
+        EXPECT_TRUE(shows(static_cast<eng::Sprite*>(alert->positiveItem->selectedImage()), Res::ui::s_positive_02));
+        EXPECT_EQ(alert->negativeItem != nullptr, c.hasNegative);
+        if (c.hasNegative) {
+            EXPECT_EQ(alert->negativeItem->position(), (eng::Vec2{107.0f, -30.5f}));
+            EXPECT_TRUE(shows(static_cast<eng::Sprite*>(alert->negativeItem->normalImage()), Res::ui::s_negative_01));
+        }
+        EXPECT_EQ(alert->positiveItem->parent()->parent(), alert->contentNode);
+        EXPECT_EQ(alert->showStyle, static_cast<IDialogStyle*>(DialogStyles::get(0)));
+        EXPECT_EQ(alert->parent(), nullptr);
+    }
+}
+
+TEST_F(AlertLayerTest, TheFramedPictureCarriesTheMessageAndGrowsIn) {
+    AlertLayer* alert = AlertLayer::Builder{AlertLayer::kTypePositive, "A\nB"}.create();
+    auto* picture = static_cast<eng::Sprite*>(alert->contentNode);
+    ASSERT_NE(alert->contentNode, static_cast<eng::Node*>(alert));
+    EXPECT_TRUE(shows(picture, Res::ui::s_alert_dialog));
+    EXPECT_EQ(picture->position(), (eng::Vec2{400.0f, 271.0f}));
+    EXPECT_EQ(alert->messageLabel->string(), "A\nB");
+    EXPECT_EQ(alert->messageLabel->parent(), picture);
+    EXPECT_EQ(alert->messageLabel->position(), (eng::Vec2{15.0f, picture->contentSize().height - 30.0f}));
+    EXPECT_EQ(alert->messageLabel->anchorPoint(), (eng::Vec2{0.0f, 1.0f}));
+    EXPECT_EQ(alert->messageLabel->dimensions(), (eng::Size{390.0f, 180.0f}));
+    EXPECT_FLOAT_EQ(alert->messageLabel->fontSize(), 22.0f);
+    EXPECT_EQ(alert->messageLabel->color(), (eng::Color3B{220, 220, 220}));
+    EXPECT_EQ(alert->opacity(), 204);
+    EXPECT_STREQ(alert->name, "AlertLayer");
+    EXPECT_EQ(alert->touchPriority, -128);
+
+    AlertLayer* empty = AlertLayer::Builder{}.create();
+    EXPECT_EQ(empty->messageLabel->string(), "");
+}
+
+TEST_F(AlertLayerTest, EachButtonSendsItsIdPlaysTheClickAndClosesTheAlert) {
+    const struct {
+        int type;
+        bool negative;
+        int expectedId;
+    } cases[] = {
+        {AlertLayer::kTypePositive, false, AlertLayer::kEventPositive},
+        {AlertLayer::kTypeNegativePositive, true, AlertLayer::kEventNegative},
+        {AlertLayer::kTypeNegativePositive, false, AlertLayer::kEventPositive},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << (c.negative ? " negative" : " positive"));
+        recorder.events.clear();
+        audio->clearCalls();
+        AlertLayer* alert = showAlert(c.type, "?");
+        eng::Ref<AlertLayer> keep(alert);
+        tapItem(c.negative ? alert->negativeItem : alert->positiveItem);
+        EXPECT_EQ(recorder.ids(), (std::vector<int>{DialogLayer::kEventShown, c.expectedId, DialogLayer::kEventHidden}));
+        EXPECT_EQ(effectPlays(Res::sound::s_click), 1);
+        EXPECT_EQ(alert->parent(), nullptr);
+        EXPECT_TRUE(scene->children().empty());
+    }
+}
+
+TEST_F(AlertLayerTest, AnAlertWithoutAListenerStillCloses) {
+    AlertLayer* alert = AlertLayer::Builder{}.showAt(scene);
+    runSeconds(0.35);
+    eng::Ref<AlertLayer> keep(alert);
+    tapItem(alert->positiveItem);
+    EXPECT_EQ(alert->parent(), nullptr);
+}
+
+TEST_F(AlertLayerTest, AnAlertThatStaysAfterAPressCanBePressedAgain) {
+    AlertLayer* alert = showAlert(AlertLayer::kTypeNegativePositive);
+    alert->hideOnSelect = false;
+    tapItem(alert->negativeItem);
+    tapItem(alert->positiveItem);
+    EXPECT_EQ(recorder.ids(), (std::vector<int>{DialogLayer::kEventShown, AlertLayer::kEventNegative, AlertLayer::kEventPositive}));
+    EXPECT_EQ(alert->parent(), scene);
+}
+
+TEST_F(AlertLayerTest, ADefGivesTheBackgroundColour) {
+    const AlertLayer::Def def{{10, 20, 30, 99}};
+    AlertLayer* alert = AlertLayer::Builder{AlertLayer::kTypePositive, "x"}.createWithDef(def);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->color(), (eng::Color3B{10, 20, 30}));
+    EXPECT_EQ(alert->opacity(), 99);
+    EXPECT_EQ(alert->messageLabel->string(), "x");
+    EXPECT_EQ(AlertLayer::createWithDef(def)->opacity(), 99);
+}
+
+}  // namespace

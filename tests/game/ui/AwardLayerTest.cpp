@@ -1,0 +1,118 @@
+#include <vector>
+
+#include "core/GameManager.h"
+#include "core/Res.h"
+#include "engine/input/MenuItem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/ui/UiFixture.h"
+#include "ui/dialogs/AwardLayer.h"
+#include "ui/dialogs/AwardNode.h"
+#include "ui/screens/MainLayer.h"
+
+namespace {
+
+class AwardLayerTest : public UiFixture {
+protected:
+    // The highlighted tile (1..7), 0 for none, -1 for several.
+    static int highlightedDay(const AwardLayer* board) {
+        int found = 0;
+        for (int day = 1; day <= AwardLayer::kDays; ++day) {
+            if (!board->dayNodes[day - 1]->curSprite->isVisible()) continue;
+            found = found == 0 ? day : -1;
+        }
+        return found;
+    }
+};
+
+TEST_F(AwardLayerTest, TheBoardShowsSevenDaysInTwoRows) {
+    AwardLayer* board = AwardLayer::create();
+    ASSERT_NE(board, nullptr);
+    const eng::Vec2 positions[] = {{100, 191}, {218, 191}, {336, 191}, {454, 191},
+                                   {159, 113}, {277, 113}, {395, 113}};
+    for (int day = 1; day <= AwardLayer::kDays; ++day) {
+        SCOPED_TRACE(day);
+        const AwardNode* tile = board->dayNodes[day - 1];
+        ASSERT_NE(tile, nullptr);
+        EXPECT_TRUE(shows(tile, Res::award::s_days[day - 1]));
+        EXPECT_EQ(tile->position(), positions[day - 1]);
+        EXPECT_EQ(tile->parent(), board->contentNode);
+        EXPECT_FALSE(tile->curSprite->isVisible());
+    }
+    EXPECT_TRUE(shows(static_cast<eng::Sprite*>(board->contentNode), Res::ui::s_bg_alert));
+    EXPECT_EQ(board->contentNode->position(), (eng::Vec2{400, 249}));
+    EXPECT_EQ(board->opacity(), 204);
+    EXPECT_STREQ(board->name, "AwardLayer");
+    const auto buttons = menuItemsUnder(board);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->position(), (eng::Vec2{277, 43}));
+}
+
+TEST_F(AwardLayerTest, OnlyTheDueDayIsHighlighted) {
+    for (int day : {0, 1, 4, 7, 8}) {
+        SCOPED_TRACE(day);
+        AwardLayer* board = AwardLayer::create();
+        board->setDayCur(day);
+        EXPECT_EQ(highlightedDay(board), day >= 1 && day <= 7 ? day : 0);
+    }
+}
+
+TEST_F(AwardLayerTest, ATileKeepsItsPictureForADayOutsideTheWeek) {
+    AwardNode* tile = AwardNode::create();
+    tile->setDay(3);
+    for (int day : {0, -1, 8, 100}) {
+        tile->setDay(day);
+        EXPECT_TRUE(shows(tile, Res::award::s_day_03)) << day;
+    }
+    tile->setDay(7);
+    EXPECT_TRUE(shows(tile, Res::award::s_day_07));
+}
+
+TEST_F(AwardLayerTest, TakingTheAwardSoundsTheCoinsReportsOneAndCloses) {
+    EventRecorder recorder;
+    AwardLayer* board = listenTo(AwardLayer::create(), recorder);
+    board->showAt(scene, {0, 0}, {0, 0});
+    eng::Ref<AwardLayer> keep(board);
+    tapItem(menuItemsUnder(board).at(0));
+    EXPECT_EQ(recorder.ids(), (std::vector<int>{DialogLayer::kEventShown, AwardLayer::kEventGetAward,
+                                                DialogLayer::kEventHidden}));
+    EXPECT_EQ(effectPlays(Res::sound::s_golden), 1);
+    EXPECT_EQ(board->parent(), nullptr);
+}
+
+// One main menu per start of the game, on a device on UTC: the board that
+// comes up, and the gold once its award is taken.
+TEST_F(AwardLayerTest, TheBoardFollowsTheLoginStreakAndGrantsTheDaysGold) {
+    const struct {
+        double hoursSincePreviousStart;
+        int dueDay;
+        int goldAfter;
+    } starts[] = {
+        {0, 1, 200},       // first start ever
+        {3, 0, 200},       // later the same day
+        {21, 2, 700},      // the next day
+        {24, 3, 1600},  {24, 4, 3000},  {24, 5, 5000}, {24, 6, 7700}, {24, 7, 11200},
+        {24, 1, 11400},    // after the seventh day the week starts over
+        {72, 0, 11400},    // three days away break the streak
+        {24, 2, 11900},    // and the next day continues it at day 2
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(testing::Message() << "start with due day " << start.dueDay << ", gold " << start.goldAfter);
+        advanceHours(start.hoursSincePreviousStart);
+        MainLayer* menu = MainLayer::create();
+        scene->addChild(menu);
+        runSeconds(1.5);
+        auto* board = static_cast<AwardLayer*>(menu->getChildByTag(MainLayer::kTagAwardDialog));
+        EXPECT_EQ(menu->loginDay, start.dueDay);
+        EXPECT_EQ(board != nullptr, start.dueDay > 0);
+        if (board != nullptr) {
+            EXPECT_EQ(highlightedDay(board), start.dueDay);
+            tapItem(menuItemsUnder(board).at(0));
+            EXPECT_EQ(menu->getChildByTag(MainLayer::kTagAwardDialog), nullptr);
+        }
+        EXPECT_EQ(GameManager::sharedInstance()->getGolden(), start.goldAfter);
+        menu->removeFromParent();
+    }
+}
+
+}  // namespace
