@@ -19,6 +19,8 @@ public:
     // Null for a type outside 0..9.
     static Bullet* getBullet(Type type);
 
+    bool operator==(const Bullet& other) const = default;
+
     int type = 0;
     float speed = 100.0f;  // points per second
     int harm = 10;

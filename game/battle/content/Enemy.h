@@ -25,6 +25,8 @@ public:
     // Null for a type outside 0..10.
     static Enemy* getEnemy(Type type);
 
+    bool operator==(const Enemy& other) const = default;
+
     int type = 0;
     float speedX = 15.0f;  // points per second
     float speedY = 15.0f;

@@ -62,7 +62,10 @@ void TableConfigParser::endElement(const char* name) {
     } else if (m_state == InItem && isFieldIndex(m_field)) {
         if (std::strcmp(name, m_fields[m_field].element) == 0) m_field = -1;
     } else if (m_state == InItem && std::strcmp(name, m_itemElement) == 0) {
-        if (isItemComplete()) commitItem();
+        if (isItemComplete()) {
+            commitItem();
+            ++m_committed;
+        }
         m_state = InList;
         m_found.assign(m_fields.size(), false);
     }

@@ -25,6 +25,9 @@ public:
     bool parseFile(const std::string& name);
     bool parse(const char* data, std::size_t size);
 
+    // Complete items handed to the subclass so far.
+    int committedCount() const { return m_committed; }
+
 protected:
     using Target = std::variant<int*, float*, bool*, eng::Vec2*, eng::Rect*>;
     struct Field {
@@ -59,4 +62,5 @@ private:
     std::vector<bool> m_found;
     State m_state = Outside;
     int m_field = -1;
+    int m_committed = 0;
 };
