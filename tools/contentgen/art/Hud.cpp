@@ -78,7 +78,7 @@ void bombButton(Painter& p, bool nuclear, bool lit) {
     if (lit) p.gloss(4, 4, w - 8, h - 10, 10);
 }
 
-void progressBack(Painter& p, const std::string& label, const Rgba& color) {
+void progressBack(Painter& p, const Rgba& color) {
     const double w = p.width(), h = p.height();
     p.roundedRect(2, 2, w - 4, h - 4, (h - 4) / 2);
     p.fillGradient(Rgba::hex(0x2a3138).withAlpha(0.9), Rgba::hex(0x0e1216).withAlpha(0.9), 2, h - 2);
@@ -86,10 +86,7 @@ void progressBack(Painter& p, const std::string& label, const Rgba& color) {
     // The 196 x 14 fill lies centred at (109,21).
     p.roundedRect(109 - 100, 21 - 9, 200, 18, 8);
     p.fill(Rgba::hex(0x050607));
-    cairo_new_path(p.cr());
-    TextStyle s = caption(12);
-    s.fill = color.lighter(0.6);
-    p.text(label, w - 5, h / 2, 16, s);
+    p.outline(color.darker(0.4), 1.5);
 }
 
 void progressFill(Painter& p, const Rgba& color) {
@@ -207,8 +204,8 @@ void drawHud(Painter& p, const ArtRequest& request) {
         p.outline(kOutline, 2);
         return;
     }
-    if (base == "prg_bg_blood") return progressBack(p, "墙", kRed);
-    if (base == "prg_bg_enemy") return progressBack(p, "尸", kBlue);
+    if (base == "prg_bg_blood") return progressBack(p, kRed);
+    if (base == "prg_bg_enemy") return progressBack(p, kBlue);
     if (base == "prg_red") return progressFill(p, kRed);
     if (base == "prg_blue") return progressFill(p, kBlue);
     if (base == "enemy_blood_bg") {

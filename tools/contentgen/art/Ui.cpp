@@ -269,7 +269,7 @@ void awardDay(Painter& p, int day) {
     p.text("第" + std::to_string(day) + "天", w / 2, 20, w - 16, caption(16));
     const int coins = std::min(day, 5);
     for (int i = 0; i < coins; ++i) coin(p, w / 2 + (i - (coins - 1) / 2.0) * 9, h * 0.52 - (i % 2) * 5, 13);
-    static const int amounts[7] = {100, 200, 300, 400, 500, 600, 1000};
+    static const int amounts[7] = {200, 500, 900, 1400, 2000, 2700, 3500};  // the login award by day
     p.text(std::to_string(amounts[day - 1]) + "金币", w / 2, h - 22, w - 16, title(16));
 }
 
