@@ -21,7 +21,8 @@ SDL_BlendMode toSdl(BlendMode blend) {
 
 }  // namespace
 
-SdlBatchRenderer::SdlBatchRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
+SdlBatchRenderer::SdlBatchRenderer(SDL_Renderer* renderer, bool smoothFiltering)
+    : m_renderer(renderer), m_smoothFiltering(smoothFiltering) {
     Texture2D::addObserver(this);
 }
 
@@ -56,6 +57,8 @@ SDL_Texture* SdlBatchRenderer::sdlTextureFor(const Texture2D* texture) {
     cached.generation = texture->generation();
     if (!cached.texture) {
         log("renderer: cannot upload texture '%s': %s", texture->name().c_str(), SDL_GetError());
+    } else {
+        SDL_SetTextureScaleMode(cached.texture, m_smoothFiltering ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
     return cached.texture;
 }

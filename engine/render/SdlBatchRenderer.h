@@ -32,8 +32,9 @@ public:
     SDL_Renderer* sdlRenderer() const { return m_renderer; }
 
 protected:
-    // Takes ownership of the renderer.
-    explicit SdlBatchRenderer(SDL_Renderer* renderer);
+    // Takes ownership of the renderer. Smooth filtering suits a window
+    // that stretches the picture; pixel checks want exact texels.
+    SdlBatchRenderer(SDL_Renderer* renderer, bool smoothFiltering);
     // Frees the textures and the renderer; derived classes call it before
     // freeing what the renderer draws into.
     void shutdown();
@@ -60,6 +61,7 @@ private:
     Color4B m_clearColor{0, 0, 0, 255};
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
+    bool m_smoothFiltering = false;
 };
 
 }  // namespace eng

@@ -24,7 +24,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(const std::string& title, int w
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window)
-    : SdlBatchRenderer(renderer), m_window(window) {}
+    : SdlBatchRenderer(renderer, true), m_window(window) {}
 
 SdlRenderer::~SdlRenderer() {
     shutdown();

@@ -27,7 +27,7 @@ std::unique_ptr<SoftwareRenderer> SoftwareRenderer::create(int width, int height
 }
 
 SoftwareRenderer::SoftwareRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : SdlBatchRenderer(renderer), m_surface(surface) {}
+    : SdlBatchRenderer(renderer, false), m_surface(surface) {}
 
 SoftwareRenderer::~SoftwareRenderer() {
     shutdown();
