@@ -1,6 +1,5 @@
 #include "core/Res.h"
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -611,12 +610,6 @@ bool isPicture(std::string_view name) {
 }
 bool isSheet(std::string_view name) { return name.starts_with("frames/") && endsWith(name, ".plist"); }
 
-std::string formatted(const char* format, int number, int second) {
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, format, number, second);
-    return buffer;
-}
-
 }  // namespace
 
 std::span<const char* const> allNames() { return kAllNames; }
@@ -644,6 +637,7 @@ bool checkInit() {
 }
 
 const char* getStr(const char* key) {
+    if (key == nullptr) return "";
     checkInit();
     const auto found = s_strDict.find(key);
     return found == s_strDict.end() ? key : found->second.c_str();
@@ -662,7 +656,7 @@ void addAndCheckTexture(const char* file, eng::TextureCache& cache) {
 
 void addAndCheckTexture(const char* format, int count, int start, eng::TextureCache& cache) {
     for (int i = start; i < start + count; ++i) {
-        addAndCheckTexture(formatted(format, i, start + count).c_str(), cache);
+        addAndCheckTexture(StrUtils::formatNumbers(format, i, start + count).c_str(), cache);
     }
 }
 
@@ -672,7 +666,7 @@ void checkSpriteFrame(const char* frameName, eng::SpriteFrameCache& cache) {
 
 void checkSpriteFrame(const char* format, int count, int start, eng::SpriteFrameCache& cache) {
     for (int i = start; i < start + count; ++i) {
-        checkSpriteFrame(formatted(format, i, start + count).c_str(), cache);
+        checkSpriteFrame(StrUtils::formatNumbers(format, i, start + count).c_str(), cache);
     }
 }
 

@@ -1,5 +1,14 @@
 #include "core/StrUtils.h"
 
+#include <cstdio>
+
+std::string StrUtils::formatNumbers(const char* format, int first, int second) {
+    if (format == nullptr) return "";
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, format, first, second);
+    return buffer;
+}
+
 void StrUtils::replace_all(std::string& text, const std::string& from, const std::string& to) {
     if (from.empty()) return;
     if (to.find(from) != std::string::npos) {

@@ -1,13 +1,13 @@
 #include "core/Utils.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "core/RemoveSelf.h"
 #include "core/Res.h"
+#include "core/StrUtils.h"
 #include "engine/actions/Animation.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"
@@ -25,17 +25,11 @@ namespace {
 constexpr int kGoldenDigitsShown = 5;
 constexpr float kGoldenEffectSeconds = 1.0f;
 
-std::string formatted(const char* format, int number, int second) {
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, format, number, second);
-    return buffer;
-}
-
 eng::Animation* animationOf(const char* format, float delay, int count, int start,
                             eng::SpriteFrame* (*frameNamed)(const char*)) {
     std::vector<eng::SpriteFrame*> frames;
     for (int i = start; i < start + count; ++i) {
-        if (eng::SpriteFrame* frame = frameNamed(formatted(format, i, start + count).c_str())) frames.push_back(frame);
+        if (eng::SpriteFrame* frame = frameNamed(StrUtils::formatNumbers(format, i, start + count).c_str())) frames.push_back(frame);
     }
     return eng::Animation::create(frames, delay);
 }
@@ -65,6 +59,7 @@ eng::MenuItemSprite* Utils::scaleSpriteMenuItem(eng::SpriteFrame* picture, eng::
 }
 
 bool Utils::isVisibleInNodeTree(const eng::Node* node) {
+    if (node == nullptr) return false;
     for (; node != nullptr; node = node->parent()) {
         if (!node->isVisible()) return false;
     }
@@ -79,6 +74,7 @@ bool Utils::isCollideAreaIntersects(const eng::Vec2& p1, const eng::Rect& r1, co
 }
 
 bool Utils::isPointCollideArea(const eng::Vec2& point, const eng::Node* node, const eng::Rect& rect) {
+    if (node == nullptr) return false;
     const eng::Vec2& at = node->position();
     return eng::Rect(rect.origin.x + at.x, rect.origin.y + at.y, rect.size.width, rect.size.height)
             .containsPoint(point);
@@ -100,10 +96,12 @@ void Utils::getPointOnCircle(const eng::Vec2& center, const eng::Vec2& toward, f
 }
 
 void Utils::removeAllNodesByTag(eng::Node* parent, int tag, bool cleanup) {
+    if (parent == nullptr) return;
     while (eng::Node* child = parent->getChildByTag(tag)) parent->removeChild(child, cleanup);
 }
 
 void Utils::setSpriteColorByTag(eng::Node* parent, int tag, const eng::Color3B& color) {
+    if (parent == nullptr) return;
     if (eng::Node* child = parent->getChildByTag(tag)) child->setColor(color);
 }
 
@@ -133,6 +131,7 @@ eng::Node* Utils::createGoldenEffectNode(int amount, float rise) {
 }
 
 void Utils::animToProgress(eng::ProgressTimer* timer, float value, float max, float speed) {
+    if (timer == nullptr) return;
     float target = 0.0f;
     if (value >= max) {
         target = 100.0f;
@@ -146,32 +145,35 @@ void Utils::animToProgress(eng::ProgressTimer* timer, float value, float max, fl
     timer->runAction(eng::ProgressFromTo::create(duration, current, target));
 }
 
-bool Utils::isPathExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+bool Utils::isPathExists(const std::string& path) { return !path.empty() && access(path.c_str(), F_OK) == 0; }
 
 bool Utils::isPointInNode(const eng::Vec2& worldPoint, const eng::Node* node) {
+    if (node == nullptr) return false;
     const eng::Vec2 local = node->convertToNodeSpace(worldPoint);
     const eng::Size& size = node->contentSize();
     return eng::Rect(0.0f, 0.0f, size.width, size.height).containsPoint(local);
 }
 
 bool Utils::loadPlistFrames(const char* plist) {
-    return eng::SpriteFrameCache::instance().addSpriteFramesWithFile(plist);
+    return plist != nullptr && eng::SpriteFrameCache::instance().addSpriteFramesWithFile(plist);
 }
 
 void Utils::pauseNode(eng::Node* node, bool recursive) {
+    if (node == nullptr) return;
     applyChildrenFirst(node, recursive, [](eng::Node* n) { n->pauseSchedulerAndActions(); });
 }
 
 void Utils::resumeNode(eng::Node* node, bool recursive) {
+    if (node == nullptr) return;
     applyChildrenFirst(node, recursive, [](eng::Node* n) { n->resumeSchedulerAndActions(); });
 }
 
 eng::SpriteFrame* Utils::spriteFrameByName(const char* name) {
-    return eng::SpriteFrameCache::instance().spriteFrameByName(name);
+    return name == nullptr ? nullptr : eng::SpriteFrameCache::instance().spriteFrameByName(name);
 }
 
 eng::SpriteFrame* Utils::spriteFrame(const char* format, int n) {
-    return spriteFrameByName(formatted(format, n, 0).c_str());
+    return spriteFrameByName(StrUtils::formatNumbers(format, n, 0).c_str());
 }
 
 eng::SpriteFrame* Utils::pictureFrame(const char* file) {

@@ -14,6 +14,7 @@ class SpriteFrame;
 }  // namespace eng
 
 // Stateless helpers on nodes, labels, menus, animations and progress bars.
+// A null node, bar or name does nothing and answers false or null.
 class Utils {
 public:
     // Converts degrees to radians the way the game always has.

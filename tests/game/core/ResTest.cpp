@@ -70,6 +70,14 @@ TEST(StrUtilsTest, ReplacementsFollowTheirSearchRule) {
     }
 }
 
+TEST(StrUtilsTest, FormatsFillUpToTwoNumbers) {
+    EXPECT_EQ(StrUtils::formatNumbers("ui/begin_%02d.png", 3, 9), "ui/begin_03.png");
+    EXPECT_EQ(StrUtils::formatNumbers("gun_ak_%d.png", 12, 0), "gun_ak_12.png");
+    EXPECT_EQ(StrUtils::formatNumbers("wave_%d_of_%d", 4, 6), "wave_4_of_6");
+    EXPECT_EQ(StrUtils::formatNumbers("plain.png", 1, 2), "plain.png");
+    EXPECT_EQ(StrUtils::formatNumbers(nullptr, 1, 2), "");
+}
+
 TEST(ResNamesTest, TablesHoldTheirNamesInOrder) {
     EXPECT_STREQ(Res::levels::s_level_all[9], "levels/level_10.jpg");
     EXPECT_STREQ(Res::maps::s_map_all[0], "maps/map_01.jpg");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/RemoveSelf.h"
+#include "core/Res.h"
 #include "core/Utils.h"
 #include "engine/actions/Animation.h"
 #include "engine/actions/DelayTime.h"
@@ -319,6 +320,37 @@ TEST_F(UtilsTest, RemoveSelfEndsASequenceByLeavingTheParent) {
     RemoveSelf* action = RemoveSelf::create(false);
     EXPECT_FALSE(action->copy()->cleanup);
     EXPECT_FALSE(action->reverse()->cleanup);
+}
+
+}  // namespace
+
+namespace {
+
+class UtilsNullTest : public CoreFixture {};
+
+TEST_F(UtilsNullTest, NullNodesBarsAndNamesDoNothing) {
+    Utils::removeAllNodesByTag(nullptr, 1, true);
+    Utils::setSpriteColorByTag(nullptr, 1, {1, 2, 3});
+    Utils::animToProgress(nullptr, 10, 100, 50);
+    Utils::pauseNode(nullptr, true);
+    Utils::resumeNode(nullptr, false);
+    EXPECT_FALSE(Utils::isVisibleInNodeTree(nullptr));
+    EXPECT_FALSE(Utils::isPointInNode({0, 0}, nullptr));
+    EXPECT_FALSE(Utils::isPointCollideArea({0, 0}, nullptr, {0, 0, 10, 10}));
+    EXPECT_FALSE(Utils::isPathExists(""));
+    EXPECT_FALSE(Utils::loadPlistFrames(nullptr));
+    EXPECT_FALSE(Utils::loadPlistFrames("frames/absent.plist"));
+    EXPECT_EQ(Utils::spriteFrameByName(nullptr), nullptr);
+    EXPECT_EQ(Utils::spriteFrame(nullptr, 3), nullptr);
+    EXPECT_TRUE(Utils::createAnimByFrame(nullptr, 0.1f, 3, 0)->frames().empty());
+    EXPECT_STREQ(Res::str::getStr(nullptr), "");
+}
+
+TEST_F(UtilsNullTest, PathsExistForFilesAndFolders) {
+    writeContentFile("misc/a.xml", "<a/>");
+    EXPECT_TRUE(Utils::isPathExists((folder / "misc/a.xml").string()));
+    EXPECT_TRUE(Utils::isPathExists(folder.string()));
+    EXPECT_FALSE(Utils::isPathExists((folder / "misc/b.xml").string()));
 }
 
 }  // namespace
