@@ -35,5 +35,7 @@ struct ArtFamily {
 // draws whatever no family claims.
 const std::vector<ArtFamily>& artFamilies();
 const ArtFamily& familyFor(const std::string& name);
+// Names drawn as placeholders so far in this run, sorted.
+std::vector<std::string> drawnByFallback();
 
 }  // namespace contentgen

@@ -1,5 +1,6 @@
 // contentgen: makes the game's content from content/manifest.txt.
 //   contentgen --manifest FILE --source DIR --out DIR [--preview DIR] [--only GLOB] [--threads N]
+#include "ArtFamily.h"
 #include "Generator.h"
 #include "Manifest.h"
 
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
     const bool ok = generator.run();
     std::cout << "contentgen: " << generator.producedCount() << " made, " << generator.skippedCount()
               << " up to date\n";
+    for (const std::string& name : contentgen::drawnByFallback()) {
+        std::cout << "contentgen: still a placeholder: " << name << "\n";
+    }
     SDL_Quit();
     return ok ? 0 : 1;
 }

@@ -4,12 +4,20 @@
 #include "Painter.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace contentgen {
 
 namespace {
 
+std::mutex g_drawnMutex;
+std::vector<std::string> g_drawn;
+
 void drawFallback(Painter& p, const ArtRequest& request) {
+    {
+        std::lock_guard lock(g_drawnMutex);
+        g_drawn.push_back(request.name);
+    }
     const double w = request.width, h = request.height;
     const double inset = std::min(2.0, std::min(w, h) / 6);
     p.roundedRect(inset, inset, w - 2 * inset, h - 2 * inset, std::min(w, h) * 0.18);
@@ -29,6 +37,13 @@ void drawFallback(Painter& p, const ArtRequest& request) {
 }
 
 }  // namespace
+
+std::vector<std::string> drawnByFallback() {
+    std::lock_guard lock(g_drawnMutex);
+    std::vector<std::string> names = g_drawn;
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 const ArtFamily& fallbackArt() {
     static const ArtFamily family{"fallback", {"*"}, drawFallback, __FILE__};
