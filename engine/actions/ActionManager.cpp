@@ -7,6 +7,17 @@
 
 namespace eng {
 
+namespace {
+// With thousands of targets the step waits on memory; asking for the next
+// targets' data a few entries early overlaps those waits.
+constexpr std::size_t kPrefetchAhead = 8;
+}  // namespace
+
+void ActionManager::prefetch(const Entry& entry) {
+    __builtin_prefetch(entry.target);
+    if (!entry.actions.empty()) __builtin_prefetch(entry.actions.front());
+}
+
 ActionManager::~ActionManager() {
     for (auto& [target, entry] : m_entries) {
         for (Action* action : entry->actions) {
@@ -25,9 +36,22 @@ ActionManager::Entry& ActionManager::entryFor(Node* target, bool paused) {
     if (inserted) {
         it->second = std::make_unique<Entry>();
         it->second->target = target;
+        it->second->order = m_nextOrder++;
         it->second->paused = paused;
     }
     return *it->second;
+}
+
+// Puts an unpaused entry with actions into the frame's list; the list is
+// put back in order after the step when an older entry returns.
+void ActionManager::list(Entry& entry) {
+    if (entry.listed || entry.paused) return;
+    if (!m_running.empty() && m_running.back()->order > entry.order) {
+        m_needsSort = true;
+        m_needsPurge = true;
+    }
+    entry.listed = true;
+    m_running.push_back(&entry);
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -35,10 +59,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     Entry& entry = entryFor(target, paused);
     action->retain();
     entry.actions.push_back(action);
-    if (!entry.listed) {
-        entry.listed = true;
-        m_running.push_back(&entry);
-    }
+    list(entry);
     action->startWithTarget(target);
 }
 
@@ -51,12 +72,21 @@ void ActionManager::releaseSlot(Entry& entry, Action*& slot) {
     action->release();
 }
 
+// The frame loop never visits an unlisted entry, so its slots can go now.
+void ActionManager::compactIfUnlisted(Entry& entry) {
+    if (entry.listed) return;
+    std::erase(entry.actions, nullptr);
+    entry.hasHoles = false;
+}
+
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
     Entry* entry = find(action->target());
     if (!entry) return;
     auto slot = std::find(entry->actions.begin(), entry->actions.end(), action);
-    if (slot != entry->actions.end()) releaseSlot(*entry, *slot);
+    if (slot == entry->actions.end()) return;
+    releaseSlot(*entry, *slot);
+    compactIfUnlisted(*entry);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -69,6 +99,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     for (Action*& slot : entry->actions) {
         if (slot) releaseSlot(*entry, slot);
     }
+    compactIfUnlisted(*entry);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -98,13 +129,16 @@ void ActionManager::forget(Node* target) {
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    entryFor(target, true).paused = true;
+    Entry& entry = entryFor(target, true);
+    entry.paused = true;
+    if (entry.listed) m_needsPurge = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
     Entry* entry = find(target);
     if (!entry) return;
     entry->paused = false;
+    if (!entry->actions.empty()) list(*entry);
     dropIfIdle(target);
 }
 
@@ -115,7 +149,9 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 
 void ActionManager::dropIfIdle(const Node* target) {
     auto it = m_entries.find(target);
-    if (it != m_entries.end() && !it->second->listed && !it->second->paused) m_entries.erase(it);
+    if (it == m_entries.end()) return;
+    const Entry& entry = *it->second;
+    if (!entry.listed && !entry.paused && entry.actions.empty()) m_entries.erase(it);
 }
 
 void ActionManager::update(float dt) {
@@ -123,6 +159,7 @@ void ActionManager::update(float dt) {
     // stay where they are until purge().
     const std::size_t count = m_running.size();
     for (std::size_t e = 0; e < count; ++e) {
+        if (e + kPrefetchAhead < count) prefetch(*m_running[e + kPrefetchAhead]);
         Entry& entry = *m_running[e];
         if (entry.paused || !entry.target) continue;
         Node* target = entry.target;
@@ -150,13 +187,17 @@ void ActionManager::purge() {
             std::erase(entry->actions, nullptr);
             entry->hasHoles = false;
         }
-        if (!entry->actions.empty()) return false;
+        if (entry->target && !entry->paused && !entry->actions.empty()) return false;
         entry->listed = false;
         if (entry->target) unlisted.push_back(entry->target);
         return true;
     });
     m_forgotten.clear();
     for (const Node* target : unlisted) dropIfIdle(target);
+    if (m_needsSort) {
+        std::sort(m_running.begin(), m_running.end(), [](const Entry* a, const Entry* b) { return a->order < b->order; });
+        m_needsSort = false;
+    }
 }
 
 }  // namespace eng

@@ -11,10 +11,12 @@ class Action;
 class Node;
 
 // Steps every running action once a frame, target by target in the order
-// the targets got their first action. Actions are retained while they run,
-// and a target while its actions step, so a call-back may stop any action or
-// remove the target. Stopping only marks a slot; slots are reclaimed after
-// the step in one pass, so no removal costs more than its target's actions.
+// the targets first got an action or were paused. Actions are retained
+// while they run, and a target while its actions step, so a call-back may
+// stop any action or remove the target. Stopping only marks a slot; slots
+// are reclaimed after the step in one pass, so no removal costs more than
+// its target's actions. Paused targets leave the frame's list until they
+// resume, so nodes parked outside the scene cost nothing per frame.
 class ActionManager {
 public:
     ActionManager() = default;
@@ -42,6 +44,7 @@ private:
     struct Entry {
         Node* target = nullptr;        // null once forgotten
         std::vector<Action*> actions;  // null marks a stopped slot
+        unsigned long order = 0;       // when the entry was made: the frame's order
         bool paused = false;
         bool listed = false;           // in m_running
         bool hasHoles = false;
@@ -49,14 +52,19 @@ private:
 
     Entry* find(const Node* target) const;
     Entry& entryFor(Node* target, bool paused);
+    void list(Entry& entry);
     void releaseSlot(Entry& entry, Action*& slot);
+    void compactIfUnlisted(Entry& entry);
     void dropIfIdle(const Node* target);
+    static void prefetch(const Entry& entry);
     void purge();
 
     std::unordered_map<const Node*, std::unique_ptr<Entry>> m_entries;
-    std::vector<Entry*> m_running;                  // entries with actions, in arrival order
+    std::vector<Entry*> m_running;  // unpaused entries with actions, by order
     std::vector<std::unique_ptr<Entry>> m_forgotten;  // forgotten while listed; freed by purge
+    unsigned long m_nextOrder = 0;
     bool m_needsPurge = false;
+    bool m_needsSort = false;
 };
 
 }  // namespace eng

@@ -19,9 +19,29 @@ Scheduler::Entry& Scheduler::entryFor(Object* target, bool paused) {
     if (inserted) {
         it->second = std::make_unique<Entry>();
         it->second->target = target;
+        it->second->order = m_nextOrder++;
         it->second->paused = paused;
     }
     return *it->second;
+}
+
+// Puts an unpaused entry into the frame lists it has work for; the lists
+// are put back in order after the step when an older entry returns.
+void Scheduler::list(Entry& entry) {
+    if (entry.paused) return;
+    const bool hasTimers = std::any_of(entry.timers.begin(), entry.timers.end(), [](const Timer& t) { return !t.removed; });
+    if (hasTimers) addToList(m_timerList, entry.inTimerList, entry);
+    if (entry.hasUpdate) addToList(m_updateList, entry.inUpdateList, entry);
+}
+
+void Scheduler::addToList(std::vector<Entry*>& frameList, bool& listed, Entry& entry) {
+    if (listed) return;
+    if (!frameList.empty() && frameList.back()->order > entry.order) {
+        m_needsSort = true;
+        m_needsPurge = true;
+    }
+    listed = true;
+    frameList.push_back(&entry);
 }
 
 void Scheduler::schedule(Object* target, Selector selector, float interval, unsigned repeat, float delay, bool paused) {
@@ -39,10 +59,7 @@ void Scheduler::schedule(Object* target, Selector selector, float interval, unsi
     timer.delay = delay;
     timer.repeat = repeat;
     entry.timers.push_back(timer);
-    if (!entry.inTimerList) {
-        entry.inTimerList = true;
-        m_timerList.push_back(&entry);
-    }
+    list(entry);
 }
 
 void Scheduler::markTimerRemoved(Entry& entry, Timer& timer) {
@@ -51,12 +68,22 @@ void Scheduler::markTimerRemoved(Entry& entry, Timer& timer) {
     m_needsPurge = true;
 }
 
+// The frame loop never visits an unlisted entry's timers, so they can go now.
+void Scheduler::compactIfUnlisted(Entry& entry) {
+    if (entry.inTimerList) return;
+    std::erase_if(entry.timers, [](const Timer& t) { return t.removed; });
+    entry.timersRemoved = false;
+    if (!entry.hasUpdate && !entry.inUpdateList) entry.update = nullptr;
+}
+
 void Scheduler::unschedule(Object* target, Selector selector) {
     Entry* entry = find(target);
     if (!entry) return;
     for (Timer& timer : entry->timers) {
         if (timer.selector == selector && !timer.removed) markTimerRemoved(*entry, timer);
     }
+    compactIfUnlisted(*entry);
+    dropIfIdle(target);
 }
 
 bool Scheduler::isScheduled(const Object* target, Selector selector) const {
@@ -71,10 +98,7 @@ void Scheduler::scheduleUpdate(Object* target, std::function<void(float)> update
     Entry& entry = entryFor(target, paused);
     entry.update = std::move(update);
     entry.hasUpdate = true;
-    if (!entry.inUpdateList) {
-        entry.inUpdateList = true;
-        m_updateList.push_back(&entry);
-    }
+    list(entry);
 }
 
 void Scheduler::unscheduleUpdate(Object* target) {
@@ -82,6 +106,8 @@ void Scheduler::unscheduleUpdate(Object* target) {
     if (!entry || !entry->hasUpdate) return;
     entry->hasUpdate = false;
     m_needsPurge = true;
+    compactIfUnlisted(*entry);
+    dropIfIdle(target);
 }
 
 void Scheduler::unscheduleAll(Object* target) {
@@ -90,7 +116,9 @@ void Scheduler::unscheduleAll(Object* target) {
     for (Timer& timer : entry->timers) {
         if (!timer.removed) markTimerRemoved(*entry, timer);
     }
+    compactIfUnlisted(*entry);
     unscheduleUpdate(target);
+    dropIfIdle(target);
 }
 
 void Scheduler::forget(Object* target) {
@@ -109,13 +137,17 @@ void Scheduler::forget(Object* target) {
 }
 
 void Scheduler::pauseTarget(Object* target) {
-    if (target) entryFor(target, true).paused = true;
+    if (!target) return;
+    Entry& entry = entryFor(target, true);
+    entry.paused = true;
+    if (entry.inTimerList || entry.inUpdateList) m_needsPurge = true;
 }
 
 void Scheduler::resumeTarget(Object* target) {
     Entry* entry = find(target);
     if (!entry) return;
     entry->paused = false;
+    list(*entry);
     dropIfIdle(target);
 }
 
@@ -128,7 +160,9 @@ void Scheduler::dropIfIdle(const Object* target) {
     auto it = m_entries.find(target);
     if (it == m_entries.end()) return;
     const Entry& entry = *it->second;
-    if (!entry.paused && !entry.inTimerList && !entry.inUpdateList) m_entries.erase(it);
+    if (!entry.paused && !entry.inTimerList && !entry.inUpdateList && entry.timers.empty() && !entry.hasUpdate) {
+        m_entries.erase(it);
+    }
 }
 
 void Scheduler::post(std::function<void()> work) {
@@ -218,20 +252,26 @@ void Scheduler::purge() {
             std::erase_if(entry->timers, [](const Timer& t) { return t.removed; });
             entry->timersRemoved = false;
         }
-        if (!entry->timers.empty()) return false;
+        if (entry->target && !entry->paused && !entry->timers.empty()) return false;
         entry->inTimerList = false;
         if (entry->target) unlisted.push_back(entry->target);
         return true;
     });
     std::erase_if(m_updateList, [&unlisted](Entry* entry) {
-        if (entry->hasUpdate) return false;
+        if (entry->target && !entry->paused && entry->hasUpdate) return false;
         entry->inUpdateList = false;
-        entry->update = nullptr;
+        if (!entry->hasUpdate) entry->update = nullptr;
         if (entry->target) unlisted.push_back(entry->target);
         return true;
     });
     m_forgotten.clear();
     for (const Object* target : unlisted) dropIfIdle(target);
+    if (m_needsSort) {
+        const auto byOrder = [](const Entry* a, const Entry* b) { return a->order < b->order; };
+        std::sort(m_timerList.begin(), m_timerList.end(), byOrder);
+        std::sort(m_updateList.begin(), m_updateList.end(), byOrder);
+        m_needsSort = false;
+    }
 }
 
 }  // namespace eng

@@ -17,8 +17,8 @@ class Object;
 //
 // Unscheduling only marks; marked entries are reclaimed in one pass after
 // the step, so neither scheduling nor unscheduling costs more than the
-// target's own timers, and targets that have nothing scheduled (such as
-// paused nodes outside the scene) are not visited by the frame loop.
+// target's own timers. Paused targets leave the frame's lists until they
+// resume, so nodes parked outside the scene cost nothing per frame.
 class Scheduler {
 public:
     using Selector = void (Object::*)(float);
@@ -76,6 +76,7 @@ private:
         Object* target = nullptr;  // null once forgotten
         std::vector<Timer> timers;
         std::function<void(float)> update;
+        unsigned long order = 0;  // when the entry was made: the frame's order
         bool hasUpdate = false;
         bool paused = false;
         bool inTimerList = false;
@@ -85,7 +86,10 @@ private:
 
     Entry* find(const Object* target) const;
     Entry& entryFor(Object* target, bool paused);
+    void list(Entry& entry);
+    void addToList(std::vector<Entry*>& frameList, bool& listed, Entry& entry);
     void markTimerRemoved(Entry& entry, Timer& timer);
+    void compactIfUnlisted(Entry& entry);
     void dropIfIdle(const Object* target);
     void runPosted();
     void runUpdates(float dt);
@@ -94,10 +98,12 @@ private:
     void purge();
 
     std::unordered_map<const Object*, std::unique_ptr<Entry>> m_entries;
-    std::vector<Entry*> m_timerList;   // entries with timers, in scheduling order
-    std::vector<Entry*> m_updateList;  // entries with an update, in scheduling order
+    std::vector<Entry*> m_timerList;   // unpaused entries with timers, by order
+    std::vector<Entry*> m_updateList;  // unpaused entries with an update, by order
     std::vector<std::unique_ptr<Entry>> m_forgotten;  // forgotten while listed; freed by purge
+    unsigned long m_nextOrder = 0;
     bool m_needsPurge = false;
+    bool m_needsSort = false;
 
     mutable std::mutex m_postedMutex;
     std::vector<std::function<void()>> m_posted;
