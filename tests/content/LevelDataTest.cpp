@@ -505,7 +505,7 @@ private:
     struct Place {
         Point at;
         std::size_t leg;  // the leg being walked; the number of legs once arrived
-        float secondsLeft;
+        float secondsLeft;  // below 0: how long it has been at the wall
     };
 
     Zombie spawn(const Order& order, float now) const {
@@ -531,7 +531,7 @@ private:
             walked -= z.legTime[leg];
             left -= z.legTime[leg];
         }
-        return {z.route->back().pos, z.legTime.size(), 0};
+        return {z.route->back().pos, z.legTime.size(), -walked};
     }
 
     int m_id;
