@@ -9,6 +9,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatchNode.h"
 
 namespace {
 
@@ -152,6 +153,27 @@ TEST_F(SoftwareRendererTest, TextureRectAndSpriteFrameShowPartOfTheTexture) {
     EXPECT_TRUE(near(at(100, 100), kGreen));
     EXPECT_TRUE(near(at(200, 100), kBlue));
     EXPECT_TRUE(near(at(106, 100), kBlack));
+}
+
+TEST_F(SoftwareRendererTest, BatchedSpritesStandWhereTheirNodesSay) {
+    eng::Texture2D* texture = quadrantTexture();
+    eng::SpriteBatchNode* batch = eng::SpriteBatchNode::create(texture);
+    batch->setPosition(200, 100);
+    batch->setScale(2);
+    scene->addChild(batch);
+    Sprite* plain = Sprite::create(texture);
+    plain->setPosition(10, 10);  // 40 x 20 around (220, 120)
+    batch->addChild(plain);
+    Sprite* turned = Sprite::create(texture, {0, 0, 10, 5});
+    turned->setPosition(60, 10);  // 10 x 20 (rotated, doubled) around (320, 120)
+    turned->setRotation(90);
+    batch->addChild(turned);
+    frames();
+    EXPECT_TRUE(near(at(205, 125), kRed));
+    EXPECT_TRUE(near(at(235, 115), kWhite));
+    EXPECT_TRUE(near(at(320, 126), kRed));
+    EXPECT_TRUE(near(at(320, 114), kRed));
+    EXPECT_TRUE(near(at(328, 120), kBlack));
 }
 
 TEST_F(SoftwareRendererTest, ClippingCutsChildrenAtTheScissorEdge) {
