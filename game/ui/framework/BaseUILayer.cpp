@@ -38,13 +38,6 @@ bool BaseUILayer::onBackKeyClicked() { return false; }
 void BaseUILayer::sendEvent(int id, void* data, int value, int value2) {
     if (listener == nullptr || handler == nullptr) return;
     const eng::Ref<BaseUILayer> keepAlive(this);
-    IEventListener::Event event;
-    event.sender = this;
-    event.tag = tag();
-    event.name = name;
-    event.id = id;
-    event.data = data;
-    event.value = value;
-    event.value2 = value2;
+    const IEventListener::Event event{this, tag(), name, id, data, value, value2};
     (listener->*handler)(event);
 }

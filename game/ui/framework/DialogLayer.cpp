@@ -53,7 +53,7 @@ void DialogLayer::showAt(eng::Node* parent, const eng::Vec2& position, const eng
 void DialogLayer::show() {
     onBeforeShow();
     if (showStyle != nullptr) {
-        if (blockTouchesWhileAnimating) blockTouches(true);
+        if (blockTouchesWhileAnimating) touchBlock.set(true);
         showStyle->dialogShow(this);
     } else {
         setVisible(true);
@@ -62,7 +62,7 @@ void DialogLayer::show() {
 }
 
 void DialogLayer::showEnd() {
-    if (showStyle != nullptr && blockTouchesWhileAnimating) blockTouches(false);
+    if (showStyle != nullptr && blockTouchesWhileAnimating) touchBlock.set(false);
     onAfterShow();
     sendEvent(kEventShown);
 }
@@ -70,7 +70,7 @@ void DialogLayer::showEnd() {
 void DialogLayer::hide() {
     onBeforeHide();
     if (hideStyle != nullptr) {
-        if (blockTouchesWhileAnimating) blockTouches(true);
+        if (blockTouchesWhileAnimating) touchBlock.set(true);
         hideStyle->dialogHide(this);
     } else {
         setVisible(false);
@@ -80,7 +80,7 @@ void DialogLayer::hide() {
 
 void DialogLayer::hideEnd() {
     const eng::Ref<DialogLayer> keepAlive(this);
-    if (hideStyle != nullptr && blockTouchesWhileAnimating) blockTouches(false);
+    if (hideStyle != nullptr && blockTouchesWhileAnimating) touchBlock.set(false);
     onAfterHide();
     sendEvent(kEventHidden);
     if (removeOnHide) removeFromParent(true);
@@ -88,23 +88,11 @@ void DialogLayer::hideEnd() {
 
 void DialogLayer::sendEvent(int id, void* data, int value, int value2) {
     const eng::Ref<DialogLayer> keepAlive(this);
-    IEventListener::Event event;
-    event.sender = this;
-    event.tag = tag();
-    event.name = name;
-    event.id = id;
-    event.data = data;
-    event.value = value;
-    event.value2 = value2;
+    IEventListener::Event event{this, tag(), name, id, data, value, value2};
     notifyListener(event);
 }
 
 void DialogLayer::onExit() {
-    if (touchesBlocked) blockTouches(false);
+    touchBlock.release();
     eng::ColorLayer::onExit();
-}
-
-void DialogLayer::blockTouches(bool block) {
-    touchesBlocked = block;
-    eng::Director::instance().touchDispatcher().setDispatchEvents(!block);
 }

@@ -3,6 +3,7 @@
 #include "core/EventSender.h"
 #include "engine/base/Types.h"
 #include "engine/scene/ColorLayer.h"
+#include "ui/framework/TouchBlock.h"
 
 class IDialogStyle;
 
@@ -62,7 +63,5 @@ protected:
     virtual void onAfterHide() {}
 
 private:
-    void blockTouches(bool block);
-
-    bool touchesBlocked = false;
+    TouchBlock touchBlock;
 };

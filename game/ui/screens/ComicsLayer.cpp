@@ -93,19 +93,25 @@ void ComicsLayer::runStep() {
     step += 1;
 }
 
-void ComicsLayer::setupComicsAction1() {
+bool ComicsLayer::stepsRemain() {
     stepMode = actionOfStep(this, step);
-    if (stepMode == kModeRunning) comicsDelay1();
+    return stepMode == kModeRunning;
 }
 
-void ComicsLayer::comicsDelay1() {
+void ComicsLayer::waitForStep(void (ComicsLayer::*then)(float)) {
     const float delay = delayOfStep(this, step);
     if (delay > 0.0f) {
-        scheduleOnce(&ComicsLayer::onComics1, delay);
+        scheduleOnce(then, delay);
     } else {
-        onComics1(0.0f);
+        (this->*then)(0.0f);
     }
 }
+
+void ComicsLayer::setupComicsAction1() {
+    if (stepsRemain()) comicsDelay1();
+}
+
+void ComicsLayer::comicsDelay1() { waitForStep(&ComicsLayer::onComics1); }
 
 void ComicsLayer::onComics1(float /*dt*/) {
     runStep();
@@ -113,18 +119,10 @@ void ComicsLayer::onComics1(float /*dt*/) {
 }
 
 void ComicsLayer::setupComicsAction2() {
-    stepMode = actionOfStep(this, step);
-    if (stepMode == kModeRunning) comicsDelay2();
+    if (stepsRemain()) comicsDelay2();
 }
 
-void ComicsLayer::comicsDelay2() {
-    const float delay = delayOfStep(this, step);
-    if (delay > 0.0f) {
-        scheduleOnce(&ComicsLayer::onComics2, delay);
-    } else {
-        onComics2(0.0f);
-    }
-}
+void ComicsLayer::comicsDelay2() { waitForStep(&ComicsLayer::onComics2); }
 
 void ComicsLayer::onComics2(float /*dt*/) {
     runStep();

@@ -57,4 +57,8 @@ protected:
 private:
     void slidePanel(eng::Node* parent, const char* file, const eng::Vec2& from, const eng::Vec2& to);
     void runStep();
+    // Sets stepMode from the next step; whether there is one.
+    bool stepsRemain();
+    // Runs `then` after the next step's delay, or at once without one.
+    void waitForStep(void (ComicsLayer::*then)(float));
 };

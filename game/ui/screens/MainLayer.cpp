@@ -13,7 +13,6 @@
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItemSprite.h"
 #include "engine/input/MenuItemToggle.h"
-#include "engine/platform/Director.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Sprite.h"
@@ -59,13 +58,18 @@ bool MainLayer::init() {
     background->addChild(menu, 1);
     introRunning = true;
     // Nothing can be pressed while the intro runs.
-    eng::Director::instance().touchDispatcher().setDispatchEvents(false);
+    touchBlock.set(true);
     scheduleOnce(&MainLayer::onScCallbackEffectStart, kIntroStartDelay);
     GameManager::sharedInstance()->playMusic(Res::music::s_menu, true);
     return true;
 }
 
 bool MainLayer::onBackKeyClicked() { return !introRunning && getChildByTag(kTagAwardDialog) == nullptr; }
+
+void MainLayer::onExit() {
+    touchBlock.release();
+    BaseUILayer::onExit();
+}
 
 void MainLayer::playClick() { GameManager::sharedInstance()->playSound(Res::sound::s_click, false); }
 
@@ -199,7 +203,7 @@ void MainLayer::onEffectFinish() {
     eng::Animation* pulse = Utils::createAnimByFile(Res::ui::s_begin_0x, kBeginFrameSeconds, 2, 1);
     beginPicture->runAction(eng::RepeatForever::create(eng::Animate::create(pulse)));
     shakeEffect(0.0f);
-    eng::Director::instance().touchDispatcher().setDispatchEvents(true);
+    touchBlock.set(false);
 }
 
 void MainLayer::shakeEffect(float /*dt*/) {

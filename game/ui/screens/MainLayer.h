@@ -4,6 +4,7 @@
 
 #include "core/IEventListener.h"
 #include "ui/framework/BaseUILayer.h"
+#include "ui/framework/TouchBlock.h"
 
 namespace eng {
 class FiniteTimeAction;
@@ -37,6 +38,8 @@ public:
     bool init() override;
     // True once the intro is over and no award dialog is open.
     bool onBackKeyClicked() override;
+    // Leaving the scene in the middle of the intro gives the touches back.
+    void onExit() override;
 
     void onMenuItemSelected(eng::MenuItem* item);
     void onMenuHelpSelected(eng::MenuItem* item);
@@ -71,4 +74,5 @@ private:
                  const std::function<void()>& next = {});
     void scaleIn(eng::MenuItem* item, const eng::Vec2& at);
     static void playClick();
+    TouchBlock touchBlock;
 };

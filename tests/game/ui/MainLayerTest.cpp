@@ -72,6 +72,15 @@ TEST_F(MainLayerTest, TheIntroKeepsTouchesOffUntilEverythingHasFlownIn) {
     EXPECT_EQ(menu->menu->children().size(), 6u);
 }
 
+TEST_F(MainLayerTest, AMenuTakenAwayDuringItsIntroGivesTheTouchesBack) {
+    startWithoutAward();
+    createMenu();
+    runSeconds(0.5);
+    ASSERT_FALSE(touchesOn());
+    menu->removeFromParent();
+    EXPECT_TRUE(touchesOn());
+}
+
 TEST_F(MainLayerTest, EachButtonReportsItsChoiceWithAClick) {
     startWithoutAward();
     createMenu();

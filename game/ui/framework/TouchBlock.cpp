@@ -1,0 +1,12 @@
+#include "ui/framework/TouchBlock.h"
+
+#include "engine/platform/Director.h"
+
+void TouchBlock::set(bool block) {
+    blocked = block;
+    eng::Director::instance().touchDispatcher().setDispatchEvents(!block);
+}
+
+void TouchBlock::release() {
+    if (blocked) set(false);
+}
