@@ -8,6 +8,7 @@
 #include "Rng.h"
 #include "art/RoutePaths.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -77,28 +78,196 @@ const MaskPlace kMasks[] = {
 
 enum class Block { Barrier, Sandbag, Ice, Brick, Log, Rock, Stone };
 
+enum class Prop { Bush, Tree, Car, Barrel, Crate, Crater, Blood, Tombstone, Cross, DeadTree, Cactus, Rock, Pine };
+
 struct Terrain {
     unsigned groundTop, groundBottom;
     unsigned path;
     Block block;
-    const char* decoration;  // what is scattered about, see scatter()
+    const char* decoration;        // what is scattered about, see scatter()
+    std::vector<Prop> props;       // the bigger things standing about, off the paths
 };
 
 const Terrain kTerrains[11] = {
     {},
-    {0x7a9a52, 0x4a6a32, 0x5e5e5e, Block::Barrier, "grass"},
-    {0xe8c888, 0xc09a58, 0xd8b878, Block::Sandbag, "rocks"},
-    {0xf4f8ff, 0xc4d4e4, 0xa8b8c8, Block::Ice, "pines"},
-    {0x8a8272, 0x5a5248, 0x9c9282, Block::Brick, "debris"},
-    {0x3e6e2c, 0x24461a, 0x7a5a3a, Block::Log, "bushes"},
-    {0x4e5e3a, 0x2a3a24, 0x5e4e34, Block::Rock, "reeds"},
-    {0x7a6a5a, 0x4a4038, 0x8a7a68, Block::Rock, "rubble"},
-    {0x8a6a46, 0x5a4228, 0xa8865a, Block::Barrier, "planks"},
-    {0x7e8286, 0x4a4e52, 0x9a9ea2, Block::Barrier, "stains"},
-    {0x3e4e3a, 0x1a241a, 0x6a6a60, Block::Stone, "graves"},
+    {0x7a9a52, 0x4a6a32, 0x5e5e5e, Block::Barrier, "grass", {Prop::Bush, Prop::Tree, Prop::Car, Prop::Blood}},
+    {0xe8c888, 0xc09a58, 0xd8b878, Block::Sandbag, "rocks", {Prop::Cactus, Prop::Rock, Prop::Crater, Prop::Barrel}},
+    {0xf4f8ff, 0xc4d4e4, 0xa8b8c8, Block::Ice, "pines", {Prop::Pine, Prop::Rock, Prop::Blood}},
+    {0x8a8272, 0x5a5248, 0x9c9282, Block::Brick, "debris", {Prop::Car, Prop::Barrel, Prop::Crater, Prop::Blood}},
+    {0x3e6e2c, 0x24461a, 0x7a5a3a, Block::Log, "bushes", {Prop::Tree, Prop::Bush, Prop::Rock}},
+    {0x4e5e3a, 0x2a3a24, 0x5e4e34, Block::Rock, "reeds", {Prop::DeadTree, Prop::Bush, Prop::Rock}},
+    {0x7a6a5a, 0x4a4038, 0x8a7a68, Block::Rock, "rubble", {Prop::Crater, Prop::Car, Prop::Rock, Prop::Blood}},
+    {0x8a6a46, 0x5a4228, 0xa8865a, Block::Barrier, "planks", {Prop::Crate, Prop::Barrel}},
+    {0x7e8286, 0x4a4e52, 0x9a9ea2, Block::Barrier, "stains", {Prop::Barrel, Prop::Crate, Prop::Blood}},
+    {0x3e4e3a, 0x1a241a, 0x6a6a60, Block::Stone, "graves", {Prop::Tombstone, Prop::Cross, Prop::DeadTree}},
 };
 
 double toPixelY(double designY) { return kHeight - designY; }
+
+double distanceToSegment(double px, double py, const PathPoint& a, const PathPoint& b) {
+    const double ax = a.x, ay = toPixelY(a.y), bx = b.x, by = toPixelY(b.y);
+    const double dx = bx - ax, dy = by - ay, length = dx * dx + dy * dy;
+    const double t = length > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length, 0.0, 1.0) : 0.0;
+    return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+}
+
+// True when a prop of the given radius at (x, y) stays clear of the paths
+// and of the obstacles, so that nothing seems to block what does not.
+bool clearOfPlay(double x, double y, double radius, const std::vector<std::vector<PathPoint>>& routes, int picture) {
+    for (const auto& route : routes) {
+        for (std::size_t i = 1; i < route.size(); ++i) {
+            if (distanceToSegment(x, y, route[i - 1], route[i]) < 24 + radius) return false;
+        }
+    }
+    for (const Box& box : kObstacles[picture]) {
+        const double top = toPixelY(box.y + box.h);
+        if (x + radius > box.x - 6 && x - radius < box.x + box.w + 6 && y + radius > top - 6 && y - radius < top + box.h + 6) return false;
+    }
+    return y > 60 && y < kHeight - 110;  // not in the dark at the top, not behind the wall
+}
+
+void prop(Painter& p, Prop kind, double x, double y, double s, Rng& rng) {
+    switch (kind) {
+        case Prop::Bush:
+            for (int b = 0; b < 4; ++b) {
+                p.ellipse(x + (b - 1.5) * 9 * s, y - (b % 2) * 6 * s, 11 * s, 9 * s);
+                p.fillGradient(Rgba::hex(0x5a9a3a), Rgba::hex(0x24461a), y - 16 * s, y + 8 * s);
+                p.outline(kOutline, 2);
+            }
+            break;
+        case Prop::Tree:
+        case Prop::Pine:
+            p.ellipse(x, y + 2, 22 * s, 7 * s);
+            p.fill(Rgba{0, 0, 0, 0.3});
+            cairo_new_path(p.cr());
+            p.roundedRect(x - 4 * s, y - 24 * s, 8 * s, 26 * s, 3);
+            p.fillGradient(Rgba::hex(0x8a5a30), Rgba::hex(0x4a2a12), y - 24 * s, y);
+            p.outline(kOutline, 2);
+            if (kind == Prop::Tree) {
+                for (int c = 0; c < 3; ++c) {
+                    p.ellipse(x + (c - 1) * 12 * s, y - 36 * s - (c == 1 ? 10 * s : 0), 16 * s, 14 * s);
+                    p.fillGradient(Rgba::hex(0x5aa03a), Rgba::hex(0x2a5a1a), y - 60 * s, y - 20 * s);
+                    p.outline(kOutline, 2.5);
+                }
+            } else {
+                for (int c = 0; c < 3; ++c) {
+                    const double top = y - (60 - c * 14) * s, half = (10 + c * 6) * s;
+                    cairo_move_to(p.cr(), x, top);
+                    cairo_line_to(p.cr(), x + half, top + 22 * s);
+                    cairo_line_to(p.cr(), x - half, top + 22 * s);
+                    cairo_close_path(p.cr());
+                    p.fillGradient(Rgba::hex(0x4a7a5a), Rgba::hex(0x22402e), top, top + 22 * s);
+                    p.outline(kOutline, 2);
+                }
+                cairo_move_to(p.cr(), x, y - 60 * s);
+                cairo_line_to(p.cr(), x + 6 * s, y - 50 * s);
+                cairo_line_to(p.cr(), x - 6 * s, y - 50 * s);
+                cairo_close_path(p.cr());
+                p.fill(Rgba::hex(0xffffff));
+                cairo_new_path(p.cr());
+            }
+            break;
+        case Prop::Car: {
+            const Rgba body = rng.unit() < 0.5 ? Rgba::hex(0x9a3a2a) : Rgba::hex(0x3a5a8a);
+            p.roundedRect(x - 30 * s, y - 22 * s, 60 * s, 22 * s, 6 * s);
+            p.fillGradient(body.lighter(0.2), body.darker(0.4), y - 22 * s, y);
+            p.outline(kOutline, 2.5);
+            p.roundedRect(x - 18 * s, y - 36 * s, 34 * s, 16 * s, 6 * s);
+            p.fillGradient(body.lighter(0.1), body.darker(0.3), y - 36 * s, y - 20 * s);
+            p.outline(kOutline, 2.5);
+            p.roundedRect(x - 14 * s, y - 33 * s, 26 * s, 10 * s, 3 * s);
+            p.fill(Rgba::hex(0x1a2a3a));
+            p.outline(kOutline, 1.5);
+            for (int side : {-1, 1}) {
+                p.ellipse(x + side * 19 * s, y, 7 * s, 7 * s);
+                p.fill(Rgba::hex(0x1a1a1a));
+                p.outline(kOutline, 1.5);
+            }
+            break;
+        }
+        case Prop::Barrel:
+            p.roundedRect(x - 9 * s, y - 26 * s, 18 * s, 26 * s, 4 * s);
+            p.fillGradient(Rgba::hex(0xc85a2a), Rgba::hex(0x6a2a10), y - 26 * s, y);
+            p.outline(kOutline, 2);
+            p.ellipse(x, y - 26 * s, 9 * s, 3 * s);
+            p.fill(Rgba::hex(0x4a1a08));
+            p.outline(kOutline, 1.5);
+            break;
+        case Prop::Crate:
+            p.roundedRect(x - 14 * s, y - 26 * s, 28 * s, 26 * s, 2);
+            p.fillGradient(Rgba::hex(0xb08850), Rgba::hex(0x6a4a24), y - 26 * s, y);
+            p.outline(kOutline, 2);
+            cairo_move_to(p.cr(), x - 14 * s, y - 26 * s);
+            cairo_line_to(p.cr(), x + 14 * s, y);
+            p.outline(Rgba::hex(0x4a2a10), 2);
+            break;
+        case Prop::Crater:
+            p.ellipse(x, y, 26 * s, 11 * s);
+            p.fillRadial(Rgba::hex(0x1a1410), Rgba::hex(0x3a3028).withAlpha(0.3), x, y, 26 * s);
+            p.outline(Rgba::hex(0x6a5a48).withAlpha(0.6), 3);
+            break;
+        case Prop::Blood:
+            for (int b = 0; b < 5; ++b) {
+                p.ellipse(x + rng.range(-14, 14) * s, y + rng.range(-5, 5) * s, rng.range(3, 10) * s, rng.range(2, 5) * s);
+                p.fill(Rgba::hex(0x6a0a0a).withAlpha(0.75));
+                cairo_new_path(p.cr());
+            }
+            break;
+        case Prop::Tombstone:
+            p.roundedRect(x - 10 * s, y - 30 * s, 20 * s, 30 * s, 9 * s);
+            p.fillGradient(Rgba::hex(0xa8a8a0), Rgba::hex(0x5a5a54), y - 30 * s, y);
+            p.outline(kOutline, 2);
+            cairo_move_to(p.cr(), x - 5 * s, y - 18 * s);
+            cairo_line_to(p.cr(), x + 5 * s, y - 18 * s);
+            p.outline(Rgba::hex(0x3a3a36), 1.5);
+            break;
+        case Prop::Cross:
+            cairo_rectangle(p.cr(), x - 3 * s, y - 32 * s, 6 * s, 32 * s);
+            cairo_rectangle(p.cr(), x - 11 * s, y - 24 * s, 22 * s, 6 * s);
+            p.fill(Rgba::hex(0x7a5a3a));
+            p.outline(kOutline, 2);
+            break;
+        case Prop::DeadTree:
+            cairo_move_to(p.cr(), x, y);
+            cairo_line_to(p.cr(), x + 2 * s, y - 34 * s);
+            cairo_line_to(p.cr(), x - 14 * s, y - 52 * s);
+            cairo_move_to(p.cr(), x + 2 * s, y - 30 * s);
+            cairo_line_to(p.cr(), x + 18 * s, y - 46 * s);
+            p.setColor(kOutline);
+            cairo_set_line_width(p.cr(), 8 * s);
+            cairo_stroke_preserve(p.cr());
+            p.setColor(Rgba::hex(0x3a2e26));
+            cairo_set_line_width(p.cr(), 5 * s);
+            cairo_stroke(p.cr());
+            break;
+        case Prop::Cactus:
+            p.roundedRect(x - 5 * s, y - 34 * s, 10 * s, 34 * s, 5 * s);
+            p.fillGradient(Rgba::hex(0x6aa04a), Rgba::hex(0x3a6a2a), y - 34 * s, y);
+            p.outline(kOutline, 2);
+            p.roundedRect(x + 4 * s, y - 24 * s, 9 * s, 6 * s, 3 * s);
+            p.roundedRect(x + 8 * s, y - 32 * s, 6 * s, 12 * s, 3 * s);
+            p.fillGradient(Rgba::hex(0x6aa04a), Rgba::hex(0x3a6a2a), y - 34 * s, y);
+            p.outline(kOutline, 2);
+            break;
+        case Prop::Rock:
+            p.roundedRect(x - 16 * s, y - 16 * s, 32 * s, 18 * s, 8 * s);
+            p.fillGradient(Rgba::hex(0x9a9a8a), Rgba::hex(0x4a4a40), y - 16 * s, y);
+            p.outline(kOutline, 2);
+            break;
+    }
+}
+
+void props(Painter& p, const Terrain& t, int picture, const std::vector<std::vector<PathPoint>>& routes, Rng& rng) {
+    std::vector<PathPoint> placed;  // pixel positions, to keep props apart
+    for (int attempt = 0; attempt < 400 && placed.size() < 12; ++attempt) {
+        const double x = rng.range(30, kWidth - 30), y = rng.range(60, kHeight - 110), s = rng.range(0.8, 1.2);
+        if (!clearOfPlay(x, y, 30 * s, routes, picture)) continue;
+        const bool crowded = std::any_of(placed.begin(), placed.end(), [&](const PathPoint& o) { return std::hypot(o.x - x, o.y - y) < 70; });
+        if (crowded) continue;
+        prop(p, t.props[rng.below(static_cast<int>(t.props.size()))], x, y, s, rng);
+        placed.push_back(PathPoint{x, y});
+    }
+}
 
 void groundTexture(Painter& p, const Terrain& t, Rng& rng) {
     cairo_rectangle(p.cr(), 0, 0, kWidth, kHeight);
@@ -384,7 +553,9 @@ void battlefield(Painter& p, int picture, const std::string& sourceFolder) {
     }
     scatter(p, terrain, rng);
     const std::string stem = twoDigits(picture) + "_01.xml";
-    paths(p, terrain, readRoutePaths(sourceFolder + "/misc/corners_" + stem, sourceFolder + "/misc/routes_" + stem));
+    const auto routes = readRoutePaths(sourceFolder + "/misc/corners_" + stem, sourceFolder + "/misc/routes_" + stem);
+    paths(p, terrain, routes);
+    props(p, terrain, picture, routes, rng);
     for (const Box& box : kObstacles[picture]) obstacle(p, box, terrain.block, rng);
     // A line of shadow at the top, where the dead come out of the dark.
     cairo_rectangle(p.cr(), 0, 0, kWidth, 50);
