@@ -1,5 +1,6 @@
 #include "ui/framework/DialogLayer.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/Director.h"
 #include "ui/framework/IDialogStyle.h"
@@ -44,6 +45,10 @@ bool DialogLayer::onTouchBegan(const eng::Touch& /*touch*/) {
 }
 
 void DialogLayer::showAt(eng::Node* parent, const eng::Vec2& position, const eng::Vec2& anchor) {
+    if (parent == nullptr) {
+        eng::log("%s: no parent to show the dialog on; not shown", name);
+        return;
+    }
     setAnchorPoint(anchor);
     setPosition(position);
     parent->addChild(this);

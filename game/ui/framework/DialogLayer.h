@@ -32,7 +32,8 @@ public:
     void onExit() override;
     bool onTouchBegan(const eng::Touch& touch) override;
 
-    // Places the dialog on `parent` and shows it.
+    // Places the dialog on `parent` and shows it; without a parent it logs
+    // and shows nothing.
     void showAt(eng::Node* parent, const eng::Vec2& position, const eng::Vec2& anchor);
     virtual void show();
     virtual void hide();

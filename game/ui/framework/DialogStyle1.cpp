@@ -5,16 +5,20 @@
 
 void DialogStyle1::dialogShow(DialogLayer* dialog) {
     dialog->setVisible(true);
-    if (eng::Node* background = dialog->backgroundNode) {
+    eng::CallFunc* finish = eng::CallFunc::create([this, dialog] { onShowFinish(dialog); });
+    eng::Node* background = dialog->backgroundNode;
+    if (background != nullptr) {
         const uint8_t opacity = background->opacity();
         background->setOpacity(0);
-        background->runAction(eng::FadeTo::create(kFadeSeconds, opacity));
+        eng::FiniteTimeAction* fade = eng::FadeTo::create(kFadeSeconds, opacity);
+        // Without a panel to grow, the show ends with the fade.
+        background->runAction(dialog->contentNode ? fade : eng::Sequence::create(fade, finish));
     }
-    // Without a content node the show never ends; every dialog keeps one.
     if (eng::Node* content = dialog->contentNode) {
         content->setScale(0.0f);
-        content->runAction(eng::Sequence::create(eng::ScaleTo::create(kGrowSeconds, 1.0f),
-                                                 eng::CallFunc::create([this, dialog] { onShowFinish(dialog); })));
+        content->runAction(eng::Sequence::create(eng::ScaleTo::create(kGrowSeconds, 1.0f), finish));
+    } else if (background == nullptr) {
+        onShowFinish(dialog);
     }
 }
 

@@ -3,7 +3,9 @@
 #include "core/GameManager.h"
 #include "core/Res.h"
 #include "engine/input/MenuItem.h"
+#include "engine/platform/Clock.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/UserDefaults.h"
 #include "engine/scene/Sprite.h"
 #include "game/ui/UiFixture.h"
 #include "ui/dialogs/AwardLayer.h"
@@ -113,6 +115,43 @@ TEST_F(AwardLayerTest, TheBoardFollowsTheLoginStreakAndGrantsTheDaysGold) {
         EXPECT_EQ(GameManager::sharedInstance()->getGolden(), start.goldAfter);
         menu->removeFromParent();
     }
+}
+
+// The streak counts local calendar days: the next date continues it
+// however few hours have passed, the same date never does.
+TEST_F(AwardLayerTest, ANewLocalDateContinuesTheStreakInAnyZone) {
+    const struct {
+        const char* zone;
+        int offsetHours;
+        double firstLocalHour;
+        double hoursLater;
+        int dueDay;
+    } cases[] = {
+        {"UTC0", 0, 23, 2, 2},   // just after midnight
+        {"CST-8", 8, 23, 2, 2},
+        {"CST-8", 8, 1, 20, 0},  // still the same date
+        {"EST5", -5, 12, 30, 2},
+        {"EST5", -5, 23.5, 25, 0},  // two dates later: the streak breaks
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.zone << " from " << c.firstLocalHour << " h, " << c.hoursLater << " h later");
+        eng::UserDefaults::instance().setInt("lastTime", -1);
+        useZone(c.zone, c.offsetHours);
+        setLocalHour(c.firstLocalHour);
+        ASSERT_EQ(AwardLayer::checkLoginDay(), 1);
+        advanceHours(c.hoursLater);
+        EXPECT_EQ(AwardLayer::checkLoginDay(), c.dueDay);
+        EXPECT_EQ(eng::UserDefaults::instance().getInt("lastTime", -1), static_cast<int>(eng::Clock::now()));
+    }
+}
+
+TEST_F(AwardLayerTest, AClockSetBackGivesNothingAndChangesNothing) {
+    ASSERT_EQ(AwardLayer::checkLoginDay(), 1);
+    const int lastTime = eng::UserDefaults::instance().getInt("lastTime", -1);
+    advanceHours(-30);
+    EXPECT_EQ(AwardLayer::checkLoginDay(), 0);
+    EXPECT_EQ(eng::UserDefaults::instance().getInt("lastTime", -1), lastTime);
+    EXPECT_EQ(eng::UserDefaults::instance().getInt("count", 0), 1);
 }
 
 }  // namespace

@@ -144,6 +144,38 @@ TEST_F(FrameworkTest, TheStyleGrowsOnlyThePanelWhenTheDialogNamesOne) {
     EXPECT_EQ(listener.last.id, DialogLayer::kEventShown);
 }
 
+TEST_F(FrameworkTest, ADialogWithoutAPanelIsShownWhenItsBackgroundHasFadedIn) {
+    const struct {
+        bool background;
+        double shownAfter;
+    } cases[] = {{true, 0.15}, {false, 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.background);
+        log.clear();
+        ProbeDialog* dialog = makeDialog(true);
+        dialog->contentNode = nullptr;
+        if (!c.background) dialog->backgroundNode = nullptr;
+        dialog->showAt(screen, {0, 0}, {0, 0});
+        int frames = 0;
+        while (log.size() < 3 && frames < 60) {
+            runFrames(1);
+            ++frames;
+        }
+        EXPECT_NEAR(frames / 60.0, c.shownAfter, 1.0 / 60);
+        EXPECT_EQ(log, (Log{"beforeShow", "afterShow", "event -2 attached"}));
+        EXPECT_TRUE(touchesOn());
+        dialog->removeFromParent();
+    }
+}
+
+TEST_F(FrameworkTest, ShowingADialogOnNothingShowsNothing) {
+    eng::Ref<ProbeDialog> dialog(makeDialog(true));
+    dialog->showAt(nullptr, {0, 0}, {0, 0});
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(dialog->parent(), nullptr);
+    EXPECT_TRUE(touchesOn());
+}
+
 TEST_F(FrameworkTest, WithoutAStyleTheDialogIsShownAtOnce) {
     ProbeDialog* dialog = makeDialog(false);
     dialog->showAt(screen, {10, 20}, {0.5f, 0.5f});
