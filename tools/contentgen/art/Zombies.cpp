@@ -442,8 +442,9 @@ void drawZombie(Painter& p, const ArtRequest& request) {
     const int walkFrontCount = sheet == 11 ? 2 : sheet == 4 ? 9 : 7;
     const int walkSideCount = sheet == 11 ? 4 : sheet == 4 ? 9 : 7;
     const int attackCount = sheet == 11 ? 2 : 3;
-    if (n.find("_walk_front_") != std::string::npos) return figure(p, look, walkFront(2 * M_PI * frame / walkFrontCount));
-    if (n.find("_walk_side_") != std::string::npos) return figure(p, look, walkSide(2 * M_PI * frame / walkSideCount));
+    // Phases start a quarter step in, so that even a two-frame walk shows two strides.
+    if (n.find("_walk_front_") != std::string::npos) return figure(p, look, walkFront(2 * M_PI * (frame + 0.25) / walkFrontCount));
+    if (n.find("_walk_side_") != std::string::npos) return figure(p, look, walkSide(2 * M_PI * (frame + 0.25) / walkSideCount));
     if (n.find("_attack_front_") != std::string::npos) return figure(p, look, attackFront(frame, attackCount));
     if (n.find("_attack_side_") != std::string::npos) return figure(p, look, attackSide(frame, attackCount));
     fallbackArt().draw(p, request);
