@@ -33,6 +33,33 @@ void arrow(Painter& p, bool left, bool pressed) {
     p.outline(kOutline, 3);
 }
 
+// The change-weapons button: two arrows chasing each other (its caption is
+// a picture of its own under it).
+void swapButton(Painter& p, bool pressed) {
+    const double w = p.width(), h = p.height();
+    button(p, "", kSteel, pressed);
+    const double cx = w / 2, cy = h / 2 - 2 + (pressed ? 2 : 0), r = std::min(w, h) * 0.26;
+    for (int half = 0; half < 2; ++half) {
+        const double start = half * M_PI + 0.35, end = start + M_PI - 0.7;
+        cairo_new_path(p.cr());
+        cairo_arc(p.cr(), cx, cy, r, start, end);
+        p.setColor(kOutline);
+        cairo_set_line_width(p.cr(), 7);
+        cairo_stroke_preserve(p.cr());
+        p.setColor(kGold);
+        cairo_set_line_width(p.cr(), 4);
+        cairo_stroke(p.cr());
+        const double tipX = cx + r * std::cos(end), tipY = cy + r * std::sin(end);
+        const double along = end + M_PI / 2;
+        cairo_move_to(p.cr(), tipX + 7 * std::cos(along), tipY + 7 * std::sin(along));
+        cairo_line_to(p.cr(), tipX + 6 * std::cos(end), tipY + 6 * std::sin(end));
+        cairo_line_to(p.cr(), tipX - 6 * std::cos(end), tipY - 6 * std::sin(end));
+        cairo_close_path(p.cr());
+        p.fill(kGold);
+        p.outline(kOutline, 1.5);
+    }
+}
+
 // The bomb buttons: _01 is the dim look shown while cooling down, _02 the
 // lit one that the cooldown dial uncovers.
 void bombButton(Painter& p, bool nuclear, bool lit) {
@@ -189,11 +216,7 @@ void drawHud(Painter& p, const ArtRequest& request) {
         }
         return;
     }
-    if (base.rfind("change_weapon_", 0) == 0) {
-        button(p, "", kSteel, second);
-        p.text("换枪", w / 2, h / 2 - 2 + (second ? 2 : 0), w - 10, caption(18));
-        return;
-    }
+    if (base.rfind("change_weapon_", 0) == 0) return swapButton(p, second);
     if (base.rfind("weapon_prev_", 0) == 0) return arrow(p, true, second);
     if (base.rfind("weapon_next_", 0) == 0) return arrow(p, false, second);
     if (base.rfind("rocket_", 0) == 0) return bombButton(p, false, second);
