@@ -1,0 +1,249 @@
+#include "core/GameScene.h"
+
+#include "battle/content/Bullet.h"
+#include "battle/content/Enemy.h"
+#include "battle/content/Weapon.h"
+#include "core/CallJava.h"
+#include "core/GameLevel.h"
+#include "core/GameManager.h"
+#include "core/Utils.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Scene.h"
+#include "ui/dialogs/AlertLayer.h"
+#include "ui/framework/UiFactory.h"
+#include "ui/screens/HelpLayer.h"
+#include "ui/screens/LoadingLayer.h"
+#include "ui/screens/MainLayer.h"
+#include "ui/screens/SplashLayer.h"
+
+namespace {
+
+constexpr const char* kStep1Effects[] = {
+    Res::sound::s_jinBiChuan, Res::sound::s_boss_bullet, Res::sound::s_boss_light,
+    Res::sound::s_boss_missile, Res::sound::s_click, Res::sound::s_fail,
+};
+constexpr const char* kStep2Effects[] = {
+    Res::sound::s_golden,
+    Res::sound::s_guard_full,
+    Res::sound::s_light_machine_gun,
+    Res::sound::s_obstacle_hit,
+    Res::sound::s_roll_page,
+    Res::sound::s_sound_hells_messager_skill_1,
+    Res::sound::s_sound_hells_messager_skill_2,
+    Res::sound::s_sound_terminator_skill_1,
+    Res::sound::s_sound_terminator_skill_2,
+};
+constexpr const char* kStep3Effects[] = {
+    Res::sound::s_rocket2, Res::sound::s_rocket3, Res::sound::s_bomb0,       Res::sound::s_bomb1,
+    Res::sound::s_bomb2,   Res::sound::s_victor,  Res::sound::s_zombie_dead, Res::sound::s_time_count,
+};
+
+template <std::size_t N>
+constexpr int countOf(const char* const (&)[N]) {
+    return static_cast<int>(N);
+}
+
+}  // namespace
+
+eng::Scene* GameScene::scene() {
+    eng::Scene* scene = eng::Scene::create();
+    if (GameScene* root = create()) scene->addChild(root);
+    return scene;
+}
+
+GameScene* GameScene::create() { return UiFactory::initialised(new GameScene()); }
+
+GameScene* GameScene::running() {
+    eng::Scene* scene = eng::Director::instance().runningScene();
+    if (scene == nullptr) return nullptr;
+    for (eng::Node* child : scene->children()) {
+        if (auto* root = dynamic_cast<GameScene*>(child)) return root;
+    }
+    return nullptr;
+}
+
+bool GameScene::init() {
+    if (!eng::Layer::init()) return false;
+    eng::log("===== GameScene::init 1");
+    setKeypadEnabled(true);
+    Utils::loadPlistFrames(Res::frames::s_guns_plist);
+    currentScreen = kScreenSplash;
+
+    SplashLayer* splash = SplashLayer::create();
+    if (splash == nullptr) return false;
+    splash->setAnchorPoint({0.0f, 0.0f});
+    splash->setPosition(0.0f, 0.0f);
+    splash->setTag(kTagSplash);
+    splash->listener = this;
+    splash->handler = handlerOf(&GameScene::onSplashLayerEvent);
+    addChild(splash);
+    currentLayer = splash;
+    eng::log("===== GameScene::init ok");
+    return true;
+}
+
+template <class ScreenLayer>
+ScreenLayer* GameScene::adopt(ScreenLayer* layer, void (GameScene::*handler)(const IEventListener::Event&)) {
+    if (layer == nullptr) return nullptr;
+    layer->setAnchorPoint({0.0f, 0.0f});
+    layer->setPosition(0.0f, 0.0f);
+    layer->listener = this;
+    layer->handler = handlerOf(handler);
+    addChild(layer);
+    return layer;
+}
+
+LoadingLayer* GameScene::getLoadingLayer() {
+    if (loadingLayer == nullptr) loadingLayer = adopt(LoadingLayer::create(), &GameScene::onLoadingLayerEvent);
+    return loadingLayer;
+}
+
+MainLayer* GameScene::getMainLayer() {
+    if (mainLayer == nullptr) mainLayer = adopt(MainLayer::create(), &GameScene::onMainLayerEvent);
+    return mainLayer;
+}
+
+HelpLayer* GameScene::getHelpLayer() {
+    if (helpLayer == nullptr) helpLayer = adopt(HelpLayer::create(), &GameScene::onHelpLayerEvent);
+    return helpLayer;
+}
+
+void GameScene::showScreen(int screen, eng::Node* layer) {
+    currentScreen = screen;
+    currentLayer = layer;
+    if (auto* ui = dynamic_cast<BaseUILayer*>(layer)) ui->show();
+}
+
+void GameScene::showLoadingLayer() {
+    LoadingLayer* loading = getLoadingLayer();
+    if (loading == nullptr) return;
+    currentScreen = kScreenLoading;
+    if (!pages.empty() && pages.back().screen == kScreenSplash) {
+        loadProgress = 0.0f;
+        loading->setProgress(0);
+        loading->animToProgress(0);
+    }
+    loading->show();
+    currentLayer = loading;
+}
+
+void GameScene::animLoadingTo(float percent) {
+    if (loadingLayer != nullptr) loadingLayer->animToProgress(static_cast<int>(percent));
+}
+
+void GameScene::preloadEffects(const char* const* files, int count) {
+    for (int i = 0; i < count; ++i) eng::AudioEngine::instance().preloadEffect(files[i]);
+}
+
+void GameScene::onScCallbackLoadResStep1(float) {
+    eng::log("===== GameScene::onLoadMainLayerRes1 1.0");
+    GameManager::initCfgByCfgFile();
+    GameManager::sharedInstance()->initGameData();
+    Bullet::initAllBullets();
+    Enemy::initAllEnemys();
+    Weapon::initAllWeapons();
+    eng::AudioEngine::instance().preloadMusic(Res::music::s_menu);
+    preloadEffects(kStep1Effects, countOf(kStep1Effects));
+    loadProgress += kStepProgress;
+    animLoadingTo(loadProgress);
+    scheduleOnce(&GameScene::onScCallbackLoadResStep2, kNextStepDelay);
+    eng::log("===== GameScene::onLoadMainLayerRes1 ok");
+}
+
+void GameScene::onScCallbackLoadResStep2(float) {
+    eng::log("===== GameScene::onLoadMainLayerRes2 1.0");
+    preloadEffects(kStep2Effects, countOf(kStep2Effects));
+    loadProgress += kStepProgress;
+    animLoadingTo(loadProgress);
+    scheduleOnce(&GameScene::onScCallbackLoadResStep3, kNextStepDelay);
+    eng::log("===== GameScene::onLoadMainLayerRes2 ok");
+}
+
+void GameScene::onScCallbackLoadResStep3(float) {
+    eng::log("===== GameScene::onLoadMainLayerRes3 1.0");
+    preloadEffects(kStep3Effects, countOf(kStep3Effects));
+    loadProgress = kProgressDone;
+    animLoadingTo(loadProgress);
+    eng::log("===== GameScene::onLoadMainLayerRes3 ok");
+}
+
+void GameScene::onCallbackResLoadEnd(eng::Node* splash) {
+    if (auto* layer = dynamic_cast<SplashLayer*>(splash)) layer->resLoadEnd();
+}
+
+void GameScene::onSplashLayerEvent(const IEventListener::Event& event) {
+    if (event.id == SplashLayer::kEventShownFully) {
+        auto* splash = static_cast<eng::Node*>(static_cast<SplashLayer*>(event.sender));
+        runAction(eng::Sequence::create(eng::DelayTime::create(kSplashStaySeconds),
+                                        eng::CallFunc::create([this, splash] { onCallbackResLoadEnd(splash); })));
+    } else if (event.id == SplashLayer::kEventFaded) {
+        removeChildByTag(kTagSplash, true);
+        pages.push_back({kScreenSplash, 0});
+        showLoadingLayer();
+        scheduleOnce(&GameScene::onScCallbackLoadResStep1, kFirstStepDelay);
+    }
+}
+
+void GameScene::onLoadingLayerEvent(const IEventListener::Event& event) {
+    if (event.id != LoadingLayer::kEventTapped || pages.empty()) return;
+    loadingLayer->hide();
+    const Res::Page top = pages.back();
+    pages.pop_back();
+    if (top.screen == kScreenSplash) showScreen(kScreenMain, getMainLayer());
+}
+
+void GameScene::onMainLayerEvent(const IEventListener::Event& event) {
+    switch (event.id) {
+        case MainLayer::kEventEndless:
+            CallJava::doLog(CallJava::kReportEndlessPressed);
+            if (GameLevel::get(kEndlessUnlockLevel)->locked) {
+                AlertLayer::Builder builder;
+                builder.type = AlertLayer::kTypePositive;
+                builder.message = s_endlessLocked;
+                builder.showAt(this);
+            }
+            break;
+        case MainLayer::kEventHelp:
+            mainLayer->hide();
+            showScreen(kScreenHelp, getHelpLayer());
+            break;
+        default:
+            break;
+    }
+}
+
+void GameScene::onHelpLayerEvent(const IEventListener::Event& event) {
+    if (event.id != HelpLayer::kEventBack) return;
+    helpLayer->hide();
+    showScreen(kScreenMain, getMainLayer());
+}
+
+void GameScene::onExitLayerEvent(const IEventListener::Event& event) {
+    if (event.id != AlertLayer::kEventPositive && event.id != AlertLayer::kEventNegative) return;
+    GameManager::sharedInstance()->playSound(Res::sound::s_click, false);
+    if (event.id == AlertLayer::kEventPositive) menuCloseCallback(this);
+}
+
+void GameScene::keyBackClicked() {
+    int screen = currentScreen;
+    if (screen == kScreenLoading && !pages.empty()) screen = pages.back().screen;
+    if (screen == kScreenSplash) {
+        menuCloseCallback(this);
+        return;
+    }
+    if (currentScreen != kScreenMain || mainLayer == nullptr) return;
+    if (!mainLayer->onBackKeyClicked() || getChildByTag(kTagExitDialog) != nullptr) return;
+    AlertLayer::Builder builder;
+    builder.type = AlertLayer::kTypeNegativePositive;
+    builder.message = Res::str::getStr(Res::str::s_exit_game);
+    AlertLayer* dialog = builder.showAt(this);
+    if (dialog == nullptr) return;
+    dialog->setTag(kTagExitDialog);
+    dialog->listener = this;
+    dialog->handler = handlerOf(&GameScene::onExitLayerEvent);
+}
+
+void GameScene::menuCloseCallback(eng::Object*) { eng::Director::instance().end(); }

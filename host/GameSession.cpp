@@ -1,0 +1,69 @@
+#include "host/GameSession.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "core/CallJava.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/HostCall.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/storage/UserDefaults.h"
+#include "entry/NativeEntry.h"
+#include "host/HostOptions.h"
+
+namespace fs = std::filesystem;
+
+GameSession::~GameSession() { stop(); }
+
+std::string GameSession::defaultContentDir() {
+    char* base = SDL_GetBasePath();
+    const fs::path programDir = base != nullptr ? fs::path(base) : fs::current_path();
+    SDL_free(base);
+    for (const fs::path& candidate : {programDir / ".." / "content", programDir / ".." / "share" / "lastwall" / "content"}) {
+        std::error_code ignored;
+        if (fs::is_directory(candidate, ignored)) return fs::weakly_canonical(candidate, ignored).string();
+    }
+    return (programDir / ".." / "content").lexically_normal().string();
+}
+
+bool GameSession::start(const HostOptions& options, const Bridge& bridge, int width, int height, std::string& error) {
+    const std::string content = options.contentDir.empty() ? defaultContentDir() : options.contentDir;
+    std::error_code ignored;
+    if (!fs::is_regular_file(fs::path(content) / "str.plist", ignored)) {
+        error = "no game content in '" + content + "' (give --content DIR, e.g. build/content)";
+        return false;
+    }
+    eng::FileUtils::instance().setContentRoot(content);
+    const std::string store = eng::UserDefaults::defaultPath(options.dataDir);
+    if (!eng::UserDefaults::instance().open(store)) {
+        error = "cannot open the settings store '" + store + "'";
+        return false;
+    }
+
+    eng::HostCall& host = eng::HostCall::instance();
+    host.registerMethod(CallJava::s_cls_NativeCallJava, CallJava::s_method_doLog, CallJava::s_sig_doLog,
+                        [doLog = bridge.doLog](const eng::HostCall::Arguments& a) {
+                            doLog(std::get<int>(a[0]), std::get<int>(a[1]), std::get<int>(a[2]));
+                        });
+    host.registerMethod(CallJava::s_cls_NativeCallJava, CallJava::s_method_toast, CallJava::s_sig_toast,
+                        [toast = bridge.toast](const eng::HostCall::Arguments& a) {
+                            toast(std::get<std::string>(a[0]), std::get<bool>(a[1]));
+                        });
+    NativeEntry::onLoad();
+    NativeEntry::onSurfaceCreated(width, height);
+    m_started = true;
+    return true;
+}
+
+void GameSession::stop() {
+    if (!m_started) return;
+    m_started = false;
+    eng::TextureCache::instance().waitForAsyncLoads();
+    eng::Director::instance().reset();
+    NativeEntry::shutdown();
+    eng::HostCall::instance().unregisterAll();
+    eng::UserDefaults::instance().flush();
+    eng::UserDefaults::instance().close();
+}

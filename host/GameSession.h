@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+struct HostOptions;
+
+// Starts and stops the game library the way a host shell does: content
+// folder, settings store, the bridge methods the game may call, library
+// load and the first surface. Both hosts use it.
+class GameSession {
+public:
+    struct Bridge {
+        std::function<void(int, int, int)> doLog;
+        std::function<void(const std::string& text, bool flag)> toast;
+    };
+
+    GameSession() = default;
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+    ~GameSession();
+
+    // False, with the reason in `error`, when the content or the store
+    // cannot be used.
+    bool start(const HostOptions& options, const Bridge& bridge, int width, int height, std::string& error);
+    // Ends the run: the scene, the application object, the bridge, the store.
+    void stop();
+
+    // The content folder beside the program (build/host/lastwall uses
+    // build/content; an installed one share/lastwall/content).
+    static std::string defaultContentDir();
+
+private:
+    bool m_started = false;
+};

@@ -1,0 +1,133 @@
+#include "host/HostOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace {
+
+bool readInteger(const std::string& text, long long& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtoll(text.c_str(), &end, 10);
+    return errno == 0 && *end == '\0';
+}
+
+bool readSeconds(const std::string& text, double& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return *end == '\0' && std::isfinite(value) && value >= 0.0;
+}
+
+using Setter = std::function<bool(HostOptions&, const std::string&)>;
+
+struct ValueOption {
+    Setter set;
+    const char* expects;
+    bool headlessOnly;
+};
+
+const std::map<std::string, ValueOption>& valueOptions() {
+    static const std::map<std::string, ValueOption> options = {
+        {"--content", {[](HostOptions& o, const std::string& v) { o.contentDir = v; return !v.empty(); }, "a folder", false}},
+        {"--data-dir", {[](HostOptions& o, const std::string& v) { o.dataDir = v; return !v.empty(); }, "a folder", false}},
+        {"--script", {[](HostOptions& o, const std::string& v) { o.scriptFile = v; return !v.empty(); }, "a file", true}},
+        {"--report", {[](HostOptions& o, const std::string& v) { o.reportFile = v; return !v.empty(); }, "a file", true}},
+        {"--screenshot-dir",
+         {[](HostOptions& o, const std::string& v) { o.screenshotDir = v; return !v.empty(); }, "a folder", true}},
+        {"--tz", {[](HostOptions& o, const std::string& v) { o.timeZone = v; return !v.empty(); }, "a zone", true}},
+        {"--seed",
+         {[](HostOptions& o, const std::string& v) {
+              long long n = 0;
+              if (!readInteger(v, n)) return false;
+              o.seed = static_cast<long>(n);
+              return true;
+          },
+          "an integer", true}},
+        {"--time",
+         {[](HostOptions& o, const std::string& v) {
+              long long n = 0;
+              if (!readInteger(v, n) || n < 0) return false;
+              o.startTime = n;
+              return true;
+          },
+          "seconds since 1970 (0 or more)", true}},
+        {"--seconds",
+         {[](HostOptions& o, const std::string& v) {
+              double s = 0.0;
+              if (!readSeconds(v, s)) return false;
+              o.seconds = s;
+              return true;
+          },
+          "a number of seconds (0 or more)", true}},
+    };
+    return options;
+}
+
+}  // namespace
+
+bool HostOptions::parse(const std::vector<std::string>& arguments, HostOptions& options, std::string& error) {
+    options = HostOptions();
+    error.clear();
+    std::string headlessOnly;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
+        } else if (argument == "--headless") {
+            options.headless = true;
+        } else if (auto found = valueOptions().find(argument); found != valueOptions().end()) {
+            if (i + 1 >= arguments.size()) {
+                error = argument + " needs " + found->second.expects;
+                return false;
+            }
+            const std::string& value = arguments[++i];
+            if (!found->second.set(options, value)) {
+                error = argument + " needs " + found->second.expects + ", not '" + value + "'";
+                return false;
+            }
+            if (found->second.headlessOnly && headlessOnly.empty()) headlessOnly = argument;
+        } else {
+            error = "unknown option '" + argument + "'";
+            return false;
+        }
+    }
+    if (!options.help && !options.version) {
+        if (!options.headless && !headlessOnly.empty()) {
+            error = headlessOnly + " works only with --headless";
+        } else if (!options.scriptFile.empty() && options.seconds) {
+            error = "--seconds is for runs without --script; a script says how long it runs";
+        }
+    }
+    return error.empty();
+}
+
+const char* HostOptions::usage() {
+    return "usage: lastwall [--content DIR] [--data-dir DIR]\n"
+           "       lastwall --headless [--script FILE | --seconds S] [--report FILE] [--screenshot-dir DIR]\n"
+           "                [--seed N] [--time EPOCH] [--tz ZONE] [--content DIR] [--data-dir DIR]\n"
+           "       lastwall --help | --version\n"
+           "\n"
+           "  --content DIR         the game's content (default: the content folder beside the program)\n"
+           "  --data-dir DIR        where the settings store lives (default: $XDG_DATA_HOME/lastwall)\n"
+           "  --headless            no window: a virtual clock at 60 frames a second, as fast as it goes\n"
+           "  --script FILE         input script, one command a line (else run --seconds, default 10)\n"
+           "  --report FILE         write a JSON report of the end state\n"
+           "  --screenshot-dir DIR  where the script's screenshots go (default: the current folder)\n"
+           "  --seed N              seed of the game's random numbers (srand48)\n"
+           "  --time EPOCH          the wall clock at start; it then follows the virtual clock\n"
+           "  --tz ZONE             time zone for the day change, as TZ takes it (e.g. UTC0, CST-8)\n"
+           "\n"
+           "Script commands: wait S | tap X Y | down ID X Y | move ID X Y | up ID X Y | cancel ID |\n"
+           "  drag X1 Y1 X2 Y2 S | back | background | foreground | screenshot NAME |\n"
+           "  until screen N [S] | quit      (# starts a comment; points are design points, 800 x 480)\n"
+           "\n"
+           "Exit: 0 the run ended (also when the game quit), 1 it could not start or write,\n"
+           "  2 bad command line or malformed script line, 3 'until screen' timed out.\n";
+}

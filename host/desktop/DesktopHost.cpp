@@ -1,0 +1,112 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Director.h"
+#include "engine/render/SdlRenderer.h"
+#include "entry/NativeEntry.h"
+#include "host/GameSession.h"
+#include "host/HostOptions.h"
+#include "host/desktop/DesktopInput.h"
+#include "host/desktop/ToastOverlay.h"
+
+namespace {
+
+void toggleFullscreen(SDL_Window* window) {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+eng::Size windowSize(SDL_Window* window) {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+// Feeds one window event to the game; false once the window closed.
+bool deliver(const DesktopInput::Result& input, SDL_Window* window) {
+    eng::Director& director = eng::Director::instance();
+    switch (input.action) {
+        case DesktopInput::Action::Touch: director.queueInput(input.touch); break;
+        case DesktopInput::Action::BackKey: NativeEntry::onBackKey(); break;
+        case DesktopInput::Action::Background: NativeEntry::onPause(); break;
+        case DesktopInput::Action::Foreground: NativeEntry::onResume(); break;
+        case DesktopInput::Action::ToggleFullscreen: toggleFullscreen(window); break;
+        case DesktopInput::Action::Resized:
+            director.setFrameSize({static_cast<float>(input.width), static_cast<float>(input.height)});
+            break;
+        case DesktopInput::Action::Quit: return false;
+        case DesktopInput::Action::None: break;
+    }
+    return true;
+}
+
+}  // namespace
+
+int DesktopHost::run(const HostOptions& options) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "lastwall: no display: %s (try --headless)\n", SDL_GetError());
+        return 1;
+    }
+    std::unique_ptr<eng::SdlRenderer> renderer = eng::SdlRenderer::create("Last Wall", kWidth, kHeight);
+    if (!renderer) {
+        std::fprintf(stderr, "lastwall: cannot open the window (try --headless)\n");
+        SDL_Quit();
+        return 1;
+    }
+    eng::Director& director = eng::Director::instance();
+    director.setRenderer(renderer.get());
+    eng::AudioEngine::instance().setBackend(std::make_unique<eng::SdlMixerBackend>());
+
+    ToastOverlay toast;
+    GameSession session;
+    GameSession::Bridge bridge;
+    bridge.doLog = [](int a, int b, int c) { eng::log("usage report %d %d %d", a, b, c); };
+    bridge.toast = [&toast](const std::string& text, bool) {
+        eng::log("toast: %s", text.c_str());
+        toast.show(text, SDL_GetTicks());
+    };
+    std::string error;
+    if (!session.start(options, bridge, kWidth, kHeight, error)) {
+        std::fprintf(stderr, "lastwall: %s\n", error.c_str());
+        director.setRenderer(nullptr);
+        renderer.reset();
+        SDL_Quit();
+        return 1;
+    }
+
+    DesktopInput input(director.designSize());
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool open = true;
+    while (open && !director.hasEnded()) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
+                NativeEntry::onSurfaceCreated(kWidth, kHeight);
+                continue;
+            }
+            open = open && deliver(input.translate(event, windowSize(renderer->window())), renderer->window());
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
+        last = now;
+        director.mainLoopStep(static_cast<float>(std::min(elapsed, kLongestStep)));
+        toast.update(SDL_GetTicks());
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+    }
+
+    session.stop();
+    eng::AudioEngine::instance().setBackend(nullptr);
+    director.setRenderer(nullptr);
+    renderer.reset();
+    SDL_Quit();
+    return 0;
+}

@@ -1,0 +1,191 @@
+#include "host/headless/HeadlessHost.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/GameManager.h"
+#include "core/GameScene.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Director.h"
+#include "engine/storage/UserDefaults.h"
+#include "entry/NativeEntry.h"
+#include "host/GameSession.h"
+#include "host/HostOptions.h"
+#include "host/headless/ScriptParser.h"
+
+namespace {
+
+std::uint64_t framesOf(double seconds) {
+    return static_cast<std::uint64_t>(std::llround(seconds * HeadlessDriver::kFramesPerSecond));
+}
+
+bool readText(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+int currentScreen() {
+    const GameScene* scene = GameScene::running();
+    return scene != nullptr ? scene->currentScreen : -1;
+}
+
+}  // namespace
+
+int HeadlessHost::run(const HostOptions& options) {
+    std::vector<ScriptCommand> commands;
+    if (!options.scriptFile.empty()) {
+        std::string text;
+        if (!readText(options.scriptFile, text)) {
+            std::fprintf(stderr, "lastwall: cannot read the script '%s'\n", options.scriptFile.c_str());
+            return kExitBadInput;
+        }
+        ScriptParser::Result parsed = ScriptParser::parse(text);
+        if (!parsed.error.empty()) {
+            std::fprintf(stderr, "lastwall: %s: %s\n", options.scriptFile.c_str(), parsed.error.c_str());
+            return kExitBadInput;
+        }
+        commands = std::move(parsed.commands);
+    } else {
+        ScriptCommand wait;
+        wait.kind = ScriptCommand::Kind::Wait;
+        wait.seconds = options.seconds.value_or(HostOptions::kDefaultSeconds);
+        commands.push_back(wait);
+    }
+    HeadlessHost host(options);
+    return host.play(commands);
+}
+
+int HeadlessHost::play(const std::vector<ScriptCommand>& commands) {
+    if (!m_options.timeZone.empty()) eng::Clock::setTimeZone(m_options.timeZone);
+    if (m_options.startTime) eng::Clock::setFixedTime(*m_options.startTime);
+    if (m_options.seed) srand48(*m_options.seed);
+    eng::AudioEngine::instance().setBackend(nullptr);
+
+    GameSession session;
+    GameSession::Bridge bridge;
+    bridge.doLog = [this](int a, int b, int c) { m_usageReports.push_back({a, b, c}); };
+    bridge.toast = [this](const std::string& text, bool) { m_toasts.push_back(text); };
+    std::string error;
+    if (!session.start(m_options, bridge, 800, 480, error)) {
+        std::fprintf(stderr, "lastwall: %s\n", error.c_str());
+        return kExitFailed;
+    }
+    for (const ScriptCommand& command : commands) {
+        if (gameEnded() || command.kind == ScriptCommand::Kind::Quit) break;
+        if (!execute(command)) break;
+    }
+    if (!m_options.reportFile.empty() && !writeReport() && m_exitCode == kExitOk) m_exitCode = kExitFailed;
+    session.stop();
+    return m_exitCode;
+}
+
+bool HeadlessHost::gameEnded() const { return eng::Director::instance().hasEnded(); }
+
+void HeadlessHost::followClock() {
+    if (!m_options.startTime) return;
+    const auto elapsed = static_cast<std::int64_t>(m_driver.frame() / HeadlessDriver::kFramesPerSecond);
+    eng::Clock::setFixedTime(*m_options.startTime + elapsed);
+}
+
+void HeadlessHost::step(std::uint64_t frames) {
+    for (std::uint64_t i = 0; i < frames && m_driver.runFrames(1) == 1; ++i) followClock();
+}
+
+bool HeadlessHost::stepUntilScreen(int screen, std::uint64_t maxFrames) {
+    for (std::uint64_t i = 0; i < maxFrames; ++i) {
+        if (currentScreen() == screen) return true;
+        if (m_driver.runFrames(1) == 0) return false;
+        followClock();
+    }
+    return currentScreen() == screen;
+}
+
+bool HeadlessHost::execute(const ScriptCommand& command) {
+    using Kind = ScriptCommand::Kind;
+    switch (command.kind) {
+        case Kind::Wait: step(framesOf(command.seconds)); break;
+        case Kind::Tap:
+            m_driver.touchDown(0, command.at);
+            step(1);
+            m_driver.touchUp(0, command.at);
+            step(1);
+            break;
+        case Kind::Down: m_driver.touchDown(command.touchId, command.at); step(1); break;
+        case Kind::Move: m_driver.touchMove(command.touchId, command.at); step(1); break;
+        case Kind::Up: m_driver.touchUp(command.touchId, command.at); step(1); break;
+        case Kind::Cancel: m_driver.touchCancel(command.touchId); step(1); break;
+        case Kind::Drag: {
+            const std::uint64_t frames = std::max<std::uint64_t>(1, framesOf(command.seconds));
+            m_driver.touchDown(0, command.at);
+            step(1);
+            for (std::uint64_t i = 1; i <= frames; ++i) {
+                const float t = static_cast<float>(i) / static_cast<float>(frames);
+                m_driver.touchMove(0, command.at + (command.to - command.at) * t);
+                step(1);
+            }
+            m_driver.touchUp(0, command.to);
+            step(1);
+            break;
+        }
+        case Kind::Back: NativeEntry::onBackKey(); step(1); break;
+        case Kind::Background: NativeEntry::onPause(); step(1); break;
+        case Kind::Foreground: NativeEntry::onResume(); step(1); break;
+        case Kind::Screenshot: {
+            const std::string path = (std::filesystem::path(m_options.screenshotDir) / (command.name + ".png")).string();
+            std::error_code ignored;
+            std::filesystem::create_directories(m_options.screenshotDir, ignored);
+            if (!m_driver.screenshot(path)) {
+                std::fprintf(stderr, "lastwall: line %d: cannot write the screenshot '%s'\n", command.line, path.c_str());
+                m_exitCode = kExitFailed;
+                return false;
+            }
+            break;
+        }
+        case Kind::UntilScreen:
+            if (!stepUntilScreen(command.screen, framesOf(command.seconds)) && !gameEnded()) {
+                std::fprintf(stderr, "lastwall: line %d: screen %d not reached within %g s (the screen is %d)\n",
+                             command.line, command.screen, command.seconds, currentScreen());
+                m_exitCode = kExitUntilTimedOut;
+                return false;
+            }
+            break;
+        case Kind::Quit: return false;
+    }
+    return true;
+}
+
+RunReport HeadlessHost::report() const {
+    RunReport report;
+    if (const GameScene* scene = GameScene::running()) {
+        report.screen = scene->currentScreen;
+        for (const Res::Page& page : scene->pages) report.pages.emplace_back(page.screen, page.param);
+    }
+    report.gold = GameManager::sharedInstance()->getGolden();
+    report.frames = m_driver.frame();
+    report.seconds = m_driver.seconds();
+    report.settings = eng::UserDefaults::instance().allValues();
+    report.usageReports = m_usageReports;
+    report.toasts = m_toasts;
+    report.quit = gameEnded();
+    return report;
+}
+
+bool HeadlessHost::writeReport() const {
+    std::ofstream out(m_options.reportFile, std::ios::binary | std::ios::trunc);
+    out << report().toJson();
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "lastwall: cannot write the report '%s'\n", m_options.reportFile.c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/headless/HeadlessDriver.h"
+#include "host/headless/RunReport.h"
+#include "host/headless/ScriptCommand.h"
+
+struct HostOptions;
+
+// `lastwall --headless`: the game on the driver's virtual clock, played by
+// a script (or left running for some seconds), ending with a report.
+class HeadlessHost {
+public:
+    enum ExitCode { kExitOk = 0, kExitFailed = 1, kExitBadInput = 2, kExitUntilTimedOut = 3 };
+
+    // Messages go to stderr; answers the process exit code.
+    static int run(const HostOptions& options);
+
+private:
+    explicit HeadlessHost(const HostOptions& options) : m_options(options) {}
+
+    int play(const std::vector<ScriptCommand>& commands);
+    // Answers false when the run must stop with `m_exitCode`.
+    bool execute(const ScriptCommand& command);
+    // Runs frames one at a time so that the wall clock follows them.
+    void step(std::uint64_t frames);
+    bool stepUntilScreen(int screen, std::uint64_t maxFrames);
+    bool gameEnded() const;
+    void followClock();
+    RunReport report() const;
+    bool writeReport() const;
+
+    const HostOptions& m_options;
+    HeadlessDriver m_driver;
+    std::vector<std::array<int, 3>> m_usageReports;
+    std::vector<std::string> m_toasts;
+    int m_exitCode = kExitOk;
+};

@@ -1,0 +1,21 @@
+#include "host/headless/RunReport.h"
+
+#include <nlohmann/json.hpp>
+
+std::string RunReport::toJson() const {
+    nlohmann::ordered_json json;
+    json["screen"] = screen;
+    json["pages"] = nlohmann::json::array();
+    for (const auto& [pageScreen, param] : pages) json["pages"].push_back({pageScreen, param});
+    json["gold"] = gold;
+    json["frames"] = frames;
+    json["seconds"] = seconds;
+    json["settings"] = nlohmann::json::object();
+    for (const auto& [key, value] : settings) json["settings"][key] = value;
+    json["usageReports"] = nlohmann::json::array();
+    for (const auto& report : usageReports) json["usageReports"].push_back(report);
+    json["toasts"] = toasts;
+    json["quit"] = quit;
+    // Replace invalid UTF-8 rather than throwing: a report is always written.
+    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+// What a headless run leaves behind: where the game stands, the settings
+// store, and what the game told the host.
+struct RunReport {
+    int screen = 0;
+    std::vector<std::pair<int, int>> pages;  // (screen, param), bottom first
+    int gold = 0;
+    std::uint64_t frames = 0;
+    double seconds = 0.0;
+    // Every key of the store with its value as text ("true"/"false" for
+    // switches).
+    std::map<std::string, std::string> settings;
+    std::vector<std::array<int, 3>> usageReports;
+    std::vector<std::string> toasts;
+    // The game ended itself (the exit dialog, the back key on the splash).
+    bool quit = false;
+
+    std::string toJson() const;
+};

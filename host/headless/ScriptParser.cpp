@@ -1,0 +1,155 @@
+#include "host/headless/ScriptParser.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+struct Grammar {
+    Kind kind;
+    const char* arguments;  // as shown in messages
+    std::size_t least;
+    std::size_t most;
+};
+
+const std::map<std::string, Grammar>& grammar() {
+    static const std::map<std::string, Grammar> commands = {
+        {"wait", {Kind::Wait, "S", 1, 1}},
+        {"tap", {Kind::Tap, "X Y", 2, 2}},
+        {"down", {Kind::Down, "ID X Y", 3, 3}},
+        {"move", {Kind::Move, "ID X Y", 3, 3}},
+        {"up", {Kind::Up, "ID X Y", 3, 3}},
+        {"cancel", {Kind::Cancel, "ID", 1, 1}},
+        {"drag", {Kind::Drag, "X1 Y1 X2 Y2 S", 5, 5}},
+        {"back", {Kind::Back, "", 0, 0}},
+        {"background", {Kind::Background, "", 0, 0}},
+        {"foreground", {Kind::Foreground, "", 0, 0}},
+        {"screenshot", {Kind::Screenshot, "NAME", 1, 1}},
+        {"until", {Kind::UntilScreen, "screen N [S]", 2, 3}},
+        {"quit", {Kind::Quit, "", 0, 0}},
+    };
+    return commands;
+}
+
+std::vector<std::string> wordsOf(const std::string& line) {
+    std::istringstream in(line.substr(0, line.find('#')));
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+bool readNumber(const std::string& text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && *end == '\0' && std::isfinite(value);
+}
+
+bool readInt(const std::string& text, int& value) {
+    char* end = nullptr;
+    errno = 0;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || errno != 0 || n < -2147483647L - 1 || n > 2147483647L) return false;
+    value = static_cast<int>(n);
+    return true;
+}
+
+// Reads the words from `first` on as numbers; names the first bad one.
+std::string readNumbers(const std::vector<std::string>& words, std::size_t first, std::vector<double>& numbers) {
+    for (std::size_t i = first; i < words.size(); ++i) {
+        double value = 0.0;
+        if (!readNumber(words[i], value)) return "'" + words[i] + "' is not a number";
+        numbers.push_back(value);
+    }
+    return "";
+}
+
+std::string readSeconds(const std::string& word, double& seconds) {
+    if (!readNumber(word, seconds) || seconds < 0.0) return "'" + word + "' is not a duration (seconds, 0 or more)";
+    return "";
+}
+
+std::string readTouchId(const std::string& word, int& id) {
+    if (!readInt(word, id) || id < 0) return "'" + word + "' is not a touch id (an integer, 0 or more)";
+    return "";
+}
+
+}  // namespace
+
+ScriptParser::Result ScriptParser::parse(const std::string& text) {
+    Result result;
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        const std::vector<std::string> words = wordsOf(line);
+        if (words.empty()) continue;
+        ScriptCommand command;
+        command.line = number;
+        const std::string error = parseLine(words, command);
+        if (!error.empty()) {
+            result.error = "line " + std::to_string(number) + ": " + error + ": " + line;
+            result.commands.clear();
+            return result;
+        }
+        result.commands.push_back(command);
+    }
+    return result;
+}
+
+std::string ScriptParser::parseLine(const std::vector<std::string>& words, ScriptCommand& command) {
+    const auto found = grammar().find(words[0]);
+    if (found == grammar().end()) return "unknown command '" + words[0] + "'";
+    const Grammar& rule = found->second;
+    const std::size_t count = words.size() - 1;
+    if (count < rule.least || count > rule.most) {
+        return std::string("'") + words[0] + "' takes " + (rule.least == 0 ? "nothing" : rule.arguments);
+    }
+    command.kind = rule.kind;
+    std::vector<double> numbers;
+    switch (rule.kind) {
+        case Kind::Wait: return readSeconds(words[1], command.seconds);
+        case Kind::Tap: {
+            const std::string error = readNumbers(words, 1, numbers);
+            if (error.empty()) command.at = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
+            return error;
+        }
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up: {
+            std::string error = readTouchId(words[1], command.touchId);
+            if (error.empty()) error = readNumbers(words, 2, numbers);
+            if (error.empty()) command.at = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
+            return error;
+        }
+        case Kind::Cancel: return readTouchId(words[1], command.touchId);
+        case Kind::Drag: {
+            std::string error = readNumbers(words, 1, numbers);
+            if (!error.empty()) return error;
+            command.at = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
+            command.to = {static_cast<float>(numbers[2]), static_cast<float>(numbers[3])};
+            return readSeconds(words[5], command.seconds);
+        }
+        case Kind::Screenshot:
+            if (words[1].find('/') != std::string::npos || words[1] == "." || words[1] == "..") {
+                return "'" + words[1] + "' is not a plain file name";
+            }
+            command.name = words[1];
+            return "";
+        case Kind::UntilScreen: {
+            if (words[1] != "screen") return "'until' takes screen N [S]";
+            if (!readInt(words[2], command.screen)) return "'" + words[2] + "' is not a screen id";
+            command.seconds = kDefaultUntilSeconds;
+            return count == 3 ? readSeconds(words[3], command.seconds) : "";
+        }
+        case Kind::Back:
+        case Kind::Background:
+        case Kind::Foreground:
+        case Kind::Quit: return "";
+    }
+    return "";
+}
