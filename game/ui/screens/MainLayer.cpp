@@ -78,10 +78,8 @@ void MainLayer::onMenuItemSelected(eng::MenuItem* item) {
     sendEvent(item->tag());
 }
 
-void MainLayer::onMenuHelpSelected(eng::MenuItem* item) {
-    playClick();
-    sendEvent(item->tag());
-}
+// Help answers like the other buttons: its tag is its event.
+void MainLayer::onMenuHelpSelected(eng::MenuItem* item) { onMenuItemSelected(item); }
 
 void MainLayer::onMusicSelected(eng::MenuItem* toggle) {
     playClick();
