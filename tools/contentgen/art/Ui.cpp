@@ -511,11 +511,12 @@ const std::map<std::string, Look>& looks() {
              p.outline(kGold.lighter(0.4), 2.5);
          }}},
         {"label_weapon_detail", {[](Painter& p, bool) {
+             // Each caption ends just left of its check box (panel x 379 and 521).
              TextStyle s = caption(18);
-             s.align = Align::Left;
+             s.align = Align::Right;
              s.fill = Rgba::hex(0xe2ff9b);
-             p.text("穿透", 4, p.height() * 0.27, p.width() - 8, s);
-             p.text("暴击", 4, p.height() * 0.73, p.width() - 8, s);
+             p.text("穿透", 63, p.height() / 2.0, 60, s);
+             p.text("暴击", 198, p.height() / 2.0, 60, s);
          }}},
         {"app_name", {[](Painter& p, bool) { p.text("最后的城墙", p.width() / 2, p.height() / 2, p.width() - 10, title(46)); }}},
         {"title_win", {[](Painter& p, bool) { p.text("胜 利", p.width() / 2, p.height() / 2, p.width() - 10, title(44)); }}},
