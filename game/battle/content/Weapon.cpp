@@ -128,11 +128,21 @@ std::vector<Weapon*>& Weapon::copyAllWeapons(std::vector<Weapon*>& weapons) {
     return weapons;
 }
 
+std::vector<Weapon*> Weapon::copyAllWeapons() {
+    std::vector<Weapon*> weapons;
+    return copyAllWeapons(weapons);
+}
+
 std::vector<Weapon*>& Weapon::copyCanUseWeapons(std::vector<Weapon*>& weapons) {
     for (Weapon& weapon : s_Weapons) {
         if (!weapon.locked) weapons.push_back(&weapon);
     }
     return weapons;
+}
+
+std::vector<Weapon*> Weapon::copyCanUseWeapons() {
+    std::vector<Weapon*> weapons;
+    return copyCanUseWeapons(weapons);
 }
 
 Weapon* Weapon::getUsedWeapon() {

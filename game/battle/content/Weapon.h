@@ -23,9 +23,13 @@ public:
     static void initAllWeapons();
     // Null for a type outside 0..9.
     static Weapon* getWeapon(Type type);
+    // Append to `weapons` in type order and return it; the forms without an
+    // argument return a new list.
     static std::vector<Weapon*>& copyAllWeapons(std::vector<Weapon*>& weapons);
+    static std::vector<Weapon*> copyAllWeapons();
     // The owned ones, the battle's weapon list.
     static std::vector<Weapon*>& copyCanUseWeapons(std::vector<Weapon*>& weapons);
+    static std::vector<Weapon*> copyCanUseWeapons();
     // The first one in hand, or null when the store was edited to have none.
     static Weapon* getUsedWeapon();
     // Takes the first weapon in hand out of it, then puts `weapon` in hand;

@@ -17,10 +17,7 @@ protected:
         for (const Weapon* weapon : weapons) result.push_back(weapon->type);
         return result;
     }
-    static std::vector<int> canUse() {
-        std::vector<Weapon*> weapons;
-        return types(Weapon::copyCanUseWeapons(weapons));
-    }
+    static std::vector<int> canUse() { return types(Weapon::copyCanUseWeapons()); }
     static std::string weaponItem(int type, const std::string& critical) {
         return "<Weapon><Type>" + std::to_string(type) +
                "</Type><BulletType>7</BulletType><BulletNumOnce>6</BulletNumOnce>"
@@ -116,8 +113,8 @@ TEST_F(WeaponTest, AFreshStoreHasTheUmpInHandAndThreeGunsLocked) {
     Weapon::initAllWeapons();
     EXPECT_EQ(Weapon::getUsedWeapon(), Weapon::getWeapon(0));
     EXPECT_EQ(canUse(), (std::vector<int>{0, 3, 5, 6, 7, 8, 9}));
-    std::vector<Weapon*> all;
-    EXPECT_EQ(types(Weapon::copyAllWeapons(all)), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    std::vector<Weapon*> list{Weapon::getWeapon(4)};
+    EXPECT_EQ(types(Weapon::copyAllWeapons(list)), (std::vector<int>{4, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST_F(WeaponTest, FlagsComeFromTheStoreUnderTheirKeys) {
