@@ -77,6 +77,31 @@ void Painter::fill(const Rgba& c) {
     cairo_fill_preserve(m_cr);
 }
 
+void Painter::fillLinearStops(double x0, double y0, double x1, double y1, Stops stops) {
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(x0, y0, x1, y1);
+    for (const auto& [offset, c] : stops) cairo_pattern_add_color_stop_rgba(gradient, offset, c.r, c.g, c.b, c.a);
+    cairo_set_source(m_cr, gradient);
+    cairo_fill(m_cr);
+    cairo_pattern_destroy(gradient);
+}
+
+void Painter::fillRadialStops(double cx, double cy, double radius, Stops stops) {
+    cairo_pattern_t* gradient = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
+    for (const auto& [offset, c] : stops) cairo_pattern_add_color_stop_rgba(gradient, offset, c.r, c.g, c.b, c.a);
+    cairo_set_source(m_cr, gradient);
+    cairo_fill(m_cr);
+    cairo_pattern_destroy(gradient);
+}
+
+void Painter::strokeOutlined(const Rgba& color, double width, const Rgba& edge, double edgeWidth) {
+    setColor(edge);
+    cairo_set_line_width(m_cr, width + edgeWidth);
+    cairo_stroke_preserve(m_cr);
+    setColor(color);
+    cairo_set_line_width(m_cr, width);
+    cairo_stroke(m_cr);
+}
+
 void Painter::outline(const Rgba& c, double width) {
     setColor(c);
     cairo_set_line_width(m_cr, width);

@@ -3,7 +3,9 @@
 #include <cairo.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace contentgen {
 
@@ -51,8 +53,16 @@ public:
     void fillGradient(const Rgba& top, const Rgba& bottom, double y0, double y1);
     void fillRadial(const Rgba& inner, const Rgba& outer, double cx, double cy, double radius);
     void fill(const Rgba& c);
+    // Fills the current path with a gradient of several stops (offset, colour)
+    // along the line from (x0,y0) to (x1,y1), or out from a centre, and clears it.
+    using Stops = std::initializer_list<std::pair<double, Rgba>>;
+    void fillLinearStops(double x0, double y0, double x1, double y1, Stops stops);
+    void fillRadialStops(double cx, double cy, double radius, Stops stops);
     // Strokes the current path (round joins) and clears it.
     void outline(const Rgba& c, double width);
+    // Strokes the current path twice, a wider `edge` line under the `color`
+    // one, so that lines get the house outline too; clears the path.
+    void strokeOutlined(const Rgba& color, double width, const Rgba& edge, double edgeWidth = 3);
     // A soft shadow under what `path` draws: the path is filled several times,
     // offset and widened, with low alpha.
     void softShadow(const std::function<void()>& path, double dx, double dy, double spread,

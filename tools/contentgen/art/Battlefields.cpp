@@ -104,6 +104,16 @@ const Terrain kTerrains[11] = {
 
 double toPixelY(double designY) { return kHeight - designY; }
 
+// Snow on the tip of a pine whose top is at (x, top).
+void snowCap(Painter& p, double x, double top, double halfWidth, double height) {
+    cairo_move_to(p.cr(), x, top);
+    cairo_line_to(p.cr(), x + halfWidth, top + height);
+    cairo_line_to(p.cr(), x - halfWidth, top + height);
+    cairo_close_path(p.cr());
+    p.fill(Rgba::hex(0xffffff));
+    cairo_new_path(p.cr());
+}
+
 double distanceToSegment(double px, double py, const PathPoint& a, const PathPoint& b) {
     const double ax = a.x, ay = toPixelY(a.y), bx = b.x, by = toPixelY(b.y);
     const double dx = bx - ax, dy = by - ay, length = dx * dx + dy * dy;
@@ -159,12 +169,7 @@ void prop(Painter& p, Prop kind, double x, double y, double s, Rng& rng) {
                     p.fillGradient(Rgba::hex(0x4a7a5a), Rgba::hex(0x22402e), top, top + 22 * s);
                     p.outline(kOutline, 2);
                 }
-                cairo_move_to(p.cr(), x, y - 60 * s);
-                cairo_line_to(p.cr(), x + 6 * s, y - 50 * s);
-                cairo_line_to(p.cr(), x - 6 * s, y - 50 * s);
-                cairo_close_path(p.cr());
-                p.fill(Rgba::hex(0xffffff));
-                cairo_new_path(p.cr());
+                snowCap(p, x, y - 60 * s, 6 * s, 10 * s);
             }
             break;
         case Prop::Car: {
@@ -233,12 +238,7 @@ void prop(Painter& p, Prop kind, double x, double y, double s, Rng& rng) {
             cairo_line_to(p.cr(), x - 14 * s, y - 52 * s);
             cairo_move_to(p.cr(), x + 2 * s, y - 30 * s);
             cairo_line_to(p.cr(), x + 18 * s, y - 46 * s);
-            p.setColor(kOutline);
-            cairo_set_line_width(p.cr(), 8 * s);
-            cairo_stroke_preserve(p.cr());
-            p.setColor(Rgba::hex(0x3a2e26));
-            cairo_set_line_width(p.cr(), 5 * s);
-            cairo_stroke(p.cr());
+            p.strokeOutlined(Rgba::hex(0x3a2e26), 5 * s, kOutline, 3 * s);
             break;
         case Prop::Cactus:
             p.roundedRect(x - 5 * s, y - 34 * s, 10 * s, 34 * s, 5 * s);
@@ -304,12 +304,7 @@ void scatter(Painter& p, const Terrain& t, Rng& rng) {
             cairo_close_path(p.cr());
             p.fillGradient(Rgba::hex(0x4a7a5a), Rgba::hex(0x2a4a3a), y - 22 * s, y);
             p.outline(kOutline, 1.5);
-            cairo_move_to(p.cr(), x, y - 22 * s);
-            cairo_line_to(p.cr(), x + 4 * s, y - 14 * s);
-            cairo_line_to(p.cr(), x - 4 * s, y - 14 * s);
-            cairo_close_path(p.cr());
-            p.fill(Rgba::hex(0xffffff));
-            cairo_new_path(p.cr());
+            snowCap(p, x, y - 22 * s, 4 * s, 8 * s);
         } else if (kind == "bushes") {
             for (int b = 0; b < 3; ++b) {
                 p.ellipse(x + (b - 1) * 7 * s, y - (b == 1 ? 5 : 0), 8 * s, 6 * s);
@@ -443,12 +438,7 @@ void piece(Painter& p, Piece kind, double x, double y, double w, double h) {
                 cairo_curve_to(p.cr(), x + w * 0.5 + std::cos(a) * 20, y + h * 0.3 + std::sin(a) * 20 - 10,
                                x + w * 0.5 + std::cos(a) * 40, y + h * 0.3 + std::sin(a) * 14,
                                x + w * 0.5 + std::cos(a) * 42, y + h * 0.3 + std::sin(a) * 14 + 14);
-                p.setColor(kOutline);
-                cairo_set_line_width(p.cr(), 11);
-                cairo_stroke_preserve(p.cr());
-                p.setColor(Rgba::hex(0x4a8a2a));
-                cairo_set_line_width(p.cr(), 8);
-                cairo_stroke(p.cr());
+                p.strokeOutlined(Rgba::hex(0x4a8a2a), 8, kOutline, 3);
             }
             break;
         case Piece::Cactus:
@@ -514,12 +504,7 @@ void piece(Painter& p, Piece kind, double x, double y, double w, double h) {
             cairo_line_to(p.cr(), bx + 10, y + 8);
             cairo_move_to(p.cr(), bx + 2, y + h * 0.55);
             cairo_line_to(p.cr(), bx + 48, y + 20);
-            p.setColor(kOutline);
-            cairo_set_line_width(p.cr(), 11);
-            cairo_stroke_preserve(p.cr());
-            p.setColor(Rgba::hex(0x3a2e26));
-            cairo_set_line_width(p.cr(), 7);
-            cairo_stroke(p.cr());
+            p.strokeOutlined(Rgba::hex(0x3a2e26), 7, kOutline, 4);
             break;
         }
     }

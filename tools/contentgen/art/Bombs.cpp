@@ -4,6 +4,7 @@
 // on the ground point the game anchors them at.
 #include "ArtFamily.h"
 #include "HouseStyle.h"
+#include "art/FrameNames.h"
 #include "Rng.h"
 
 #include <cmath>
@@ -15,12 +16,6 @@ const ArtFamily& fallbackArt();
 namespace {
 
 using namespace house;
-
-int trailingNumber(const std::string& name) {
-    const std::size_t end = name.find_last_of('.');
-    const std::size_t start = name.find_last_of('_', end) + 1;
-    return std::stoi(name.substr(start, end - start));
-}
 
 void trail(Painter& p, double cx, double top, double bottom, double width, int frame) {
     Rng rng("trail" + std::to_string(frame));
@@ -145,7 +140,7 @@ void mushroom(Painter& p, double groundY, double t) {
 
 void drawBomb(Painter& p, const ArtRequest& request) {
     const std::string& n = request.name;
-    const int frame = trailingNumber(n);
+    const int frame = frameNumber(n);
     if (n.rfind("bomb_01_fall_", 0) == 0) return fallingRocket(p, frame);
     if (n.rfind("bomb_02_fall_", 0) == 0) return fallingNuke(p);
     // Ground points: 2/43 and 31/86 of the height up from the bottom edge.

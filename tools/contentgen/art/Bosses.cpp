@@ -5,6 +5,7 @@
 // that they meet where the game places them on the body.
 #include "ArtFamily.h"
 #include "HouseStyle.h"
+#include "art/FrameNames.h"
 #include "Rng.h"
 
 #include <cmath>
@@ -30,12 +31,6 @@ BossColors colorsOf(int boss) {
         case 2: return {Rgba::hex(0x7a6a50), Rgba::hex(0xe0a020), Rgba::hex(0xffd040)};
         default: return {Rgba::hex(0x5a3a5a), Rgba::hex(0x60e040), Rgba::hex(0xa0ff60)};
     }
-}
-
-int trailingNumber(const std::string& name) {
-    const std::size_t end = name.find_last_of('.');
-    const std::size_t start = name.find_last_of('_', end) + 1;
-    return std::stoi(name.substr(start, end - start));
 }
 
 void plate(Painter& p, const Rgba& color, double y0, double y1, double line) {
@@ -115,15 +110,9 @@ void energyOrb(Painter& p, const BossColors& c, double scale) {
 void beam(Painter& p, const BossColors& c, double pulse) {
     const double w = p.width(), h = p.height();
     cairo_rectangle(p.cr(), 0, 0, w, h);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.glow.r, c.glow.g, c.glow.b, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0.3, c.glow.r, c.glow.g, c.glow.b, 0.5 * pulse);
-    cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 1, 1, 0.95);
-    cairo_pattern_add_color_stop_rgba(g, 0.7, c.glow.r, c.glow.g, c.glow.b, 0.5 * pulse);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.glow.r, c.glow.g, c.glow.b, 0);
-    cairo_set_source(p.cr(), g);
-    cairo_fill(p.cr());
-    cairo_pattern_destroy(g);
+    p.fillLinearStops(0, 0, w, 0,
+                      {{0, c.glow.withAlpha(0)}, {0.3, c.glow.withAlpha(0.5 * pulse)}, {0.5, Rgba{1, 1, 1, 0.95}},
+                       {0.7, c.glow.withAlpha(0.5 * pulse)}, {1, c.glow.withAlpha(0)}});
     Rng rng("beam" + std::to_string(pulse));
     for (int i = 0; i < 8; ++i) {
         const double y = rng.range(0, h);
@@ -253,15 +242,15 @@ void drawBoss(Painter& p, const ArtRequest& request) {
             p.fillRadial(Rgba{0, 0, 0, 0.5}, Rgba{0, 0, 0, 0}, p.width() / 2, p.height() / 2, p.width() / 2);
             return;
         }
-        if (part.rfind("fire_", 0) == 0) return muzzleDown(p, c, trailingNumber(n));
-        if (part.rfind("light_attack_eff_", 0) == 0) return energyOrb(p, c, 0.3 + 0.14 * trailingNumber(n));
-        if (part.rfind("light_flash_", 0) == 0) return flare(p, c, trailingNumber(n), 4);
+        if (part.rfind("fire_", 0) == 0) return muzzleDown(p, c, frameNumber(n));
+        if (part.rfind("light_attack_eff_", 0) == 0) return energyOrb(p, c, 0.3 + 0.14 * frameNumber(n));
+        if (part.rfind("light_flash_", 0) == 0) return flare(p, c, frameNumber(n), 4);
     } else {
-        if (part.rfind("main_", 0) == 0) return carrier(p, c, trailingNumber(n), false);
+        if (part.rfind("main_", 0) == 0) return carrier(p, c, frameNumber(n), false);
         if (part == "die.png") return carrier(p, c, 0, true);
-        if (part.rfind("attack_light_", 0) == 0) return beam(p, c, 0.6 + 0.2 * trailingNumber(n));
-        if (part.rfind("missile_attack_eff_", 0) == 0) return launchPuff(p, c, trailingNumber(n), 8);
-        if (part.rfind("missile_", 0) == 0) return missile(p, c, trailingNumber(n));
+        if (part.rfind("attack_light_", 0) == 0) return beam(p, c, 0.6 + 0.2 * frameNumber(n));
+        if (part.rfind("missile_attack_eff_", 0) == 0) return launchPuff(p, c, frameNumber(n), 8);
+        if (part.rfind("missile_", 0) == 0) return missile(p, c, frameNumber(n));
     }
     fallbackArt().draw(p, request);
 }

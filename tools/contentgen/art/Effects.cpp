@@ -3,6 +3,7 @@
 // and signs of the rising reward numbers, and the spinning coins.
 #include "ArtFamily.h"
 #include "HouseStyle.h"
+#include "art/FrameNames.h"
 #include "Rng.h"
 
 #include <cmath>
@@ -14,12 +15,6 @@ const ArtFamily& fallbackArt();
 namespace {
 
 using namespace house;
-
-int trailingNumber(const std::string& name) {
-    const std::size_t end = name.find_last_of('.');
-    const std::size_t start = name.find_last_of('_', end) + 1;
-    return std::stoi(name.substr(start, end - start));
-}
 
 // A flame standing on the bottom edge; `life` 0..1 grows then dies down.
 void flame(Painter& p, double cx, double baseY, double width, double height, double sway) {
@@ -81,11 +76,11 @@ void spinningCoin(Painter& p, int frame, int count) {
 
 void drawEffect(Painter& p, const ArtRequest& request) {
     const std::string& n = request.name;
-    if (n.rfind("gurad_fire_enemy_", 0) == 0) return fire(p, trailingNumber(n), 8, 0.8);
-    if (n.rfind("gurad_fire_", 0) == 0) return fire(p, trailingNumber(n), 9, 1.0);
-    if (n.rfind("smoke_bullet_", 0) == 0) return smoke(p, trailingNumber(n), 6, Rgba::hex(0x8a8a8a));
-    if (n.rfind("smoke_boss_death_", 0) == 0) return smoke(p, trailingNumber(n), 5, Rgba::hex(0x4a3a30));
-    if (n.rfind("guard_golden", 0) == 0) return spinningCoin(p, trailingNumber(n), 6);
+    if (n.rfind("gurad_fire_enemy_", 0) == 0) return fire(p, frameNumber(n), 8, 0.8);
+    if (n.rfind("gurad_fire_", 0) == 0) return fire(p, frameNumber(n), 9, 1.0);
+    if (n.rfind("smoke_bullet_", 0) == 0) return smoke(p, frameNumber(n), 6, Rgba::hex(0x8a8a8a));
+    if (n.rfind("smoke_boss_death_", 0) == 0) return smoke(p, frameNumber(n), 5, Rgba::hex(0x4a3a30));
+    if (n.rfind("guard_golden", 0) == 0) return spinningCoin(p, frameNumber(n), 6);
     if (n == "golden_plus.png") return goldGlyph(p, "+");
     if (n == "golden_minus.png") return goldGlyph(p, "-");
     if (n == "golden_doller.png") return coin(p, p.width() / 2.0, p.height() / 2.0, p.width() / 2.0 - 2);

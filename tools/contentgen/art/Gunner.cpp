@@ -23,12 +23,7 @@ void capsule(Painter& p, double x1, double y1, double x2, double y2, double widt
     cairo_new_path(p.cr());
     cairo_move_to(p.cr(), x1, y1);
     cairo_line_to(p.cr(), x2, y2);
-    p.setColor(kOutline);
-    cairo_set_line_width(p.cr(), width + 3);
-    cairo_stroke_preserve(p.cr());
-    p.setColor(color);
-    cairo_set_line_width(p.cr(), width);
-    cairo_stroke(p.cr());
+    p.strokeOutlined(color, width, kOutline);
 }
 
 void gunner(Painter& p, int pose) {

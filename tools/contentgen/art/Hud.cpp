@@ -43,12 +43,7 @@ void swapButton(Painter& p, bool pressed) {
         const double start = half * M_PI + 0.35, end = start + M_PI - 0.7;
         cairo_new_path(p.cr());
         cairo_arc(p.cr(), cx, cy, r, start, end);
-        p.setColor(kOutline);
-        cairo_set_line_width(p.cr(), 7);
-        cairo_stroke_preserve(p.cr());
-        p.setColor(kGold);
-        cairo_set_line_width(p.cr(), 4);
-        cairo_stroke(p.cr());
+        p.strokeOutlined(kGold, 4, kOutline, 3);
         const double tipX = cx + r * std::cos(end), tipY = cy + r * std::sin(end);
         const double along = end + M_PI / 2;
         cairo_move_to(p.cr(), tipX + 7 * std::cos(along), tipY + 7 * std::sin(along));
@@ -126,13 +121,8 @@ void progressFill(Painter& p, const Rgba& color) {
 void bloodEdge(Painter& p, bool left) {
     const double w = p.width(), h = p.height();
     cairo_rectangle(p.cr(), 0, 0, w, h);
-    cairo_pattern_t* g = cairo_pattern_create_linear(left ? 0 : w, 0, left ? w : 0, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.7, 0, 0, 0.85);
-    cairo_pattern_add_color_stop_rgba(g, 0.5, 0.6, 0, 0, 0.35);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.5, 0, 0, 0);
-    cairo_set_source(p.cr(), g);
-    cairo_fill(p.cr());
-    cairo_pattern_destroy(g);
+    p.fillLinearStops(left ? 0 : w, 0, left ? w : 0, 0,
+                      {{0, Rgba{0.7, 0, 0, 0.85}}, {0.5, Rgba{0.6, 0, 0, 0.35}}, {1, Rgba{0.5, 0, 0, 0}}});
     Rng rng(left ? "blood_left" : "blood_right");
     for (int i = 0; i < 14; ++i) {
         const double y = rng.range(0, h), len = rng.range(20, 70);
@@ -163,14 +153,8 @@ void attackArea(Painter& p) {
 void shockWave(Painter& p) {
     const double w = p.width(), h = p.height();
     p.ellipse(w / 2, h / 2, w / 2 - 1, h / 2 - 1);
-    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, w / 2);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.9, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0.7, 1, 0.9, 0.6, 0.15);
-    cairo_pattern_add_color_stop_rgba(g, 0.9, 1, 0.95, 0.8, 0.8);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.8, 0.4, 0);
-    cairo_set_source(p.cr(), g);
-    cairo_fill(p.cr());
-    cairo_pattern_destroy(g);
+    p.fillRadialStops(w / 2, h / 2, w / 2,
+                      {{0, Rgba{1, 1, 0.9, 0}}, {0.7, Rgba{1, 0.9, 0.6, 0.15}}, {0.9, Rgba{1, 0.95, 0.8, 0.8}}, {1, Rgba{1, 0.8, 0.4, 0}}});
 }
 
 void transitionStrip(Painter& p, bool win) {

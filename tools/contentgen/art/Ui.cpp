@@ -45,12 +45,7 @@ void cross(Painter& p, double cx, double cy, double size, const Rgba& color, dou
     cairo_line_to(p.cr(), cx + size, cy + size);
     cairo_move_to(p.cr(), cx + size, cy - size);
     cairo_line_to(p.cr(), cx - size, cy + size);
-    p.setColor(kOutline);
-    cairo_set_line_width(p.cr(), width + 3);
-    cairo_stroke_preserve(p.cr());
-    p.setColor(color);
-    cairo_set_line_width(p.cr(), width);
-    cairo_stroke(p.cr());
+    p.strokeOutlined(color, width, kOutline);
 }
 
 void tick(Painter& p, double cx, double cy, double size, const Rgba& color, double width) {
@@ -58,12 +53,7 @@ void tick(Painter& p, double cx, double cy, double size, const Rgba& color, doub
     cairo_move_to(p.cr(), cx - size, cy);
     cairo_line_to(p.cr(), cx - size * 0.3, cy + size * 0.7);
     cairo_line_to(p.cr(), cx + size, cy - size * 0.8);
-    p.setColor(kOutline);
-    cairo_set_line_width(p.cr(), width + 3);
-    cairo_stroke_preserve(p.cr());
-    p.setColor(color);
-    cairo_set_line_width(p.cr(), width);
-    cairo_stroke(p.cr());
+    p.strokeOutlined(color, width, kOutline);
 }
 
 void musicNote(Painter& p, double cx, double cy, double s) {
@@ -208,12 +198,7 @@ void rays(Painter& p, int frame, double alpha) {
         cairo_arc(p.cr(), 0, 0, w / 2, i * M_PI / 6, i * M_PI / 6 + M_PI / 14);
         cairo_close_path(p.cr());
     }
-    cairo_pattern_t* fade = cairo_pattern_create_radial(0, 0, 0, 0, 0, w / 2);
-    cairo_pattern_add_color_stop_rgba(fade, 0, 1, 0.95, 0.6, alpha);
-    cairo_pattern_add_color_stop_rgba(fade, 1, 1, 0.8, 0.2, 0);
-    cairo_set_source(p.cr(), fade);
-    cairo_fill(p.cr());
-    cairo_pattern_destroy(fade);
+    p.fillRadialStops(0, 0, w / 2, {{0, Rgba{1, 0.95, 0.6, alpha}}, {1, Rgba{1, 0.8, 0.2, 0}}});
     cairo_restore(p.cr());
     glow(p, Rgba::hex(0xfff0a0), 0.7);
 }
@@ -393,14 +378,9 @@ const std::map<std::string, Look>& looks() {
              p.gloss(1, 1, w - 2, h - 2, h / 2);
          }}},
         {"divider", {[](Painter& p, bool) {
+             const Rgba gold{1, 0.85, 0.4, 0.9};
              cairo_rectangle(p.cr(), 0, 0, p.width(), p.height());
-             cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, p.width(), 0);
-             cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.85, 0.4, 0);
-             cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 0.85, 0.4, 0.9);
-             cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.85, 0.4, 0);
-             cairo_set_source(p.cr(), g);
-             cairo_fill(p.cr());
-             cairo_pattern_destroy(g);
+             p.fillLinearStops(0, 0, p.width(), 0, {{0, gold.withAlpha(0)}, {0.5, gold}, {1, gold.withAlpha(0)}});
          }}},
         {"check_on", {[](Painter& p, bool) {
              p.roundedRect(3, 3, p.width() - 6, p.height() - 6, 5);

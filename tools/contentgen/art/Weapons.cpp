@@ -136,12 +136,7 @@ void gunSide(Painter& p, const GunSpec& gun, double spin) {
             cairo_line_to(p.cr(), 6, 12);
             cairo_line_to(p.cr(), 6, 24);
             cairo_line_to(p.cr(), 29, 17);
-            p.setColor(kOutline);
-            cairo_set_line_width(p.cr(), 4.5);
-            cairo_stroke_preserve(p.cr());
-            p.setColor(metal.lighter(0.2));
-            cairo_set_line_width(p.cr(), 2.2);
-            cairo_stroke(p.cr());
+            p.strokeOutlined(metal.lighter(0.2), 2.2, kOutline, 2.3);
             break;
         case Stock::None: break;
     }

@@ -5,6 +5,7 @@
 // edge; each animation frame moves its joints along a cycle.
 #include "ArtFamily.h"
 #include "HouseStyle.h"
+#include "art/FrameNames.h"
 #include "Rng.h"
 
 #include <cmath>
@@ -72,12 +73,7 @@ void limb(Painter& p, std::initializer_list<Point> points, double width, const R
         else cairo_line_to(p.cr(), pt.x, pt.y);
         first = false;
     }
-    p.setColor(kOutline);
-    cairo_set_line_width(p.cr(), width + 3);
-    cairo_stroke_preserve(p.cr());
-    p.setColor(color);
-    cairo_set_line_width(p.cr(), width);
-    cairo_stroke(p.cr());
+    p.strokeOutlined(color, width, kOutline);
 }
 
 void hand(Painter& p, Point at, double size, const Rgba& skin) {
@@ -176,12 +172,7 @@ void head(Painter& p, const ZombieLook& look, Point c, bool side, double jaw, do
         case Hat::Hood:
             cairo_new_path(p.cr());
             cairo_arc(p.cr(), c.x - (side ? 2 : 0), c.y, rx + 3, M_PI * 0.85, M_PI * 2.15);
-            p.setColor(kOutline);
-            cairo_set_line_width(p.cr(), 8);
-            cairo_stroke_preserve(p.cr());
-            p.setColor(Rgba::hex(look.shirt));
-            cairo_set_line_width(p.cr(), 5);
-            cairo_stroke(p.cr());
+            p.strokeOutlined(Rgba::hex(look.shirt), 5, kOutline, 3);
             break;
         case Hat::Bandage:
             for (int b = 0; b < 3; ++b) {
@@ -425,19 +416,13 @@ void death(Painter& p, const ZombieLook& look, int frame, int count, double anch
     cairo_restore(p.cr());
 }
 
-int trailingNumber(const std::string& name) {
-    const std::size_t end = name.find_last_of('.');
-    const std::size_t start = name.find_last_of('_', end) + 1;
-    return std::stoi(name.substr(start, end - start));
-}
-
 void drawZombie(Painter& p, const ArtRequest& request) {
     const std::string& n = request.name;
-    if (n.rfind("enemy_dead_01_", 0) == 0) return death(p, kLooks[5], trailingNumber(n), 8, 0.65, 0.12);
-    if (n.rfind("enemy_04_dead_", 0) == 0) return death(p, kLooks[4], trailingNumber(n), 8, 0.54, 1.0 / 7);
+    if (n.rfind("enemy_dead_01_", 0) == 0) return death(p, kLooks[5], frameNumber(n), 8, 0.65, 0.12);
+    if (n.rfind("enemy_04_dead_", 0) == 0) return death(p, kLooks[4], frameNumber(n), 8, 0.54, 1.0 / 7);
     const int sheet = std::stoi(n.substr(6, 2));
     const ZombieLook& look = kLooks[sheet];
-    const int frame = trailingNumber(n);
+    const int frame = frameNumber(n);
     // Frame counts per animation: the runner (11) has short cycles, the elite (04) long ones.
     const int walkFrontCount = sheet == 11 ? 2 : sheet == 4 ? 9 : 7;
     const int walkSideCount = sheet == 11 ? 4 : sheet == 4 ? 9 : 7;
