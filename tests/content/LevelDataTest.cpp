@@ -437,14 +437,14 @@ std::string legProblem(const std::vector<Corner>& route) {
     return "";
 }
 
-// The battlefields that levels are played on, one each of the ten.
-const std::vector<int> kBattlefields = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+// Levels are played on ten battlefields, always with their first file variant.
+constexpr int kBattlefieldCount = 10;
 
 // ----------------------------------------------------------------- play estimate
 
-// A careful player with the starting gun: aims at the visible zombie that is
-// closest to the wall, lands a share of the shots and needs a moment to turn
-// to the next zombie after each kill. Zombies walk their routes at their
+// A careful player with the starting gun: aims at the zombie in sight that
+// will reach the wall first (or has stood there longest), lands a share of
+// the shots and needs a moment to turn to the next zombie after each kill. Zombies walk their routes at their
 // speeds and strike the wall every attack interval once they are there.
 class PlayEstimate {
 public:
@@ -641,7 +641,7 @@ TEST(LevelData, TextsAndConfigurationHaveEveryKey) {
 }
 
 TEST(LevelData, EveryBattlefieldFileIsComplete) {
-    for (int id = 0; id < 10; ++id) {
+    for (int id = 0; id < kBattlefieldCount; ++id) {
         for (int variant = 1; variant <= 6; ++variant) {
             SCOPED_TRACE(fileName("waves", id + 1, variant));
             const Battlefield field = loadBattlefield(id, variant);
@@ -658,8 +658,17 @@ TEST(LevelData, EveryBattlefieldFileIsComplete) {
     }
 }
 
+TEST(LevelData, FixedNamePlanResolves) {
+    Battlefield plan;
+    readCorners(plan, "misc/Corners.xml");
+    readRoutes(plan, "misc/Route.xml");
+    EXPECT_TRUE(plan.problems.empty()) << plan.problems.front();
+    EXPECT_FALSE(plan.routes.empty());
+    for (const auto& route : plan.routes) EXPECT_EQ(legProblem(route), "");
+}
+
 TEST(LevelData, RoutesComeFromOutsideAndEndInTheOpenAtTheWall) {
-    for (int id : kBattlefields) {
+    for (int id = 0; id < kBattlefieldCount; ++id) {
         const Battlefield field = loadBattlefield(id, 1);
         for (std::size_t r = 0; r < field.routes.size(); ++r) {
             const auto& route = field.routes[r];
@@ -685,7 +694,7 @@ TEST(LevelData, RoutesComeFromOutsideAndEndInTheOpenAtTheWall) {
 }
 
 TEST(LevelData, WavesGrowOverTwoToFiveMinutes) {
-    for (int id : kBattlefields) {
+    for (int id = 0; id < kBattlefieldCount; ++id) {
         SCOPED_TRACE("battlefield " + std::to_string(id));
         const Battlefield field = loadBattlefield(id, 1);
         ASSERT_GE(field.waves.size(), 3u);
@@ -725,9 +734,10 @@ float startingGunDamagePerSecond() {
 
 TEST(LevelData, EveryLevelIsWinnableWithTheStartingGun) {
     const auto enemies = loadTable(kEnemies);
+    ASSERT_EQ(enemies.size(), 11u);
     const float perfect = startingGunDamagePerSecond();
     ASSERT_EQ(loadTable(kWeapons).at(0).at("Cost"), "0") << "the starting gun must be free";
-    for (int id : kBattlefields) {
+    for (int id = 0; id < kBattlefieldCount; ++id) {
         const Battlefield field = loadBattlefield(id, 1);
         ASSERT_TRUE(field.problems.empty());
         const PlayEstimate estimate(id, field, enemies);
