@@ -1,0 +1,24 @@
+#include "battle/sprites/BaseSprite.h"
+
+BaseSprite* BaseSprite::create() {
+    BaseSprite* sprite = new BaseSprite();
+    sprite->init();
+    return eng::autoreleased(sprite);
+}
+
+void BaseSprite::updateFrame(float, IGameWorld*) {}
+
+bool BaseSprite::canRemove(IGameWorld*) { return false; }
+
+void BaseSprite::sendEvent(int id, void* data, int value, int value2) {
+    if (listener == nullptr || handler == nullptr) return;
+    IEventListener::Event event;
+    event.sender = this;
+    event.tag = tag();
+    event.name = name;
+    event.id = id;
+    event.data = data;
+    event.value = value;
+    event.value2 = value2;
+    (listener->*handler)(event);
+}

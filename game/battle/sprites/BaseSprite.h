@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/IEventListener.h"
+#include "engine/scene/Sprite.h"
+
+class IGameWorld;
+
+// Base of every battle sprite. The world asks canRemove first each frame and
+// takes the sprite away when it answers true; otherwise it calls updateFrame.
+// Happenings go to one listener as events carrying the class name.
+class BaseSprite : public eng::Sprite {
+public:
+    IEventListener* listener = nullptr;
+    IEventListener::Handler handler = nullptr;
+    const char* name = "BaseSprite";
+    // Set by the world once the sprite is used up (a bullet that hit, a killed
+    // zombie); collision tests skip spent sprites.
+    bool spent = false;
+
+    static BaseSprite* create();
+
+    virtual void updateFrame(float dt, IGameWorld* world);
+    virtual bool canRemove(IGameWorld* world);
+
+    // Does nothing until a listener is wired.
+    void sendEvent(int id, void* data, int value, int value2);
+
+protected:
+    BaseSprite() = default;
+};

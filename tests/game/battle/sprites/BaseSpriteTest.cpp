@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "battle/sprites/BaseSprite.h"
+#include "engine/base/Ref.h"
+#include "game/battle/sprites/EventLog.h"
+#include "game/battle/sprites/FakeGameWorld.h"
+
+TEST(BaseSpriteTest, BaseStaysAndDoesNothingPerFrame) {
+    FakeGameWorld world;
+    eng::Ref<BaseSprite> sprite(BaseSprite::create());
+    sprite->setPosition({10, 20});
+    sprite->updateFrame(1.0f, &world);
+    EXPECT_FALSE(sprite->canRemove(&world));
+    EXPECT_EQ(sprite->position(), eng::Vec2(10, 20));
+    EXPECT_FALSE(sprite->spent);
+    EXPECT_STREQ(sprite->name, "BaseSprite");
+}
+
+TEST(BaseSpriteTest, UnwiredSpriteSendsNothing) {
+    eng::Ref<BaseSprite> sprite(BaseSprite::create());
+    EventLog log;
+    sprite->sendEvent(3, nullptr, 1, 2);
+    sprite->listener = &log;  // a listener without a handler is still silent
+    sprite->sendEvent(3, nullptr, 1, 2);
+    EXPECT_TRUE(log.events.empty());
+}
+
+TEST(BaseSpriteTest, EventCarriesSenderTagNameAndValues) {
+    eng::Ref<BaseSprite> sprite(BaseSprite::create());
+    sprite->setTag(77);
+    sprite->name = "EnemySprite";
+    EventLog log;
+    log.listenTo(sprite.get());
+    int payload = 5;
+    sprite->sendEvent(2, &payload, 11, -4);
+    ASSERT_EQ(log.events.size(), 1u);
+    const IEventListener::Event& event = log.events[0];
+    EXPECT_EQ(event.sender, sprite.get());
+    EXPECT_EQ(event.tag, 77);
+    EXPECT_STREQ(event.name, "EnemySprite");
+    EXPECT_EQ(event.id, 2);
+    EXPECT_EQ(event.data, &payload);
+    EXPECT_EQ(event.value, 11);
+    EXPECT_EQ(event.value2, -4);
+}
