@@ -520,6 +520,86 @@ void foreground(Painter& p, int picture) {
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// The far edge of the field, where the dead come out: a band along the top
+// in the terrain's own kind (trees, dunes, houses, a factory wall, a fence).
+void backdrop(Painter& p, int picture, Rng& rng) {
+    const double band = 46;
+    switch (picture) {
+        case 1:
+        case 5:
+        case 6:
+            for (double x = -10; x < kWidth + 20; x += rng.range(18, 30)) {
+                const double r = rng.range(16, 26);
+                p.ellipse(x, band - r * 0.6 - rng.range(0, 10), r, r);
+                const Rgba leaf = picture == 6 ? Rgba::hex(0x3a4a2a) : picture == 5 ? Rgba::hex(0x2a5a22) : Rgba::hex(0x3a6a2a);
+                p.fillGradient(leaf.lighter(0.2), leaf.darker(0.4), 0, band);
+                p.outline(kOutline.withAlpha(0.8), 2);
+            }
+            break;
+        case 2:
+            cairo_move_to(p.cr(), 0, 0);
+            for (double x = 0; x <= kWidth; x += 40) cairo_line_to(p.cr(), x, band * 0.6 + std::sin(x / 70.0) * 12);
+            cairo_line_to(p.cr(), kWidth, 0);
+            cairo_close_path(p.cr());
+            p.fillGradient(Rgba::hex(0xf0d8a0), Rgba::hex(0xc8a060), 0, band);
+            p.outline(Rgba::hex(0x8a6a3a), 2);
+            break;
+        case 3:
+            for (double x = -10; x < kWidth + 20; x += rng.range(14, 22)) {
+                const double hgt = rng.range(30, 46);
+                cairo_move_to(p.cr(), x, band - hgt);
+                cairo_line_to(p.cr(), x + 12, band);
+                cairo_line_to(p.cr(), x - 12, band);
+                cairo_close_path(p.cr());
+                p.fillGradient(Rgba::hex(0x4a7a6a), Rgba::hex(0x22403a), band - hgt, band);
+                p.outline(kOutline.withAlpha(0.8), 1.5);
+                snowCap(p, x, band - hgt, 5, 9);
+            }
+            break;
+        case 4:
+        case 7:
+            for (double x = 0; x < kWidth; x += rng.range(50, 80)) {
+                const double hgt = rng.range(30, band), w = rng.range(44, 70);
+                p.roundedRect(x, band - hgt, w, hgt + 4, 2);
+                const Rgba wall = picture == 7 ? Rgba::hex(0x6a5a4a) : Rgba::hex(0x8a6a5a);
+                p.fillGradient(wall.lighter(0.15), wall.darker(0.35), band - hgt, band);
+                p.outline(kOutline, 2);
+                for (double wx = x + 6; wx < x + w - 10; wx += 14) {
+                    p.roundedRect(wx, band - hgt + 6, 8, 9, 1);
+                    p.fill(rng.unit() < 0.2 ? Rgba::hex(0xffc860) : Rgba::hex(0x1a1a24));
+                    cairo_new_path(p.cr());
+                }
+            }
+            break;
+        case 9:
+            cairo_rectangle(p.cr(), 0, 0, kWidth, band * 0.8);
+            p.fillGradient(Rgba::hex(0x6a6e72), Rgba::hex(0x3a3e42), 0, band * 0.8);
+            p.outline(kOutline, 2);
+            for (double x = 20; x < kWidth; x += 90) {
+                cairo_rectangle(p.cr(), x, band * 0.8 - 8, 60, 8);
+                p.fill(kGold);
+                p.outline(kOutline, 1.5);
+            }
+            break;
+        case 10:
+            for (double x = 4; x < kWidth; x += 12) {
+                cairo_move_to(p.cr(), x, band);
+                cairo_line_to(p.cr(), x, band - 30);
+                p.strokeOutlined(Rgba::hex(0x2a2a2e), 3, kOutline, 1.5);
+                cairo_move_to(p.cr(), x - 3, band - 28);
+                cairo_line_to(p.cr(), x, band - 36);
+                cairo_line_to(p.cr(), x + 3, band - 28);
+                p.fill(Rgba::hex(0x2a2a2e));
+                cairo_new_path(p.cr());
+            }
+            cairo_move_to(p.cr(), 0, band - 22);
+            cairo_line_to(p.cr(), kWidth, band - 22);
+            p.strokeOutlined(Rgba::hex(0x2a2a2e), 3, kOutline, 1.5);
+            break;
+        default: break;
+    }
+}
+
 void battlefield(Painter& p, int picture, const std::string& sourceFolder) {
     const Terrain& terrain = kTerrains[picture];
     Rng rng("battlefield" + std::to_string(picture));
@@ -541,6 +621,7 @@ void battlefield(Painter& p, int picture, const std::string& sourceFolder) {
     const auto routes = readRoutePaths(sourceFolder + "/misc/corners_" + stem, sourceFolder + "/misc/routes_" + stem);
     paths(p, terrain, routes);
     props(p, terrain, picture, routes, rng);
+    backdrop(p, picture, rng);
     for (const Box& box : kObstacles[picture]) obstacle(p, box, terrain.block, rng);
     // A line of shadow at the top, where the dead come out of the dark.
     cairo_rectangle(p.cr(), 0, 0, kWidth, 50);
