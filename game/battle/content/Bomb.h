@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Object.h"
+#include "engine/base/Types.h"
+
+class BombGenerator;
+
+// One of the two bombs beside the gun: the rocket (a salvo of three that
+// burns the zombies where the player released the drag) and the nuclear bomb
+// (one that falls on the centre and hits every zombie). Each record keeps
+// how many the player owns, written through to the settings store.
+class Bomb : public eng::Object {
+public:
+    using Type = int;
+    static constexpr Type kRocket = 0;
+    static constexpr Type kNuclear = 1;
+    static constexpr int kCount = 2;
+    static constexpr int kSpreadCount = 3;
+
+    static Bomb s_all[kCount];
+
+    // Builds the table on first use; null for a type outside 0..1.
+    static Bomb* getBomb(Type type);
+    // Appends both records, rocket first.
+    static std::vector<Bomb*>& copyAll(std::vector<Bomb*>& bombs);
+    static BombGenerator* getBombGenerator();
+    // The settings key of a bomb's count.
+    static std::string countKey(Type type);
+
+    Bomb() = default;
+
+    // The persistent count of this record; save flushes the store.
+    void read();
+    void save() const;
+
+    int type = 0;
+    eng::Rect harmArea;  // relative to the landing position
+    eng::Vec2 spreadOffsets[kSpreadCount];  // the second and later bombs of a salvo
+    int harm = 0;
+    float cooldown = 0.0f;
+    float dropInterval = 0.0f;
+    int dropCount = 0;
+    float fallSpeed = 0.0f;  // points per second along the fall
+    int fallAngle = 0;  // degrees from the vertical
+    const char* introText = nullptr;
+    std::string shopPicture;
+    std::string shopImage;
+    int count = 0;
+    std::string readySound;
+    std::string launchSound;
+    std::string explodeSound;
+    eng::Vec2 fallAnchor;
+    eng::Vec2 explodeAnchor;
+    std::string fallPattern;
+    std::string explodePattern;
+    std::string fallFrame0;
+    std::string explodeFrame0;
+    int fallFrameCount = 0;
+    int explodeFrameCount = 0;
+    float fallDelay = 0.0f;
+    float explodeDelay = 0.0f;
+    std::string buttonPicture;
+    std::string cooldownPicture;
+    std::string labelPicture;
+
+private:
+    static void checkInit();
+};

@@ -1,0 +1,138 @@
+#include "battle/sprites/BombSprite.h"
+
+#include <cmath>
+
+#include "battle/content/Bomb.h"
+#include "core/GameManager.h"
+#include "core/Res.h"
+#include "core/Utils.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Animation.h"
+#include "engine/resources/TextureCache.h"
+
+BombSprite::Anims BombSprite::s_cachedAnim[2];
+
+namespace {
+
+// The explosion lingers this long after its last frame before it goes.
+constexpr float kExplodeLinger = 0.1f;
+// The nuclear shock wave starts this far into the explosion and grows
+// tenfold in 0.4 s; the zombies are hit when it starts.
+constexpr float kWaveStartFraction = 0.3f;
+constexpr float kWaveGrowSeconds = 0.4f;
+constexpr float kWaveScale = 10.0f;
+
+void keep(eng::Animation*& slot, eng::Animation* animation) {
+    if (animation != nullptr) animation->retain();
+    slot = animation;
+}
+
+void drop(eng::Animation*& slot) {
+    if (slot != nullptr) slot->release();
+    slot = nullptr;
+}
+
+}  // namespace
+
+BombSprite::BombSprite() { name = "BombSprite"; }
+
+BombSprite* BombSprite::create(Bomb* bomb) {
+    auto* sprite = new BombSprite();
+    if (!sprite->init(bomb)) {
+        delete sprite;
+        return nullptr;
+    }
+    return eng::autoreleased(sprite);
+}
+
+void BombSprite::releaseAllAnim() {
+    for (Anims& cached : s_cachedAnim) {
+        drop(cached.fall);
+        drop(cached.explode);
+    }
+}
+
+const BombSprite::Anims& BombSprite::anims() const {
+    Anims& cached = s_cachedAnim[bomb->type];
+    if (cached.fall == nullptr) {
+        keep(cached.fall, Utils::createAnimByFrame(bomb->fallPattern.c_str(), bomb->fallDelay, bomb->fallFrameCount, 0));
+    }
+    if (cached.explode == nullptr) {
+        keep(cached.explode, Utils::createAnimByFrame(bomb->explodePattern.c_str(), bomb->explodeDelay,
+                                                      bomb->explodeFrameCount, 0));
+    }
+    return cached;
+}
+
+bool BombSprite::init(Bomb* record) {
+    if (record == nullptr || record->type < 0 || record->type >= Bomb::kCount || !eng::Sprite::init()) return false;
+    bomb = record;
+    setAnchorPoint({0.5f, 0.0f});
+    angle = 90 - bomb->fallAngle;
+    eng::Sprite* falling = eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(bomb->fallFrame0.c_str()));
+    falling->setAnchorPoint(bomb->fallAnchor);
+    falling->setRotation(static_cast<float>(bomb->fallAngle));
+    addChild(falling, 0, kTagFall);
+    if (bomb->fallFrameCount > 1 && anims().fall != nullptr) {
+        falling->runAction(eng::RepeatForever::create(eng::Animate::create(anims().fall)));
+    }
+    return true;
+}
+
+void BombSprite::fallToDstPos(const eng::Vec2& start, const eng::Vec2& target) {
+    setPosition(start);
+    destination = target;
+    float speed = bomb->fallSpeed;
+    const float sine = std::sin(static_cast<float>(angle) * Utils::kRadiansPerDegree);
+    if (angle != 90 && sine != 0.0f) speed *= sine;
+    runAction(eng::MoveTo::create(std::fabs(destination.y - start.y) / speed, destination));
+    sendEvent(kEventFalling, nullptr, 0, 0);
+    GameManager::sharedInstance()->playSound(bomb->launchSound.c_str(), false);
+}
+
+void BombSprite::updateFrame(float, IGameWorld*) {
+    if (state != kStateFalling) return;
+    if (static_cast<int>(position().y - destination.y) >= 1) return;
+    state = kStateLanded;
+    removeChildByTag(kTagFall);
+    explode();
+    sendEvent(kEventLanded, nullptr, 0, 0);
+    GameManager::sharedInstance()->playSound(bomb->explodeSound.c_str(), false);
+}
+
+bool BombSprite::canRemove(IGameWorld*) { return state == kStateFinished; }
+
+void BombSprite::explode() {
+    eng::Sprite* explosion = eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(bomb->explodeFrame0.c_str()));
+    explosion->setAnchorPoint(bomb->explodeAnchor);
+    addChild(explosion, 0, kTagExplode);
+    eng::Animation* animation = anims().explode;
+    const bool rocket = bomb->type == Bomb::kRocket;
+    explosion->runAction(eng::Sequence::create(
+        animation != nullptr ? eng::Animate::create(animation) : nullptr, eng::DelayTime::create(kExplodeLinger),
+        eng::CallFunc::create([this, explosion, rocket] {
+            explosion->removeFromParent();
+            if (rocket) finish();
+        })));
+    if (rocket) {
+        sendEvent(kEventHarm, bomb, 0, 0);
+        return;
+    }
+    const float waveStart = kWaveStartFraction * (animation != nullptr ? animation->duration() : 0.0f);
+    runAction(eng::Sequence::create(eng::DelayTime::create(waveStart), eng::CallFunc::create([this] {
+        eng::Sprite* wave = eng::Sprite::create(eng::TextureCache::instance().addImage(Res::game::s_nuclear_wave));
+        addChild(wave, 0, kTagWave);
+        wave->runAction(eng::Sequence::create(eng::ScaleTo::create(kWaveGrowSeconds, kWaveScale),
+                                              eng::CallFunc::create([this, wave] {
+                                                  wave->removeFromParent();
+                                                  finish();
+                                              })));
+        sendEvent(kEventHarm, bomb, 0, 0);
+    })));
+}
+
+void BombSprite::finish() {
+    state = kStateFinished;
+    sendEvent(kEventFinished, nullptr, 0, 0);
+}

@@ -1,0 +1,41 @@
+#include "battle/sprites/Boss01Bullet.h"
+
+#include "battle/content/Boss01.h"
+#include "battle/sprites/RandomDraw.h"
+#include "core/Utils.h"
+#include "engine/actions/Actions.h"
+
+namespace {
+
+constexpr float kStartTurnSpread = 100.0f;
+constexpr float kHalfTurnSeconds = 0.8f;
+
+}  // namespace
+
+Boss01Bullet::Boss01Bullet() { name = "Boss01Bullet"; }
+
+Boss01Bullet* Boss01Bullet::createWithBoss01(Boss01* record) {
+    auto* bullet = new Boss01Bullet();
+    if (!bullet->initWithBoss01(record)) {
+        delete bullet;
+        return nullptr;
+    }
+    return eng::autoreleased(bullet);
+}
+
+bool Boss01Bullet::initWithBoss01(Boss01* record) {
+    if (record == nullptr || !eng::Sprite::init()) return false;
+    boss = record;
+    picture = eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(boss->bulletFrame.c_str()));
+    picture->setRotation(randomUnit() * kStartTurnSpread);
+    picture->runAction(eng::RepeatForever::create(eng::RotateBy::create(kHalfTurnSeconds, 180.0f)));
+    addChild(picture);
+    return true;
+}
+
+void Boss01Bullet::updateFrame(float dt, IGameWorld*) {
+    const eng::Vec2 step{static_cast<float>(boss->bulletSpeedX) * dt, static_cast<float>(boss->bulletSpeedY) * dt};
+    setPosition(position() + step);
+}
+
+bool Boss01Bullet::canRemove(IGameWorld*) { return removable; }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "battle/sprites/BaseSprite.h"
+
+class Boss01;
+
+// A spinning bullet of the gunship, falling straight at the wall. The
+// endless battle marks it removable when it hits the wall or is shot down.
+class Boss01Bullet : public BaseSprite {
+public:
+    static Boss01Bullet* createWithBoss01(Boss01* boss);
+
+    virtual bool initWithBoss01(Boss01* boss);
+
+    void updateFrame(float dt, IGameWorld* world) override;
+    bool canRemove(IGameWorld* world) override;
+
+    Boss01* boss = nullptr;
+    bool removable = false;
+    eng::Sprite* picture = nullptr;
+
+protected:
+    Boss01Bullet();
+};

@@ -1,0 +1,37 @@
+#include "battle/sprites/Boss02Bullet.h"
+
+#include "battle/content/Boss02.h"
+#include "core/Utils.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Animation.h"
+
+namespace {
+
+constexpr int kMissileFrames = 2;
+constexpr float kMissileDelay = 0.1f;
+
+}  // namespace
+
+Boss02Bullet::Boss02Bullet() { name = "Boss02Bullet"; }
+
+Boss02Bullet* Boss02Bullet::createWithBoss02(Boss02* record) {
+    auto* missile = new Boss02Bullet();
+    if (!missile->initWithBoss02(record)) {
+        delete missile;
+        return nullptr;
+    }
+    return eng::autoreleased(missile);
+}
+
+bool Boss02Bullet::initWithBoss02(Boss02* record) {
+    if (record == nullptr || !eng::Sprite::init()) return false;
+    boss = record;
+    picture = eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(boss->missileFrame0.c_str()));
+    addChild(picture);
+    eng::Animation* flame = Utils::createAnimByFrame(boss->missilePattern.c_str(), kMissileDelay, kMissileFrames, 0);
+    if (flame != nullptr) picture->runAction(eng::RepeatForever::create(eng::Animate::create(flame)));
+    return true;
+}
+
+bool Boss02Bullet::canRemove(IGameWorld*) { return removable; }

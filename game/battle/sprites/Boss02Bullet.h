@@ -1,0 +1,24 @@
+#pragma once
+
+#include "battle/sprites/BaseSprite.h"
+
+class Boss02;
+
+// A missile of the carrier. It does not move by itself: the endless battle
+// flies it along a curve and marks it removable when it arrives or is shot
+// down.
+class Boss02Bullet : public BaseSprite {
+public:
+    static Boss02Bullet* createWithBoss02(Boss02* boss);
+
+    virtual bool initWithBoss02(Boss02* boss);
+
+    bool canRemove(IGameWorld* world) override;
+
+    Boss02* boss = nullptr;
+    bool removable = false;
+    eng::Sprite* picture = nullptr;
+
+protected:
+    Boss02Bullet();
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "battle/sprites/BossSprite.h"
+
+class Boss02;
+
+// The missile carrier: its first attack flashes both launchers for 1.6 s and
+// then launches a pair of missiles on one of three routes; its second fires
+// one beam at the wall for 1.2 s.
+class Boss02Sprite : public BossSprite {
+public:
+    static constexpr int kTagLeftLaunch = 2;
+    static constexpr int kTagRightLaunch = 3;
+    static constexpr int kTagBeam = 4;
+
+    static Boss02Sprite* createWithBoss02(Boss02* boss);
+
+    virtual bool initWithBoss02(Boss02* boss);
+
+    void attack1() override;
+    void attack2() override;
+
+    Boss02* boss = nullptr;
+
+protected:
+    explicit Boss02Sprite(Boss02* boss);
+
+    void tintHurtNodes(const eng::Color3B& color) override;
+    void removeBeamChildren() override;
+    void stopAttacks() override;
+
+private:
+    void onLaunchEnd();
+};

@@ -1,0 +1,177 @@
+#include "battle/sprites/BossSprite.h"
+
+#include "battle/sprites/RandomDraw.h"
+#include "core/Res.h"
+#include "core/Utils.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Animation.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/ProgressTimer.h"
+
+namespace {
+
+const eng::Vec2 kBloodBarPosition{0.0f, 100.0f};
+const eng::Color3B kRed{255, 0, 0};
+const eng::Color3B kWhite{255, 255, 255};
+// Blood bar speed, percent per second.
+constexpr float kBloodBarRate = 150.0f;
+constexpr int kSmokeClouds = 6;
+constexpr float kSmokeSpread = 70.0f;
+constexpr float kSmokeStagger = 0.5f;
+constexpr int kSmokeFrames = 5;
+constexpr float kSmokeFrameDelay = 0.2f;
+
+eng::Sprite* pictureSprite(const char* file) {
+    return eng::Sprite::create(eng::TextureCache::instance().addImage(file));
+}
+
+}  // namespace
+
+BossSprite::BossSprite(const char* className, const Style& style) : m_style(style) {
+    name = className;
+    hpLeft = style.hp;
+}
+
+eng::Sprite* BossSprite::frameSprite(const std::string& frameName) {
+    return eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(frameName.c_str()));
+}
+
+eng::Animate* BossSprite::animate(const std::string& pattern, float delay, int count) {
+    eng::Animation* animation = Utils::createAnimByFrame(pattern.c_str(), delay, count, 0);
+    return animation != nullptr ? eng::Animate::create(animation) : nullptr;
+}
+
+void BossSprite::runForever(eng::Node* node, eng::ActionInterval* action) {
+    if (action != nullptr) node->runAction(eng::RepeatForever::create(action));
+}
+
+void BossSprite::addBloodBar() {
+    eng::Sprite* frame = pictureSprite(Res::game::s_boss_blood_bar);
+    frame->setPosition(kBloodBarPosition);
+    addChild(frame, 0, kTagBloodBarFrame);
+    bloodBar = eng::ProgressTimer::create(pictureSprite(Res::game::s_boss_blood_progress));
+    bloodBar->setType(eng::ProgressTimer::Type::Bar);
+    bloodBar->setMidpoint({0.0f, 0.0f});
+    bloodBar->setBarChangeRate({1.0f, 0.0f});
+    bloodBar->setPercentage(100.0f);
+    bloodBar->setAnchorPoint({0.5f, 0.5f});
+    bloodBar->setPosition(kBloodBarPosition);
+    addChild(bloodBar);
+}
+
+void BossSprite::upDown() {
+    const eng::Vec2 home = position();
+    const int floats = randomBelow(3) + 2;
+    std::vector<eng::FiniteTimeAction*> steps;
+    for (int i = 0; i < floats; ++i) {
+        const float rise = m_style.riseMin + randomUnit() * m_style.riseSpread;
+        steps.push_back(eng::MoveTo::create(kFloatStepSeconds, {home.x, home.y + rise}));
+        steps.push_back(eng::MoveTo::create(kFloatStepSeconds, home));
+    }
+    steps.push_back(eng::CallFunc::create([this] {
+        // The first attack never follows itself.
+        if (lastAttack != 1 && randomBelow(100) >= 50) {
+            attack1();
+        } else {
+            attack2();
+        }
+    }));
+    runAction(eng::Sequence::create(steps));
+}
+
+void BossSprite::startBeam() {
+    sendEvent(kEventBeamStart, nullptr, 0, 0);
+    schedule(&BossSprite::onBeamTick, kBeamTickSeconds);
+    scheduleOnce(&BossSprite::onBeamEnd, kBeamSeconds);
+}
+
+void BossSprite::onBeamTick(float) { sendEvent(kEventBeamTick, nullptr, 0, 0); }
+
+void BossSprite::onBeamEnd(float) {
+    removeBeamChildren();
+    unschedule(&BossSprite::onBeamTick);
+    sendEvent(kEventBeamEnd, nullptr, 0, 0);
+    upDown();
+}
+
+void BossSprite::hurt(int damage) {
+    // A dying boss takes no more hits.
+    if (spent) return;
+    hpLeft -= damage;
+    if (hpLeft <= 0) {
+        die();
+        return;
+    }
+    if (redState != 0) {
+        redState = 0;
+        tintHurtNodes(kRed);
+    } else {
+        unschedule(&BossSprite::onRedEnd);
+    }
+    scheduleOnce(&BossSprite::onRedEnd, m_style.redSeconds);
+    Utils::animToProgress(bloodBar, static_cast<float>(hpLeft), static_cast<float>(m_style.hp), kBloodBarRate);
+}
+
+void BossSprite::onRedEnd(float) {
+    redState = 1;
+    tintHurtNodes(kWhite);
+}
+
+void BossSprite::setInAttackArea(bool inside) {
+    if (inside == inAttackArea) return;
+    inAttackArea = inside;
+    tintAimNodes(inside ? kRed : kWhite);
+}
+
+void BossSprite::tintAimNodes(const eng::Color3B& color) { body->setColor(color); }
+
+void BossSprite::stopAttacks() {
+    stopAllActions();
+    body->stopAllActions();
+    unschedule(&BossSprite::onBeamTick);
+    unschedule(&BossSprite::onBeamEnd);
+    removeBeamChildren();
+}
+
+bool BossSprite::canRemove(IGameWorld*) { return removable; }
+
+void BossSprite::getLeftBulletPos(eng::Vec2& point) const { point = convertToWorldSpace(m_style.leftMuzzle); }
+
+void BossSprite::getRightBulletPos(eng::Vec2& point) const { point = convertToWorldSpace(m_style.rightMuzzle); }
+
+void BossSprite::die() {
+    hpLeft = 0;
+    spent = true;
+    removeChildByTag(kTagBloodBarFrame);
+    removeChild(bloodBar);
+    bloodBar = nullptr;
+    stopAttacks();
+    sendEvent(kEventBeamEnd, nullptr, 0, 0);
+    setInAttackArea(false);
+    addDeathSmoke();
+    runAction(eng::Sequence::create(eng::DelayTime::create(kWreckDelay), eng::CallFunc::create([this] { showWreck(); })));
+}
+
+void BossSprite::addDeathSmoke() {
+    for (int k = 0; k < kSmokeClouds; ++k) {
+        const bool behind = randomBelow(2) == 1;
+        const float x = randomUnit() * kSmokeSpread;
+        const float y = randomUnit() * kSmokeSpread;
+        eng::Sprite* smoke = frameSprite(Res::png_smoke::s_smoke_boss_death_00);
+        smoke->setPosition(behind ? eng::Vec2{-x, -y} : eng::Vec2{x, y});
+        smoke->setVisible(false);
+        addChild(smoke);
+        smoke->runAction(eng::Sequence::create(
+            eng::DelayTime::create(kSmokeStagger * static_cast<float>(k)), eng::Show::create(),
+            animate(Res::png_smoke::s_smoke_boss_death_0x, kSmokeFrameDelay, kSmokeFrames),
+            eng::CallFunc::create([smoke] { smoke->removeFromParent(); })));
+    }
+}
+
+void BossSprite::showWreck() {
+    clearWreck();
+    body->setSpriteFrame(Utils::spriteFrameByName(m_style.dieFrame.c_str()));
+    body->runAction(eng::Sequence::create(eng::FadeOut::create(m_style.fadeSeconds),
+                                          eng::CallFunc::create([this] { removable = true; })));
+}

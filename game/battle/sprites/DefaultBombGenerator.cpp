@@ -1,0 +1,44 @@
+#include "battle/sprites/DefaultBombGenerator.h"
+
+#include <cmath>
+
+#include "battle/content/Bomb.h"
+#include "battle/sprites/BombButton.h"
+#include "battle/sprites/BombSprite.h"
+#include "core/Utils.h"
+
+DefaultBombGenerator* DefaultBombGenerator::s_instance = nullptr;
+
+namespace {
+
+// Rockets enter at the top edge; the nuclear bomb drops from the top centre.
+constexpr float kRocketStartY = 500.0f;
+const eng::Vec2 kNuclearStart{400.0f, 480.0f};
+const eng::Vec2 kNuclearTarget{400.0f, 240.0f};
+
+}  // namespace
+
+DefaultBombGenerator* DefaultBombGenerator::getInstance() {
+    if (s_instance == nullptr) s_instance = new DefaultBombGenerator();
+    return s_instance;
+}
+
+BombSprite* DefaultBombGenerator::createBombSprite(BombButton* button, Bomb* bomb) {
+    if (button == nullptr || bomb == nullptr) return nullptr;
+    eng::Vec2 start;
+    eng::Vec2 destination;
+    if (bomb->type == Bomb::kRocket) {
+        const eng::Vec2 offset = button->getBombDstPos();
+        destination = button->target + offset;
+        const float tilt = std::tan(static_cast<float>(bomb->fallAngle) * Utils::kRadiansPerDegree);
+        start = {destination.x + (kRocketStartY - destination.y) * tilt, kRocketStartY};
+    } else if (bomb->type == Bomb::kNuclear) {
+        start = kNuclearStart;
+        destination = kNuclearTarget;
+    } else {
+        return nullptr;
+    }
+    BombSprite* sprite = BombSprite::create(bomb);
+    if (sprite != nullptr) sprite->fallToDstPos(start, destination);
+    return sprite;
+}

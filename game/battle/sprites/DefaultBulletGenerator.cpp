@@ -1,0 +1,18 @@
+#include "battle/sprites/DefaultBulletGenerator.h"
+
+#include "battle/content/Bullet.h"
+#include "battle/content/Weapon.h"
+#include "battle/sprites/BulletSprite.h"
+
+DefaultBulletGenerator* DefaultBulletGenerator::s_instance = nullptr;
+
+DefaultBulletGenerator* DefaultBulletGenerator::getInstance(int) {
+    if (s_instance == nullptr) s_instance = new DefaultBulletGenerator();
+    return s_instance;
+}
+
+BulletSprite* DefaultBulletGenerator::createBulletSprite(Weapon* weapon) {
+    if (weapon == nullptr) return nullptr;
+    Bullet* bullet = Bullet::getBullet(weapon->bulletType);
+    return bullet != nullptr ? BulletSprite::create(bullet) : nullptr;
+}

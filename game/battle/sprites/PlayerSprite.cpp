@@ -1,0 +1,212 @@
+#include "battle/sprites/PlayerSprite.h"
+
+#include <vector>
+
+#include "battle/content/Weapon.h"
+#include "battle/sprites/BulletSprite.h"
+#include "battle/sprites/DefaultBulletGenerator.h"
+#include "core/Res.h"
+#include "core/Utils.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Animation.h"
+
+eng::Animation* PlayerSprite::s_cachedGunAnims[PlayerSprite::kWeaponTypes] = {};
+eng::Animation* PlayerSprite::s_cachedGunFireAnims[PlayerSprite::kWeaponTypes] = {};
+eng::Animation* PlayerSprite::s_cachedChangeGunAnim = nullptr;
+
+namespace {
+
+const char* const kBodyFrames[PlayerSprite::kBodyCount] = {
+    Res::png_hero::s_hero_attack_01_00, Res::png_hero::s_hero_attack_02_00, Res::png_hero::s_hero_attack_03_00,
+    Res::png_hero::s_hero_attack_04_00, Res::png_hero::s_hero_attack_05_00,
+};
+// The gunner's feet: 17 of the body drawing's 23 columns from its left edge.
+const eng::Vec2 kBodyAnchor{17.0f / 23.0f, 0.0f};
+constexpr int kBodyZ = 2;
+constexpr int kGunZ = 0;
+constexpr int kChangeGunZ = 1;
+const eng::Vec2 kChangeGunPosition{-5.0f, 90.0f};
+constexpr int kChangeGunFrames = 3;
+constexpr float kChangeGunDelay = 0.1f;
+// Upper limits of the body drawings' angle bands, in degrees.
+constexpr float kBodyBandTops[PlayerSprite::kBodyCount - 1] = {51.0f, 77.0f, 103.0f, 129.0f};
+
+void dropCached(eng::Animation*& slot) {
+    if (slot != nullptr) slot->release();
+    slot = nullptr;
+}
+
+// The cached animation of a pattern, rebuilt when the weapon asks for a
+// different loop count than the cached one plays.
+eng::Animation* cachedAnim(eng::Animation*& slot, const std::string& pattern, float delay, int count, int loops) {
+    const unsigned wanted = loops > 0 ? static_cast<unsigned>(loops) : 1u;
+    if (slot == nullptr) {
+        slot = Utils::createAnimByFrame(pattern.c_str(), delay, count, 0);
+        if (slot == nullptr) return nullptr;
+        slot->retain();
+    }
+    if (slot->loops() != wanted) {
+        std::vector<eng::SpriteFrame*> frames;
+        for (const auto& frame : slot->frames()) frames.push_back(frame.get());
+        eng::Animation* looped = eng::Animation::create(frames, slot->delayPerUnit(), wanted);
+        looped->retain();
+        slot->release();
+        slot = looped;
+    }
+    return slot;
+}
+
+eng::Sprite* frameSprite(const std::string& frameName) {
+    return eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(frameName.c_str()));
+}
+
+}  // namespace
+
+PlayerSprite* PlayerSprite::create() {
+    auto* player = new PlayerSprite();
+    if (!player->init()) {
+        delete player;
+        return nullptr;
+    }
+    return eng::autoreleased(player);
+}
+
+void PlayerSprite::releaseAllAnim() {
+    for (eng::Animation*& animation : s_cachedGunAnims) dropCached(animation);
+    for (eng::Animation*& animation : s_cachedGunFireAnims) dropCached(animation);
+    dropCached(s_cachedChangeGunAnim);
+}
+
+bool PlayerSprite::init() {
+    if (!eng::Sprite::init()) return false;
+    setAnchorPoint({0.5f, 0.0f});
+    for (int i = 0; i < kBodyCount; ++i) {
+        bodySprites[i] = frameSprite(kBodyFrames[i]);
+        bodySprites[i]->setAnchorPoint(kBodyAnchor);
+        bodySprites[i]->setVisible(i == bodyIndex);
+        addChild(bodySprites[i], kBodyZ);
+    }
+    return true;
+}
+
+int PlayerSprite::bodyIndexFor(int degrees) {
+    const float a = static_cast<float>(degrees);
+    int index = 0;
+    while (index < kBodyCount - 1 && a >= kBodyBandTops[index]) ++index;
+    return index;
+}
+
+bool PlayerSprite::setAngle(int degrees) {
+    if (degrees == angle) return false;
+    angle = degrees;
+    setRotation(static_cast<float>(90 - degrees));
+    bodySprites[bodyIndex]->setVisible(false);
+    bodyIndex = bodyIndexFor(degrees);
+    bodySprites[bodyIndex]->setVisible(true);
+    return true;
+}
+
+void PlayerSprite::changeWeapon(Weapon* next) {
+    if (next == nullptr || next == weapon) return;
+    weapon = next;
+    if (gunSprite != nullptr && fireSprite != nullptr) {
+        removeChild(gunSprite);
+        removeChild(fireSprite);
+    }
+    fireSprite = frameSprite(weapon->fireFrame0);
+    fireSprite->setPosition(weapon->gunFirePos);
+    fireSprite->setVisible(false);
+    addChild(fireSprite, kGunZ);
+    gunSprite = frameSprite(weapon->gunFrame0);
+    gunSprite->setPosition(weapon->gunPos);
+    addChild(gunSprite, kGunZ);
+
+    // The first gun is taken up without the change effect.
+    if (changeGunSprite == nullptr) {
+        changeGunSprite = frameSprite(Res::png_hero::s_change_gun_0);
+        changeGunSprite->setPosition(kChangeGunPosition);
+        changeGunSprite->setVisible(false);
+        addChild(changeGunSprite, kChangeGunZ);
+        return;
+    }
+    changeGunSprite->setVisible(true);
+    changeGunSprite->stopAllActions();
+    eng::Animation* change =
+        cachedAnim(s_cachedChangeGunAnim, Res::png_hero::s_change_gun_x, kChangeGunDelay, kChangeGunFrames, 1);
+    changeGunSprite->runAction(
+        eng::Sequence::create(change != nullptr ? eng::Animate::create(change) : nullptr, eng::Hide::create()));
+}
+
+eng::Animation* PlayerSprite::gunAnim() const {
+    return cachedAnim(s_cachedGunAnims[weapon->type], weapon->gunFramePattern, weapon->animGun, weapon->gunFrameCount,
+                      weapon->gunAnimLoops);
+}
+
+eng::Animation* PlayerSprite::gunFireAnim() const {
+    return cachedAnim(s_cachedGunFireAnims[weapon->type], weapon->fireFramePattern, weapon->animGunFire,
+                      weapon->fireFrameCount, weapon->gunFireAnimLoops);
+}
+
+void PlayerSprite::startFire() {
+    firing = true;
+    // A cycle still running carries on; the trigger only keeps it going.
+    if (!readyToFire || weapon == nullptr) return;
+    readyToFire = false;
+    if (eng::Animation* animation = gunAnim()) {
+        gunSprite->runAction(eng::RepeatForever::create(eng::Animate::create(animation)));
+    }
+    sendEvent(kEventFireStart, nullptr, 0, 0);
+    onBulletInit();
+    schedule(&PlayerSprite::onNextFire, weapon->fireInterval);
+}
+
+void PlayerSprite::stopFire() { firing = false; }
+
+void PlayerSprite::onBulletInit() {
+    bulletCount = 1;
+    fireSprite->stopAllActions();
+    eng::Animation* flash = gunFireAnim();
+    fireSprite->runAction(eng::Sequence::create(
+        eng::Spawn::create(eng::Show::create(), flash != nullptr ? eng::Animate::create(flash) : nullptr),
+        eng::Hide::create()));
+    sendNewBullet();
+    if (bulletCount < weapon->bulletNumOnce) scheduleOnce(&PlayerSprite::onNextBullet1, weapon->bulletInterval);
+}
+
+void PlayerSprite::onNextBullet1(float) {
+    if (nextBullet()) scheduleOnce(&PlayerSprite::onNextBullet2, weapon->bulletInterval);
+}
+
+void PlayerSprite::onNextBullet2(float) {
+    if (nextBullet()) scheduleOnce(&PlayerSprite::onNextBullet1, weapon->bulletInterval);
+}
+
+bool PlayerSprite::nextBullet() {
+    bulletCount += 1;
+    sendNewBullet();
+    return bulletCount < weapon->bulletNumOnce;
+}
+
+void PlayerSprite::sendNewBullet() {
+    // Only a wired gunner has a world to put its bullets in.
+    if (listener == nullptr) return;
+    BulletSprite* bullet = DefaultBulletGenerator::getInstance(0)->createBulletSprite(weapon);
+    if (bullet != nullptr) sendEvent(kEventBullet, bullet, 0, 0);
+}
+
+void PlayerSprite::onNextFire(float) {
+    if (firing) {
+        sendEvent(kEventFireCycle, nullptr, 0, 0);
+        onBulletInit();
+        return;
+    }
+    readyToFire = true;
+    sendEvent(kEventFireEnd, weapon, 0, 0);
+    unschedule(&PlayerSprite::onNextFire);
+    gunSprite->stopAllActions();
+    gunSprite->setSpriteFrame(Utils::spriteFrameByName(weapon->gunFrame0.c_str()));
+    fireSprite->stopAllActions();
+    fireSprite->setVisible(false);
+    fireSprite->setSpriteFrame(Utils::spriteFrameByName(weapon->fireFrame0.c_str()));
+}

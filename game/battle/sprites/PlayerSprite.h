@@ -1,0 +1,68 @@
+#pragma once
+
+#include "battle/sprites/BaseSprite.h"
+
+class Weapon;
+
+namespace eng {
+class Animation;
+}  // namespace eng
+
+// The gunner on the wall. The world turns it towards the touch, holds and
+// releases its trigger and swaps its guns; it fires bursts of bullets at the
+// equipped weapon's cadence and reports each bullet and each fire cycle.
+class PlayerSprite : public BaseSprite {
+public:
+    static constexpr int kEventBullet = 0;
+    static constexpr int kEventFireStart = 1;
+    static constexpr int kEventFireCycle = 2;
+    static constexpr int kEventFireEnd = 3;
+
+    static constexpr int kBodyCount = 5;
+    static constexpr int kWeaponTypes = 10;
+
+    // Shared by every gunner until the battle ends.
+    static eng::Animation* s_cachedGunAnims[kWeaponTypes];
+    static eng::Animation* s_cachedGunFireAnims[kWeaponTypes];
+    static eng::Animation* s_cachedChangeGunAnim;
+    static void releaseAllAnim();
+
+    static PlayerSprite* create();
+
+    // True when the angle changed.
+    bool setAngle(int degrees);
+    void startFire();
+    void stopFire();
+    void changeWeapon(Weapon* weapon);
+
+    // Which body drawing faces an aiming angle.
+    static int bodyIndexFor(int degrees);
+
+    int angle = 90;
+    int bodyIndex = 2;
+    eng::Sprite* bodySprites[kBodyCount] = {};
+    Weapon* weapon = nullptr;
+    eng::Sprite* gunSprite = nullptr;
+    eng::Sprite* fireSprite = nullptr;
+    eng::Sprite* changeGunSprite = nullptr;
+    bool firing = false;
+    bool readyToFire = true;
+    int bulletCount = 0;
+
+protected:
+    PlayerSprite() = default;
+    bool init() override;
+
+private:
+    void onBulletInit();
+    // Two identical callbacks that schedule each other, so that a new burst
+    // can schedule one while the other is running.
+    void onNextBullet1(float dt);
+    void onNextBullet2(float dt);
+    // Answers whether the burst has more bullets to come.
+    bool nextBullet();
+    void onNextFire(float dt);
+    void sendNewBullet();
+    eng::Animation* gunAnim() const;
+    eng::Animation* gunFireAnim() const;
+};
