@@ -656,12 +656,25 @@ void levelPreview(Painter& p, int picture, const std::string& sourceFolder) {
     cairo_surface_destroy(full);
 }
 
+// The picture on a map's selection tile: a framed view of a battlefield.
+void mapTile(Painter& p, int picture, const std::string& sourceFolder) {
+    const double w = p.width(), h = p.height();
+    cairo_save(p.cr());
+    p.roundedRect(2, 2, w - 4, h - 4, 8);
+    cairo_clip(p.cr());
+    levelPreview(p, picture, sourceFolder);
+    cairo_restore(p.cr());
+    p.roundedRect(2, 2, w - 4, h - 4, 8);
+    p.outline(kOutline, 3);
+}
+
 int numberAfter(const std::string& name, std::size_t from) { return std::stoi(name.substr(from, 2)); }
 
 void drawBattlefield(Painter& p, const ArtRequest& request) {
     const std::string& n = request.name;
     if (n.rfind("maps/map_", 0) == 0) return battlefield(p, numberAfter(n, 9), request.sourceFolder);
     if (n.rfind("levels/level_", 0) == 0) return levelPreview(p, numberAfter(n, 13), request.sourceFolder);
+    if (n.rfind("ui/map_img_", 0) == 0) return mapTile(p, numberAfter(n, 11), request.sourceFolder);
     for (const MaskPlace& place : kMasks) {
         if (n == place.file) return mask(p, place);
     }
@@ -678,7 +691,7 @@ std::vector<std::string> routeFiles(const std::string& name) {
 }  // namespace
 
 const ArtFamily& battlefieldArt() {
-    static const ArtFamily family{"battlefields", {"maps/*", "levels/*"}, drawBattlefield, __FILE__, routeFiles};
+    static const ArtFamily family{"battlefields", {"maps/*", "levels/*", "ui/map_img_*"}, drawBattlefield, __FILE__, routeFiles};
     return family;
 }
 

@@ -3,7 +3,6 @@
 // button, the login award tiles, the lottery pieces and the tutorial marks.
 #include "ArtFamily.h"
 #include "HouseStyle.h"
-#include "Rng.h"
 
 #include <cmath>
 #include <functional>
@@ -135,33 +134,6 @@ void medal(Painter& p, bool big) {
     p.fillRadial(Rgba::hex(0xfff2a0), big ? Rgba::hex(0xd68a00) : Rgba::hex(0xa8a8b8), w / 2 - r * 0.3, cy - r * 0.3, r * 1.5);
     p.outline(kOutline, 3);
     star(p, w / 2, cy, r * 0.62, r * 0.27, big ? kGold : Rgba::hex(0xe6e6f0));
-}
-
-void mapMiniature(Painter& p, int index) {
-    const double w = p.width(), h = p.height();
-    static const unsigned skies[6] = {0x7fb7e6, 0xf0c070, 0xcfe4f4, 0x8fa7c0, 0x6fa86a, 0x6d7f6a};
-    static const unsigned grounds[6] = {0x6d6d6d, 0xd9a95a, 0xf4f8ff, 0x8a7560, 0x3f7d36, 0x4d5e3a};
-    p.roundedRect(2, 2, w - 4, h - 4, 8);
-    p.fillGradient(Rgba::hex(skies[index]), Rgba::hex(skies[index]).lighter(0.4), 2, h * 0.55);
-    cairo_save(p.cr());
-    cairo_clip_preserve(p.cr());
-    cairo_new_path(p.cr());
-    Rng rng("map_img" + std::to_string(index));
-    cairo_move_to(p.cr(), 0, h);
-    for (double x = 0; x <= w; x += w / 6) cairo_line_to(p.cr(), x, h * 0.5 + rng.range(-8, 8));
-    cairo_line_to(p.cr(), w, h);
-    cairo_close_path(p.cr());
-    p.fillGradient(Rgba::hex(grounds[index]).lighter(0.1), Rgba::hex(grounds[index]).darker(0.3), h * 0.45, h);
-    cairo_new_path(p.cr());
-    for (int i = 0; i < 4; ++i) {
-        const double x = rng.range(10, w - 10), y = rng.range(h * 0.6, h * 0.85);
-        p.ellipse(x, y, 3, 5);
-        p.fill(Rgba::hex(0x3d5a2a).darker(0.3));
-        cairo_new_path(p.cr());
-    }
-    cairo_restore(p.cr());
-    p.roundedRect(2, 2, w - 4, h - 4, 8);
-    p.outline(kOutline, 3);
 }
 
 void arrowHint(Painter& p, int frame) {
@@ -522,7 +494,6 @@ void drawUi(Painter& p, const ArtRequest& request) {
         button(p, "开始游戏", number == 2 ? kGreen.lighter(0.15) : kGreen, number == 3);
         return;
     }
-    if (base == "map_img") return mapMiniature(p, number - 1);
     if (base == "map_base") {
         board(p, 0, 0, p.width(), p.height(), number == 2 ? kGold : kWood, Rgba::hex(0x2a1c10));
         if (number == 2) glow(p, kGold, 0.5);
