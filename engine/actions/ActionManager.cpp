@@ -43,13 +43,10 @@ ActionManager::Entry& ActionManager::entryFor(Node* target, bool paused) {
 }
 
 // Puts an unpaused entry with actions into the frame's list; the list is
-// put back in order after the step when an older entry returns.
+// put back in order before the next step when an older entry returns.
 void ActionManager::list(Entry& entry) {
     if (entry.listed || entry.paused) return;
-    if (!m_running.empty() && m_running.back()->order > entry.order) {
-        m_needsSort = true;
-        m_needsPurge = true;
-    }
+    if (!m_running.empty() && m_running.back()->order > entry.order) m_needsSort = true;
     entry.listed = true;
     m_running.push_back(&entry);
 }
@@ -155,6 +152,10 @@ void ActionManager::dropIfIdle(const Node* target) {
 }
 
 void ActionManager::update(float dt) {
+    if (m_needsSort) {
+        std::sort(m_running.begin(), m_running.end(), [](const Entry* a, const Entry* b) { return a->order < b->order; });
+        m_needsSort = false;
+    }
     // Targets and actions added during the step join the next frame; entries
     // stay where they are until purge().
     const std::size_t count = m_running.size();
@@ -194,10 +195,6 @@ void ActionManager::purge() {
     });
     m_forgotten.clear();
     for (const Node* target : unlisted) dropIfIdle(target);
-    if (m_needsSort) {
-        std::sort(m_running.begin(), m_running.end(), [](const Entry* a, const Entry* b) { return a->order < b->order; });
-        m_needsSort = false;
-    }
 }
 
 }  // namespace eng

@@ -26,7 +26,7 @@ Scheduler::Entry& Scheduler::entryFor(Object* target, bool paused) {
 }
 
 // Puts an unpaused entry into the frame lists it has work for; the lists
-// are put back in order after the step when an older entry returns.
+// are put back in order before the next step when an older entry returns.
 void Scheduler::list(Entry& entry) {
     if (entry.paused) return;
     const bool hasTimers = std::any_of(entry.timers.begin(), entry.timers.end(), [](const Timer& t) { return !t.removed; });
@@ -36,10 +36,7 @@ void Scheduler::list(Entry& entry) {
 
 void Scheduler::addToList(std::vector<Entry*>& frameList, bool& listed, Entry& entry) {
     if (listed) return;
-    if (!frameList.empty() && frameList.back()->order > entry.order) {
-        m_needsSort = true;
-        m_needsPurge = true;
-    }
+    if (!frameList.empty() && frameList.back()->order > entry.order) m_needsSort = true;
     listed = true;
     frameList.push_back(&entry);
 }
@@ -172,6 +169,7 @@ void Scheduler::post(std::function<void()> work) {
 
 void Scheduler::update(float dt) {
     runPosted();
+    sortLists();
     runUpdates(dt);
     runTimers(dt);
     purge();
@@ -266,12 +264,14 @@ void Scheduler::purge() {
     });
     m_forgotten.clear();
     for (const Object* target : unlisted) dropIfIdle(target);
-    if (m_needsSort) {
-        const auto byOrder = [](const Entry* a, const Entry* b) { return a->order < b->order; };
-        std::sort(m_timerList.begin(), m_timerList.end(), byOrder);
-        std::sort(m_updateList.begin(), m_updateList.end(), byOrder);
-        m_needsSort = false;
-    }
+}
+
+void Scheduler::sortLists() {
+    if (!m_needsSort) return;
+    const auto byOrder = [](const Entry* a, const Entry* b) { return a->order < b->order; };
+    std::sort(m_timerList.begin(), m_timerList.end(), byOrder);
+    std::sort(m_updateList.begin(), m_updateList.end(), byOrder);
+    m_needsSort = false;
 }
 
 }  // namespace eng

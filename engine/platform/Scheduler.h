@@ -95,6 +95,7 @@ private:
     void runUpdates(float dt);
     void runTimers(float dt);
     static bool advanceTimer(Timer& timer, float dt);
+    void sortLists();
     void purge();
 
     std::unordered_map<const Object*, std::unique_ptr<Entry>> m_entries;

@@ -208,17 +208,18 @@ TEST_F(ActionTest, SequencesSpawnsAndRepeatsNest) {
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
 }
 
+// A 0.51 s loop is 30.6 frames: only a loop that carries its leftover time
+// into the next run fits 117 loops into 60 s (116 if each started afresh).
 TEST_F(ActionTest, RepeatForeverKeepsTimeOverManySeconds) {
     Node* node = addNode();
     int loops = 0;
     node->runAction(RepeatForever::create(
-        Sequence::create(MoveBy::create(0.3f, {10, 0}), MoveBy::create(0.2f, {-10, 0}), CallFunc::create([&] { ++loops; }))));
+        Sequence::create(MoveBy::create(0.31f, {10, 0}), MoveBy::create(0.2f, {-10, 0}), CallFunc::create([&] { ++loops; }))));
     frames(60 * 60);
-    EXPECT_EQ(loops, 120);
+    EXPECT_EQ(loops, 117);
     EXPECT_EQ(node->numberOfRunningActions(), 1u);
-    expectPosition(*node, 10, 20);
-    frames(18);
-    expectPosition(*node, 20, 20);
+    // 0.33 s into loop 118: 0.02 s into the way back.
+    EXPECT_NEAR(node->position().x, 19.0f, 0.1f);
 }
 
 // "Rotate to 180, then to 360" repeated spins one way for ever.
@@ -246,39 +247,55 @@ private:
     bool& m_destroyed;
 };
 
-// A call-back in the middle of a sequence stops it, or every action of the
-// node, or removes the node: the rest of the sequence never runs, nothing
-// crashes, and a removed node lives until the call-back has returned.
+// A call-back inside an action script stops the script, or every action of
+// the node, or removes the node. Whatever the script would do after the
+// call-back (hide the node, move it) never happens, nothing crashes, and a
+// removed node lives until the call-back has returned.
 TEST_F(ActionTest, CallBackMayStopItsActionOrRemoveItsNode) {
     enum class Stop { Itself, ByTag, AllActions, RemoveWithCleanup, RemoveKeepingActions };
-    const std::vector<std::pair<std::string, Stop>> cases = {
-        {"stop the sequence", Stop::Itself},
+    const std::vector<std::pair<std::string, Stop>> stops = {
+        {"stop the script", Stop::Itself},
         {"stop by tag", Stop::ByTag},
         {"stop all actions", Stop::AllActions},
         {"remove the node with clean-up", Stop::RemoveWithCleanup},
         {"remove the node keeping its actions", Stop::RemoveKeepingActions},
     };
-    for (bool forever : {false, true}) {
-        for (const auto& [name, how] : cases) {
-            SCOPED_TRACE(name + (forever ? " inside a repeat-forever" : ""));
+    // Each script calls `callBack` after 0.1 s, then would hide or move the node.
+    using Script = std::function<Action*(FiniteTimeAction* callBack)>;
+    const std::vector<std::pair<std::string, Script>> scripts = {
+        {"sequence", [](FiniteTimeAction* cb) {
+             return Sequence::create(DelayTime::create(0.1f), cb, Hide::create(), MoveBy::create(1.0f, {100, 0}));
+         }},
+        {"repeat-forever", [](FiniteTimeAction* cb) {
+             return RepeatForever::create(Spawn::create(MoveBy::create(0.1f, {0, 0}), Sequence::create(DelayTime::create(0.1f), cb)));
+         }},
+        {"spawn", [](FiniteTimeAction* cb) {
+             return Spawn::create(Sequence::create(DelayTime::create(0.1f), cb), Sequence::create(DelayTime::create(0.1f), Hide::create()),
+                                  MoveBy::create(1.0f, {100, 0}));
+         }},
+        {"repeat", [](FiniteTimeAction* cb) {
+             return Sequence::create(Repeat::create(Spawn::create(MoveBy::create(0.1f, {0, 0}), Sequence::create(DelayTime::create(0.1f), cb)), 3),
+                                     Hide::create());
+         }},
+    };
+    for (const auto& [scriptName, script] : scripts) {
+        for (const auto& [stopName, how] : stops) {
+            SCOPED_TRACE(scriptName + ": " + stopName);
             bool destroyed = false;
             WatchedNode* node = WatchedNode::create(destroyed);
             scene->addChild(node);
             bool aliveDuringCallBack = false;
             Action* running = nullptr;
-            Sequence* sequence = Sequence::create(
-                DelayTime::create(0.1f), CallFunc::create([&, node] {
-                    switch (how) {
-                        case Stop::Itself: node->stopAction(running); break;
-                        case Stop::ByTag: node->stopActionByTag(5); break;
-                        case Stop::AllActions: node->stopAllActions(); break;
-                        case Stop::RemoveWithCleanup: node->removeFromParent(true); break;
-                        case Stop::RemoveKeepingActions: node->removeFromParent(false); break;
-                    }
-                    aliveDuringCallBack = !destroyed && node->tag() == Node::kInvalidTag;
-                }),
-                Hide::create(), MoveBy::create(1.0f, {100, 0}));
-            running = forever ? static_cast<Action*>(RepeatForever::create(sequence)) : sequence;
+            running = script(CallFunc::create([&, node] {
+                switch (how) {
+                    case Stop::Itself: node->stopAction(running); break;
+                    case Stop::ByTag: node->stopActionByTag(5); break;
+                    case Stop::AllActions: node->stopAllActions(); break;
+                    case Stop::RemoveWithCleanup: node->removeFromParent(true); break;
+                    case Stop::RemoveKeepingActions: node->removeFromParent(false); break;
+                }
+                aliveDuringCallBack = !destroyed && node->tag() == Node::kInvalidTag;
+            }));
             running->setTag(5);
             node->runAction(running);
             frames(6);
@@ -288,12 +305,32 @@ TEST_F(ActionTest, CallBackMayStopItsActionOrRemoveItsNode) {
             if (!removed) {
                 EXPECT_EQ(node->numberOfRunningActions(), 0u);
                 EXPECT_TRUE(node->isVisible());
+                const Vec2 stoppedAt = node->position();
                 frames(30);
-                expectPosition(*node, 0, 0);
+                EXPECT_EQ(node->position(), stoppedAt);
                 node->removeFromParent();
             }
         }
     }
+}
+
+// One node's call-back destroys another node that still has actions to
+// step this frame; the frame goes on without touching it.
+TEST_F(ActionTest, CallBackMayDestroyAnotherRunningNode) {
+    bool destroyed = false;
+    Node* first = addNode();
+    WatchedNode* second = WatchedNode::create(destroyed);
+    scene->addChild(second);
+    second->runAction(MoveBy::create(1.0f, {60, 0}));
+    second->runAction(FadeOut::create(1.0f));
+    first->runAction(CallFunc::create([second] { second->removeFromParent(); }));
+    frames(1);
+    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(first->isRunning());
+    Node* third = addNode();
+    third->runAction(MoveBy::create(0.5f, {30, 0}));
+    frames(30);
+    expectPosition(*third, 40, 20);
 }
 
 TEST_F(ActionTest, TagsFindAndStopOneAction) {

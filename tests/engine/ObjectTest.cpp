@@ -132,6 +132,7 @@ TEST_F(ObjectSceneTest, SenderRemovingItselfStaysValidUntilItsHandlerReturns) {
         Watch watch;
         SelfRemover* node = SelfRemover::create(watch);
         scene->addChild(node);
+        frames(1);  // the pool lets go: the parent alone holds it
         start(node);
         frames(5);
         EXPECT_TRUE(watch.aliveAfterRemoval);

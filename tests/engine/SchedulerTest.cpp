@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveBy.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Node.h"
@@ -97,6 +100,19 @@ TEST_F(SchedulerTest, TimersFireOnTheirFrames) {
         }
         clocked->removeFromParent();
     }
+}
+
+// At 25 frames per second a 0.1 s timer cannot fire exactly on time; it
+// carries what it overshot into the next interval, so it still fires ten
+// times a second (every third frame would give eight).
+TEST_F(SchedulerTest, TimersKeepTheirRhythmWhenFramesDoNotDivideTheInterval) {
+    Clocked* c = addClocked();
+    c->schedule(&Clocked::onTick, 0.1f);
+    for (int i = 0; i < 25; ++i) {
+        ++frame;
+        frames(1, 0.04f);
+    }
+    EXPECT_EQ(c->ticks, (std::vector<int>{3, 5, 8, 10, 13, 15, 18, 20, 23, 25}));
 }
 
 TEST_F(SchedulerTest, CallBackGetsTheTimeSinceItLastFired) {
@@ -212,6 +228,45 @@ TEST_F(SchedulerTest, PostedWorkRunsOnTheNextStep) {
     EXPECT_TRUE(order.empty());
     run(2);
     EXPECT_EQ(order, (std::vector<int>{0}));
+}
+
+// Each logs its name into a shared list from a timer and from an action.
+class Logger : public Node {
+public:
+    static Logger* create(std::string name, std::vector<std::string>& log) { return eng::autoreleased(new Logger(name, log)); }
+    void onTick(float) { m_log.push_back(m_name + " timer"); }
+    void start() {
+        schedule(&Logger::onTick);
+        runAction(eng::RepeatForever::create(eng::Sequence::create(eng::CallFunc::create([this] { m_log.push_back(m_name + " action"); }))));
+    }
+
+private:
+    Logger(std::string name, std::vector<std::string>& log) : m_name(std::move(name)), m_log(log) {}
+    std::string m_name;
+    std::vector<std::string>& m_log;
+};
+
+// Pausing takes a target out of the frame's lists; on resuming it gets its
+// old place back, and what changed while it was paused holds.
+TEST_F(SchedulerTest, ResumedTargetsKeepTheirPlaceAndTheirChanges) {
+    std::vector<std::string> log;
+    std::vector<Logger*> loggers;
+    for (const char* name : {"a", "b", "c"}) {
+        loggers.push_back(Logger::create(name, log));
+        scene->addChild(loggers.back());
+        loggers.back()->start();
+    }
+    loggers[0]->pauseSchedulerAndActions();
+    loggers[1]->pauseSchedulerAndActions();
+    run(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"c timer", "c action", "c timer", "c action"}));
+    loggers[1]->unschedule(&Logger::onTick);
+    loggers[0]->stopAllActions();
+    loggers[1]->resumeSchedulerAndActions();
+    loggers[0]->resumeSchedulerAndActions();
+    log.clear();
+    run(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a timer", "c timer", "b action", "c action"}));
 }
 
 }  // namespace
