@@ -96,15 +96,16 @@ void builders(Painter& p) {
     sky(p, Rgba::hex(0x6a8ab0), Rgba::hex(0xe0b080), h);
     rampart(p, h * 0.45, h * 0.55);
     // A crane lowering one more block, and people at work.
-    cairo_move_to(p.cr(), w * 0.8, h);
-    cairo_line_to(p.cr(), w * 0.8, h * 0.08);
-    cairo_line_to(p.cr(), w * 0.35, h * 0.08);
-    p.outline(Rgba::hex(0xe0a020), 7);
-    cairo_move_to(p.cr(), w * 0.45, h * 0.08);
-    cairo_line_to(p.cr(), w * 0.45, h * 0.28);
+    const double boom = h * 0.26;
+    cairo_move_to(p.cr(), w * 0.86, h);
+    cairo_line_to(p.cr(), w * 0.86, boom);
+    cairo_line_to(p.cr(), w * 0.4, boom);
+    p.strokeOutlined(Rgba::hex(0xe0a020), 6, kOutline, 3);
+    cairo_move_to(p.cr(), w * 0.5, boom);
+    cairo_line_to(p.cr(), w * 0.5, boom + h * 0.1);
     p.outline(kOutline, 2);
-    p.roundedRect(w * 0.45 - 24, h * 0.28, 48, 20, 3);
-    p.fillGradient(Rgba::hex(0xb0a890), Rgba::hex(0x6a6450), h * 0.28, h * 0.28 + 20);
+    p.roundedRect(w * 0.5 - 24, boom + h * 0.1, 48, 20, 3);
+    p.fillGradient(Rgba::hex(0xb0a890), Rgba::hex(0x6a6450), boom + h * 0.1, boom + h * 0.1 + 20);
     p.outline(kOutline, 2.5);
     for (int i = 0; i < 3; ++i) soldier(p, w * (0.18 + i * 0.22), h * 0.5, 60, false);
 }
@@ -158,13 +159,19 @@ void cryForHelp(Painter& p) {
     // Hands of the dead clawing over the top of the wall.
     Rng rng("hands");
     for (int i = 0; i < 7; ++i) {
-        const double x = rng.range(20, w - 20);
-        p.roundedRect(x - 6, h * 0.38, 12, h * 0.2, 5);
-        p.fillGradient(Rgba::hex(0x8ab878), Rgba::hex(0x4a6a3a), h * 0.38, h * 0.58);
+        const double x = rng.range(20, w - 20), lean = rng.range(-0.3, 0.3);
+        const Rgba skin = Rgba::hex(0x8ab878);
+        cairo_move_to(p.cr(), x, h * 0.6);
+        cairo_line_to(p.cr(), x + lean * 20, h * 0.42);
+        p.strokeOutlined(skin.darker(0.15), 11, kOutline, 3);
+        p.ellipse(x + lean * 20, h * 0.41, 9, 7);
+        p.fillGradient(skin.lighter(0.2), skin.darker(0.2), h * 0.36, h * 0.46);
         p.outline(kOutline, 2.5);
-        p.ellipse(x, h * 0.38, 9, 8);
-        p.fill(Rgba::hex(0x8ab878));
-        p.outline(kOutline, 2.5);
+        for (int f = -1; f <= 1; ++f) {  // clawing fingers
+            cairo_move_to(p.cr(), x + lean * 20 + f * 5, h * 0.39);
+            cairo_line_to(p.cr(), x + lean * 26 + f * 8, h * 0.31);
+            p.strokeOutlined(skin, 3.5, kOutline, 2.5);
+        }
     }
     speech(p, w * 0.45, h * 0.12, w * 0.5, h * 0.26, w * 0.55, h * 0.5, "救命！城墙要守不住了！");
 }
