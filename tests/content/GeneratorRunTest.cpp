@@ -99,6 +99,10 @@ class GeneratorBadInputTest : public testing::TestWithParam<BadRun> {};
 TEST_P(GeneratorBadInputTest, FailsWithAClearMessage) {
     TempFolder folder;
     folder.write("bad.txt", "picture ui/a.png 10\n");
+    // Well formed, but names no picture the art knows how to draw.
+    folder.write("zombie.txt", "sheet frames/a.plist frames/a.png\nframe frames/a.plist enemy_zz_walk_side_00.png 10x10\n");
+    folder.write("taunt.txt", "picture text/abuse_09.png 20x20\n");
+    folder.write("sound.txt", "sound sound/unknown.mp3\n");
     std::string arguments = GetParam().arguments;
     const std::string placeholder = "TMP";
     for (std::size_t at; (at = arguments.find(placeholder)) != std::string::npos;) arguments.replace(at, placeholder.size(), folder.path());
@@ -113,4 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRun{"--manifest TMP/bad.txt --source TMP --out TMP/out", "manifest line 1"},
                     BadRun{"--manifest TMP/bad.txt --out TMP/out", "are required"},
                     BadRun{"--manifest", "missing value"},
-                    BadRun{"--colour red", "unknown option"}));
+                    BadRun{"--colour red", "unknown option"},
+                    BadRun{"--manifest TMP/zombie.txt --source TMP --out TMP/out", "enemy_zz_walk_side_00.png: expected a number"},
+                    BadRun{"--manifest TMP/taunt.txt --source TMP --out TMP/out", "number 9 outside 1..7"},
+                    BadRun{"--manifest TMP/sound.txt --source TMP --out TMP/out", "no sound recipe"}));

@@ -196,7 +196,12 @@ bool Generator::runJobs() {
                 continue;
             }
             std::string error;
-            const bool ok = job.make(error);
+            bool ok = false;
+            try {
+                ok = job.make(error);
+            } catch (const std::exception& failure) {
+                error = "cannot make " + job.group + ": " + failure.what();
+            }
             std::lock_guard lock(report);
             if (!ok) {
                 std::cerr << "contentgen: " << error << "\n";

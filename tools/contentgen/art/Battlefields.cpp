@@ -6,6 +6,7 @@
 #include "ArtFamily.h"
 #include "HouseStyle.h"
 #include "Rng.h"
+#include "art/FrameNames.h"
 #include "art/RoutePaths.h"
 
 #include <algorithm>
@@ -668,7 +669,7 @@ void mapTile(Painter& p, int picture, const std::string& sourceFolder) {
     p.outline(kOutline, 3);
 }
 
-int numberAfter(const std::string& name, std::size_t from) { return std::stoi(name.substr(from, 2)); }
+int numberAfter(const std::string& name, std::size_t from) { return numberIn(name, from, 1, 10); }
 
 void drawBattlefield(Painter& p, const ArtRequest& request) {
     const std::string& n = request.name;

@@ -3,6 +3,7 @@
 // '0'..'9' side by side in equal cells).
 #include "ArtFamily.h"
 #include "HouseStyle.h"
+#include "art/FrameNames.h"
 
 #include <map>
 #include <vector>
@@ -66,10 +67,10 @@ void drawText(Painter& p, const ArtRequest& request) {
         style.outlineWidth = 1.5;
         return digitStrip(p, style);
     }
-    if (base.rfind("abuse_", 0) == 0) return speechBubble(p, kTaunts[std::stoi(base.substr(6)) - 1]);
-    if (base.rfind("map_name_", 0) == 0) return void(p.text(kMapNames[std::stoi(base.substr(9)) - 1], w / 2, h / 2, fit, caption(20)));
+    if (base.rfind("abuse_", 0) == 0) return speechBubble(p, kTaunts[numberIn(base, 6, 1, 7) - 1]);
+    if (base.rfind("map_name_", 0) == 0) return void(p.text(kMapNames[numberIn(base, 9, 1, 10) - 1], w / 2, h / 2, fit, caption(20)));
     if (base.rfind("daily_task_0", 0) == 0) {
-        const int task = std::stoi(base.substr(11, 2)) - 1;
+        const int task = numberIn(base, 11, 1, 6) - 1;
         return void(p.text("完成任务：“" + kTaskNames[task] + "”", w / 2, h / 2, fit, title(30)));
     }
     if (base == "daily_task_content") {

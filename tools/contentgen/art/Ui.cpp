@@ -3,6 +3,7 @@
 // button, the login award tiles, the lottery pieces and the tutorial marks.
 #include "ArtFamily.h"
 #include "HouseStyle.h"
+#include "art/FrameNames.h"
 
 #include <cmath>
 #include <functional>
@@ -509,7 +510,7 @@ void drawUi(Painter& p, const ArtRequest& request) {
         gunShape(p, body, base == "wqhd_de" ? 0.1 : 0.5);
         return;
     }
-    if (base == "day") return awardDay(p, number);
+    if (base == "day") return awardDay(p, numberIn(request.name, request.name.size() - 6, 1, 7));
     if (base == "day_cur") {
         p.roundedRect(2, 2, p.width() - 4, p.height() - 4, 12);
         p.outline(kGold.withAlpha(0.6), 8);

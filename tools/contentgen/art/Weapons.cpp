@@ -4,6 +4,7 @@
 // showcase pictures, and the guns of the reward dialog.
 #include "ArtFamily.h"
 #include "HouseStyle.h"
+#include "art/FrameNames.h"
 #include "Rng.h"
 
 #include <cmath>
@@ -311,22 +312,22 @@ void showcase(Painter& p, const std::function<void(double, double, double, doubl
 
 void drawWeapon(Painter& p, const ArtRequest& request) {
     const std::string& n = request.name;
-    const auto number = [&](std::size_t from) { return std::stoi(n.substr(from, n.find_first_not_of("0123456789", from) - from)); };
+    const auto number = [&](std::size_t from, int low, int high) { return numberIn(n, from, low, high); };
     if (n.rfind("gun_", 0) == 0) {
         const std::size_t last = n.find_last_of('_');
-        if (const GunSpec* gun = gunByStem(n.substr(4, last - 4))) return gunFrame(p, *gun, number(last + 1));
+        if (const GunSpec* gun = gunByStem(n.substr(4, last - 4))) return gunFrame(p, *gun, number(last + 1, 0, 9));
     }
-    if (n.rfind("fire_common_", 0) == 0) return flash(p, number(12), 2, Rgba::hex(0xffa020));
-    if (n.rfind("pistol_fire_", 0) == 0) return flash(p, number(12), 3, Rgba::hex(0xff7010));
-    if (n.rfind("fire_gatling_", 0) == 0) return flash(p, number(13), 2, Rgba::hex(0xffc040));
-    if (n.rfind("bullet_explosion_", 0) == 0) return sparks(p, number(17));
+    if (n.rfind("fire_common_", 0) == 0) return flash(p, number(12, 0, 9), 2, Rgba::hex(0xffa020));
+    if (n.rfind("pistol_fire_", 0) == 0) return flash(p, number(12, 0, 9), 3, Rgba::hex(0xff7010));
+    if (n.rfind("fire_gatling_", 0) == 0) return flash(p, number(13, 0, 9), 2, Rgba::hex(0xffc040));
+    if (n.rfind("bullet_explosion_", 0) == 0) return sparks(p, number(17, 0, 9));
     if (n.rfind("bullet_", 0) == 0) return bullet(p, n.substr(7, n.size() - 11));
     if (n.rfind("weapons/w_img_", 0) == 0) {
-        const GunSpec& gun = kGuns[number(14) - 1];
+        const GunSpec& gun = kGuns[number(14, 1, 10) - 1];
         return showcase(p, [&](double x, double y, double w, double h) { drawInBox(p, x, y, w, h, gun); }, gun.name);
     }
     if (n.rfind("weapons/ws_img_", 0) == 0) {
-        const bool rocket = number(15) == 1;
+        const bool rocket = number(15, 1, 2) == 1;
         return showcase(p, [&](double x, double y, double w, double h) {
             if (rocket) {
                 for (int i = 0; i < 3; ++i) rocketIcon(p, x + w * (0.3 + i * 0.2), y + h * (0.65 - i * 0.12), w * 0.45);
@@ -336,11 +337,11 @@ void drawWeapon(Painter& p, const ArtRequest& request) {
         }, rocket ? "火箭弹" : "核弹");
     }
     if (n.rfind("weapons/w_", 0) == 0) {
-        const GunSpec& gun = kGuns[number(10) - 1];
+        const GunSpec& gun = kGuns[number(10, 1, 10) - 1];
         return namePlate(p, gun.name, [&] { drawInBox(p, 8, 6, 66, p.height() - 12, gun); });
     }
     if (n.rfind("weapons/ws_", 0) == 0) {
-        const bool rocket = number(11) == 1;
+        const bool rocket = number(11, 1, 2) == 1;
         return namePlate(p, rocket ? "火箭弹" : "核弹", [&] {
             if (rocket) rocketIcon(p, 41, p.height() / 2.0, 56);
             else nukeIcon(p, 41, p.height() / 2.0, 58);

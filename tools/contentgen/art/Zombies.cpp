@@ -420,7 +420,7 @@ void drawZombie(Painter& p, const ArtRequest& request) {
     const std::string& n = request.name;
     if (n.rfind("enemy_dead_01_", 0) == 0) return death(p, kLooks[5], frameNumber(n), 8, 0.65, 0.12);
     if (n.rfind("enemy_04_dead_", 0) == 0) return death(p, kLooks[4], frameNumber(n), 8, 0.54, 1.0 / 7);
-    const int sheet = std::stoi(n.substr(6, 2));
+    const int sheet = numberIn(n, 6, 1, 11);
     const ZombieLook& look = kLooks[sheet];
     const int frame = frameNumber(n);
     // Frame counts per animation: the runner (11) has short cycles, the elite (04) long ones.
