@@ -64,6 +64,9 @@ public:
     void setVisible(bool visible) { m_visible = visible; }
     bool isVisible() const { return m_visible; }
     int zOrder() const { return m_zOrder; }
+    // Reorders the node in its parent; before it has one, addChild(child)
+    // takes this z-order.
+    void setZOrder(int zOrder);
     void setTag(int tag) { m_tag = tag; }
     int tag() const { return m_tag; }
 
