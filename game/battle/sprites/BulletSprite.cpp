@@ -1,0 +1,78 @@
+#include "battle/sprites/BulletSprite.h"
+
+#include <cmath>
+
+#include "battle/content/Bullet.h"
+#include "battle/sprites/IGameWorld.h"
+#include "core/Res.h"
+#include "core/Utils.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/CallFuncN.h"
+#include "engine/actions/Sequence.h"
+
+namespace {
+
+constexpr int kExplosionFrames = 2;
+constexpr float kExplosionFrameDelay = 0.1f;
+
+}  // namespace
+
+BulletSprite* BulletSprite::create(Bullet* bullet) {
+    BulletSprite* sprite = new BulletSprite();
+    if (!sprite->init(bullet)) {
+        delete sprite;
+        return nullptr;
+    }
+    return eng::autoreleased(sprite);
+}
+
+bool BulletSprite::init(Bullet* record) {
+    if (record == nullptr || !eng::Sprite::init()) return false;
+    body = eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(record->picture.c_str()));
+    addChild(body, 0, kBodyTag);
+    bullet = record;
+    return true;
+}
+
+void BulletSprite::setAngle(int degrees) {
+    if (degrees == angle) return;
+    angle = degrees;
+    // The picture points up, which is angle 90.
+    if (body != nullptr) body->setRotation(static_cast<float>(90 - degrees));
+}
+
+void BulletSprite::updateFrame(float dt, IGameWorld*) {
+    if (explodeState == Exploding) return;
+    eng::Vec2 step;
+    if (angle == 90) {
+        step = {0.0f, bullet->speed * dt};
+    } else {
+        const float radians = static_cast<float>(angle) * Utils::kRadiansPerDegree;
+        step = {std::cos(radians) * bullet->speed * dt, std::sin(radians) * bullet->speed * dt};
+    }
+    setPosition(position() + step);
+}
+
+void BulletSprite::explodeEffect() {
+    explodeState = Exploding;
+    removeChildByTag(kBodyTag);
+    body = nullptr;
+    eng::Sprite* explosion =
+        eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(Res::png_guns::s_bullet_explosion_0));
+    addChild(explosion, 0, eng::Node::kInvalidTag);
+    explosion->runAction(eng::Sequence::create(
+        eng::Animate::create(Utils::createAnimByFrame(Res::png_guns::s_bullet_explosion_x, kExplosionFrameDelay,
+                                                      kExplosionFrames, 0)),
+        eng::CallFuncN::create([this](eng::Node* node) { onExplodeFinish(node); })));
+}
+
+void BulletSprite::onExplodeFinish(eng::Node* node) {
+    node->removeFromParent(true);
+    explodeState = ExplodeFinished;
+}
+
+bool BulletSprite::canRemove(IGameWorld* world) {
+    if (spent && explodeState > Exploding) return true;
+    const eng::Vec2& p = position();
+    return p.x < world->getLeft() || p.x > world->getRight() || p.y < world->getBottom() || p.y > world->getTop();
+}

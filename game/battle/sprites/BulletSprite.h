@@ -1,0 +1,33 @@
+#pragma once
+
+#include "battle/sprites/BaseSprite.h"
+
+class Bullet;
+
+// One flying bullet. It flies straight along its angle, and either leaves
+// the field, is used up on a zombie, or explodes on an obstacle of the map.
+class BulletSprite : public BaseSprite {
+public:
+    enum ExplodeState { Exploding = 0, ExplodeFinished = 1, Flying = 2 };
+    static constexpr int kBodyTag = 0;
+
+    static BulletSprite* create(Bullet* bullet);
+
+    virtual bool init(Bullet* bullet);
+    virtual void onExplodeFinish(eng::Node* node);
+
+    // Degrees counter-clockwise from the positive x axis.
+    void setAngle(int degrees);
+    void explodeEffect();
+
+    void updateFrame(float dt, IGameWorld* world) override;
+    bool canRemove(IGameWorld* world) override;
+
+    int angle = 90;
+    eng::Sprite* body = nullptr;
+    Bullet* bullet = nullptr;
+    int explodeState = Flying;
+
+private:
+    BulletSprite() = default;
+};

@@ -1,0 +1,315 @@
+#include "battle/sprites/EnemySprite.h"
+
+#include "battle/sprites/IGameWorld.h"
+#include "battle/sprites/WalkAI.h"
+#include "core/Res.h"
+#include "core/Utils.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Animation.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/Hide.h"
+#include "engine/actions/ProgressFromTo.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/ProgressTimer.h"
+
+namespace {
+
+constexpr eng::Color3B kRed{255, 0, 0};
+constexpr eng::Color3B kWhite{255, 255, 255};
+constexpr eng::Vec2 kBodyAnchor{0.5f, 0.0f};
+
+// The blood bar stays 0.8 s after the last hit, then fades out in 0.3 s;
+// its fill runs down at 150 percent per second.
+constexpr float kBloodBarShowSeconds = 0.8f;
+constexpr float kBloodBarFadeSeconds = 0.3f;
+constexpr float kBloodBarPercentPerSecond = 150.0f;
+
+// Corpses lie a while before they fade.
+constexpr float kCorpseSeconds = 2.0f;
+constexpr float kCorpseFadeSeconds = 0.2f;
+
+// Burn and fire of a zombie killed by a bomb.
+constexpr int kBurnAnim = 0;
+constexpr int kFireAnim = 1;
+constexpr int kBurnFrames = 8;
+constexpr int kFireFrames = 9;
+constexpr float kBurnFrameDelay = 0.3f;
+
+struct ActionLook {
+    Enemy::Anim anim;
+    bool mirrored;
+};
+
+// The body, mirroring and animation each action shows; anything past the
+// side attacks shows the front attack.
+ActionLook lookOf(int action) {
+    switch (action) {
+        case Distance::WalkLeft: return {Enemy::WalkSide, true};
+        case Distance::WalkRight: return {Enemy::WalkSide, false};
+        case Distance::WalkDown: return {Enemy::WalkFront, false};
+        case Distance::AttackLeft: return {Enemy::AttackSide, true};
+        case Distance::AttackRight: return {Enemy::AttackSide, false};
+        default: return {Enemy::AttackFront, false};
+    }
+}
+
+eng::Sprite* bodySprite(const std::string& frame) {
+    eng::Sprite* sprite = eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(frame.c_str()));
+    sprite->setAnchorPoint(kBodyAnchor);
+    sprite->setVisible(false);
+    return sprite;
+}
+
+eng::Sprite* pictureSprite(const char* file) {
+    return eng::Sprite::create(eng::TextureCache::instance().addImage(file));
+}
+
+}  // namespace
+
+eng::Ref<eng::Animation> EnemySprite::s_cachedEnemyAnims[Enemy::kCount][Enemy::kAnimCount];
+eng::Ref<eng::Animation> EnemySprite::s_bombAnim[2];
+
+EnemySprite* EnemySprite::create(Enemy* enemy, WalkAI* ai) {
+    EnemySprite* sprite = new EnemySprite();
+    if (!sprite->init(enemy, ai)) {
+        delete sprite;
+        return nullptr;
+    }
+    return eng::autoreleased(sprite);
+}
+
+void EnemySprite::releaseAllAnim() {
+    for (auto& anims : s_cachedEnemyAnims) {
+        for (auto& anim : anims) anim.reset();
+    }
+    for (auto& anim : s_bombAnim) anim.reset();
+}
+
+EnemySprite::~EnemySprite() {
+    if (walkAI != nullptr) walkAI->release();
+}
+
+bool EnemySprite::init(Enemy* record, WalkAI* ai) {
+    if (record == nullptr || ai == nullptr || !eng::Sprite::init()) return false;
+    name = "EnemySprite";
+    enemy = record;
+    hpLeft = record->hp;
+    walkAI = ai;
+    walkAI->retain();
+    setAnchorPoint(kBodyAnchor);
+
+    attackFrontSprite = bodySprite(record->animFrame0[Enemy::AttackFront]);
+    attackSideSprite = bodySprite(record->animFrame0[Enemy::AttackSide]);
+    walkFrontSprite = bodySprite(record->animFrame0[Enemy::WalkFront]);
+    walkSideSprite = bodySprite(record->animFrame0[Enemy::WalkSide]);
+    for (eng::Sprite* body : {attackFrontSprite, attackSideSprite, walkFrontSprite, walkSideSprite}) addChild(body);
+
+    walkAI->beforeWalk(this);
+    createBloodBar();
+    return true;
+}
+
+void EnemySprite::createBloodBar() {
+    const eng::Vec2 barPosition{0.0f, walkSideSprite->contentSize().height + enemy->bloodBarOffset};
+
+    bloodBackground = pictureSprite(Res::game::s_enemy_blood_bg);
+    bloodBackground->setAnchorPoint({0.5f, 0.5f});
+    bloodBackground->setPosition(barPosition);
+    bloodBackground->setVisible(false);
+    addChild(bloodBackground);
+
+    // Shrinks towards its left end.
+    bloodBar = eng::ProgressTimer::create(pictureSprite(Res::game::s_enemy_blood_prg));
+    bloodBar->setType(eng::ProgressTimer::Type::Bar);
+    bloodBar->setMidpoint({0.0f, 0.0f});
+    bloodBar->setBarChangeRate({1.0f, 0.0f});
+    bloodBar->setPercentage(100.0f);
+    bloodBar->setAnchorPoint({0.5f, 0.5f});
+    bloodBar->setPosition(barPosition);
+    bloodBar->setVisible(false);
+    addChild(bloodBar);
+}
+
+eng::Animation* EnemySprite::getEnemyAnim(const Enemy* record, Enemy::Anim anim) {
+    const auto build = [record, anim] {
+        return Utils::createAnimByFrame(record->animPattern[anim].c_str(), record->animDelay[anim],
+                                        record->animFrameCount[anim], 0);
+    };
+    if (record->type < 0 || record->type >= Enemy::kCount) return build();
+    eng::Ref<eng::Animation>& cached = s_cachedEnemyAnims[record->type][anim];
+    if (!cached) cached.reset(build());
+    return cached.get();
+}
+
+eng::Animation* EnemySprite::getBombAnim(int index) {
+    eng::Ref<eng::Animation>& cached = s_bombAnim[index];
+    if (!cached) {
+        cached.reset(index == kBurnAnim ? Utils::createAnimByFrame(Res::png_gurad_fire_enemy::s_gurad_fire_enemy_0x,
+                                                                   kBurnFrameDelay, kBurnFrames, 0)
+                                        : Utils::createAnimByFrame(Res::png_gurad_fire::s_gurad_fire_0x,
+                                                                   kBurnFrameDelay, kFireFrames, 0));
+    }
+    return cached.get();
+}
+
+void EnemySprite::updateFrame(float dt, IGameWorld* world) {
+    if (hpLeft > 0) walkAI->thinkAndWalk(dt, this, world);
+}
+
+bool EnemySprite::canRemove(IGameWorld*) { return hpLeft <= 0 && deadState > Running; }
+
+eng::Sprite* EnemySprite::bodyOfAction(int action) const {
+    switch (lookOf(action).anim) {
+        case Enemy::WalkSide: return walkSideSprite;
+        case Enemy::WalkFront: return walkFrontSprite;
+        case Enemy::AttackSide: return attackSideSprite;
+        default: return attackFrontSprite;
+    }
+}
+
+void EnemySprite::setAnimByAction(int action) {
+    if (action == currentAction) return;
+    currentAction = action;
+    const ActionLook look = lookOf(action);
+    eng::Sprite* body = bodyOfAction(action);
+    body->setFlipX(look.mirrored);
+    body->setVisible(true);
+    eng::Animation* animation = getEnemyAnim(enemy, look.anim);
+    if (!animation->frames().empty()) body->setSpriteFrame(animation->frames().front().get());
+    body->runAction(eng::RepeatForever::create(eng::Animate::create(animation)));
+}
+
+void EnemySprite::changeAnimByAction(int action) {
+    if (action == currentAction) return;
+    eng::Sprite* shown = bodyOfAction(currentAction);
+    shown->stopAllActions();
+    shown->setVisible(false);
+    setAnimByAction(action);
+}
+
+void EnemySprite::setDstCornerPos(const eng::Vec2& point) { destination = point; }
+
+bool EnemySprite::hasToDstCorner() const {
+    return static_cast<int>(position().x - destination.x) == 0 && static_cast<int>(position().y - destination.y) == 0;
+}
+
+void EnemySprite::attack(float duration) {
+    attackState = Running;
+    schedule(&EnemySprite::onAttack, enemy->attackInterval);
+    if (duration > 0) scheduleOnce(&EnemySprite::onAttackEnd, duration);
+}
+
+void EnemySprite::onAttack(float) {
+    unschedule(&EnemySprite::onAttack);
+    // A dead zombie strikes no more, even before its death effect starts.
+    if (hpLeft <= 0) return;
+    sendEvent(kEventBlow, nullptr, 0, 0);
+    // After a timed attack has ended this last blow stops the repetition.
+    if (attackState == Running) schedule(&EnemySprite::onAttack, enemy->attackInterval);
+}
+
+void EnemySprite::onAttackEnd(float) { attackState = Ended; }
+
+void EnemySprite::tintBody(const eng::Color3B& color) {
+    for (eng::Sprite* body : {attackFrontSprite, attackSideSprite, walkFrontSprite, walkSideSprite}) {
+        body->setColor(color);
+    }
+}
+
+int EnemySprite::percentOfHp(int hp) const {
+    // A record read with no hit points shows an empty bar rather than divide
+    // by zero.
+    return enemy->hp > 0 ? hp * 100 / enemy->hp : 0;
+}
+
+void EnemySprite::beAttacked(int damage) {
+    if (redState != Running) {
+        redState = Running;
+        tintBody(kRed);
+        for (eng::Sprite* body : {attackFrontSprite, attackSideSprite, walkFrontSprite, walkSideSprite}) {
+            body->pauseSchedulerAndActions();
+        }
+    } else {
+        unschedule(&EnemySprite::onRedEnd);
+    }
+    scheduleOnce(&EnemySprite::onRedEnd, enemy->redTime);
+
+    if (bloodBackground->isVisible()) {
+        bloodBackground->stopAllActions();
+        bloodBar->stopAllActions();
+    } else {
+        bloodBar->setPercentage(static_cast<float>(percentOfHp(hpLeft)));
+        bloodBackground->setVisible(true);
+        bloodBar->setVisible(true);
+    }
+
+    hpLeft = damage >= 1 ? hpLeft - damage : 0;
+    if (hpLeft < 0) hpLeft = 0;
+    const float target = static_cast<float>(percentOfHp(hpLeft));
+    const float start = bloodBar->percentage();
+
+    bloodBackground->setOpacity(255);
+    bloodBar->setOpacity(255);
+    bloodBackground->runAction(eng::Sequence::create(eng::DelayTime::create(kBloodBarShowSeconds),
+                                                     eng::FadeOut::create(kBloodBarFadeSeconds),
+                                                     eng::CallFunc::create([this] {
+                                                         bloodBackground->setVisible(false);
+                                                         bloodBar->setVisible(false);
+                                                     })));
+    bloodBar->runAction(eng::Spawn::create(
+        eng::ProgressFromTo::create((start - target) / kBloodBarPercentPerSecond, start, target),
+        eng::Sequence::create(eng::DelayTime::create(kBloodBarShowSeconds), eng::FadeOut::create(kBloodBarFadeSeconds))));
+}
+
+void EnemySprite::onRedEnd(float) {
+    redState = Ended;
+    tintBody(kWhite);
+    for (eng::Sprite* body : {attackFrontSprite, attackSideSprite, walkFrontSprite, walkSideSprite}) {
+        body->resumeSchedulerAndActions();
+    }
+}
+
+void EnemySprite::deadEffect(bool burn) {
+    unschedule(&EnemySprite::onAttack);
+    eng::Sprite* shown = bodyOfAction(currentAction);
+    shown->stopAllActions();
+    shown->setVisible(false);
+    bloodBackground->setVisible(false);
+    bloodBar->setVisible(false);
+
+    deadState = Running;
+    eng::Sprite* corpse = eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(enemy->animFrame0[Enemy::Dead].c_str()));
+    corpse->setAnchorPoint(enemy->deathAnchor);
+    addChild(corpse);
+    corpse->runAction(eng::Sequence::create(eng::Animate::create(getEnemyAnim(enemy, Enemy::Dead)),
+                                            eng::DelayTime::create(kCorpseSeconds),
+                                            eng::FadeOut::create(kCorpseFadeSeconds),
+                                            eng::CallFunc::create([this] { deadState = Ended; })));
+    // Corpses lie behind the walking zombies.
+    setZOrder(0);
+
+    if (burn) {
+        addBurnEffect(Res::png_gurad_fire_enemy::s_gurad_fire_enemy_00, kBurnAnim);
+        addBurnEffect(Res::png_gurad_fire::s_gurad_fire_00, kFireAnim);
+    }
+}
+
+void EnemySprite::addBurnEffect(const char* frame0, int animIndex) {
+    eng::Sprite* flame = eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(frame0));
+    flame->setAnchorPoint(kBodyAnchor);
+    addChild(flame);
+    flame->runAction(eng::Sequence::create(eng::Animate::create(getBombAnim(animIndex)), eng::Hide::create()));
+}
+
+bool EnemySprite::canBeattack(IGameWorld* world) const {
+    if (untouchable) return false;
+    const eng::Vec2& p = position();
+    return p.x >= world->getLeft() && p.x <= world->getRight() && p.y >= world->getBottom() && p.y <= world->getTop();
+}
+
+void EnemySprite::setInAttackArea(bool inside) { tintBody(inside ? kRed : kWhite); }

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "battle/content/Distance.h"
+#include "battle/content/Enemy.h"
+#include "battle/sprites/BaseSprite.h"
+#include "engine/base/Ref.h"
+
+namespace eng {
+class Animation;
+class ProgressTimer;
+}  // namespace eng
+
+class WalkAI;
+
+// One zombie on the field. Its walking AI moves it corner by corner and
+// finally makes it beat on the wall; hits flash it red and show its blood
+// bar, and it plays a death effect before it may be removed.
+class EnemySprite : public BaseSprite {
+public:
+    // Phases of the red flash, the attack and the death effect.
+    enum { Running = 0, Ended = 1, NotStarted = 2 };
+    // Event: one blow on the wall.
+    static constexpr int kEventBlow = 0;
+
+    static eng::Ref<eng::Animation> s_cachedEnemyAnims[Enemy::kCount][Enemy::kAnimCount];
+    // Burn and fire animations of a zombie killed by a bomb.
+    static eng::Ref<eng::Animation> s_bombAnim[2];
+
+    static EnemySprite* create(Enemy* enemy, WalkAI* ai);
+    static void releaseAllAnim();
+
+    ~EnemySprite() override;
+
+    virtual bool init(Enemy* record, WalkAI* ai);
+
+    void updateFrame(float dt, IGameWorld* world) override;
+    bool canRemove(IGameWorld* world) override;
+
+    void setAnimByAction(int action);
+    void changeAnimByAction(int action);
+    void setDstCornerPos(const eng::Vec2& point);
+    bool hasToDstCorner() const;
+    // Blows every attack interval; a positive duration ends the attack after
+    // that many seconds.
+    void attack(float duration);
+
+    bool canBeattack(IGameWorld* world) const;
+    void beAttacked(int damage);
+    void deadEffect(bool burn);
+    void setInAttackArea(bool inside);
+
+    Enemy* enemy = nullptr;
+    WalkAI* walkAI = nullptr;
+    eng::Vec2 destination;
+    Distance::EnemyAction cornerAction = Distance::WalkDown;
+    bool cornerCanBeAttack = true;
+    int currentAction = -1;
+    eng::Sprite* attackFrontSprite = nullptr;
+    eng::Sprite* attackSideSprite = nullptr;
+    eng::Sprite* walkFrontSprite = nullptr;
+    eng::Sprite* walkSideSprite = nullptr;
+    int redState = NotStarted;
+    int attackState = NotStarted;
+    int deadState = NotStarted;
+    eng::Sprite* bloodBackground = nullptr;
+    eng::ProgressTimer* bloodBar = nullptr;
+    int hpLeft = 0;
+    bool untouchable = false;
+
+private:
+    EnemySprite() = default;
+
+    static eng::Animation* getEnemyAnim(const Enemy* record, Enemy::Anim anim);
+    static eng::Animation* getBombAnim(int index);
+
+    void onAttack(float dt);
+    void onAttackEnd(float dt);
+    void onRedEnd(float dt);
+
+    eng::Sprite* bodyOfAction(int action) const;
+    void tintBody(const eng::Color3B& color);
+    int percentOfHp(int hp) const;
+    void createBloodBar();
+    void addBurnEffect(const char* frame0, int animIndex);
+};

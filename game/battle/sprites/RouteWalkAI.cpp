@@ -1,0 +1,145 @@
+#include "battle/sprites/RouteWalkAI.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "battle/content/Route.h"
+#include "battle/sprites/EnemySprite.h"
+
+namespace {
+
+// Walking zombies lower on the screen are drawn in front.
+constexpr int kZOrderTop = 480;
+
+// A uniform value in [0, 1) from the C library's generator.
+double uniform() { return static_cast<double>(lrand48()) / 2147483648.0; }
+
+}  // namespace
+
+RouteWalkAI* RouteWalkAI::create(Route* route) {
+    RouteWalkAI* ai = new RouteWalkAI();
+    if (!ai->init(route)) {
+        delete ai;
+        return nullptr;
+    }
+    return eng::autoreleased(ai);
+}
+
+bool RouteWalkAI::init(Route* walked) {
+    if (walked == nullptr || walked->corners.empty()) return false;
+    route = walked;
+    return true;
+}
+
+void RouteWalkAI::aimAt(EnemySprite* sprite, const Corner* corner) {
+    sprite->cornerAction = corner->action;
+    sprite->cornerCanBeAttack = corner->canBeAttack;
+    sprite->setDstCornerPos(corner->pos);
+}
+
+void RouteWalkAI::beforeWalk(EnemySprite* sprite) {
+    const Corner* first = route->corners.front().get();
+    sprite->setPosition(first->pos);
+    sprite->setZOrder(kZOrderTop - static_cast<int>(first->pos.y));
+    aimAt(sprite, first);
+    sprite->setAnimByAction(first->action);
+    sprite->untouchable = !first->canBeAttack;
+}
+
+void RouteWalkAI::thinkAndWalk(float dt, EnemySprite* sprite, IGameWorld*) {
+    if (finished) return;
+    if (!sprite->hasToDstCorner()) {
+        walkToward(dt, sprite);
+        return;
+    }
+    const int lastIndex = static_cast<int>(route->corners.size()) - 1;
+    if (cornerIndex < lastIndex) {
+        onCornerReached(sprite);
+    } else if (endState == BeforeEnd) {
+        onLastCornerReached(sprite);
+    } else {
+        startAttack(sprite);
+    }
+}
+
+void RouteWalkAI::onCornerReached(EnemySprite* sprite) {
+    // The action and attackability belong to the corner just reached.
+    sprite->changeAnimByAction(sprite->cornerAction);
+    sprite->untouchable = !sprite->cornerCanBeAttack;
+    ++cornerIndex;
+    aimAt(sprite, route->corners[cornerIndex].get());
+}
+
+void RouteWalkAI::onLastCornerReached(EnemySprite* sprite) {
+    endState = Spreading;
+    const Corner* last = route->corners.back().get();
+    sprite->cornerAction = last->action;
+    sprite->cornerCanBeAttack = last->canBeAttack;
+    if (uniform() >= 0.5) {
+        startAttack(sprite);
+        return;
+    }
+    // Half the zombies take one more small step so that they do not all
+    // strike the wall from the same point.
+    const int dx = static_cast<int>(uniform() * last->spreadRange.x + 5);
+    const int dy = static_cast<int>(uniform() * last->spreadRange.y + 5);
+    const int down = std::min(dy, 0);
+    const eng::Vec2& at = sprite->position();
+    sprite->setDstCornerPos({at.x + static_cast<float>(dx), at.y + static_cast<float>(down)});
+
+    Distance::EnemyAction direction;
+    if (dx == 0 || (down != 0 && uniform() < 0.5)) {
+        direction = Distance::WalkDown;
+    } else {
+        direction = dx >= 0 ? Distance::WalkRight : Distance::WalkLeft;
+    }
+    sprite->changeAnimByAction(direction);
+}
+
+void RouteWalkAI::startAttack(EnemySprite* sprite) {
+    sprite->changeAnimByAction(sprite->cornerAction);
+    sprite->untouchable = !sprite->cornerCanBeAttack;
+    sprite->attack(-1);
+    finished = true;
+    endState = Finished;
+}
+
+void RouteWalkAI::walkToward(float dt, EnemySprite* sprite) {
+    // A zombie flashing red after a hit stands still.
+    if (sprite->redState == EnemySprite::Running) return;
+    eng::Vec2 p = sprite->position();
+    const eng::Vec2& to = sprite->destination;
+    const Enemy* enemy = sprite->enemy;
+    switch (sprite->currentAction) {
+        case Distance::WalkLeft:
+        case Distance::WalkRight: {
+            const bool left = sprite->currentAction == Distance::WalkLeft;
+            const float nx = left ? p.x - dt * enemy->speedX : p.x + dt * enemy->speedX;
+            if (left ? nx <= to.x : nx >= to.x) {
+                p.x = to.x;
+                sprite->setPosition(p);
+                if (static_cast<int>(p.y - to.y) != 0) sprite->changeAnimByAction(Distance::WalkDown);
+                return;
+            }
+            p.x = nx;
+            break;
+        }
+        case Distance::WalkDown: {
+            const float ny = p.y - dt * enemy->speedY;
+            sprite->setZOrder(kZOrderTop - static_cast<int>(p.y));
+            if (ny <= to.y) {
+                p.y = to.y;
+                sprite->setPosition(p);
+                const int across = static_cast<int>(to.x - p.x);
+                if (across > 0) sprite->changeAnimByAction(Distance::WalkRight);
+                if (across < 0) sprite->changeAnimByAction(Distance::WalkLeft);
+                return;
+            }
+            p.y = ny;
+            break;
+        }
+        default:
+            return;  // attacking: no movement
+    }
+    sprite->setPosition(p);
+}

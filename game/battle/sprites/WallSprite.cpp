@@ -1,0 +1,49 @@
+#include "battle/sprites/WallSprite.h"
+
+#include "battle/sprites/Wall.h"
+#include "core/Utils.h"
+
+WallSprite* WallSprite::create(Wall* wall) {
+    WallSprite* sprite = new WallSprite();
+    if (!sprite->init(wall)) {
+        delete sprite;
+        return nullptr;
+    }
+    return eng::autoreleased(sprite);
+}
+
+bool WallSprite::init(Wall* record) {
+    if (record == nullptr || !eng::Sprite::init()) return false;
+    wall = record;
+    hpLeft = record->hp;
+    showPicture(record->picture);
+    return true;
+}
+
+void WallSprite::showPicture(const std::string& frame) {
+    if (eng::SpriteFrame* shown = Utils::spriteFrameByName(frame.c_str())) setSpriteFrame(shown);
+}
+
+void WallSprite::beattack(int damage) {
+    if (hpLeft < 1) return;
+    if (redState != Red) {
+        showPicture(wall->redPicture);
+        redState = Red;
+    } else {
+        unschedule(&WallSprite::onRedEnd);
+    }
+    scheduleOnce(&WallSprite::onRedEnd, wall->redTime);
+    hpLeft -= damage;
+    // A blow that takes the last hit point destroys the wall too, so that no
+    // zombie goes on beating a wall that is gone.
+    if (hpLeft <= 0) {
+        hpLeft = 0;
+        spent = true;
+    }
+    sendEvent(kEventHit, nullptr, 0, 0);
+}
+
+void WallSprite::onRedEnd(float) {
+    redState = RedEnded;
+    showPicture(wall->picture);
+}

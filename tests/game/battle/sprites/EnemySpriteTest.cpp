@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include "battle/sprites/EnemySprite.h"
+#include "battle/sprites/RouteWalkAI.h"
+#include "engine/actions/Animation.h"
+#include "engine/scene/ProgressTimer.h"
+#include "game/battle/sprites/ZombieFixture.h"
+
+namespace {
+
+constexpr eng::Color3B kRed{255, 0, 0};
+constexpr eng::Color3B kWhite{255, 255, 255};
+
+class EnemySpriteTest : public ZombieFixture {
+protected:
+    // A zombie walking down a long way from (400, 400).
+    EnemySprite* addWalker() { return addZombie({{{400, 400}, Distance::WalkDown}, {{400, 100}, Distance::AttackFront}}); }
+
+    static std::vector<eng::Sprite*> bodies(const EnemySprite* zombie) {
+        return {zombie->attackFrontSprite, zombie->attackSideSprite, zombie->walkFrontSprite, zombie->walkSideSprite};
+    }
+    static void expectTint(const EnemySprite* zombie, const eng::Color3B& color) {
+        for (const eng::Sprite* body : bodies(zombie)) EXPECT_EQ(body->color(), color);
+    }
+};
+
+TEST_F(EnemySpriteTest, StartsOnItsRouteWithOneBodyShownAndTheBarHiddenAboveIt) {
+    EnemySprite* zombie = addWalker();
+    EXPECT_STREQ(zombie->name, "EnemySprite");
+    EXPECT_EQ(zombie->hpLeft, record.hp);
+    EXPECT_EQ(zombie->position(), eng::Vec2(400, 400));
+    EXPECT_EQ(zombie->zOrder(), 80);
+    EXPECT_EQ(zombie->currentAction, Distance::WalkDown);
+    EXPECT_TRUE(zombie->walkFrontSprite->isVisible());
+    EXPECT_FALSE(zombie->walkSideSprite->isVisible());
+    EXPECT_FALSE(zombie->attackFrontSprite->isVisible());
+    EXPECT_FALSE(zombie->attackSideSprite->isVisible());
+    for (const eng::Sprite* body : bodies(zombie)) EXPECT_EQ(body->anchorPoint(), eng::Vec2(0.5f, 0.0f));
+    EXPECT_FALSE(zombie->bloodBackground->isVisible());
+    EXPECT_FALSE(zombie->bloodBar->isVisible());
+    EXPECT_EQ(zombie->bloodBar->position(), eng::Vec2(0, kWalkSideHeight + record.bloodBarOffset));
+    EXPECT_FLOAT_EQ(zombie->bloodBar->percentage(), 100.0f);
+    EXPECT_EQ(EnemySprite::create(nullptr, RouteWalkAI::create(routes.back().get())), nullptr);
+    EXPECT_EQ(EnemySprite::create(&record, nullptr), nullptr);
+}
+
+TEST_F(EnemySpriteTest, ShownActionPicksBodyMirrorAndAnimation) {
+    struct Case {
+        Distance::EnemyAction action;
+        eng::Sprite* EnemySprite::*body;
+        bool mirrored;
+        const char* firstFrame;
+        const char* secondFrame;
+        float delay;
+    };
+    const Case cases[] = {
+        {Distance::WalkLeft, &EnemySprite::walkSideSprite, true, "z_walk_side_00.png", "z_walk_side_01.png", 0.2f},
+        {Distance::WalkRight, &EnemySprite::walkSideSprite, false, "z_walk_side_00.png", "z_walk_side_01.png", 0.2f},
+        {Distance::WalkDown, &EnemySprite::walkFrontSprite, false, "z_walk_front_00.png", "z_walk_front_01.png", 0.2f},
+        {Distance::AttackLeft, &EnemySprite::attackSideSprite, true, "z_attack_side_00.png", "z_attack_side_01.png", 0.4f},
+        {Distance::AttackRight, &EnemySprite::attackSideSprite, false, "z_attack_side_00.png", "z_attack_side_01.png", 0.4f},
+        {Distance::AttackFront, &EnemySprite::attackFrontSprite, false, "z_attack_front_00.png", "z_attack_front_01.png", 0.4f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        EnemySprite* zombie = addZombie({{{400, 400}, c.action}});
+        eng::Sprite* body = zombie->*c.body;
+        EXPECT_TRUE(body->isVisible());
+        EXPECT_EQ(body->isFlipX(), c.mirrored);
+        EXPECT_TRUE(shows(body, c.firstFrame));
+        EXPECT_EQ(body->numberOfRunningActions(), 1u);
+        seconds(c.delay - kFrame);
+        EXPECT_TRUE(shows(body, c.firstFrame));
+        frames(2);
+        EXPECT_TRUE(shows(body, c.secondFrame));
+    }
+}
+
+TEST_F(EnemySpriteTest, ChangingActionHidesTheOldBodyAndStopsItsAnimation) {
+    EnemySprite* zombie = addWalker();
+    zombie->changeAnimByAction(Distance::AttackLeft);
+    EXPECT_FALSE(zombie->walkFrontSprite->isVisible());
+    EXPECT_EQ(zombie->walkFrontSprite->numberOfRunningActions(), 0u);
+    EXPECT_TRUE(zombie->attackSideSprite->isVisible());
+    EXPECT_EQ(zombie->currentAction, Distance::AttackLeft);
+}
+
+TEST_F(EnemySpriteTest, HitFlashesRedAndPausesTheAnimationForTheRedTime) {
+    record.redTime = 0.1f;
+    EnemySprite* zombie = addWalker();
+    frames(5);
+    zombie->beAttacked(10);
+    EXPECT_EQ(zombie->redState, EnemySprite::Running);
+    expectTint(zombie, kRed);
+    const bool wasShowing = shows(zombie->walkFrontSprite, "z_walk_front_00.png");
+    frames(5);
+    EXPECT_EQ(shows(zombie->walkFrontSprite, "z_walk_front_00.png"), wasShowing);
+    frames(2);
+    EXPECT_EQ(zombie->redState, EnemySprite::Ended);
+    expectTint(zombie, kWhite);
+}
+
+TEST_F(EnemySpriteTest, SecondHitWithinTheFlashRestartsItsTime) {
+    record.redTime = 0.1f;
+    EnemySprite* zombie = addWalker();
+    zombie->beAttacked(10);
+    frames(3);
+    zombie->beAttacked(10);
+    frames(5);  // past the end of the first flash
+    EXPECT_EQ(zombie->redState, EnemySprite::Running);
+    expectTint(zombie, kRed);
+    frames(2);
+    EXPECT_EQ(zombie->redState, EnemySprite::Ended);
+    expectTint(zombie, kWhite);
+}
+
+TEST_F(EnemySpriteTest, HitPointsAndBarAfterOneHit) {
+    struct Case {
+        int damage;
+        int hpLeft;
+        float percentage;
+    };
+    // 100 hit points; no damage at all kills outright.
+    const Case cases[] = {{30, 70, 70}, {1, 99, 99}, {100, 0, 0}, {250, 0, 0}, {0, 0, 0}, {-5, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        EnemySprite* zombie = addWalker();
+        zombie->beAttacked(c.damage);
+        EXPECT_EQ(zombie->hpLeft, c.hpLeft);
+        EXPECT_TRUE(zombie->bloodBar->isVisible());
+        EXPECT_TRUE(zombie->bloodBackground->isVisible());
+        // The bar starts from the old value and runs down at 150 % a second.
+        EXPECT_FLOAT_EQ(zombie->bloodBar->percentage(), 100.0f);
+        seconds((100 - c.percentage) / 150.0f + 2 * kFrame);
+        EXPECT_FLOAT_EQ(zombie->bloodBar->percentage(), c.percentage);
+    }
+}
+
+TEST_F(EnemySpriteTest, BarFadesAwayAfterTheLastHitAndASecondHitContinuesFromWhereItIs) {
+    EnemySprite* zombie = addWalker();
+    zombie->beAttacked(30);
+    seconds(0.1f);
+    const float midway = zombie->bloodBar->percentage();
+    EXPECT_GT(midway, 70.0f);
+    EXPECT_LT(midway, 100.0f);
+    zombie->beAttacked(30);
+    EXPECT_FLOAT_EQ(zombie->bloodBar->percentage(), midway);
+    const float runDown = (midway - 40) / 150.0f + 2 * kFrame;
+    seconds(runDown);
+    EXPECT_FLOAT_EQ(zombie->bloodBar->percentage(), 40.0f);
+
+    seconds(1.0f - runDown);  // 1.0 s after the second hit: fading
+    EXPECT_TRUE(zombie->bloodBackground->isVisible());
+    EXPECT_LT(zombie->bloodBackground->opacity(), 255);
+    seconds(0.15f);
+    EXPECT_FALSE(zombie->bloodBackground->isVisible());
+    EXPECT_FALSE(zombie->bloodBar->isVisible());
+
+    zombie->beAttacked(10);  // a fresh bar shows the current hit points first
+    EXPECT_TRUE(zombie->bloodBar->isVisible());
+    EXPECT_EQ(zombie->bloodBar->opacity(), 255);
+    EXPECT_FLOAT_EQ(zombie->bloodBar->percentage(), 40.0f);
+}
+
+TEST_F(EnemySpriteTest, RecordWithoutHitPointsShowsAnEmptyBarInsteadOfFailing) {
+    record.hp = 0;
+    EnemySprite* zombie = addWalker();
+    zombie->beAttacked(5);
+    EXPECT_EQ(zombie->hpLeft, 0);
+    seconds(0.1f);
+    EXPECT_FLOAT_EQ(zombie->bloodBar->percentage(), 0.0f);
+}
+
+TEST_F(EnemySpriteTest, BlowsOnTheWallComeEveryAttackInterval) {
+    EnemySprite* zombie = addWalker();
+    zombie->attack(-1);
+    EXPECT_EQ(zombie->attackState, EnemySprite::Running);
+    seconds(0.4f - kFrame);
+    EXPECT_EQ(log.countOf(EnemySprite::kEventBlow), 0);
+    frames(2);
+    EXPECT_EQ(log.countOf(EnemySprite::kEventBlow), 1);
+    seconds(0.8f);
+    EXPECT_EQ(log.countOf(EnemySprite::kEventBlow), 3);
+    for (const auto& event : log.events) {
+        EXPECT_EQ(event.sender, zombie);
+        EXPECT_EQ(event.id, EnemySprite::kEventBlow);
+        EXPECT_EQ(event.data, nullptr);
+        EXPECT_EQ(event.value, 0);
+        EXPECT_EQ(event.value2, 0);
+    }
+}
+
+TEST_F(EnemySpriteTest, TimedAttackStrikesOneMoreBlowAfterItEnds) {
+    EnemySprite* zombie = addWalker();
+    zombie->attack(1.0f);
+    seconds(1.0f + kFrame);
+    EXPECT_EQ(zombie->attackState, EnemySprite::Ended);
+    EXPECT_EQ(log.countOf(EnemySprite::kEventBlow), 2);
+    seconds(3.0f);
+    EXPECT_EQ(log.countOf(EnemySprite::kEventBlow), 3);
+}
+
+TEST_F(EnemySpriteTest, KilledZombieStrikesNoMore) {
+    for (const bool deathEffect : {true, false}) {
+        SCOPED_TRACE(deathEffect);
+        log.events.clear();
+        EnemySprite* zombie = addWalker();
+        zombie->attack(-1);
+        seconds(0.9f);
+        ASSERT_EQ(log.countOf(EnemySprite::kEventBlow), 2);
+        zombie->beAttacked(0);
+        if (deathEffect) zombie->deadEffect(false);
+        seconds(2.0f);
+        EXPECT_EQ(log.countOf(EnemySprite::kEventBlow), 2);
+    }
+}
+
+TEST_F(EnemySpriteTest, DeathEffectPlaysThenLiesTwoSecondsAndFadesBeforeRemoval) {
+    EnemySprite* zombie = addWalker();
+    zombie->beAttacked(500);
+    EXPECT_TRUE(zombie->canRemove(&world));  // dead with no effect started
+    const std::size_t childrenBefore = zombie->children().size();
+    zombie->deadEffect(false);
+    EXPECT_EQ(zombie->deadState, EnemySprite::Running);
+    EXPECT_EQ(zombie->zOrder(), 0);
+    for (const eng::Sprite* body : bodies(zombie)) EXPECT_FALSE(body->isVisible());
+    EXPECT_FALSE(zombie->bloodBackground->isVisible());
+    EXPECT_FALSE(zombie->bloodBar->isVisible());
+    ASSERT_EQ(zombie->children().size(), childrenBefore + 1);
+    const auto* corpse = static_cast<const eng::Sprite*>(zombie->children().back());
+    EXPECT_EQ(corpse->anchorPoint(), record.deathAnchor);
+    EXPECT_TRUE(shows(corpse, "z_dead_00.png"));
+
+    // Eight frames of 0.2 s, 2 s lying, 0.2 s fading.
+    seconds(1.6f + kFrame);
+    EXPECT_TRUE(shows(corpse, "z_dead_07.png"));
+    seconds(2.1f);
+    EXPECT_FALSE(zombie->canRemove(&world));
+    EXPECT_LT(corpse->opacity(), 255);
+    seconds(0.1f + kFrame);
+    EXPECT_EQ(zombie->deadState, EnemySprite::Ended);
+    EXPECT_TRUE(zombie->canRemove(&world));
+}
+
+TEST_F(EnemySpriteTest, BurnedZombieShowsFlamesThatHideWhenBurntOut) {
+    EnemySprite* zombie = addWalker();
+    zombie->beAttacked(0);
+    const std::size_t childrenBefore = zombie->children().size();
+    zombie->deadEffect(true);
+    ASSERT_EQ(zombie->children().size(), childrenBefore + 3);
+    const auto* burn = static_cast<const eng::Sprite*>(zombie->children()[childrenBefore + 1]);
+    const auto* fire = static_cast<const eng::Sprite*>(zombie->children()[childrenBefore + 2]);
+    EXPECT_TRUE(shows(burn, "gurad_fire_enemy_00.png"));
+    EXPECT_TRUE(shows(fire, "gurad_fire_00.png"));
+    EXPECT_EQ(burn->anchorPoint(), eng::Vec2(0.5f, 0.0f));
+    // Eight and nine frames of 0.3 s.
+    seconds(2.4f - 2 * kFrame);
+    EXPECT_TRUE(burn->isVisible());
+    seconds(4 * kFrame);
+    EXPECT_FALSE(burn->isVisible());
+    EXPECT_TRUE(fire->isVisible());
+    seconds(0.3f);
+    EXPECT_FALSE(fire->isVisible());
+}
+
+TEST_F(EnemySpriteTest, CanBeHitOnlyInsideTheFieldAndNotWhenUntouchable) {
+    struct Case {
+        eng::Vec2 at;
+        bool untouchable;
+        bool hittable;
+    };
+    const Case cases[] = {{{400, 240}, false, true},  {{-20, 240}, false, true},  {{-21, 240}, false, false},
+                          {{820, -20}, false, true},  {{821, 240}, false, false}, {{400, 501}, false, false},
+                          {{400, -20.5f}, false, false}, {{400, 240}, true, false}};
+    EnemySprite* zombie = addWalker();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y << " " << c.untouchable);
+        zombie->setPosition(c.at);
+        zombie->untouchable = c.untouchable;
+        EXPECT_EQ(zombie->canBeattack(&world), c.hittable);
+    }
+}
+
+TEST_F(EnemySpriteTest, InsideARocketsAreaItIsTintedRed) {
+    EnemySprite* zombie = addWalker();
+    zombie->setInAttackArea(true);
+    expectTint(zombie, kRed);
+    zombie->setInAttackArea(false);
+    expectTint(zombie, kWhite);
+}
+
+TEST_F(EnemySpriteTest, AnimationsAreSharedPerTypeUntilReleased) {
+    EnemySprite* first = addWalker();
+    EXPECT_TRUE(EnemySprite::s_cachedEnemyAnims[record.type][Enemy::WalkFront]);
+    const eng::Animation* cached = EnemySprite::s_cachedEnemyAnims[record.type][Enemy::WalkFront].get();
+    EXPECT_EQ(cached->frames().size(), 7u);
+    addWalker();
+    EXPECT_EQ(EnemySprite::s_cachedEnemyAnims[record.type][Enemy::WalkFront].get(), cached);
+    first->beAttacked(0);
+    first->deadEffect(true);
+    EXPECT_TRUE(EnemySprite::s_bombAnim[0]);
+    EXPECT_TRUE(EnemySprite::s_bombAnim[1]);
+    EnemySprite::releaseAllAnim();
+    EXPECT_FALSE(EnemySprite::s_cachedEnemyAnims[record.type][Enemy::WalkFront]);
+    EXPECT_FALSE(EnemySprite::s_bombAnim[0]);
+}
+
+}  // namespace
