@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "battle/sprites/Wall.h"
+#include "battle/sprites/WallSprite.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/sprites/EventLog.h"
+#include "game/battle/sprites/SpriteFixture.h"
+
+namespace {
+
+class WallSpriteTest : public SpriteFixture {
+protected:
+    void SetUp() override {
+        SpriteFixture::SetUp();
+        addFrames({"wall_01.png", "wall_01_red.png", "wall_02.png", "wall_02_red.png", "wall_03.png",
+                   "wall_03_red.png"},
+                  200, 40);
+        wall = WallSprite::create(Wall::getWall(0));
+        log.listenTo(wall);
+        scene->addChild(wall);
+    }
+    bool isRed() const { return shows(wall, "wall_01_red.png"); }
+
+    WallSprite* wall = nullptr;
+    EventLog log;
+};
+
+TEST_F(WallSpriteTest, ThreeWallsOfFifteenHundredWithTheirPictures) {
+    struct Case {
+        int type;
+        const char* picture;
+        const char* redPicture;
+    };
+    const Case cases[] = {{0, "wall_01.png", "wall_01_red.png"},
+                          {1, "wall_02.png", "wall_02_red.png"},
+                          {2, "wall_03.png", "wall_03_red.png"}};
+    for (const Case& c : cases) {
+        const Wall* record = Wall::getWall(c.type);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->hp, 1500);
+        EXPECT_FLOAT_EQ(record->redTime, 0.5f);
+        EXPECT_EQ(record->picture, c.picture);
+        EXPECT_EQ(record->redPicture, c.redPicture);
+    }
+    EXPECT_EQ(Wall::getWall(-1), nullptr);
+    EXPECT_EQ(Wall::getWall(3), nullptr);
+    EXPECT_EQ(WallSprite::create(nullptr), nullptr);
+}
+
+TEST_F(WallSpriteTest, StartsWholeShowingItsPicture) {
+    EXPECT_EQ(wall->hpLeft, 1500);
+    EXPECT_EQ(wall->redState, WallSprite::NeverHit);
+    EXPECT_TRUE(shows(wall, "wall_01.png"));
+    EXPECT_STREQ(wall->name, "BaseSprite");
+}
+
+TEST_F(WallSpriteTest, BlowTakesHitPointsAndFlashesRedForHalfASecond) {
+    wall->beattack(40);
+    EXPECT_EQ(wall->hpLeft, 1460);
+    EXPECT_TRUE(isRed());
+    EXPECT_EQ(wall->redState, WallSprite::Red);
+    ASSERT_EQ(log.events.size(), 1u);
+    EXPECT_EQ(log.events[0].id, WallSprite::kEventHit);
+    EXPECT_EQ(log.events[0].data, nullptr);
+    seconds(0.5f - kFrame);
+    EXPECT_TRUE(isRed());
+    frames(2);
+    EXPECT_FALSE(isRed());
+    EXPECT_TRUE(shows(wall, "wall_01.png"));
+    EXPECT_EQ(wall->redState, WallSprite::RedEnded);
+}
+
+TEST_F(WallSpriteTest, SecondBlowKeepsItRedUntilHalfASecondAfterIt) {
+    wall->beattack(10);
+    seconds(0.3f);
+    wall->beattack(10);
+    seconds(0.4f);  // 0.7 s after the first blow
+    EXPECT_TRUE(isRed());
+    seconds(0.1f + kFrame);
+    EXPECT_FALSE(isRed());
+    EXPECT_EQ(log.countOf(WallSprite::kEventHit), 2);
+}
+
+TEST_F(WallSpriteTest, LastHitPointsGoneMakeTheWallSpentAndDeaf) {
+    struct Case {
+        int firstBlow;
+        int hpLeft;
+        bool spent;
+    };
+    // A blow that leaves exactly nothing destroys the wall as well.
+    const Case cases[] = {{1499, 1, false}, {1500, 0, true}, {4000, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstBlow);
+        WallSprite* fresh = WallSprite::create(Wall::getWall(0));
+        EventLog heard;
+        heard.listenTo(fresh);
+        fresh->beattack(c.firstBlow);
+        EXPECT_EQ(fresh->hpLeft, c.hpLeft);
+        EXPECT_EQ(fresh->spent, c.spent);
+        fresh->beattack(1);
+        EXPECT_EQ(fresh->hpLeft, 0);
+        EXPECT_EQ(heard.countOf(WallSprite::kEventHit), c.spent ? 1 : 2);
+        fresh->beattack(1);
+        EXPECT_EQ(fresh->hpLeft, 0);
+        EXPECT_TRUE(fresh->spent);
+    }
+}
+
+}  // namespace
