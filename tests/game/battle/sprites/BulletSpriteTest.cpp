@@ -62,9 +62,9 @@ TEST_F(BulletSpriteTest, FliesStraightAlongItsAngle) {
 }
 
 TEST_F(BulletSpriteTest, StraightUpHasNoDriftAndLeftGetsTheTinySineOfPi) {
-    BulletSprite* up = addBullet({400, 100});
+    BulletSprite* up = addBullet({0, 100});
     up->updateFrame(0.5f, &world);
-    EXPECT_EQ(up->position().x, 400.0f);
+    EXPECT_EQ(up->position().x, 0.0f);
 
     BulletSprite* left = addBullet({400, 0});
     left->setAngle(180);

@@ -75,11 +75,14 @@ TEST_F(RouteWalkAITest, WalksCornerByCornerWithEachLegsActionAndAttackability) {
 TEST_F(RouteWalkAITest, WalkingDownBringsTheZombieForward) {
     EnemySprite* zombie = addZombie({{{400, 300}, Distance::WalkDown}, {{400, 100}, Distance::AttackFront}});
     EXPECT_EQ(zombie->zOrder(), 180);
-    step(zombie, 61);  // turn at the first corner, then 30 points down
-    EXPECT_NEAR(zombie->position().y, 270, 0.01);
-    // Set from the height before the step.
-    EXPECT_NEAR(zombie->zOrder(), 210, 1);
-    EXPECT_GT(zombie->zOrder(), 209);
+    zombie->updateFrame(kFrame, &world);  // aims at the second corner
+    // Each step sets the depth from the height it starts at.
+    zombie->updateFrame(0.5f, &world);
+    EXPECT_EQ(zombie->position().y, 285.0f);
+    EXPECT_EQ(zombie->zOrder(), 180);
+    zombie->updateFrame(0.5f, &world);
+    EXPECT_EQ(zombie->position().y, 270.0f);
+    EXPECT_EQ(zombie->zOrder(), 195);
 }
 
 TEST_F(RouteWalkAITest, StepsSnapOntoTheDestinationAndTurnOnTheSameFrame) {
