@@ -119,9 +119,9 @@ void Scheduler::unscheduleAll(Object* target) {
 }
 
 void Scheduler::forget(Object* target) {
-    auto it = m_entries.find(target);
-    if (it == m_entries.end()) return;
     unscheduleAll(target);
+    auto it = m_entries.find(target);  // unscheduling may have dropped it
+    if (it == m_entries.end()) return;
     // A later object at the same address must start afresh, so the entry
     // leaves the map now; if a frame list still holds it, purge frees it.
     Entry& entry = *it->second;
