@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "flows/GameRun.h"
+
+namespace {
+
+using nlohmann::json;
+
+class HeadlessProgramTest : public ::testing::Test {
+protected:
+    GameRunner runner{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+};
+
+TEST_F(HeadlessProgramTest, AMalformedLineStopsTheRunBeforeItStarts) {
+    const GameRun run = runner.play("wait 1\n# a comment\ntap 400\nwait 1\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("line 3: 'tap' takes X Y: tap 400"), std::string::npos) << run.errors;
+    EXPECT_TRUE(run.report.is_null()) << "nothing ran, nothing to report";
+}
+
+TEST_F(HeadlessProgramTest, AnUnreachedScreenStopsWithExitThreeAndStillReports) {
+    const GameRun run = runner.play("wait 0.5\nuntil screen 6 2\nwait 5\n");
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.errors.find("line 2: screen 6 not reached within 2 s (the screen is 0)"), std::string::npos)
+        << run.errors;
+    ASSERT_TRUE(run.report.is_object());
+    EXPECT_EQ(run.report["frames"], 150) << "0.5 s and the 2 s it waited, not the wait after";
+    EXPECT_EQ(run.report["quit"], false);
+}
+
+TEST_F(HeadlessProgramTest, TheReportCarriesTheStateOfTheRun) {
+    const GameRun run = runner.play(std::string(journey::kToMainMenu) + "wait 2\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const json& report = run.report;
+    EXPECT_EQ(report["screen"], 2);
+    EXPECT_EQ(report["gold"], 10000);
+    const int frames = report["frames"].get<int>();
+    EXPECT_NEAR(report["seconds"].get<double>(), frames / 60.0, 1e-9);
+    EXPECT_EQ(report["toasts"], json::array());
+    EXPECT_EQ(report["usageReports"], json::array());
+    // The store's keys as the game wrote them; the login check ran at the
+    // virtual time given by --time, which follows the frames.
+    const json& settings = report["settings"];
+    EXPECT_EQ(settings["count"], "1");
+    const long long lastTime = std::stoll(settings["lastTime"].get<std::string>());
+    EXPECT_GE(lastTime, GameRunner::kNoon + 8);
+    EXPECT_LE(lastTime, GameRunner::kNoon + frames / 60);
+    EXPECT_EQ(settings["enemyKillNum"], "0");
+}
+
+TEST_F(HeadlessProgramTest, WithoutAScriptItRunsTheGivenSeconds) {
+    const GameRun empty = runner.play("");
+    ASSERT_EQ(empty.exitCode, 0) << empty.errors;
+    EXPECT_EQ(empty.report["frames"], 0) << "an empty script runs nothing";
+
+    const std::filesystem::path report = runner.folder() / "plain.json";
+    const GameRun run = runner.run({"--headless", "--content", LASTWALL_CONTENT_DIR, "--data-dir",
+                                    (runner.folder() / "data").string(), "--seconds", "2.5", "--report", report.string()},
+                                   report);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.report["frames"], 150);
+    EXPECT_EQ(run.report["screen"], 0);
+}
+
+TEST_F(HeadlessProgramTest, ScreenshotsAreWrittenAsPictures) {
+    const GameRun run = runner.play("wait 1\nscreenshot splash\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::filesystem::path shot = runner.screenshots() / "splash.png";
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    std::ifstream in(shot, std::ios::binary);
+    std::string header(24, '\0');
+    in.read(header.data(), 24);
+    EXPECT_EQ(header.substr(1, 3), "PNG");
+    const auto be32 = [&](int at) {
+        return (static_cast<unsigned char>(header[at]) << 24) | (static_cast<unsigned char>(header[at + 1]) << 16) |
+               (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 800);
+    EXPECT_EQ(be32(20), 480);
+}
+
+TEST_F(HeadlessProgramTest, BadCommandLinesAndMissingContentAreRefusedClearly) {
+    const std::string data = (runner.folder() / "data").string();
+    const struct {
+        std::vector<std::string> arguments;
+        int exitCode;
+        const char* complaint;
+    } cases[] = {
+        {{"--headless", "--seed", "x"}, 2, "--seed needs an integer, not 'x'"},
+        {{"--script", "s.txt"}, 2, "--script works only with --headless"},
+        {{"--headless", "--script", "/nonexistent/s.txt", "--data-dir", data}, 2, "cannot read the script"},
+        {{"--headless", "--seconds", "1", "--content", "/nonexistent", "--data-dir", data}, 1,
+         "no game content in '/nonexistent'"},
+    };
+    for (const auto& c : cases) {
+        const GameRun run = runner.run(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.complaint;
+        EXPECT_NE(run.errors.find(c.complaint), std::string::npos) << run.errors;
+    }
+}
+
+TEST_F(HeadlessProgramTest, HelpAndVersion) {
+    const GameRun help = runner.run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("until screen N [S]"), std::string::npos) << help.output;
+    const GameRun version = runner.run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output.rfind("lastwall ", 0), 0u) << version.output;
+}
+
+}  // namespace

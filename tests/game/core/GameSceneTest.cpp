@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/CallJava.h"
+#include "core/GameLevel.h"
+#include "core/GameManager.h"
+#include "core/GameScene.h"
+#include "engine/input/MenuItemSprite.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/HostCall.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "game/ui/UiFixture.h"
+#include "ui/dialogs/AlertLayer.h"
+#include "ui/dialogs/AwardLayer.h"
+#include "ui/screens/HelpLayer.h"
+#include "ui/screens/LoadingLayer.h"
+#include "ui/screens/MainLayer.h"
+
+namespace {
+
+constexpr int kFps = 60;
+
+// The start-up in frames of 1/60 s. The splash fades in for 0.6 s, waits
+// 0.2 s, stays 3 s, fades out for 0.6 s and waits 0.2 s: 4.6 s. The three
+// loading steps follow 0.5, 0.1 and 0.1 s later; the last one animates the
+// bar from the 6.67 % it has reached to 100 at 30 ms a percent: 2.8 s.
+constexpr int kSplashEnds = 276;
+constexpr int kStep1 = kSplashEnds + 30;
+constexpr int kStep2 = kStep1 + 6;
+constexpr int kStep3 = kStep2 + 6;
+constexpr int kLoaded = kStep3 + 168;
+
+class GameSceneTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        eng::HostCall::instance().registerMethod(CallJava::s_cls_NativeCallJava, CallJava::s_method_doLog,
+                                                 CallJava::s_sig_doLog, [this](const eng::HostCall::Arguments& a) {
+                                                     reports.push_back(std::get<int>(a[0]));
+                                                 });
+        eng::Director::instance().runWithScene(GameScene::scene());
+        game = GameScene::running();
+        ASSERT_NE(game, nullptr);
+    }
+    void TearDown() override {
+        eng::HostCall::instance().unregisterAll();
+        UiFixture::TearDown();
+    }
+
+    bool ended() const { return eng::Director::instance().hasEnded(); }
+
+    void reachMainMenu() {
+        runFrames(kLoaded + 2);
+        tap({400, 240});
+        ASSERT_EQ(game->currentScreen, GameScene::kScreenMain);
+    }
+    // The award board opens during the intro; taking it ends the intro.
+    void takeAward() {
+        runSeconds(2);
+        auto* board = dynamic_cast<AwardLayer*>(game->mainLayer->getChildByTag(MainLayer::kTagAwardDialog));
+        ASSERT_NE(board, nullptr);
+        const auto items = menuItemsUnder(board);
+        ASSERT_EQ(items.size(), 1u);
+        tapItem(items[0]);
+        runSeconds(0.1);
+        ASSERT_EQ(game->mainLayer->getChildByTag(MainLayer::kTagAwardDialog), nullptr);
+    }
+    std::vector<AlertLayer*> alerts() const {
+        std::vector<AlertLayer*> found;
+        for (eng::Node* child : game->children()) {
+            if (auto* alert = dynamic_cast<AlertLayer*>(child)) found.push_back(alert);
+        }
+        return found;
+    }
+    std::vector<std::pair<int, int>> pageStack() const {
+        std::vector<std::pair<int, int>> stack;
+        for (const Res::Page& page : game->pages) stack.emplace_back(page.screen, page.param);
+        return stack;
+    }
+
+    GameScene* game = nullptr;
+    std::vector<int> reports;
+};
+
+TEST_F(GameSceneTest, StartUpShowsTheSplashThenLoadsInThreeStepsAndWaitsForATap) {
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenSplash);
+    EXPECT_NE(game->getChildByTag(GameScene::kTagSplash), nullptr);
+    runFrames(kSplashEnds - 1);
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenSplash);
+    runFrames(2);
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenLoading);
+    EXPECT_EQ(game->getChildByTag(GameScene::kTagSplash), nullptr) << "the splash is removed";
+    EXPECT_EQ(pageStack(), (std::vector<std::pair<int, int>>{{0, 0}}));
+    EXPECT_FLOAT_EQ(game->loadProgress, 0.0f);
+
+    // The bar's targets: 0, 30, 60, 100, one step after the other.
+    const struct {
+        int frame;
+        float progress;
+    } steps[] = {{kStep1 - 1, 0}, {kStep1 + 1, 30}, {kStep2 + 1, 60}, {kStep3 + 1, 100}};
+    for (const auto& step : steps) {
+        runFrames(step.frame - static_cast<int>(driver->frame()));
+        EXPECT_FLOAT_EQ(game->loadProgress, step.progress) << "frame " << step.frame;
+    }
+    EXPECT_EQ(GameManager::sharedInstance()->getGolden(), GameManager::kGoldenAtFirstStart) << "step 1 read the data";
+
+    // A tap before the bar is full is swallowed.
+    tap({400, 240});
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenLoading);
+    runFrames(kLoaded - 2 - static_cast<int>(driver->frame()));
+    EXPECT_FALSE(game->loadingLayer->tapLabel->isVisible());
+    runFrames(4);
+    EXPECT_TRUE(game->loadingLayer->tapLabel->isVisible()) << "loaded at 8.1 s";
+
+    tap({400, 240});
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenMain);
+    EXPECT_TRUE(game->pages.empty());
+    EXPECT_FALSE(game->loadingLayer->isVisible());
+    EXPECT_TRUE(game->mainLayer->isVisible());
+    EXPECT_EQ(game->currentLayer, game->mainLayer);
+}
+
+TEST_F(GameSceneTest, HelpAndBack) {
+    reachMainMenu();
+    takeAward();
+    game->onMainLayerEvent({game->mainLayer, 0, "MainLayer", MainLayer::kEventHelp, nullptr, 0, 0});
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenHelp);
+    EXPECT_FALSE(game->mainLayer->isVisible());
+    ASSERT_NE(game->helpLayer, nullptr);
+    EXPECT_TRUE(game->helpLayer->isVisible());
+    HelpLayer* help = game->helpLayer;
+
+    const auto items = menuItemsUnder(help);
+    ASSERT_EQ(items.size(), 1u);
+    tapItem(items[0]);
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenMain);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(game->mainLayer->isVisible());
+
+    game->onMainLayerEvent({game->mainLayer, 0, "MainLayer", MainLayer::kEventHelp, nullptr, 0, 0});
+    EXPECT_EQ(game->helpLayer, help) << "the help page is kept";
+    EXPECT_TRUE(game->pages.empty());
+}
+
+TEST_F(GameSceneTest, LifeCycleAndUnknownIdsChangeNothing) {
+    reachMainMenu();
+    takeAward();
+    for (int id : {-1, -2, 1, 4, 6, 99}) {
+        const IEventListener::Event event{game->mainLayer, 0, "MainLayer", id, nullptr, 0, 0};
+        game->onMainLayerEvent(event);
+        game->onHelpLayerEvent({nullptr, 0, "undefined", id == 0 ? 1 : id, nullptr, 0, 0});
+        game->onLoadingLayerEvent({game->loadingLayer, 0, "LoadingLayer", id == 1 ? 3 : id, nullptr, 0, 0});
+        EXPECT_EQ(game->currentScreen, GameScene::kScreenMain) << id;
+        EXPECT_TRUE(game->mainLayer->isVisible()) << id;
+        EXPECT_TRUE(game->pages.empty()) << id;
+        EXPECT_TRUE(alerts().empty()) << id;
+    }
+}
+
+TEST_F(GameSceneTest, EndlessStaysClosedWhileLevelTwoIsLocked) {
+    reachMainMenu();
+    takeAward();
+    ASSERT_TRUE(GameLevel::get(GameScene::kEndlessUnlockLevel)->locked);
+    game->onMainLayerEvent({game->mainLayer, 0, "MainLayer", MainLayer::kEventEndless, nullptr, 0, 0});
+    EXPECT_EQ(reports, (std::vector<int>{CallJava::kReportEndlessPressed}));
+    const auto shown = alerts();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->messageLabel->string(), GameScene::s_endlessLocked);
+    EXPECT_EQ(shown[0]->negativeItem, nullptr) << "one positive button";
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenMain);
+    EXPECT_TRUE(game->pages.empty());
+
+    runSeconds(0.5);
+    tapItem(shown[0]->positiveItem);
+    runSeconds(0.1);
+    EXPECT_TRUE(alerts().empty()) << "the notice closes itself";
+    EXPECT_FALSE(ended());
+}
+
+TEST_F(GameSceneTest, BackQuitsAtOnceOnTheSplashAndTheStartUpLoading) {
+    for (int frames : {30, kSplashEnds + 10, kLoaded + 10}) {
+        eng::Director::instance().reset();
+        eng::Director::instance().runWithScene(GameScene::scene());
+        game = GameScene::running();
+        runFrames(frames);
+        const int screen = game->currentScreen;
+        driver->backKey();
+        runFrames(1);
+        EXPECT_TRUE(ended()) << "screen " << screen << " after " << frames << " frames";
+        EXPECT_TRUE(alerts().empty());
+    }
+}
+
+TEST_F(GameSceneTest, BackOnTheMainMenuWaitsForTheIntroAndTheAward) {
+    reachMainMenu();
+    driver->backKey();
+    runFrames(1);
+    EXPECT_TRUE(alerts().empty()) << "during the intro";
+    runSeconds(2);
+    ASSERT_NE(game->mainLayer->getChildByTag(MainLayer::kTagAwardDialog), nullptr);
+    driver->backKey();
+    runFrames(1);
+    EXPECT_TRUE(alerts().empty()) << "while the award board is open";
+    EXPECT_FALSE(ended());
+}
+
+TEST_F(GameSceneTest, TheExitDialogOpensOnceAndItsButtonsDecide) {
+    reachMainMenu();
+    takeAward();
+    driver->backKey();
+    runFrames(1);
+    driver->backKey();
+    runFrames(1);
+    auto shown = alerts();
+    ASSERT_EQ(shown.size(), 1u) << "a second back press adds no second dialog";
+    EXPECT_EQ(shown[0]->tag(), GameScene::kTagExitDialog);
+    EXPECT_EQ(shown[0]->messageLabel->string(), Res::str::getStr(Res::str::s_exit_game));
+    ASSERT_NE(shown[0]->negativeItem, nullptr);
+
+    runSeconds(0.5);
+    const int clicks = effectPlays(Res::sound::s_click);
+    tapItem(shown[0]->negativeItem);
+    runSeconds(0.1);
+    EXPECT_TRUE(alerts().empty());
+    EXPECT_FALSE(ended()) << "the negative button stays";
+    EXPECT_GE(effectPlays(Res::sound::s_click), clicks + 1);
+
+    driver->backKey();
+    runSeconds(0.5);
+    shown = alerts();
+    ASSERT_EQ(shown.size(), 1u) << "offered again after it closed";
+    tapItem(shown[0]->positiveItem);
+    EXPECT_TRUE(ended()) << "the positive button quits";
+}
+
+TEST_F(GameSceneTest, BackOnTheHelpPageDoesNothing) {
+    reachMainMenu();
+    takeAward();
+    game->onMainLayerEvent({game->mainLayer, 0, "MainLayer", MainLayer::kEventHelp, nullptr, 0, 0});
+    driver->backKey();
+    runFrames(1);
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenHelp);
+    EXPECT_TRUE(alerts().empty());
+    EXPECT_FALSE(ended());
+}
+
+}  // namespace

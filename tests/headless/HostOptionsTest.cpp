@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/HostOptions.h"
+
+namespace {
+
+TEST(HostOptionsTest, ReadsEveryHeadlessOption) {
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(HostOptions::parse({"--headless", "--script", "s.txt", "--report", "r.json", "--data-dir", "data",
+                                    "--content", "content", "--seed", "-7", "--time", "1781481600", "--tz", "CST-8",
+                                    "--screenshot-dir", "shots"},
+                                   options, error))
+        << error;
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.scriptFile, "s.txt");
+    EXPECT_EQ(options.reportFile, "r.json");
+    EXPECT_EQ(options.dataDir, "data");
+    EXPECT_EQ(options.contentDir, "content");
+    EXPECT_EQ(options.seed, -7L);
+    EXPECT_EQ(options.startTime, 1781481600LL);
+    EXPECT_EQ(options.timeZone, "CST-8");
+    EXPECT_EQ(options.screenshotDir, "shots");
+    EXPECT_FALSE(options.seconds.has_value());
+}
+
+TEST(HostOptionsTest, DefaultsLeaveTheChoicesToTheHosts) {
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(HostOptions::parse({}, options, error));
+    EXPECT_FALSE(options.headless);
+    EXPECT_EQ(options.contentDir, "");
+    EXPECT_EQ(options.dataDir, "");
+    EXPECT_EQ(options.screenshotDir, ".");
+    EXPECT_FALSE(options.seed.has_value());
+    EXPECT_FALSE(options.startTime.has_value());
+}
+
+struct BadLine {
+    std::vector<std::string> arguments;
+    const char* complaint;
+};
+
+class BadCommandLineTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadCommandLineTest, IsRefusedWithAReason) {
+    HostOptions options;
+    std::string error;
+    EXPECT_FALSE(HostOptions::parse(GetParam().arguments, options, error));
+    EXPECT_NE(error.find(GetParam().complaint), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadCommandLineTest,
+    ::testing::Values(BadLine{{"--fast"}, "unknown option '--fast'"},
+                      BadLine{{"--headless", "--script"}, "--script needs a file"},
+                      BadLine{{"--headless", "--seed", "x"}, "--seed needs an integer, not 'x'"},
+                      BadLine{{"--headless", "--seed", "12abc"}, "--seed needs an integer"},
+                      BadLine{{"--headless", "--time", "-5"}, "--time needs seconds since 1970"},
+                      BadLine{{"--headless", "--seconds", "-1"}, "--seconds needs a number of seconds"},
+                      BadLine{{"--headless", "--seconds", "inf"}, "--seconds needs a number of seconds"},
+                      BadLine{{"--script", "s.txt"}, "--script works only with --headless"},
+                      BadLine{{"--tz", "UTC0"}, "--tz works only with --headless"},
+                      BadLine{{"--headless", "--script", "s", "--seconds", "3"}, "--seconds is for runs without"},
+                      BadLine{{"--content", ""}, "--content needs a folder"}));
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/headless/ScriptParser.h"
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+TEST(ScriptParserTest, ReadsEveryCommandWithItsArguments) {
+    const std::string script =
+        "# the start-up\n"
+        "wait 1.5\n"
+        "\n"
+        "tap 400 240   # middle of the screen\n"
+        "down 2 10 20\n"
+        "move 2 30.5 40\n"
+        "up 2 50 60\n"
+        "cancel 3\n"
+        "drag 1 2 3 4 0.5\n"
+        "back\n"
+        "background\n"
+        "foreground\n"
+        "screenshot main_menu\n"
+        "until screen 2\n"
+        "until screen 6 2.5\n"
+        "quit\n";
+    const ScriptParser::Result result = ScriptParser::parse(script);
+    ASSERT_EQ(result.error, "");
+    const std::vector<Kind> kinds = {Kind::Wait, Kind::Tap, Kind::Down, Kind::Move, Kind::Up,
+                                     Kind::Cancel, Kind::Drag, Kind::Back, Kind::Background, Kind::Foreground,
+                                     Kind::Screenshot, Kind::UntilScreen, Kind::UntilScreen, Kind::Quit};
+    ASSERT_EQ(result.commands.size(), kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(result.commands[i].kind, kinds[i]) << i;
+
+    const auto& c = result.commands;
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
+    EXPECT_EQ(c[1].line, 4);
+    EXPECT_EQ(c[1].at, (eng::Vec2{400, 240}));
+    EXPECT_EQ(c[2].touchId, 2);
+    EXPECT_EQ(c[3].at, (eng::Vec2{30.5f, 40}));
+    EXPECT_EQ(c[4].at, (eng::Vec2{50, 60}));
+    EXPECT_EQ(c[5].touchId, 3);
+    EXPECT_EQ(c[6].at, (eng::Vec2{1, 2}));
+    EXPECT_EQ(c[6].to, (eng::Vec2{3, 4}));
+    EXPECT_DOUBLE_EQ(c[6].seconds, 0.5);
+    EXPECT_EQ(c[10].name, "main_menu");
+    EXPECT_EQ(c[11].screen, 2);
+    EXPECT_DOUBLE_EQ(c[11].seconds, ScriptParser::kDefaultUntilSeconds);
+    EXPECT_EQ(c[12].screen, 6);
+    EXPECT_DOUBLE_EQ(c[12].seconds, 2.5);
+}
+
+TEST(ScriptParserTest, EmptyAndCommentOnlyScriptsHaveNoCommands) {
+    for (const char* script : {"", "\n\n", "# nothing\n   # still nothing\n"}) {
+        const ScriptParser::Result result = ScriptParser::parse(script);
+        EXPECT_EQ(result.error, "") << script;
+        EXPECT_TRUE(result.commands.empty()) << script;
+    }
+}
+
+struct Malformed {
+    const char* line;
+    const char* complaint;
+};
+
+class MalformedLineTest : public ::testing::TestWithParam<Malformed> {};
+
+TEST_P(MalformedLineTest, NamesTheLineAndWhatIsWrong) {
+    const Malformed& bad = GetParam();
+    const ScriptParser::Result result = ScriptParser::parse(std::string("wait 1\n# fine so far\n") + bad.line + "\nquit\n");
+    EXPECT_TRUE(result.commands.empty());
+    EXPECT_EQ(result.error.rfind("line 3: ", 0), 0u) << result.error;
+    EXPECT_NE(result.error.find(bad.complaint), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find(bad.line), std::string::npos) << result.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, MalformedLineTest,
+                         ::testing::Values(Malformed{"jump 1 2", "unknown command 'jump'"},
+                                           Malformed{"wait", "'wait' takes S"},
+                                           Malformed{"wait 1 2", "'wait' takes S"},
+                                           Malformed{"wait -1", "'-1' is not a duration"},
+                                           Malformed{"wait soon", "'soon' is not a duration"},
+                                           Malformed{"wait nan", "'nan' is not a duration"},
+                                           Malformed{"tap 400", "'tap' takes X Y"},
+                                           Malformed{"tap 400 24O", "'24O' is not a number"},
+                                           Malformed{"tap inf 3", "'inf' is not a number"},
+                                           Malformed{"down -1 3 4", "'-1' is not a touch id"},
+                                           Malformed{"move 1.5 3 4", "'1.5' is not a touch id"},
+                                           Malformed{"cancel", "'cancel' takes ID"},
+                                           Malformed{"drag 1 2 3 4", "'drag' takes X1 Y1 X2 Y2 S"},
+                                           Malformed{"drag 1 2 3 4 -2", "'-2' is not a duration"},
+                                           Malformed{"back now", "'back' takes nothing"},
+                                           Malformed{"screenshot", "'screenshot' takes NAME"},
+                                           Malformed{"screenshot ../escape", "not a plain file name"},
+                                           Malformed{"until 2", "'until' takes screen N [S]"},
+                                           Malformed{"until level 2", "'until' takes screen N [S]"},
+                                           Malformed{"until screen two", "'two' is not a screen id"},
+                                           Malformed{"until screen 2 -1", "'-1' is not a duration"}));
+
+}  // namespace
