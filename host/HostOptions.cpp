@@ -39,6 +39,8 @@ const std::map<std::string, ValueOption>& valueOptions() {
         {"--report", {[](HostOptions& o, const std::string& v) { o.reportFile = v; return !v.empty(); }, "a file", true}},
         {"--screenshot-dir",
          {[](HostOptions& o, const std::string& v) { o.screenshotDir = v; return !v.empty(); }, "a folder", true}},
+        {"--sandbox",
+         {[](HostOptions& o, const std::string& v) { o.sandbox = v; return !v.empty(); }, "a sandbox name", true}},
         {"--tz", {[](HostOptions& o, const std::string& v) { o.timeZone = v; return !v.empty(); }, "a zone", true}},
         {"--seed",
          {[](HostOptions& o, const std::string& v) {
@@ -101,6 +103,8 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, HostOptions& 
     if (!options.help && !options.version) {
         if (!options.headless && !headlessOnly.empty()) {
             error = headlessOnly + " works only with --headless";
+        } else if (!options.scriptFile.empty() && !options.sandbox.empty()) {
+            error = "--sandbox runs without a script; give --seconds instead";
         } else if (!options.scriptFile.empty() && options.seconds) {
             error = "--seconds is for runs without --script; a script says how long it runs";
         }
@@ -112,6 +116,7 @@ const char* HostOptions::usage() {
     return "usage: lastwall [--content DIR] [--data-dir DIR]\n"
            "       lastwall --headless [--script FILE | --seconds S] [--report FILE] [--screenshot-dir DIR]\n"
            "                [--seed N] [--time EPOCH] [--tz ZONE] [--content DIR] [--data-dir DIR]\n"
+           "       lastwall --headless --sandbox NAME [--seconds S] [--screenshot-dir DIR] [--seed N]\n"
            "       lastwall --help | --version\n"
            "\n"
            "  --content DIR         the game's content (default: the content folder beside the program)\n"
@@ -123,6 +128,8 @@ const char* HostOptions::usage() {
            "  --seed N              seed of the game's random numbers (srand48)\n"
            "  --time EPOCH          the wall clock at start; it then follows the virtual clock\n"
            "  --tz ZONE             time zone for the day change, as TZ takes it (e.g. UTC0, CST-8)\n"
+           "  --sandbox NAME        battle sprites alone on a battlefield, a screenshot every half second:\n"
+           "                        zombies, gunner, rocket, nuclear, boss1 or boss2\n"
            "\n"
            "Script commands: wait S | tap X Y | down ID X Y | move ID X Y | up ID X Y | cancel ID |\n"
            "  drag X1 Y1 X2 Y2 S | back | background | foreground | screenshot NAME |\n"

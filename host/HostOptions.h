@@ -20,6 +20,8 @@ struct HostOptions {
     std::optional<std::int64_t> startTime;
     std::string timeZone;
     std::optional<double> seconds;
+    // A sprite sandbox instead of the game (Sandbox::names()).
+    std::string sandbox;
 
     // Without a script the headless run lasts this long unless the game
     // quits first.

@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "host/GameSession.h"
 #include "host/HostOptions.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/headless/HeadlessHost.h"
+#include "host/headless/Sandbox.h"
 
 int main(int argc, char** argv) {
     HostOptions options;
@@ -21,5 +23,6 @@ int main(int argc, char** argv) {
         std::printf("lastwall %s\n", LASTWALL_VERSION);
         return 0;
     }
+    if (options.headless && !options.sandbox.empty()) return Sandbox::run(options, GameSession::defaultContentDir());
     return options.headless ? HeadlessHost::run(options) : DesktopHost::run(options);
 }

@@ -45,7 +45,7 @@ public:
     int dropCount = 0;
     float fallSpeed = 0.0f;  // points per second along the fall
     int fallAngle = 0;  // degrees from the vertical
-    const char* introText = nullptr;
+    std::string introText;  // looked up once, when the table is built
     std::string shopPicture;
     std::string shopImage;
     int count = 0;

@@ -1,0 +1,225 @@
+#include "host/headless/Sandbox.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "battle/content/Bomb.h"
+#include "battle/content/Boss01.h"
+#include "battle/content/Boss02.h"
+#include "battle/content/Bullet.h"
+#include "battle/content/Enemy.h"
+#include "battle/content/Route.h"
+#include "battle/content/Weapon.h"
+#include "battle/sprites/BombButton.h"
+#include "battle/sprites/BombSprite.h"
+#include "battle/sprites/Boss01Sprite.h"
+#include "battle/sprites/Boss02Sprite.h"
+#include "battle/sprites/EnemySprite.h"
+#include "battle/sprites/PlayerSprite.h"
+#include "battle/sprites/RouteWalkAI.h"
+#include "core/LevelTask.h"
+#include "core/Res.h"
+#include "core/StrUtils.h"
+#include "core/Utils.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/platform/Director.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/UserDefaults.h"
+#include "host/HostOptions.h"
+#include "host/headless/HeadlessDriver.h"
+#include "host/headless/SandboxWorld.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kPi = 3.1415925f;
+
+// Each sandbox puts its sprites on a world and may give it a script.
+using Stage = std::function<void(SandboxWorld& world)>;
+
+// Every zombie type in turn, one every 0.8 s, on the routes of the first
+// battlefield, walking to the wall and beating on it.
+void stageZombies(SandboxWorld& world) {
+    const LevelTask* field = LevelTask::checkInit(0);
+    Route::initRoutes(field);
+    const auto routes = Route::s_fileRoutesDict.find(field->routesFile);
+    if (routes == Route::s_fileRoutesDict.end() || routes->second.empty()) return;
+    const std::size_t routeCount = routes->second.size();
+    world.setScript([routeCount, file = std::string(field->routesFile), next = 0](SandboxWorld& w,
+                                                                                float elapsed) mutable {
+        constexpr float kSpawnEvery = 0.8f;
+        if (next >= Enemy::kCount || elapsed < kSpawnEvery * static_cast<float>(next)) return;
+        Route* route = Route::getRoute(file, next % static_cast<int>(routeCount));
+        w.addSprite(EnemySprite::create(Enemy::getEnemy(next), RouteWalkAI::create(route)), 0);
+        ++next;
+    });
+}
+
+// Each gun for three seconds: drawn, swept left and right while firing,
+// then released so the cycle ends.
+void stageGunner(SandboxWorld& world) {
+    PlayerSprite* gunner = world.addPlayer();
+    world.setScript([gunner, current = -1](SandboxWorld&, float elapsed) mutable {
+        constexpr float kPerGun = 3.0f;
+        constexpr float kTriggerHeld = 2.4f;
+        const int type = static_cast<int>(elapsed / kPerGun) % Weapon::kCount;
+        const float into = std::fmod(elapsed, kPerGun);
+        if (type != current) {
+            current = type;
+            gunner->changeWeapon(Weapon::getWeapon(type));
+            gunner->startFire();
+        }
+        if (into >= kTriggerHeld) gunner->stopFire();
+        gunner->setAngle(90 + static_cast<int>(60.0f * std::sin(2.0f * kPi * into / kPerGun)));
+    });
+}
+
+// The bomb's HUD button, attacking a new spot each time it is ready.
+void stageBomb(SandboxWorld& world, Bomb::Type type, const eng::Vec2& buttonAt) {
+    Bomb* bomb = Bomb::getBomb(type);
+    BombButton* button = BombButton::create(bomb);
+    button->setPosition(buttonAt);
+    world.addSprite(button, SandboxWorld::kButtonZ);
+    world.setScript([button, shot = 0](SandboxWorld&, float) mutable {
+        static const eng::Vec2 kTargets[] = {{400, 300}, {220, 200}, {600, 360}, {500, 180}};
+        if (!button->ready) return;
+        button->attack(kTargets[shot++ % 4]);
+    });
+}
+
+// Both variants of a boss kind side by side, one opening with each attack;
+// from then on they choose their attacks themselves.
+template <class BossSpriteType, class Record>
+void stageBosses(SandboxWorld& world, BossSpriteType* (*create)(Record*), Record* (*get)(int)) {
+    const float xs[] = {250.0f, 560.0f};
+    for (int variant = 0; variant < 2; ++variant) {
+        BossSpriteType* boss = create(get(variant));
+        boss->setPosition(xs[variant], 330.0f);
+        world.addSprite(boss, SandboxWorld::kBossZ);
+        if (variant == 0) {
+            boss->attack1();
+        } else {
+            boss->attack2();
+        }
+    }
+}
+
+const std::map<std::string, Stage>& stages() {
+    static const std::map<std::string, Stage> all = {
+        {"zombies", stageZombies},
+        {"gunner", stageGunner},
+        {"rocket", [](SandboxWorld& w) { stageBomb(w, Bomb::kRocket, {59, 61}); }},
+        {"nuclear", [](SandboxWorld& w) { stageBomb(w, Bomb::kNuclear, {130, 61}); }},
+        {"boss1", [](SandboxWorld& w) { stageBosses(w, &Boss01Sprite::createWithBoss01, &Boss01::get); }},
+        {"boss2", [](SandboxWorld& w) { stageBosses(w, &Boss02Sprite::createWithBoss02, &Boss02::get); }},
+    };
+    return all;
+}
+
+std::string namesList() {
+    std::string list;
+    for (const std::string& name : Sandbox::names()) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+bool loadBattleContent(std::string& missing) {
+    const char* sheets[] = {
+        Res::frames::s_hero_plist,     Res::frames::s_guns_plist,        Res::frames::s_bomb_01_plist,
+        Res::frames::s_bomb_02_plist,  Res::frames::s_boss_01_plist,     Res::frames::s_boss_02_plist,
+        Res::frames::s_boss_03_plist,  Res::frames::s_boss_04_plist,     Res::frames::s_smoke_plist,
+        Res::frames::s_wall_plist,     Res::frames::s_enemy_dead_01_plist, Res::frames::s_gurad_fire_plist,
+        Res::frames::s_gurad_fire_enemy_plist,
+    };
+    for (const char* sheet : sheets) {
+        if (!Utils::loadPlistFrames(sheet)) {
+            missing = sheet;
+            return false;
+        }
+    }
+    for (int n = 1; n <= Enemy::kCount; ++n) {
+        const std::string sheet = StrUtils::formatNumbers("frames/enemy_%02d.plist", n, 0);
+        if (!Utils::loadPlistFrames(sheet.c_str())) {
+            missing = sheet;
+            return false;
+        }
+    }
+    Bullet::initAllBullets();
+    Enemy::initAllEnemys();
+    Weapon::initAllWeapons();
+    return true;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Sandbox::names() {
+    static const std::vector<std::string> order = {"zombies", "gunner", "rocket", "nuclear", "boss1", "boss2"};
+    return order;
+}
+
+int Sandbox::run(const HostOptions& options, const std::string& defaultContentDir) {
+    const auto stage = stages().find(options.sandbox);
+    if (stage == stages().end()) {
+        std::fprintf(stderr, "lastwall: no sandbox '%s'; choose one of %s\n", options.sandbox.c_str(),
+                     namesList().c_str());
+        return kExitBadInput;
+    }
+    const std::string content = options.contentDir.empty() ? defaultContentDir : options.contentDir;
+    std::error_code error;
+    fs::create_directories(options.screenshotDir, error);
+    if (!fs::is_directory(options.screenshotDir, error)) {
+        std::fprintf(stderr, "lastwall: cannot write screenshots to '%s'\n", options.screenshotDir.c_str());
+        return kExitFailed;
+    }
+    if (options.seed) srand48(*options.seed);
+    eng::FileUtils::instance().setContentRoot(content);
+    // The sandbox keeps no progress: its bomb counts and gun flags stay in memory.
+    eng::UserDefaults::instance().open(eng::UserDefaults::kInMemory);
+    eng::AudioEngine::instance().setBackend(nullptr);
+    std::string missing;
+    if (!loadBattleContent(missing)) {
+        std::fprintf(stderr, "lastwall: no battle content in '%s' (cannot load '%s'; give --content DIR)\n",
+                     content.c_str(), missing.c_str());
+        return kExitFailed;
+    }
+
+    eng::Director& director = eng::Director::instance();
+    director.reset();
+    int exitCode = kExitOk;
+    {
+        HeadlessDriver driver;
+        eng::Scene* scene = eng::Scene::create();
+        SandboxWorld* world = SandboxWorld::create(Res::maps::s_map_01);
+        if (world == nullptr) {
+            std::fprintf(stderr, "lastwall: cannot load the battlefield '%s'\n", Res::maps::s_map_01);
+            return kExitFailed;
+        }
+        scene->addChild(world);
+        stage->second(*world);
+        director.runWithScene(scene);
+
+        const double seconds = options.seconds.value_or(kDefaultSeconds);
+        const int shots = static_cast<int>(std::floor(seconds / kShotInterval + 1e-9));
+        const auto framesPerShot = static_cast<std::uint64_t>(kShotInterval * HeadlessDriver::kFramesPerSecond);
+        for (int shot = 0; shot < shots && exitCode == kExitOk; ++shot) {
+            driver.runFrames(framesPerShot);
+            const std::string file = StrUtils::formatNumbers("%03d", shot, 0);
+            const fs::path path = fs::path(options.screenshotDir) / (options.sandbox + "_" + file + ".png");
+            if (!driver.screenshot(path.string())) exitCode = kExitFailed;
+        }
+        if (exitCode == kExitOk) std::printf("lastwall: %d screenshots of '%s' in %s\n", shots, options.sandbox.c_str(),
+                                             options.screenshotDir.c_str());
+    }
+    director.reset();
+    PlayerSprite::releaseAllAnim();
+    BombSprite::releaseAllAnim();
+    EnemySprite::releaseAllAnim();
+    eng::UserDefaults::instance().close();
+    return exitCode;
+}

@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <utility>
+
+#include "battle/content/Bomb.h"
+#include "battle/sprites/BombButton.h"
+#include "battle/sprites/BombSprite.h"
+#include "core/Res.h"
+#include "engine/actions/Animation.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/storage/UserDefaults.h"
+#include "game/battle/sprites/SpriteStage.h"
+
+namespace {
+
+class BombTest : public SpriteStage {
+protected:
+    // A button whose bomb sprites go on the stage like the world puts them
+    // on the field.
+    BombButton* wiredButton(Bomb::Type type) {
+        BombButton* button = stage(BombButton::create(Bomb::getBomb(type)));
+        m_buttons.listenTo(button);
+        return button;
+    }
+
+    BombButton* readyButton(Bomb::Type type) {
+        BombButton* button = wiredButton(type);
+        runSeconds(2.1);
+        EXPECT_TRUE(button->ready);
+        return button;
+    }
+
+    std::vector<BombSprite*> droppedBombs() const { return m_buttons.bombs; }
+
+    // Keeps the button's events and stages each bomb it creates.
+    class ButtonListener : public IEventListener {
+    public:
+        explicit ButtonListener(BombTest* owner) : m_owner(owner) {}
+        template <class Sender>
+        void listenTo(Sender* sender) {
+            sender->listener = this;
+            sender->handler = handlerOf(&ButtonListener::onEvent);
+        }
+        void onEvent(const Event& event) {
+            ids.push_back(event.id);
+            times.push_back(m_owner->now());
+            if (event.id != BombButton::kEventBombCreated) return;
+            auto* bomb = static_cast<BombSprite*>(event.data);
+            bombs.push_back(bomb);
+            m_owner->events->listenTo(bomb);
+            m_owner->stage(bomb);
+        }
+        std::vector<int> ids;
+        std::vector<double> times;
+        std::vector<BombSprite*> bombs;
+
+    private:
+        BombTest* m_owner;
+    };
+
+    ButtonListener m_buttons{this};
+};
+
+double verticalSpeed(const Bomb& bomb) {
+    return bomb.fallSpeed * std::cos(static_cast<double>(bomb.fallAngle) * 3.1415925 / 180.0);
+}
+
+}  // namespace
+
+TEST_F(BombTest, RecordsHoldTheRocketAndTheNuclearBomb) {
+    const Bomb& rocket = *Bomb::getBomb(Bomb::kRocket);
+    const Bomb& nuclear = *Bomb::getBomb(Bomb::kNuclear);
+    EXPECT_EQ(Bomb::getBomb(2), nullptr);
+    EXPECT_EQ(Bomb::getBomb(-1), nullptr);
+    EXPECT_EQ(rocket.harmArea, eng::Rect(-90, 0, 180, 120));
+    EXPECT_EQ(nuclear.harmArea, eng::Rect(-80, -50, 160, 130));
+    EXPECT_EQ(rocket.spreadOffsets[0], eng::Vec2(-90, 60));
+    EXPECT_EQ(rocket.spreadOffsets[1], eng::Vec2(-90, -60));
+    EXPECT_EQ(rocket.spreadOffsets[2], eng::Vec2(90, -60));
+    EXPECT_EQ(nuclear.spreadOffsets[0], eng::Vec2(0, 0));
+    EXPECT_EQ(std::make_pair(rocket.harm, nuclear.harm), std::make_pair(400, 2000));
+    EXPECT_EQ(std::make_pair(rocket.dropCount, nuclear.dropCount), std::make_pair(3, 1));
+    EXPECT_FLOAT_EQ(rocket.dropInterval, 0.3f);
+    EXPECT_FLOAT_EQ(nuclear.dropInterval, 0.2f);
+    EXPECT_FLOAT_EQ(rocket.cooldown, 2.0f);
+    EXPECT_FLOAT_EQ(nuclear.cooldown, 2.0f);
+    EXPECT_EQ(std::make_pair(rocket.fallAngle, nuclear.fallAngle), std::make_pair(25, 0));
+    EXPECT_EQ(rocket.launchSound, Res::sound::s_sound_hells_messager_skill_1);
+    EXPECT_EQ(nuclear.explodeSound, Res::sound::s_sound_terminator_skill_2);
+    EXPECT_EQ(rocket.explodeFrameCount, 8);
+    EXPECT_EQ(nuclear.explodeFrameCount, 10);
+    EXPECT_EQ(nuclear.fallFrameCount, 1);
+    std::vector<Bomb*> all;
+    Bomb::copyAll(all);
+    EXPECT_EQ(all, (std::vector<Bomb*>{&Bomb::s_all[0], &Bomb::s_all[1]}));
+}
+
+TEST_F(BombTest, CountsArePersistentPerType) {
+    eng::UserDefaults& store = eng::UserDefaults::instance();
+    EXPECT_EQ(Bomb::countKey(0), "bomb_0_num");
+    EXPECT_EQ(Bomb::countKey(1), "bomb_1_num");
+    Bomb& nuclear = *Bomb::getBomb(Bomb::kNuclear);
+    nuclear.read();
+    EXPECT_EQ(nuclear.count, 0);
+    nuclear.count = 7;
+    nuclear.save();
+    EXPECT_EQ(store.getInt("bomb_1_num", -1), 7);
+    EXPECT_EQ(store.getInt("bomb_0_num", -1), -1);
+    store.setInt("bomb_1_num", 12);
+    nuclear.read();
+    EXPECT_EQ(nuclear.count, 12);
+}
+
+TEST_F(BombTest, ButtonCoolsDownForTwoSecondsThenIsReadyOnce) {
+    BombButton* button = wiredButton(Bomb::kRocket);
+    EXPECT_STREQ(button->name, "BombButton");
+    EXPECT_EQ(button->contentSize(), eng::Size(77, 64));
+    EXPECT_FALSE(button->ready);
+    runSeconds(1.0);
+    EXPECT_FALSE(button->ready);
+    EXPECT_NEAR(button->cooldownDial->percentage(), 50.0f, 1.0f);
+    runSeconds(0.95);
+    EXPECT_FALSE(button->ready);
+    runSeconds(0.1);
+    EXPECT_TRUE(button->ready);
+    EXPECT_FLOAT_EQ(button->cooldownDial->percentage(), 100.0f);
+    EXPECT_FLOAT_EQ(button->cooldownElapsed, 2.0f);
+    runSeconds(1.0);
+    EXPECT_EQ(m_buttons.ids, (std::vector<int>{BombButton::kEventReady}));
+    EXPECT_EQ(effectPlays(Res::sound::s_guard_full), 1);
+}
+
+TEST_F(BombTest, CountBadgeIsCapped) {
+    struct Case {
+        int count;
+        const char* shown;
+    };
+    const Case cases[] = {{0, "0"}, {42, "42"}, {999999999, "999999999"}, {1000000000, "999999999"}};
+    BombButton* button = wiredButton(Bomb::kRocket);
+    for (const Case& c : cases) {
+        button->bomb->count = c.count;
+        button->refreshBombNum();
+        EXPECT_EQ(button->countLabel->string(), c.shown) << c.count;
+    }
+    button->bomb->count = 0;
+}
+
+TEST_F(BombTest, RocketSalvoDropsThreeBombsAndCoolsDownAgain) {
+    BombButton* button = readyButton(Bomb::kRocket);
+    m_buttons.ids.clear();
+    m_buttons.times.clear();
+    const double start = now();
+    button->attack({300, 200});
+    EXPECT_FALSE(button->ready);
+    EXPECT_FLOAT_EQ(button->cooldownElapsed, 0.0f);
+    runSeconds(1.0);
+    EXPECT_EQ(m_buttons.ids, (std::vector<int>{2, 3, 3, 3, 4}));
+    const double expected[] = {0.0, 0.0, 0.3, 0.6, 0.6};
+    for (std::size_t i = 0; i < m_buttons.times.size(); ++i) {
+        EXPECT_NEAR(m_buttons.times[i] - start, expected[i], kFrame + 1e-6) << i;
+    }
+    EXPECT_FALSE(button->ready);
+    runSeconds(1.1);
+    EXPECT_TRUE(button->ready);
+}
+
+TEST_F(BombTest, SalvoLandsFirstOnTheReleasePointThenOnTwoDistinctOffsets) {
+    const Bomb& rocket = *Bomb::getBomb(Bomb::kRocket);
+    const std::set<std::pair<float, float>> offsets = {
+        {rocket.spreadOffsets[0].x, rocket.spreadOffsets[0].y},
+        {rocket.spreadOffsets[1].x, rocket.spreadOffsets[1].y},
+        {rocket.spreadOffsets[2].x, rocket.spreadOffsets[2].y}};
+    BombButton* button = readyButton(Bomb::kRocket);
+    for (long seed : {1L, 7L, 12345L, 99991L}) {
+        SCOPED_TRACE(seed);
+        srand48(seed);
+        m_buttons.bombs.clear();
+        const eng::Vec2 target{350, 220};
+        button->attack(target);
+        runSeconds(0.7);
+        ASSERT_EQ(m_buttons.bombs.size(), 3u);
+        EXPECT_EQ(m_buttons.bombs[0]->destination, target);
+        std::set<std::pair<float, float>> used;
+        for (std::size_t i = 1; i < 3; ++i) {
+            const eng::Vec2 offset = m_buttons.bombs[i]->destination - target;
+            EXPECT_TRUE(offsets.count({offset.x, offset.y})) << offset.x << "," << offset.y;
+            used.insert({offset.x, offset.y});
+        }
+        EXPECT_EQ(used.size(), 2u);
+    }
+}
+
+TEST_F(BombTest, OffsetsRunOutAfterTheSpread) {
+    BombButton* button = wiredButton(Bomb::kRocket);
+    EXPECT_EQ(button->getBombDstPos(), eng::Vec2(0, 0));
+    std::set<std::pair<float, float>> drawn;
+    for (int i = 0; i < 3; ++i) {
+        const eng::Vec2 offset = button->getBombDstPos();
+        drawn.insert({offset.x, offset.y});
+    }
+    EXPECT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(button->getBombDstPos(), eng::Vec2(0, 0));
+}
+
+TEST_F(BombTest, RocketsComeDiagonallyFromTheTopEdge) {
+    struct Case {
+        eng::Vec2 target;
+    };
+    const Case cases[] = {{{400, 500}}, {{200, 100}}, {{640, 300}}};
+    const float tilt = std::tan(25.0f * 3.1415925f / 180.0f);
+    for (const Case& c : cases) {
+        BombButton* button = readyButton(Bomb::kRocket);
+        m_buttons.bombs.clear();
+        button->attack(c.target);
+        runFrames(1);
+        ASSERT_FALSE(m_buttons.bombs.empty());
+        BombSprite* first = m_buttons.bombs[0];
+        EXPECT_FLOAT_EQ(first->destination.x, c.target.x);
+        EXPECT_EQ(first->angle, 65);
+        // Where it started: undo one frame of flight along the tilt.
+        const float startX = c.target.x + (500.0f - c.target.y) * tilt;
+        const float flown = 500.0f - first->position().y;
+        EXPECT_NEAR(first->position().x, startX - flown * tilt, 0.01f) << c.target.x << "," << c.target.y;
+    }
+}
+
+TEST_F(BombTest, NuclearFallsOnTheCentreWhereverReleased) {
+    for (const eng::Vec2 target : {eng::Vec2{10, 10}, eng::Vec2{790, 470}}) {
+        BombButton* button = readyButton(Bomb::kNuclear);
+        m_buttons.bombs.clear();
+        button->attack(target);
+        runFrames(1);
+        ASSERT_EQ(m_buttons.bombs.size(), 1u);
+        EXPECT_EQ(m_buttons.bombs[0]->destination, eng::Vec2(400, 240));
+        EXPECT_FLOAT_EQ(m_buttons.bombs[0]->position().x, 400.0f);
+        EXPECT_EQ(m_buttons.ids.back(), BombButton::kEventSalvoDropped);
+    }
+}
+
+TEST_F(BombTest, FallLandingHarmAndEndFollowEachBombsTimings) {
+    struct Case {
+        Bomb::Type type;
+        eng::Vec2 target;
+        double harmAfterLanding;
+        double endAfterLanding;
+    };
+    // The rocket harms as it lands and ends after its eight frames and the
+    // linger; the nuclear harms when its wave starts, 0.3 s in, and ends
+    // when the wave has grown.
+    const Case cases[] = {{Bomb::kRocket, {400, 140}, 0.0, 0.9}, {Bomb::kNuclear, {100, 100}, 0.3, 0.7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        events->entries.clear();
+        BombButton* button = readyButton(c.type);
+        m_buttons.bombs.clear();
+        const double start = now();
+        button->attack(c.target);
+        runSeconds(3.0);
+        ASSERT_FALSE(m_buttons.bombs.empty());
+        const Bomb& bomb = *Bomb::getBomb(c.type);
+        const double fall = c.type == Bomb::kRocket ? 360.0 : 240.0;
+        const double landing = fall / verticalSpeed(bomb);
+        // The first bomb's events come first.
+        const std::vector<double> landed = events->timesOf(BombSprite::kEventLanded);
+        const std::vector<double> harmed = events->timesOf(BombSprite::kEventHarm);
+        const std::vector<double> ended = events->timesOf(BombSprite::kEventFinished);
+        ASSERT_FALSE(landed.empty());
+        ASSERT_FALSE(harmed.empty());
+        ASSERT_FALSE(ended.empty());
+        EXPECT_NEAR(landed[0] - start, landing, 2 * kFrame);
+        EXPECT_NEAR(harmed[0] - landed[0], c.harmAfterLanding, kFrame + 1e-6);
+        EXPECT_NEAR(ended[0] - landed[0], c.endAfterLanding, 2 * kFrame);
+        // The generator starts the fall before the world can listen, so
+        // only the launch sounds tell of it.
+        EXPECT_EQ(events->countOf(BombSprite::kEventFalling), 0);
+        EXPECT_EQ(events->countOf(BombSprite::kEventHarm), bomb.dropCount);
+        for (const auto& entry : events->entries) {
+            if (entry.event.id == BombSprite::kEventHarm) {
+                EXPECT_EQ(entry.event.data, &bomb);
+            }
+        }
+        // Finished bombs have been taken off the stage.
+        for (BombSprite* dropped : m_buttons.bombs) EXPECT_EQ(dropped->state, BombSprite::kStateFinished);
+        EXPECT_EQ(effectPlays(bomb.launchSound), bomb.dropCount);
+        EXPECT_EQ(effectPlays(bomb.explodeSound), bomb.dropCount);
+    }
+}
+
+TEST_F(BombTest, UnwiredButtonDropsNoBombs) {
+    BombButton* button = stage(BombButton::create(Bomb::getBomb(Bomb::kRocket)));
+    runSeconds(2.1);
+    ASSERT_TRUE(button->ready);
+    button->attack({400, 200});
+    runSeconds(1.0);
+    EXPECT_EQ(button->dropped, 3);
+    EXPECT_EQ(effectPlays(Res::sound::s_sound_hells_messager_skill_1), 0);
+}
+
+TEST_F(BombTest, BombSpritesFallWithTheirOwnFrames) {
+    for (Bomb::Type type : {Bomb::kRocket, Bomb::kNuclear}) {
+        const Bomb& bomb = *Bomb::getBomb(type);
+        BombSprite* sprite = stage(BombSprite::create(Bomb::getBomb(type)));
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_STREQ(sprite->name, "BombSprite");
+        EXPECT_EQ(sprite->state, BombSprite::kStateFalling);
+        auto* falling = dynamic_cast<eng::Sprite*>(sprite->getChildByTag(BombSprite::kTagFall));
+        ASSERT_NE(falling, nullptr);
+        EXPECT_FLOAT_EQ(falling->rotation(), static_cast<float>(bomb.fallAngle));
+        // Only the rocket's three falling frames animate.
+        EXPECT_EQ(falling->numberOfRunningActions(), type == Bomb::kRocket ? 1u : 0u);
+        events->entries.clear();
+        events->listenTo(sprite);
+        sprite->fallToDstPos({400, 250}, {400, 240});
+        EXPECT_EQ(events->countOf(BombSprite::kEventFalling), 1);
+        runSeconds(0.2);
+        EXPECT_EQ(sprite->state, BombSprite::kStateLanded);
+        EXPECT_EQ(sprite->getChildByTag(BombSprite::kTagFall), nullptr);
+        EXPECT_NE(sprite->getChildByTag(BombSprite::kTagExplode), nullptr);
+    }
+    // Nuclear after rocket: each type keeps its own explosion frames.
+    ASSERT_NE(BombSprite::s_cachedAnim[0].explode, nullptr);
+    ASSERT_NE(BombSprite::s_cachedAnim[1].explode, nullptr);
+    EXPECT_EQ(BombSprite::s_cachedAnim[0].explode->frames().size(), 8u);
+    EXPECT_EQ(BombSprite::s_cachedAnim[1].explode->frames().size(), 10u);
+}

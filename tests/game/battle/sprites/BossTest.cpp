@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "battle/content/Boss01.h"
+#include "battle/content/Boss02.h"
+#include "battle/sprites/Boss01Bullet.h"
+#include "battle/sprites/Boss01Sprite.h"
+#include "battle/sprites/Boss02Bullet.h"
+#include "battle/sprites/Boss02Sprite.h"
+#include "engine/scene/ProgressTimer.h"
+#include "game/battle/sprites/SpriteStage.h"
+
+namespace {
+
+const eng::Color3B kRed{255, 0, 0};
+const eng::Color3B kWhite{255, 255, 255};
+
+enum class Kind { Gunship, Carrier };
+
+struct KindCase {
+    Kind kind;
+    int variant;
+    double redSeconds;
+    double fadeSeconds;
+};
+
+const KindCase kKinds[] = {
+    {Kind::Gunship, 0, 0.05, 2.0},
+    {Kind::Gunship, 1, 0.05, 2.0},
+    {Kind::Carrier, 0, 0.1, 2.5},
+    {Kind::Carrier, 1, 0.1, 2.5},
+};
+
+std::string kindName(const KindCase& c) {
+    return std::string(c.kind == Kind::Gunship ? "Boss01" : "Boss02") + "/" + std::to_string(c.variant);
+}
+
+class BossTest : public SpriteStage {
+protected:
+    BossSprite* bossOf(const KindCase& c, const eng::Vec2& at = {400, 300}) {
+        BossSprite* boss = nullptr;
+        if (c.kind == Kind::Gunship) {
+            boss = Boss01Sprite::createWithBoss01(Boss01::get(c.variant));
+        } else {
+            boss = Boss02Sprite::createWithBoss02(Boss02::get(c.variant));
+        }
+        boss->setPosition(at);
+        stage(boss);
+        events->listenTo(boss);
+        return boss;
+    }
+
+    static int hpOf(const KindCase& c) {
+        return c.kind == Kind::Gunship ? Boss01::get(c.variant)->hp : Boss02::get(c.variant)->hp;
+    }
+
+    // The attack kinds in the order they started: a beam starts with event
+    // 1; a first attack sends event 0 (the gunship once per volley, 0.22 s
+    // apart), and two of them are at least a float (3.2 s) apart.
+    std::vector<int> attackOrder() const {
+        std::vector<int> order;
+        double lastVolley = -10.0;
+        for (const auto& entry : events->entries) {
+            const int id = entry.event.id;
+            if (id == BossSprite::kEventBeamStart) {
+                order.push_back(2);
+                lastVolley = -10.0;
+            }
+            if (id != BossSprite::kEventAttack) continue;
+            if (entry.at - lastVolley > 1.0) order.push_back(1);
+            lastVolley = entry.at;
+        }
+        return order;
+    }
+};
+
+}  // namespace
+
+TEST_F(BossTest, RecordsHoldBothVariantsOfEachKind) {
+    EXPECT_EQ(Boss01::get(0)->hp, 22000);
+    EXPECT_EQ(Boss01::get(1)->hp, 38000);
+    EXPECT_EQ(Boss01::get(1)->bulletHarm, 12);
+    EXPECT_EQ(Boss01::get(0)->golden, 500);
+    EXPECT_EQ(Boss01::get(0)->collideArea, eng::Rect(-55, -65, 110, 130));
+    EXPECT_EQ(Boss01::get(0)->bulletSpeedY, -100);
+    EXPECT_EQ(Boss01::get(1)->bodyFrame, "boss_03_body.png");
+    EXPECT_EQ(Boss02::get(1)->hp, 30000);
+    EXPECT_EQ(Boss02::get(1)->golden, 700);
+    EXPECT_EQ(Boss02::get(0)->missileCollideArea, eng::Rect(-8, -8, 16, 16));
+    EXPECT_EQ(Boss02::get(1)->mainPattern, "boss_04_main_%02d.png");
+    EXPECT_EQ(Boss01::get(2), nullptr);
+    EXPECT_EQ(Boss02::get(-1), nullptr);
+    std::vector<Boss01*> gunships;
+    std::vector<Boss02*> carriers;
+    Boss01::copyAll(gunships);
+    Boss02::copyAll(carriers);
+    EXPECT_EQ(gunships, (std::vector<Boss01*>{Boss01::get(0), Boss01::get(1)}));
+    EXPECT_EQ(carriers, (std::vector<Boss02*>{Boss02::get(0), Boss02::get(1)}));
+}
+
+TEST_F(BossTest, NeverOpensWithTheFirstAttackTwiceInARow) {
+    for (const KindCase& c : kKinds) {
+        for (long seed : {3L, 11L, 2024L}) {
+            SCOPED_TRACE(kindName(c) + " seed " + std::to_string(seed));
+            srand48(seed);
+            events->entries.clear();
+            BossSprite* boss = bossOf(c);
+            boss->attack2();
+            runSeconds(120.0);
+            const std::vector<int> order = attackOrder();
+            ASSERT_GT(order.size(), 10u);
+            EXPECT_NE(std::count(order.begin(), order.end(), 1), 0);
+            for (std::size_t i = 1; i < order.size(); ++i) {
+                EXPECT_FALSE(order[i] == 1 && order[i - 1] == 1) << "attack " << i;
+            }
+            boss->removeFromParent();
+        }
+    }
+}
+
+TEST_F(BossTest, BeamTicksForOnePointTwoSecondsThenFloats) {
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(kindName(c));
+        events->entries.clear();
+        BossSprite* boss = bossOf(c);
+        const eng::Vec2 home = boss->position();
+        if (c.kind == Kind::Gunship) {
+            boss->attack2();
+            // The two charges play their five frames of 0.05 s first.
+            runSeconds(0.3);
+        } else {
+            boss->attack2();
+            runFrames(1);
+        }
+        ASSERT_EQ(events->countOf(BossSprite::kEventBeamStart), 1);
+        const double start = events->timesOf(BossSprite::kEventBeamStart)[0];
+        runSeconds(1.5);
+        const std::vector<double> ends = events->timesOf(BossSprite::kEventBeamEnd);
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_NEAR(ends[0] - start, 1.2, kFrame + 1e-6);
+        const std::vector<double> ticks = events->timesOf(BossSprite::kEventBeamTick);
+        EXPECT_GE(ticks.size(), 11u);
+        EXPECT_LE(ticks.size(), 12u);
+        for (double tick : ticks) EXPECT_LE(tick, ends[0] + 1e-6);
+        EXPECT_EQ(boss->lastAttack, 2);
+        // Floating now: away from home and above it.
+        EXPECT_FLOAT_EQ(boss->position().x, home.x);
+        EXPECT_GT(boss->position().y, home.y);
+        boss->removeFromParent();
+    }
+}
+
+TEST_F(BossTest, GunshipFiresVolleysForOnePointOneSeconds) {
+    events->entries.clear();
+    auto* boss = static_cast<Boss01Sprite*>(bossOf(kKinds[0]));
+    const double start = now();
+    boss->attack1();
+    runSeconds(0.25);
+    EXPECT_FLOAT_EQ(boss->leftGun->position().x, -45.0f);
+    EXPECT_NE(boss->leftGun->getChildByTag(Boss01Sprite::kTagGunFire), nullptr);
+    EXPECT_NE(boss->rightGun->getChildByTag(Boss01Sprite::kTagGunFire), nullptr);
+    runSeconds(1.5);
+    const std::vector<double> volleys = events->timesOf(BossSprite::kEventAttack);
+    ASSERT_GE(volleys.size(), 4u);
+    ASSERT_LE(volleys.size(), 5u);
+    for (std::size_t i = 0; i < volleys.size(); ++i) {
+        // The guns take 0.2 s to come down; then a volley every 0.22 s.
+        EXPECT_NEAR(volleys[i] - start, 0.2 + 0.22 * static_cast<double>(i + 1), 2 * kFrame) << i;
+    }
+    EXPECT_EQ(boss->leftGun->getChildByTag(Boss01Sprite::kTagGunFire), nullptr);
+    EXPECT_EQ(boss->rightGun->position(), eng::Vec2(45, -90));
+    EXPECT_EQ(boss->lastAttack, 1);
+}
+
+TEST_F(BossTest, CarrierLaunchesMissilesOnOneOfThreeRoutes) {
+    for (long seed : {1L, 5L, 77L, 4242L}) {
+        srand48(seed);
+        events->entries.clear();
+        BossSprite* boss = bossOf(kKinds[2]);
+        const double start = now();
+        boss->attack1();
+        EXPECT_NE(boss->getChildByTag(Boss02Sprite::kTagLeftLaunch), nullptr);
+        runSeconds(1.7);
+        ASSERT_EQ(events->countOf(BossSprite::kEventAttack), 1) << seed;
+        const auto& launch = events->entries[0];
+        EXPECT_NEAR(launch.at - start, 1.6, 2 * kFrame);
+        EXPECT_GE(launch.event.value, 0);
+        EXPECT_LE(launch.event.value, 2);
+        EXPECT_EQ(boss->getChildByTag(Boss02Sprite::kTagLeftLaunch), nullptr);
+        EXPECT_EQ(boss->getChildByTag(Boss02Sprite::kTagRightLaunch), nullptr);
+        boss->removeFromParent();
+    }
+}
+
+TEST_F(BossTest, HitsKeepTheBossRedUntilTheFlashAfterTheLastHit) {
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(kindName(c));
+        BossSprite* boss = bossOf(c);
+        EXPECT_EQ(boss->redState, 2);
+        boss->hurt(100);
+        EXPECT_EQ(boss->body->color(), kRed);
+        EXPECT_EQ(boss->redState, 0);
+        runSeconds(0.03);
+        boss->hurt(100);
+        // Past the first hit's flash, inside the second's.
+        runSeconds(c.redSeconds - 0.01);
+        EXPECT_EQ(boss->body->color(), kRed);
+        runSeconds(0.03);
+        EXPECT_EQ(boss->body->color(), kWhite);
+        EXPECT_EQ(boss->redState, 1);
+        EXPECT_EQ(boss->hpLeft, hpOf(c) - 200);
+        runSeconds(0.5);
+        EXPECT_NEAR(boss->bloodBar->percentage(), (hpOf(c) - 200) * 100.0f / hpOf(c), 0.01f);
+        boss->removeFromParent();
+    }
+}
+
+TEST_F(BossTest, AimedBombTintsTheBossUntilItLeaves) {
+    auto* gunship = static_cast<Boss01Sprite*>(bossOf(kKinds[0]));
+    gunship->setInAttackArea(true);
+    EXPECT_EQ(gunship->body->color(), kRed);
+    EXPECT_EQ(gunship->leftGun->color(), kRed);
+    gunship->setInAttackArea(false);
+    EXPECT_EQ(gunship->body->color(), kWhite);
+    EXPECT_EQ(gunship->rightGun->color(), kWhite);
+}
+
+TEST_F(BossTest, KillingHitMidVolleyStopsTheAttackAtOnce) {
+    events->entries.clear();
+    auto* boss = static_cast<Boss01Sprite*>(bossOf(kKinds[0]));
+    boss->attack1();
+    runSeconds(0.5);
+    ASSERT_GE(events->countOf(BossSprite::kEventAttack), 1);
+    const int volleys = events->countOf(BossSprite::kEventAttack);
+    boss->hurt(Boss01::get(0)->hp);
+    EXPECT_TRUE(boss->spent);
+    EXPECT_EQ(boss->hpLeft, 0);
+    EXPECT_EQ(boss->bloodBar, nullptr);
+    EXPECT_EQ(boss->getChildByTag(BossSprite::kTagBloodBarFrame), nullptr);
+    EXPECT_EQ(boss->leftGun->getChildByTag(Boss01Sprite::kTagGunFire), nullptr);
+    EXPECT_EQ(events->entries.back().event.id, BossSprite::kEventBeamEnd);
+    runSeconds(1.0);
+    EXPECT_EQ(events->countOf(BossSprite::kEventAttack), volleys);
+    boss->hurt(1000);
+    EXPECT_EQ(boss->hpLeft, 0);
+}
+
+TEST_F(BossTest, KillingHitDuringTheBeamRemovesItAndItsTicks) {
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(kindName(c));
+        events->entries.clear();
+        BossSprite* boss = bossOf(c);
+        boss->attack2();
+        runSeconds(0.5);
+        ASSERT_EQ(events->countOf(BossSprite::kEventBeamStart), 1);
+        boss->hurt(hpOf(c) + 5);
+        const int ticks = events->countOf(BossSprite::kEventBeamTick);
+        for (int tag = 3; tag <= 6; ++tag) EXPECT_EQ(boss->getChildByTag(tag), nullptr) << tag;
+        runSeconds(1.0);
+        EXPECT_EQ(events->countOf(BossSprite::kEventBeamTick), ticks);
+        EXPECT_EQ(events->countOf(BossSprite::kEventBeamEnd), 1);
+        boss->removeFromParent();
+    }
+}
+
+TEST_F(BossTest, RemovableOnlyAfterTheSmokeAndTheFade) {
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(kindName(c));
+        BossSprite* boss = bossOf(c);
+        eng::Ref<BossSprite> keep(boss);
+        boss->hurt(hpOf(c));
+        const double removableAt = 2.975 + c.fadeSeconds;
+        runSeconds(removableAt - 0.05);
+        EXPECT_FALSE(boss->removable);
+        EXPECT_FALSE(boss->canRemove(&world));
+        runSeconds(0.1);
+        EXPECT_TRUE(boss->removable);
+        EXPECT_EQ(boss->parent(), nullptr);
+        if (c.kind == Kind::Gunship) {
+            EXPECT_EQ(boss->getChildByTag(Boss01Sprite::kTagShadow), nullptr);
+            EXPECT_EQ(static_cast<Boss01Sprite*>(boss)->leftGun, nullptr);
+        }
+    }
+}
+
+TEST_F(BossTest, MuzzlesAreGivenInFieldCoordinates) {
+    struct Case {
+        KindCase kind;
+        eng::Vec2 left;
+        eng::Vec2 right;
+    };
+    const Case cases[] = {{kKinds[0], {355, 150}, {445, 150}}, {kKinds[2], {325, 315}, {459, 315}}};
+    for (const Case& c : cases) {
+        BossSprite* boss = bossOf(c.kind, {400, 300});
+        eng::Vec2 left;
+        eng::Vec2 right;
+        boss->getLeftBulletPos(left);
+        boss->getRightBulletPos(right);
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(right, c.right);
+    }
+}
+
+TEST_F(BossTest, GunshipBulletsFallStraightDownAndMissilesStay) {
+    Boss01Bullet* bullet = stage(Boss01Bullet::createWithBoss01(Boss01::get(0)));
+    Boss02Bullet* missile = stage(Boss02Bullet::createWithBoss02(Boss02::get(1)));
+    EXPECT_STREQ(bullet->name, "Boss01Bullet");
+    EXPECT_STREQ(missile->name, "Boss02Bullet");
+    bullet->setPosition({300, 400});
+    missile->setPosition({200, 200});
+    runSeconds(1.0);
+    EXPECT_NEAR(bullet->position().x, 300.0f, 1e-3f);
+    EXPECT_NEAR(bullet->position().y, 300.0f, 0.5f);
+    EXPECT_EQ(missile->position(), eng::Vec2(200, 200));
+    EXPECT_EQ(missile->picture->numberOfRunningActions(), 1u);
+    EXPECT_FALSE(bullet->canRemove(&world));
+    bullet->removable = true;
+    missile->removable = true;
+    runFrames(1);
+    EXPECT_EQ(bullet->parent(), nullptr);
+    EXPECT_EQ(missile->parent(), nullptr);
+}

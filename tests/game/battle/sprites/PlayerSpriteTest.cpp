@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "battle/content/Bullet.h"
+#include "battle/content/Weapon.h"
+#include "battle/sprites/BulletSprite.h"
+#include "battle/sprites/PlayerSprite.h"
+#include "core/Utils.h"
+#include "engine/actions/Action.h"
+#include "game/battle/sprites/SpriteStage.h"
+
+namespace {
+
+struct Cadence {
+    float fireInterval;
+    float bulletInterval;
+    int bulletNumOnce;
+};
+
+// A gun drawn like one of the shipped ones, with a cadence of the test's own.
+std::unique_ptr<Weapon> gunLike(int type, const Cadence& cadence) {
+    const Weapon& shipped = *Weapon::getWeapon(type);
+    auto gun = std::make_unique<Weapon>();
+    gun->type = type;
+    gun->bulletType = shipped.bulletType;
+    gun->gunFrame0 = shipped.gunFrame0;
+    gun->fireFrame0 = shipped.fireFrame0;
+    gun->gunFramePattern = shipped.gunFramePattern;
+    gun->fireFramePattern = shipped.fireFramePattern;
+    gun->gunFrameCount = shipped.gunFrameCount;
+    gun->fireFrameCount = shipped.fireFrameCount;
+    gun->animGun = shipped.animGun;
+    gun->animGunFire = shipped.animGunFire;
+    gun->gunPos = shipped.gunPos;
+    gun->gunFirePos = shipped.gunFirePos;
+    gun->fireInterval = cadence.fireInterval;
+    gun->bulletInterval = cadence.bulletInterval;
+    gun->bulletNumOnce = cadence.bulletNumOnce;
+    return gun;
+}
+
+class PlayerSpriteTest : public SpriteStage {
+protected:
+    PlayerSprite* armedGunner(Weapon* gun) {
+        PlayerSprite* gunner = stage(PlayerSprite::create());
+        gunner->changeWeapon(gun);
+        events->listenTo(gunner);
+        return gunner;
+    }
+};
+
+int visibleBodies(const PlayerSprite* gunner) {
+    int visible = 0;
+    for (const eng::Sprite* body : gunner->bodySprites) visible += body->isVisible() ? 1 : 0;
+    return visible;
+}
+
+}  // namespace
+
+TEST_F(PlayerSpriteTest, StartsUprightWithTheMiddleBody) {
+    PlayerSprite* gunner = stage(PlayerSprite::create());
+    EXPECT_EQ(gunner->angle, 90);
+    EXPECT_EQ(gunner->bodyIndex, 2);
+    EXPECT_TRUE(gunner->bodySprites[2]->isVisible());
+    EXPECT_EQ(visibleBodies(gunner), 1);
+    EXPECT_EQ(gunner->anchorPoint(), eng::Vec2(0.5f, 0.0f));
+    EXPECT_TRUE(gunner->readyToFire);
+    EXPECT_FALSE(gunner->firing);
+    EXPECT_FALSE(gunner->setAngle(90));
+}
+
+TEST_F(PlayerSpriteTest, AngleBandsPickTheBodyAndTurnTheGunner) {
+    struct Case {
+        int angle;
+        int body;
+    };
+    const Case cases[] = {{20, 0},  {50, 0},  {51, 1},  {76, 1},  {77, 2},
+                          {102, 2}, {103, 3}, {128, 3}, {129, 4}, {170, 4}};
+    PlayerSprite* gunner = stage(PlayerSprite::create());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        EXPECT_TRUE(gunner->setAngle(c.angle));
+        EXPECT_EQ(gunner->bodyIndex, c.body);
+        EXPECT_TRUE(gunner->bodySprites[c.body]->isVisible());
+        EXPECT_EQ(visibleBodies(gunner), 1);
+        EXPECT_FLOAT_EQ(gunner->rotation(), static_cast<float>(90 - c.angle));
+        EXPECT_FALSE(gunner->setAngle(c.angle));
+    }
+}
+
+TEST_F(PlayerSpriteTest, TapShorterThanACycleFiresOneFullCycle) {
+    auto gun = gunLike(0, {0.5f, 0.1f, 3});
+    PlayerSprite* gunner = armedGunner(gun.get());
+    const double start = now();
+    gunner->startFire();
+    runFrames(3);
+    gunner->stopFire();
+    runSeconds(1.5);
+
+    EXPECT_EQ(events->ids(), (std::vector<int>{1, 0, 0, 0, 3}));
+    const std::vector<double> bullets = events->timesOf(0);
+    ASSERT_EQ(bullets.size(), 3u);
+    for (std::size_t i = 0; i < bullets.size(); ++i) {
+        EXPECT_NEAR(bullets[i] - start, 0.1 * static_cast<double>(i), kFrame + 1e-6) << i;
+    }
+    ASSERT_EQ(events->countOf(3), 1);
+    EXPECT_NEAR(events->timesOf(3)[0] - start, 0.5, kFrame + 1e-6);
+    EXPECT_EQ(events->entries.back().event.data, gun.get());
+    EXPECT_TRUE(gunner->readyToFire);
+    EXPECT_EQ(gunner->gunSprite->numberOfRunningActions(), 0u);
+    EXPECT_FALSE(gunner->fireSprite->isVisible());
+}
+
+TEST_F(PlayerSpriteTest, HeldTriggerStartsACycleEveryInterval) {
+    auto gun = gunLike(0, {0.4f, 0.1f, 2});
+    PlayerSprite* gunner = armedGunner(gun.get());
+    const double start = now();
+    gunner->startFire();
+    runSeconds(1.25);
+
+    EXPECT_EQ(events->countOf(1), 1);
+    const std::vector<double> cycles = events->timesOf(2);
+    ASSERT_EQ(cycles.size(), 3u);
+    for (std::size_t i = 0; i < cycles.size(); ++i) {
+        EXPECT_NEAR(cycles[i] - start, 0.4 * static_cast<double>(i + 1), kFrame + 1e-6) << i;
+    }
+    // Bursts of two at 0, 0.4 and 0.8 s, and the first bullet of the one at 1.2 s.
+    EXPECT_EQ(events->countOf(0), 7);
+    EXPECT_EQ(events->countOf(3), 0);
+    EXPECT_FALSE(gunner->readyToFire);
+
+    gunner->stopFire();
+    runSeconds(0.5);
+    EXPECT_EQ(events->countOf(3), 1);
+    EXPECT_EQ(events->countOf(2), 3);
+}
+
+TEST_F(PlayerSpriteTest, BulletsAreTheWeaponsBulletType) {
+    auto gun = gunLike(2, {0.5f, 0.1f, 2});
+    PlayerSprite* gunner = armedGunner(gun.get());
+    gunner->startFire();
+    runSeconds(0.2);
+    ASSERT_EQ(events->countOf(0), 2);
+    for (const TimedEvents::Entry& entry : events->entries) {
+        if (entry.event.id != 0) continue;
+        auto* bullet = static_cast<BulletSprite*>(entry.event.data);
+        ASSERT_NE(bullet, nullptr);
+        EXPECT_EQ(bullet->bullet, Bullet::getBullet(gun->bulletType));
+    }
+}
+
+TEST_F(PlayerSpriteTest, ReleasingAndTouchingAgainWithinACycleKeepsTheCycle) {
+    auto gun = gunLike(0, {0.5f, 0.1f, 1});
+    PlayerSprite* gunner = armedGunner(gun.get());
+    gunner->startFire();
+    runSeconds(0.1);
+    const eng::Action* gunAnimation = gunner->gunSprite->getActionByTag(eng::Action::kInvalidTag);
+    const std::size_t running = gunner->gunSprite->numberOfRunningActions();
+    gunner->stopFire();
+    runSeconds(0.1);
+    gunner->startFire();
+    runSeconds(0.1);
+
+    EXPECT_EQ(events->ids(), (std::vector<int>{1, 0}));
+    EXPECT_EQ(gunner->gunSprite->numberOfRunningActions(), running);
+    EXPECT_EQ(gunner->gunSprite->getActionByTag(eng::Action::kInvalidTag), gunAnimation);
+    runSeconds(0.25);
+    // Still held at the tick: the cycle goes on instead of ending.
+    EXPECT_EQ(events->ids(), (std::vector<int>{1, 0, 2, 0}));
+}
+
+TEST_F(PlayerSpriteTest, OneBulletBurstsFireOnePerCycle) {
+    auto gun = gunLike(0, {0.3f, 0.05f, 1});
+    PlayerSprite* gunner = armedGunner(gun.get());
+    gunner->startFire();
+    runSeconds(1.0);
+    // Bursts at 0, 0.3, 0.6 and 0.9 s; nothing between them.
+    EXPECT_EQ(events->ids(), (std::vector<int>{1, 0, 2, 0, 2, 0, 2, 0}));
+}
+
+TEST_F(PlayerSpriteTest, ChangingWeaponsSwapsGunAndShowsTheEffectAfterTheFirst) {
+    auto first = gunLike(0, {0.5f, 0.1f, 1});
+    auto second = gunLike(3, {0.5f, 0.1f, 1});
+    PlayerSprite* gunner = stage(PlayerSprite::create());
+    EXPECT_EQ(gunner->weapon, nullptr);
+    gunner->changeWeapon(nullptr);
+    EXPECT_EQ(gunner->gunSprite, nullptr);
+
+    gunner->changeWeapon(first.get());
+    ASSERT_NE(gunner->gunSprite, nullptr);
+    EXPECT_EQ(gunner->gunSprite->position(), first->gunPos);
+    EXPECT_TRUE(gunner->gunSprite->isVisible());
+    EXPECT_EQ(gunner->fireSprite->position(), first->gunFirePos);
+    EXPECT_FALSE(gunner->fireSprite->isVisible());
+    ASSERT_NE(gunner->changeGunSprite, nullptr);
+    EXPECT_FALSE(gunner->changeGunSprite->isVisible());
+    EXPECT_EQ(gunner->changeGunSprite->position(), eng::Vec2(-5.0f, 90.0f));
+
+    eng::Sprite* firstGun = gunner->gunSprite;
+    gunner->changeWeapon(first.get());
+    EXPECT_EQ(gunner->gunSprite, firstGun);
+
+    gunner->changeWeapon(second.get());
+    EXPECT_EQ(gunner->weapon, second.get());
+    EXPECT_NE(gunner->gunSprite, firstGun);
+    EXPECT_EQ(firstGun->parent(), nullptr);
+    EXPECT_EQ(gunner->gunSprite->position(), second->gunPos);
+    EXPECT_TRUE(gunner->changeGunSprite->isVisible());
+    runSeconds(0.2);
+    EXPECT_TRUE(gunner->changeGunSprite->isVisible());
+    runSeconds(0.15);
+    EXPECT_FALSE(gunner->changeGunSprite->isVisible());
+}
+
+TEST_F(PlayerSpriteTest, UnarmedGunnerIgnoresTheTriggerAndUnwiredOneStillCycles) {
+    PlayerSprite* unarmed = stage(PlayerSprite::create());
+    events->listenTo(unarmed);
+    unarmed->startFire();
+    runSeconds(0.5);
+    EXPECT_TRUE(events->entries.empty());
+
+    auto gun = gunLike(0, {0.2f, 0.05f, 2});
+    PlayerSprite* unwired = stage(PlayerSprite::create());
+    unwired->changeWeapon(gun.get());
+    unwired->startFire();
+    runSeconds(0.1);
+    EXPECT_FALSE(unwired->readyToFire);
+    unwired->stopFire();
+    runSeconds(0.2);
+    EXPECT_TRUE(unwired->readyToFire);
+    EXPECT_EQ(unwired->gunSprite->numberOfRunningActions(), 0u);
+}
