@@ -96,7 +96,7 @@ void drawText(Painter& p, const ArtRequest& request) {
                      h / 7, style, 8);
     }
     static const std::map<std::string, std::pair<std::string, double>> captions = {
-        {"award", {"每日登录奖励", 32}},       {"award_explain", {"连续登录，奖励越来越丰厚！", 26}},
+        {"award", {"每日登录奖励", 32}},       {"award_explain", {"连续登录，奖励越来越丰厚！", 22}},
         {"combo_label", {"连杀", 30}},         {"critical", {"暴击!", 32}},
         {"daily_task", {"每日任务", 32}},      {"golden100", {"+100金币", 30}},
         {"help", {"游戏帮助", 32}},            {"kill", {"击杀", 30}},

@@ -221,14 +221,16 @@ void tutorialCircle(Painter& p, int frame) {
     p.outline(kGold.withAlpha(0.6), 3);
 }
 
+// A 110 x 70 tile: the board's rows are 78 points apart, so the day, the
+// coin stack and the amount share a flat card.
 void awardDay(Painter& p, int day) {
     const double w = p.width(), h = p.height();
     board(p, 0, 0, w, h, day == 7 ? kOrange : kSteel, Rgba::hex(0x24303a));
-    p.text("第" + std::to_string(day) + "天", w / 2, 20, w - 16, caption(16));
+    p.text("第" + std::to_string(day) + "天", w / 2, 13, w - 12, caption(14));
     const int coins = std::min(day, 5);
-    for (int i = 0; i < coins; ++i) coin(p, w / 2 + (i - (coins - 1) / 2.0) * 9, h * 0.52 - (i % 2) * 5, 13);
+    for (int i = 0; i < coins; ++i) coin(p, w / 2 + (i - (coins - 1) / 2.0) * 8, h * 0.5 - (i % 2) * 3, 10);
     static const int amounts[7] = {200, 500, 900, 1400, 2000, 2700, 3500};  // the login award by day
-    p.text(std::to_string(amounts[day - 1]) + "金币", w / 2, h - 22, w - 16, title(16));
+    p.text(std::to_string(amounts[day - 1]) + "金币", w / 2, h - 13, w - 12, title(15));
 }
 
 void gunShape(Painter& p, const Rgba& body, double barrel) {
