@@ -80,7 +80,7 @@ void SandboxWorld::addSprite(BaseSprite* sprite, int zOrder) {
 PlayerSprite* SandboxWorld::addPlayer() {
     m_player = PlayerSprite::create();
     m_player->setPosition(m_playerPos);
-    addSprite(m_player, kGroundZ + 1);
+    addSprite(m_player, kPlayerZ);
     return m_player;
 }
 
@@ -139,7 +139,7 @@ void SandboxWorld::onPlayerEvent(const Event& event) {
     auto* bullet = static_cast<BulletSprite*>(event.data);
     bullet->setPosition(m_bulletPos);
     bullet->setAngle(m_player->angle);
-    addSprite(bullet, kGroundZ + 1);
+    addSprite(bullet, kShotZ);
 }
 
 void SandboxWorld::onBoss01Event(const Event& event) {

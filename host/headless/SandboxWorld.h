@@ -28,6 +28,8 @@ public:
     static constexpr int kShotZ = 6;
     static constexpr int kBombZ = 10;
     static constexpr int kButtonZ = 11;
+    // A battle keeps the gunner on a layer above the whole field.
+    static constexpr int kPlayerZ = 20;
     // The gunner stands below the wall; bullets leave 130 points out.
     static constexpr float kMuzzleDistance = 130.0f;
 
