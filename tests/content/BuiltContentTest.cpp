@@ -56,7 +56,10 @@ double mp3Seconds(const std::string& bytes) {
         const auto b = [&](std::size_t k) { return static_cast<unsigned char>(bytes[i + k]); };
         if (b(0) != 0xff || (b(1) & 0xe0) != 0xe0) continue;
         const bool mpeg1 = (b(1) & 0x18) == 0x18;
-        const int kbps = (mpeg1 ? kKbps : kKbpsMpeg2)[b(2) >> 4];
+        // A named pointer: g++ 12 with the sanitizers misreads an array
+        // subscript applied straight to a conditional of two arrays.
+        const int* rates = mpeg1 ? kKbps : kKbpsMpeg2;
+        const int kbps = rates[b(2) >> 4];
         if (kbps == 0) return -1;
         return (bytes.size() - i) * 8.0 / (kbps * 1000.0);
     }

@@ -11,8 +11,11 @@
 #include "core/GameManager.h"
 #include "core/Res.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Clock.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/storage/UserDefaults.h"
 
 void CoreFixture::SetUp() {
@@ -41,6 +44,11 @@ void CoreFixture::SetUp() {
 }
 
 void CoreFixture::TearDown() {
+    // As when the game ends: pictures and frames are let go, and what the
+    // test made and handed to the pool is freed.
+    eng::SpriteFrameCache::instance().removeAllSpriteFrames();
+    eng::TextureCache::instance().removeAllTextures();
+    eng::AutoreleasePool::instance().drain();
     eng::UserDefaults::instance().close();
     eng::AudioEngine::instance().setBackend(nullptr);
     eng::Clock::useSystemTime();
