@@ -112,6 +112,27 @@ TEST_F(SoftwareRendererTest, OpacityAndBlendModesMixWithWhatIsBelow) {
     EXPECT_TRUE(near(at(300, 100), kBlue));
 }
 
+// A faded or tinted parent leaves its children's own colours alone.
+TEST_F(SoftwareRendererTest, OpacityAndTintDoNotReachTheChildren) {
+    Sprite* faded = Sprite::create(solidTexture(40, 40, kWhite));
+    faded->setOpacity(0);
+    faded->setPosition(100, 100);
+    Sprite* tinted = Sprite::create(solidTexture(40, 40, kWhite));
+    tinted->setColor({0, 0, 255});
+    tinted->setPosition(200, 100);
+    for (Sprite* parent : {faded, tinted}) {
+        Sprite* child = Sprite::create(solidTexture(10, 10, kWhite));
+        child->setPosition(5, 5);  // over the parent's bottom-left corner
+        parent->addChild(child);
+        scene->addChild(parent);
+    }
+    frames();
+    EXPECT_TRUE(near(at(100, 100), kBlack)) << "the faded parent itself is not seen";
+    EXPECT_TRUE(near(at(85, 85), kWhite)) << "its child is";
+    EXPECT_TRUE(near(at(200, 100), kBlue));
+    EXPECT_TRUE(near(at(185, 85), kWhite));
+}
+
 TEST_F(SoftwareRendererTest, FlipsMirrorThePicture) {
     struct Case {
         bool flipX, flipY;
