@@ -83,6 +83,8 @@ public:
 
     static eng::SpriteFrame* spriteFrameByName(const char* name);
     static eng::SpriteFrame* spriteFrame(const char* format, int n);
+    // The whole picture of a file as a frame; null when it cannot be loaded.
+    static eng::SpriteFrame* pictureFrame(const char* file);
     // Frames format(i, start + count) for i = start .. start + count - 1,
     // from picture files or from the frame cache; missing ones are left out.
     static eng::Animation* createAnimByFile(const char* format, float delay, int count, int start);
@@ -93,6 +95,4 @@ private:
     static eng::MenuItem::Callback callbackOf(Target* target, void (Target::*selector)(Sender*)) {
         return [target, selector](eng::MenuItem* item) { (target->*selector)(item); };
     }
-    // The whole picture of a file as a frame.
-    static eng::SpriteFrame* pictureFrame(const char* file);
 };

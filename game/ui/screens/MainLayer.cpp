@@ -14,7 +14,6 @@
 #include "engine/input/MenuItemSprite.h"
 #include "engine/input/MenuItemToggle.h"
 #include "engine/render/SpriteFrame.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "ui/dialogs/AwardLayer.h"
 #include "ui/framework/DialogStyle1.h"
@@ -35,13 +34,6 @@ constexpr float kShakeRestSpread = 3.0f;
 
 // Uniform in [0, 1) from the game's never-seeded generator.
 float uniformDraw() { return static_cast<float>(static_cast<double>(lrand48()) / 2147483648.0); }
-
-eng::SpriteFrame* wholePicture(const char* file) {
-    eng::Texture2D* texture = eng::TextureCache::instance().addImage(file);
-    if (texture == nullptr) return nullptr;
-    const eng::Size size = texture->contentSize();
-    return eng::SpriteFrame::create(texture, {0.0f, 0.0f, size.width, size.height});
-}
 
 eng::MenuItemToggle* toggleOf(eng::MenuItem* item) { return static_cast<eng::MenuItemToggle*>(item); }
 
@@ -207,7 +199,7 @@ void MainLayer::onEffectFinish() {
 void MainLayer::shakeEffect(float /*dt*/) {
     std::vector<eng::SpriteFrame*> frames;
     for (const char* file : {Res::background::s_main_02, Res::background::s_main_01}) {
-        if (eng::SpriteFrame* frame = wholePicture(file)) frames.push_back(frame);
+        if (eng::SpriteFrame* frame = Utils::pictureFrame(file)) frames.push_back(frame);
     }
     eng::Animation* shake = eng::Animation::create(frames, kShakeFrameSeconds);
     background->runAction(eng::Sequence::create(eng::Repeat::create(eng::Animate::create(shake), kShakeRepeats),
