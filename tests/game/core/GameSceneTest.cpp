@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "battle/content/Bullet.h"
+#include "battle/content/Enemy.h"
+#include "battle/content/Weapon.h"
 #include "core/CallJava.h"
 #include "core/GameLevel.h"
 #include "core/GameManager.h"
@@ -121,6 +125,47 @@ TEST_F(GameSceneTest, StartUpShowsTheSplashThenLoadsInThreeStepsAndWaitsForATap)
     EXPECT_FALSE(game->loadingLayer->isVisible());
     EXPECT_TRUE(game->mainLayer->isVisible());
     EXPECT_EQ(game->currentLayer, game->mainLayer);
+}
+
+TEST_F(GameSceneTest, TheLoadingStepsFillTheTablesAndPreloadTheAudio) {
+    // Marks that only the table loaders put right.
+    Bullet::s_bullets[0].harm = -1;
+    Enemy::s_enemys[0].hp = -1;
+    Weapon::s_Weapons[0].cost = -1;
+    const auto preloadsUntil = [this](int frame) {
+        runFrames(frame - static_cast<int>(driver->frame()));
+        std::vector<std::string> preloads;
+        for (const std::string& call : audio->calls()) {
+            if (call.rfind("preload", 0) == 0) preloads.push_back(call);
+        }
+        audio->clearCalls();
+        return preloads;
+    };
+    EXPECT_TRUE(preloadsUntil(kStep1 - 1).empty());
+    EXPECT_EQ(Enemy::s_enemys[0].hp, -1) << "nothing is read before the first step";
+
+    EXPECT_EQ(preloadsUntil(kStep1 + 1),
+              (std::vector<std::string>{"preloadMusic(music/music_menu.mp3)", "preloadEffect(sound/jinBiChuan.mp3)",
+                                        "preloadEffect(sound/boss_bullet.mp3)", "preloadEffect(sound/boss_light.mp3)",
+                                        "preloadEffect(sound/boss_missile.mp3)", "preloadEffect(sound/click.mp3)",
+                                        "preloadEffect(sound/fail.mp3)"}));
+    EXPECT_NE(Bullet::s_bullets[0].harm, -1);
+    EXPECT_NE(Enemy::s_enemys[0].hp, -1);
+    EXPECT_NE(Weapon::s_Weapons[0].cost, -1);
+
+    EXPECT_EQ(preloadsUntil(kStep2 + 1),
+              (std::vector<std::string>{"preloadEffect(sound/golden.mp3)", "preloadEffect(sound/guard_full.mp3)",
+                                        "preloadEffect(sound/light_machine_gun.mp3)",
+                                        "preloadEffect(sound/obstacle_hit.mp3)", "preloadEffect(sound/roll_page.mp3)",
+                                        "preloadEffect(sound/sound_hells_messager_skill_1.mp3)",
+                                        "preloadEffect(sound/sound_hells_messager_skill_2.mp3)",
+                                        "preloadEffect(sound/sound_terminator_skill_1.mp3)",
+                                        "preloadEffect(sound/sound_terminator_skill_2.mp3)"}));
+    EXPECT_EQ(preloadsUntil(kStep3 + 1),
+              (std::vector<std::string>{"preloadEffect(sound/rocket2.mp3)", "preloadEffect(sound/rocket3.mp3)",
+                                        "preloadEffect(sound/bomb0.mp3)", "preloadEffect(sound/bomb1.mp3)",
+                                        "preloadEffect(sound/bomb2.mp3)", "preloadEffect(sound/victor.mp3)",
+                                        "preloadEffect(sound/zombie_dead.mp3)", "preloadEffect(sound/time_count.mp3)"}));
 }
 
 TEST_F(GameSceneTest, HelpAndBack) {
