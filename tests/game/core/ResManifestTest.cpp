@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Res.h"
+#include "engine/resources/PlistReader.h"
 
 namespace {
 
@@ -93,6 +94,24 @@ TEST(ResManifestTest, EveryResourceFileExistsInTheBuiltContent) {
         if (!found) missing.push_back(name);
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " files missing from " << content << ":" << joined(missing);
+}
+
+// A key missing from the texts would show the key itself on screen.
+TEST(ResManifestTest, EveryTextKeyHasATextInTheBuiltContent) {
+    std::ifstream in(std::filesystem::path(LASTWALL_CONTENT_DIR) / Res::str::s_file, std::ios::binary);
+    ASSERT_TRUE(in) << "no " << Res::str::s_file << " in " << LASTWALL_CONTENT_DIR;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string text = bytes.str();
+    std::string error;
+    const eng::PlistValue texts = eng::PlistReader::parse(text.data(), text.size(), &error);
+    ASSERT_EQ(texts.type(), eng::PlistValue::Type::Dict) << error;
+    std::vector<std::string> missing;
+    for (const std::string key : Res::str::allKeys()) {
+        const eng::PlistValue& value = texts[key];
+        if (value.type() != eng::PlistValue::Type::String || value.asString().empty()) missing.push_back(key);
+    }
+    EXPECT_TRUE(missing.empty()) << missing.size() << " keys without a text:" << joined(missing);
 }
 
 }  // namespace
