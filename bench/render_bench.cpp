@@ -1,10 +1,12 @@
 // Draws N moving, spinning 16 x 16 sprites spread over 8 textures on the
 // software renderer, through the engine's visit and draw and through a raw
 // baseline that builds the same vertices and sends them straight to
-// SDL_RenderGeometry, one call per texture. The last line compares the two.
+// SDL_RenderGeometry, one call per texture. The last line compares the
+// fastest repetition of the two.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -172,16 +174,24 @@ void BM_Raw(benchmark::State& state) {
     SDL_FreeSurface(target);
 }
 
-// The machine may be busy with other work: the median of a few repetitions
-// is steadier than one run.
+// Other work on the machine only ever adds time, and it comes and goes: the
+// repetitions of both variants are interleaved (see main) and the ratio
+// compares the fastest repetition of each.
+constexpr const char* kFastest = "min";
+
+double fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+    b->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    b->ComputeStatistics(kFastest, fastest);
 }
 BENCHMARK(BM_Engine)->Apply(sizes);
 BENCHMARK(BM_Raw)->Apply(sizes);
 BENCHMARK(BM_EngineNullRenderer)->Apply(sizes);
 
-// Prints as usual and keeps each median time per frame for the ratio,
+// Prints as usual and keeps each fastest time per frame for the ratio,
 // under "function/sprites".
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
@@ -190,7 +200,7 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == kFastest && !run.error_occurred) {
                 m_times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
             }
         }
@@ -205,8 +215,13 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Interleaving is the default here; a later flag on the command line wins.
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc + 1);  // with argv's closing null
+    args.insert(args.begin() + 1, interleave.data());
+    int count = argc + 1;
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
