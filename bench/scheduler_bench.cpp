@@ -88,6 +88,18 @@ void BM_TimersEveryHalfSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_TimersEveryHalfSecond)->Unit(benchmark::kMicrosecond);
 
+// The whole load at once: every node has a running action and a timer that
+// fires every frame.
+void BM_ActionsAndTimers(benchmark::State& state) {
+    BenchScene scene;
+    for (Ticker* node : scene.nodes()) {
+        node->runAction(RepeatForever::create(backAndForth()));
+        node->schedule(&Ticker::onTick);
+    }
+    runFrames(state);
+}
+BENCHMARK(BM_ActionsAndTimers)->Unit(benchmark::kMicrosecond);
+
 // Each frame a tenth of the nodes loses its action and timer and gets new
 // ones: stopping must not cost a pass over all entries per removal.
 void BM_ActionsAndTimersReplaced(benchmark::State& state) {
@@ -131,6 +143,9 @@ BENCHMARK(BM_PausedNodesOutsideTheScene)->Unit(benchmark::kMicrosecond);
 // Console output as usual, then one summary line per benchmark.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
+    // Plain text, so that the summary lines stay clean of colour codes.
+    SummaryReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
