@@ -48,6 +48,9 @@ protected:
     BombButton();
 
 private:
+    // Only the initialiser with its record makes a button; the engine's plain one
+    // stays hidden.
+    using eng::Sprite::init;
     // Two alternating one-shot drops, so the next can be scheduled while one runs.
     void onDropBomb1(float dt);
     void onDropBomb2(float dt);

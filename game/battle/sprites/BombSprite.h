@@ -52,6 +52,9 @@ protected:
     BombSprite();
 
 private:
+    // Only the initialiser with its record makes a bomb; the engine's plain one
+    // stays hidden.
+    using eng::Sprite::init;
     const Anims& anims() const;
     void explode();
     void finish();

@@ -29,5 +29,8 @@ public:
     int explodeState = Flying;
 
 private:
+    // Only the initialiser with its record makes a bullet; the engine's plain one
+    // stays hidden.
+    using eng::Sprite::init;
     BulletSprite() = default;
 };

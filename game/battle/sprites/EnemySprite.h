@@ -68,6 +68,9 @@ public:
     bool untouchable = false;
 
 private:
+    // Only the initialiser with its record makes a zombie; the engine's plain one
+    // stays hidden.
+    using eng::Sprite::init;
     EnemySprite() = default;
 
     static eng::Animation* getEnemyAnim(const Enemy* record, Enemy::Anim anim);

@@ -23,6 +23,9 @@ public:
     int redState = NeverHit;
 
 private:
+    // Only the initialiser with its record makes a wall; the engine's plain one
+    // stays hidden.
+    using eng::Sprite::init;
     WallSprite() = default;
 
     void onRedEnd(float dt);
