@@ -16,6 +16,11 @@
 // Elements with other names are ignored wherever they stand.
 class TableConfigParser : public eng::SaxDelegate {
 public:
+    // The fields point into the subclass's own pending values, so a copy
+    // would write into the original.
+    TableConfigParser(const TableConfigParser&) = delete;
+    TableConfigParser& operator=(const TableConfigParser&) = delete;
+
     void startElement(const char* name, const char** attributes) override;
     void endElement(const char* name) override;
     void textHandler(const char* text, int length) override;

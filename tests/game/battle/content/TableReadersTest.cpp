@@ -193,9 +193,9 @@ TEST_F(TableReadersTest, TheEnemyReaderTakesItsFourteenFieldsOnly) {
     EXPECT_EQ(fat.animFrameCount[Enemy::WalkSide], 9);
 
     const std::string outOfRange = std::string(item).replace(item.find("10</Type>"), 2, "11");
-    parser = EnemyConfigParser();
-    parser.parse(outOfRange.data(), outOfRange.size());
-    EXPECT_EQ(parser.committedCount(), 0);
+    EnemyConfigParser second;
+    second.parse(outOfRange.data(), outOfRange.size());
+    EXPECT_EQ(second.committedCount(), 0);
 }
 
 TEST_F(TableReadersTest, BuiltInEnemiesFollowTheirStemsAndFrameCounts) {

@@ -1,11 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "battle/sprites/BaseSprite.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
 #include "game/battle/sprites/EventLog.h"
 #include "game/battle/sprites/FakeGameWorld.h"
 
-TEST(BaseSpriteTest, BaseStaysAndDoesNothingPerFrame) {
+namespace {
+
+// With no running scene nothing drains the autorelease pool; the test does.
+class BaseSpriteTest : public ::testing::Test {
+protected:
+    void TearDown() override { eng::AutoreleasePool::instance().drain(); }
+};
+
+}  // namespace
+
+TEST_F(BaseSpriteTest, BaseStaysAndDoesNothingPerFrame) {
     FakeGameWorld world;
     eng::Ref<BaseSprite> sprite(BaseSprite::create());
     sprite->setPosition({10, 20});
@@ -16,7 +27,7 @@ TEST(BaseSpriteTest, BaseStaysAndDoesNothingPerFrame) {
     EXPECT_STREQ(sprite->name, "BaseSprite");
 }
 
-TEST(BaseSpriteTest, UnwiredSpriteSendsNothing) {
+TEST_F(BaseSpriteTest, UnwiredSpriteSendsNothing) {
     eng::Ref<BaseSprite> sprite(BaseSprite::create());
     EventLog log;
     sprite->sendEvent(3, nullptr, 1, 2);
@@ -25,7 +36,7 @@ TEST(BaseSpriteTest, UnwiredSpriteSendsNothing) {
     EXPECT_TRUE(log.events.empty());
 }
 
-TEST(BaseSpriteTest, EventCarriesSenderTagNameAndValues) {
+TEST_F(BaseSpriteTest, EventCarriesSenderTagNameAndValues) {
     eng::Ref<BaseSprite> sprite(BaseSprite::create());
     sprite->setTag(77);
     sprite->name = "EnemySprite";

@@ -34,8 +34,6 @@ protected:
         return button;
     }
 
-    std::vector<BombSprite*> droppedBombs() const { return m_buttons.bombs; }
-
     // Keeps the button's events and stages each bomb it creates.
     class ButtonListener : public IEventListener {
     public:
@@ -56,7 +54,8 @@ protected:
         }
         std::vector<int> ids;
         std::vector<double> times;
-        std::vector<BombSprite*> bombs;
+        // Held, so that they can be looked at after the stage let them go.
+        std::vector<eng::Ref<BombSprite>> bombs;
 
     private:
         BombTest* m_owner;
@@ -218,7 +217,7 @@ TEST_F(BombTest, RocketsComeDiagonallyFromTheTopEdge) {
         button->attack(c.target);
         runFrames(1);
         ASSERT_FALSE(m_buttons.bombs.empty());
-        BombSprite* first = m_buttons.bombs[0];
+        BombSprite* first = m_buttons.bombs[0].get();
         EXPECT_FLOAT_EQ(first->destination.x, c.target.x);
         EXPECT_EQ(first->angle, 65);
         // Where it started: undo one frame of flight along the tilt.
@@ -284,7 +283,10 @@ TEST_F(BombTest, FallLandingHarmAndEndFollowEachBombsTimings) {
             }
         }
         // Finished bombs have been taken off the stage.
-        for (BombSprite* dropped : m_buttons.bombs) EXPECT_EQ(dropped->state, BombSprite::kStateFinished);
+        for (const eng::Ref<BombSprite>& dropped : m_buttons.bombs) {
+            EXPECT_EQ(dropped->state, BombSprite::kStateFinished);
+            EXPECT_EQ(dropped->parent(), nullptr);
+        }
         EXPECT_EQ(effectPlays(bomb.launchSound), bomb.dropCount);
         EXPECT_EQ(effectPlays(bomb.explodeSound), bomb.dropCount);
     }

@@ -305,8 +305,9 @@ TEST_F(BossTest, MuzzlesAreGivenInFieldCoordinates) {
 }
 
 TEST_F(BossTest, GunshipBulletsFallStraightDownAndMissilesStay) {
-    Boss01Bullet* bullet = stage(Boss01Bullet::createWithBoss01(Boss01::get(0)));
-    Boss02Bullet* missile = stage(Boss02Bullet::createWithBoss02(Boss02::get(1)));
+    // Held, so that they can be looked at after the stage let them go.
+    const eng::Ref<Boss01Bullet> bullet(stage(Boss01Bullet::createWithBoss01(Boss01::get(0))));
+    const eng::Ref<Boss02Bullet> missile(stage(Boss02Bullet::createWithBoss02(Boss02::get(1))));
     EXPECT_STREQ(bullet->name, "Boss01Bullet");
     EXPECT_STREQ(missile->name, "Boss02Bullet");
     bullet->setPosition({300, 400});

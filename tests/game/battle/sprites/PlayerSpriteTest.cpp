@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "battle/content/Bullet.h"
 #include "battle/content/Weapon.h"
@@ -137,15 +138,27 @@ TEST_F(PlayerSpriteTest, HeldTriggerStartsACycleEveryInterval) {
 }
 
 TEST_F(PlayerSpriteTest, BulletsAreTheWeaponsBulletType) {
+    // Holds the bullets the gunner hands over, as the world does.
+    class BulletKeeper : public IEventListener {
+    public:
+        void listenTo(PlayerSprite* gunner) {
+            gunner->listener = this;
+            gunner->handler = handlerOf(&BulletKeeper::onEvent);
+        }
+        void onEvent(const Event& event) {
+            if (event.id == PlayerSprite::kEventBullet) bullets.emplace_back(static_cast<BulletSprite*>(event.data));
+        }
+        std::vector<eng::Ref<BulletSprite>> bullets;
+    };
     auto gun = gunLike(2, {0.5f, 0.1f, 2});
     PlayerSprite* gunner = armedGunner(gun.get());
+    BulletKeeper keeper;
+    keeper.listenTo(gunner);
     gunner->startFire();
     runSeconds(0.2);
-    ASSERT_EQ(events->countOf(0), 2);
-    for (const TimedEvents::Entry& entry : events->entries) {
-        if (entry.event.id != 0) continue;
-        auto* bullet = static_cast<BulletSprite*>(entry.event.data);
-        ASSERT_NE(bullet, nullptr);
+    ASSERT_EQ(keeper.bullets.size(), 2u);
+    for (const eng::Ref<BulletSprite>& bullet : keeper.bullets) {
+        ASSERT_TRUE(bullet);
         EXPECT_EQ(bullet->bullet, Bullet::getBullet(gun->bulletType));
     }
 }
