@@ -1,8 +1,10 @@
-// The gunner, seen from behind as he stands at the wall, in five aiming
-// poses. The game turns the whole gunner towards the finger about his feet
-// (pixel 68 of 92 along the bottom edge); each pose leans the body into the
-// turn and keeps the legs planted, so that turned he still stands upright.
-// Also the flash of the change-gun effect.
+// The gunner, seen from above and behind as he stands at the wall, in five
+// aiming poses. The game turns the whole gunner towards the finger about his
+// feet (pixel 68 of 92 along the bottom edge) and hangs the gun under him at
+// (0,80) of that point, muzzle up; so the figure is drawn from high up, its
+// shoulders and helmet low in the frame and both arms reaching forward to the
+// gun, leaving the gun free above the hands. Each pose twists the shoulders
+// a little against the turn. Also the flash of the change-gun effect.
 #include "ArtFamily.h"
 #include "HouseStyle.h"
 
@@ -16,80 +18,106 @@ namespace {
 
 using namespace house;
 
-const Rgba kUniform = Rgba::hex(0x5a6a3a);
-const Rgba kSkin = Rgba::hex(0xe8b48a);
+const Rgba kVest = Rgba::hex(0x3e5a34);
+const Rgba kSleeve = Rgba::hex(0x6f8a4a);
+const Rgba kHelmet = Rgba::hex(0x5f7a3c);
+const Rgba kPack = Rgba::hex(0x86603a);
+const Rgba kGlove = Rgba::hex(0x2e2a26);
 
-void capsule(Painter& p, double x1, double y1, double x2, double y2, double width, const Rgba& color) {
+// Where the gun's grip and fore end are, in the gunner's own points (x right,
+// y up from his feet); the gun frames put their grips here.
+constexpr double kRightHandX = 2, kRightHandY = 70;
+constexpr double kLeftHandX = -6, kLeftHandY = 92;
+
+struct Point {
+    double x, y;
+};
+
+Point turned(Point p, Point about, double angle) {
+    const double c = std::cos(angle), s = std::sin(angle);
+    const double dx = p.x - about.x, dy = p.y - about.y;
+    return {about.x + dx * c - dy * s, about.y + dx * s + dy * c};
+}
+
+void limb(Painter& p, Point from, Point joint, Point to, double width, const Rgba& color) {
     cairo_new_path(p.cr());
-    cairo_move_to(p.cr(), x1, y1);
-    cairo_line_to(p.cr(), x2, y2);
-    p.strokeOutlined(color, width, kOutline);
+    cairo_move_to(p.cr(), from.x, from.y);
+    cairo_line_to(p.cr(), joint.x, joint.y);
+    cairo_line_to(p.cr(), to.x, to.y);
+    p.strokeOutlined(color, width, kOutline, 3);
+}
+
+void disc(Painter& p, Point at, double r, const Rgba& color) {
+    p.ellipse(at.x, at.y, r, r);
+    p.fillGradient(color.lighter(0.35), color.darker(0.3), at.y + r, at.y - r);
+    p.outline(kOutline, 2.5);
+}
+
+void torso(Painter& p) {
+    p.softShadow([&] { p.roundedRect(-58, -6, 74, 76, 24); }, 4, -4, 4, 0.3);
+    p.roundedRect(-58, -6, 74, 76, 24);
+    p.fillGradient(kVest.lighter(0.3), kVest.darker(0.3), 70, -6);
+    p.outline(kOutline, 3);
+    // Backpack with its flap and a rolled mat across the top.
+    p.roundedRect(-43, 4, 40, 44, 8);
+    p.fillGradient(kPack.lighter(0.25), kPack.darker(0.3), 48, 4);
+    p.outline(kOutline, 2.5);
+    p.roundedRect(-41, 26, 36, 18, 6);
+    p.fillGradient(kPack.lighter(0.4), kPack.darker(0.1), 44, 26);
+    p.outline(kOutline, 2);
+    p.roundedRect(-46, 44, 46, 10, 5);
+    p.fillGradient(Rgba::hex(0xc8c078), Rgba::hex(0x7a7440), 54, 44);
+    p.outline(kOutline, 2);
+    for (double x : {-36.0, -10.0}) {  // straps over the shoulders
+        cairo_new_path(p.cr());
+        cairo_move_to(p.cr(), x, 54);
+        cairo_line_to(p.cr(), x + (x < -20 ? -4 : 4), 68);
+        p.strokeOutlined(Rgba::hex(0x4a3620), 4, kOutline, 2);
+    }
+}
+
+void helmet(Painter& p, Point at) {
+    p.ellipse(at.x, at.y, 16, 15);
+    p.fillRadialStops(at.x - 4, at.y + 5, 18,
+                      {{0, kHelmet.lighter(0.45)}, {0.55, kHelmet}, {1, kHelmet.darker(0.4)}});
+    p.ellipse(at.x, at.y, 16, 15);
+    p.outline(kOutline, 3);
+    // Goggle band round the back of the helmet.
+    cairo_new_path(p.cr());
+    cairo_arc(p.cr(), at.x, at.y, 13, M_PI * 1.05, M_PI * 1.95);
+    p.strokeOutlined(Rgba::hex(0x2a2a22), 3, kOutline, 1.5);
+    p.ellipse(at.x - 5, at.y + 6, 4, 2.5);
+    p.fill(Rgba{1, 1, 1, 0.45});
+    cairo_new_path(p.cr());
 }
 
 void gunner(Painter& p, int pose) {
-    const double w = p.width(), h = p.height();
-    const double pivotX = w * 17.0 / 23.0, pivotY = h;
-    // The game rotates pose 0 by 52 degrees clockwise ... pose 4 by 52 anticlockwise.
-    const double turn = (2 - pose) * 26 * M_PI / 180;
-    // Legs: set apart towards the turn, as a man stands who swings his aim.
+    // Pose 0 is turned furthest clockwise (aiming right); the shoulders twist
+    // back by a part of that so the turned figure still reads as a body.
+    const double twist = (2 - pose) * 26 * M_PI / 180 * 0.28;
     cairo_save(p.cr());
-    cairo_translate(p.cr(), pivotX, pivotY);
-    p.ellipse(-22, -3, 26, 5);
-    p.fill(Rgba{0, 0, 0, 0.3});
-    cairo_new_path(p.cr());
-    for (int side : {-1, 1}) {
-        const double stride = side * (11 + std::fabs(turn) * 6) - turn * 6;
-        capsule(p, -22 + side * 8, -40, -22 + stride, -8, 10, Rgba::hex(0x4a5530));
-        p.roundedRect(-22 + stride - 6, -10, 12, 8, 3);
-        p.fill(Rgba::hex(0x2a2018));
-        p.outline(kOutline, 1.5);
-    }
+    cairo_translate(p.cr(), 68, p.height());
+    cairo_scale(p.cr(), 1, -1);
+    cairo_save(p.cr());
+    const Point hips{-21, 10};
+    cairo_translate(p.cr(), hips.x, hips.y);
+    cairo_rotate(p.cr(), twist);
+    cairo_translate(p.cr(), -hips.x, -hips.y);
+    torso(p);
     cairo_restore(p.cr());
-    // Body, leaning into the turn about the hips.
-    const double hipX = pivotX - 22, hipY = h - 38;
-    cairo_save(p.cr());
-    cairo_translate(p.cr(), hipX, hipY);
-    cairo_rotate(p.cr(), -turn * 0.15);
-    // Arms first reach up to the gun, which hangs above the right shoulder.
-    const double gunX = pivotX - hipX, gunY = (h - 80) - hipY;
-    capsule(p, 15, -36, gunX + 1, gunY + 14, 8, kUniform.darker(0.1));
-    capsule(p, -15, -36, gunX - 3, gunY + 2, 8, kUniform.darker(0.15));
-    // Backpack and torso from behind.
-    p.roundedRect(-19, -46, 38, 48, 12);
-    p.fillGradient(kUniform.lighter(0.2), kUniform.darker(0.3), -46, 2);
-    p.outline(kOutline, 3);
-    p.roundedRect(-12, -40, 24, 28, 6);
-    p.fillGradient(Rgba::hex(0x7a6a4a), Rgba::hex(0x4a3a22), -40, -12);
-    p.outline(kOutline, 2.5);
-    cairo_rectangle(p.cr(), -19, -4, 38, 5);
-    p.fill(Rgba::hex(0x3a2a18));
-    p.outline(kOutline, 1.5);
-    for (int side : {-1, 1}) {
-        capsule(p, side * 8, -44, side * 7, -12, 3, Rgba::hex(0x3a2a18));  // straps
-    }
-    // Head: neck, ears and the helmet seen from behind.
-    p.roundedRect(-5, -54, 10, 10, 3);
-    p.fill(kSkin.darker(0.1));
-    p.outline(kOutline, 2);
-    p.ellipse(0, -62, 11, 11);
-    p.fillGradient(Rgba::hex(0x4a3220), Rgba::hex(0x2a1a10), -70, -52);  // short hair, back of the head
-    p.outline(kOutline, 2.5);
-    cairo_new_path(p.cr());
-    cairo_arc(p.cr(), 0, -63, 13, M_PI * 0.95, M_PI * 2.05);
-    cairo_close_path(p.cr());
-    p.fillGradient(kUniform.lighter(0.3), kUniform.darker(0.35), -76, -60);
-    p.outline(kOutline, 3);
-    cairo_move_to(p.cr(), -9, -70);
-    cairo_line_to(p.cr(), 9, -70);
-    p.setColor(Rgba::hex(0x3a4422));
-    cairo_set_line_width(p.cr(), 2);
-    cairo_stroke(p.cr());
-    // Hands on the gun, in front of everything.
-    for (const auto& at : {std::pair<double, double>{gunX + 1, gunY + 14}, {gunX - 3, gunY + 2}}) {
-        p.ellipse(at.first, at.second, 5, 4.5);
-        p.fillGradient(Rgba::hex(0x6a7a4a), Rgba::hex(0x3a4a2a), at.second - 5, at.second + 5);
-        p.outline(kOutline, 2);
-    }
+    const Point rightShoulder = turned({8, 58}, hips, twist), leftShoulder = turned({-50, 58}, hips, twist);
+    const Point rightHand{kRightHandX, kRightHandY}, leftHand{kLeftHandX, kLeftHandY};
+    // The right elbow juts out and back as the butt sits in the shoulder; the
+    // left arm reaches forward past the helmet to the fore end.
+    const Point rightElbow{std::min(19.0, rightShoulder.x + 12), rightShoulder.y - 8};
+    const Point leftElbow{leftShoulder.x + 8, (leftShoulder.y + leftHand.y) / 2 + 8};
+    for (Point shoulder : {leftShoulder, rightShoulder}) disc(p, shoulder, 10, kSleeve);
+    limb(p, leftShoulder, leftElbow, leftHand, 11, kSleeve);
+    helmet(p, turned({-24, 66}, hips, twist));
+    limb(p, rightShoulder, rightElbow, rightHand, 11, kSleeve);
+    for (Point elbow : {leftElbow, rightElbow}) disc(p, elbow, 6, kVest);
+    disc(p, rightHand, 6.5, kGlove);
+    disc(p, leftHand, 6.5, kGlove);
     cairo_restore(p.cr());
 }
 

@@ -32,23 +32,32 @@ struct GunSpec {
     Magazine magazine;
     bool scope;
     int barrels;          // the gatling has six
-    double muzzleX;       // muzzle relative to the frame centre, in pixels (flash point minus gun point)
-    double muzzleY;
+    // Where the gunner holds the gun and where its flash burns, in the
+    // gunner's points (x right, y up from his feet), as the weapon table has
+    // them; and where the gun's butt ends, hidden under his shoulder.
+    double gunX, gunY;
+    double fireX, fireY;
+    double buttY;
 };
 
 const GunSpec kGuns[] = {
-    {"ump", "UMP冲锋枪", 0x2a2c30, 0x3a3c40, 2.5, Stock::Skeleton, Magazine::Straight, false, 1, 1, 16},
-    {"uzi", "UZI冲锋枪", 0x3a3c40, 0x2a2a2a, 1.5, Stock::None, Magazine::Straight, false, 1, 0, 51},
-    {"mp5", "MP5冲锋枪", 0x222428, 0x222428, 2.5, Stock::Fixed, Magazine::Curved, false, 1, -3, 53},
-    {"95m", "AWM狙击枪", 0x4a5a3a, 0x5a6a44, 4.5, Stock::Fixed, Magazine::Box, true, 1, -10, 63},
-    {"de", "沙漠之鹰", 0xb8bcc0, 0x2a2a2a, 1.8, Stock::None, Magazine::None, false, 1, -10, 63},
-    {"ak", "AK47步枪", 0x2e2e2e, 0x8a4a20, 3.2, Stock::Wood, Magazine::Curved, false, 1, -10, 63},
-    {"m4", "M4A1步枪", 0x2a2a2a, 0x8a7a5a, 3.4, Stock::Fixed, Magazine::Straight, true, 1, -10, 63},
-    {"m249", "M249机枪", 0x30342a, 0x30342a, 3.6, Stock::Fixed, Magazine::Box, false, 1, -10, 63},
-    {"gatling", "加特林机枪", 0x4a4e54, 0x8a3020, 3.8, Stock::None, Magazine::Box, false, 6, -10, 63},
-    {"golden_ak", "黄金AK", 0xd8a830, 0xb07818, 3.2, Stock::Wood, Magazine::Curved, false, 1, -10, 63},
+    {"ump", "UMP冲锋枪", 0x50555e, 0x3e4248, 2.5, Stock::Skeleton, Magazine::Straight, false, 1, 0, 80, 1, 108, 46},
+    {"uzi", "UZI冲锋枪", 0x5c616a, 0x34363a, 1.5, Stock::None, Magazine::Straight, false, 1, 0, 80, 0, 143, 30},
+    {"mp5", "MP5冲锋枪", 0x4a4f57, 0x383b40, 2.5, Stock::Fixed, Magazine::Curved, false, 1, 0, 80, -3, 145, 38},
+    {"95m", "AWM狙击枪", 0x66784a, 0x77894f, 4.5, Stock::Fixed, Magazine::Box, true, 1, 0, 80, -10, 155, 38},
+    {"de", "沙漠之鹰", 0xc8ccd2, 0x3a3a3a, 1.8, Stock::None, Magazine::None, false, 1, 0, 80, -10, 155, 38},
+    {"ak", "AK47步枪", 0x4c4c4e, 0xa65c2a, 3.2, Stock::Wood, Magazine::Curved, false, 1, 0, 80, -10, 155, 38},
+    {"m4", "M4A1步枪", 0x46494f, 0xb39c70, 3.4, Stock::Fixed, Magazine::Straight, true, 1, 0, 80, -10, 155, 38},
+    {"m249", "M249机枪", 0x545b44, 0x434836, 3.6, Stock::Fixed, Magazine::Box, false, 1, 85, 80, 75, 155, 38},
+    {"gatling", "加特林机枪", 0x6c737c, 0xa83a28, 3.8, Stock::None, Magazine::Box, false, 6, 85, 80, 75, 155, 38},
+    {"golden_ak", "黄金AK", 0xe2b23a, 0xb67c1c, 3.2, Stock::Wood, Magazine::Curved, false, 1, 85, 80, 75, 155, 38},
 };
 
+// The gunner's hands (drawn with his body, over the gun) in his points.
+constexpr double kRightHandX = 2, kRightHandY = 70;
+constexpr double kLeftHandX = -6, kLeftHandY = 92;
+// The muzzle stops short of the flash point so that the flash sits on it.
+constexpr double kFlashReach = 10;
 const GunSpec* gunByStem(const std::string& stem) {
     for (const GunSpec& gun : kGuns) {
         if (stem == gun.stem) return &gun;
@@ -150,28 +159,112 @@ void gunSide(Painter& p, const GunSpec& gun, double spin) {
     }
 }
 
-// Upright battle frame: the side view turned so the muzzle points up and lands
-// at the gun's flash point; later frames of the animation kick back.
-void gunFrame(Painter& p, const GunSpec& gun, int frame) {
-    const double w = p.width(), h = p.height();
-    const double recoil = frame == 0 ? 0 : (frame % 2 ? 4 : 2);
-    const double muzzleX = w / 2 + gun.muzzleX, muzzleY = h / 2 - gun.muzzleY + recoil;
-    const double length = std::min(h - 4 - (muzzleY - 2), gun.barrels > 1 ? 125.0 : 118.0);
-    const double scale = length / 100;
-    cairo_save(p.cr());
-    cairo_translate(p.cr(), muzzleX, muzzleY);
-    cairo_rotate(p.cr(), -M_PI / 2);
-    cairo_scale(p.cr(), scale, scale);
-    cairo_translate(p.cr(), -100, -12);
-    gunSide(p, gun, frame * 1.05);
-    cairo_restore(p.cr());
-    // The gunner's hands on the grip and the fore end.
-    for (double along : {0.62, 0.3}) {
-        const double y = muzzleY + length * along;
-        p.ellipse(muzzleX + 2, y, 5.5, 4.5);
-        p.fillGradient(Rgba::hex(0x6a7a4a), Rgba::hex(0x3a4a2a), y - 5, y + 5);
+// A heavy gun hangs well right of the gunner (at x 85 of his points): two
+// bars run from it to his hands, a rear grip and a carrying handle.
+void heavyGunHandles(Painter& p, const GunSpec& gun) {
+    const Rgba metal = Rgba::hex(gun.metal);
+    for (const auto& [handX, handY] : {std::pair{kRightHandX, kRightHandY}, std::pair{kLeftHandX, kLeftHandY}}) {
+        cairo_new_path(p.cr());
+        cairo_move_to(p.cr(), gun.fireX, handY);
+        cairo_line_to(p.cr(), handX - 2, handY);
+        p.strokeOutlined(metal.darker(0.2), 8, kOutline, 3);
+        p.roundedRect(handX - 7, handY - 9, 10, 18, 4);
+        p.fillGradient(Rgba::hex(gun.furniture).lighter(0.3), Rgba::hex(gun.furniture).darker(0.3), handY + 9, handY - 9);
         p.outline(kOutline, 2);
     }
+}
+
+// The gun seen from above, as the gunner holds it: butt at the bottom,
+// muzzle up, parts centred on the axis x = 0 between y = butt and y = muzzle,
+// in the gunner's points. `spin` turns the gatling's barrels.
+void gunFromAbove(Painter& p, const GunSpec& gun, double butt, double muzzle, double spin) {
+    const Rgba metal = Rgba::hex(gun.metal), wood = Rgba::hex(gun.furniture);
+    const double length = muzzle - butt;
+    const double barrelStart = muzzle - length * gun.barrel / 10;
+    const double receiverStart = butt + length * (gun.stock == Stock::None ? 0.08 : 0.3);
+    const bool heavy = gun.gunX > 40;
+    const double body = heavy ? 11 : 7.5;  // half width of the receiver
+    auto part = [&](double halfWidth, double y0, double y1, double radius, const Rgba& color, double line) {
+        p.roundedRect(-halfWidth, y0, 2 * halfWidth, y1 - y0, radius);
+        p.fillLinearStops(-halfWidth, 0, halfWidth, 0,
+                          {{0, color.darker(0.35)}, {0.35, color.lighter(0.45)}, {0.6, color}, {1, color.darker(0.4)}});
+        p.roundedRect(-halfWidth, y0, 2 * halfWidth, y1 - y0, radius);
+        p.outline(kOutline, line);
+    };
+    // Barrels first, under the rest.
+    if (gun.barrels > 1) {
+        for (int b = 0; b < 3; ++b) {
+            const double x = (b - 1) * 4.6 + std::sin(spin + b * 2.1) * 1.2;
+            cairo_save(p.cr());
+            cairo_translate(p.cr(), x, 0);
+            part(2.6, barrelStart - 6, muzzle, 1.5, metal.lighter(0.15 * b), 1.8);
+            cairo_restore(p.cr());
+        }
+        for (double ring : {0.35, 0.8}) part(8.5, barrelStart + (muzzle - barrelStart) * ring - 2.5,
+                                             barrelStart + (muzzle - barrelStart) * ring + 2.5, 2, metal.darker(0.1), 1.8);
+    } else {
+        part(gun.stem == std::string("de") ? 5 : 3, barrelStart - 4, muzzle - 4, 1.5, metal.darker(0.1), 2);
+        part(gun.stem == std::string("de") ? 5.5 : 4.5, muzzle - 7, muzzle, 1.5, metal.darker(0.3), 2);  // muzzle brake
+    }
+    // Fore end: wooden on the AKs, a rail on the rest.
+    const bool wooden = gun.stock == Stock::Wood;
+    if (gun.barrel >= 2.5) part(body - 1.5, barrelStart - 2, barrelStart + (muzzle - barrelStart) * 0.45, 3,
+                                 wooden ? wood : metal, 2);
+    // Magazine sticking out on the left, where the gunner's other hand is.
+    switch (gun.magazine) {
+        case Magazine::Box: p.roundedRect(-body - 12, receiverStart + 6, 14, 18, 3); break;
+        case Magazine::Curved: p.roundedRect(-body - 7, receiverStart + 10, 10, 12, 4); break;
+        default: break;
+    }
+    if (gun.magazine == Magazine::Box || gun.magazine == Magazine::Curved) {
+        p.fillGradient(metal.lighter(0.3), metal.darker(0.4), receiverStart + 24, receiverStart + 6);
+        p.outline(kOutline, 2);
+    }
+    // Stock, then the receiver over its end.
+    switch (gun.stock) {
+        case Stock::Fixed: part(body - 1, butt, receiverStart + 4, 4, wood, 2.2); break;
+        case Stock::Wood: part(body - 2, butt, receiverStart + 4, 5, wood, 2.2); break;
+        case Stock::Skeleton:
+            for (double x : {-body + 2, body - 2}) {
+                cairo_new_path(p.cr());
+                cairo_move_to(p.cr(), x, receiverStart + 2);
+                cairo_line_to(p.cr(), x * 0.8, butt + 2);
+                p.strokeOutlined(metal.lighter(0.2), 2.5, kOutline, 2.3);
+            }
+            part(body, butt, butt + 5, 2, metal, 2);
+            break;
+        case Stock::None: break;
+    }
+    part(body, receiverStart, barrelStart + 2, 3.5, metal, 2.5);
+    if (heavy) part(body + 4, receiverStart + 4, receiverStart + (barrelStart - receiverStart) * 0.7, 4, metal.darker(0.15), 2.5);
+    if (gun.scope) {
+        part(3.6, receiverStart + 6, barrelStart, 3, Rgba::hex(0x26282c), 1.8);
+        p.ellipse(0, barrelStart - 1.5, 2.4, 1.6);
+        p.fill(Rgba::hex(0x70d0ff));
+        cairo_new_path(p.cr());
+    }
+    // A light glint along the top so the metal reads against the wall.
+    cairo_new_path(p.cr());
+    cairo_move_to(p.cr(), -body * 0.35, receiverStart + 3);
+    cairo_line_to(p.cr(), -body * 0.35, barrelStart - 2);
+    p.setColor(Rgba{1, 1, 1, 0.45});
+    cairo_set_line_width(p.cr(), 1.6);
+    cairo_stroke(p.cr());
+}
+
+// Battle frame: the gun seen from above in the gunner's points around the
+// gun's place, its muzzle just under the flash point; later frames of the
+// animation kick back.
+void gunFrame(Painter& p, const GunSpec& gun, int frame) {
+    const double recoil = frame == 0 ? 0 : (frame % 2 ? 4 : 2);
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), p.width() / 2.0 - gun.gunX, p.height() / 2.0 + gun.gunY);
+    cairo_scale(p.cr(), 1, -1);
+    cairo_translate(p.cr(), 0, -recoil);
+    if (gun.gunX > 40) heavyGunHandles(p, gun);
+    cairo_translate(p.cr(), gun.fireX, 0);
+    gunFromAbove(p, gun, gun.buttY, gun.fireY - kFlashReach, frame * 1.05);
+    cairo_restore(p.cr());
 }
 
 void flash(Painter& p, int frame, int count, const Rgba& color) {
