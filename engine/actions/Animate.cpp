@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 
 namespace eng {
@@ -14,10 +15,11 @@ constexpr float kFrameSlack = 1e-3f;
 }  // namespace
 
 Animate* Animate::create(Animation* animation) {
-    if (!animation) return nullptr;
-    Animate* animate = new Animate(animation);
-    animate->autorelease();
-    return animate;
+    if (!animation) {
+        log("Animate::create: no animation to play");
+        return nullptr;
+    }
+    return autoreleased(new Animate(animation));
 }
 
 Animate::Animate(Animation* animation)

@@ -5,11 +5,10 @@
 namespace eng {
 
 Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops) {
-    Animation* animation = new Animation();
+    Animation* animation = autoreleased(new Animation());
     for (SpriteFrame* frame : frames) animation->addSpriteFrame(frame);
     animation->m_delayPerUnit = std::max(delayPerUnit, 0.0f);
     animation->m_loops = std::max(loops, 1u);
-    animation->autorelease();
     return animation;
 }
 

@@ -5,9 +5,7 @@
 namespace eng {
 
 ProgressFromTo* ProgressFromTo::create(float duration, float fromPercentage, float toPercentage) {
-    ProgressFromTo* action = new ProgressFromTo(duration, fromPercentage, toPercentage);
-    action->autorelease();
-    return action;
+    return autoreleased(new ProgressFromTo(duration, fromPercentage, toPercentage));
 }
 
 ProgressFromTo::ProgressFromTo(float duration, float fromPercentage, float toPercentage)

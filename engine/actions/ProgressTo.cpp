@@ -5,9 +5,7 @@
 namespace eng {
 
 ProgressTo* ProgressTo::create(float duration, float toPercentage) {
-    ProgressTo* action = new ProgressTo(duration, toPercentage);
-    action->autorelease();
-    return action;
+    return autoreleased(new ProgressTo(duration, toPercentage));
 }
 
 ProgressTo::ProgressTo(float duration, float toPercentage) : ProgressFromTo(duration, 0.0f, toPercentage) {}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/actions/Actions.h"
+#include "engine/actions/Animate.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
@@ -359,9 +360,11 @@ TEST_F(ActionTest, MissingActionsGiveAClearMessage) {
     EXPECT_EQ(RepeatForever::create(nullptr), nullptr);
     EXPECT_EQ(EaseSineIn::create(nullptr), nullptr);
     EXPECT_EQ(EaseBackOut::create(nullptr), nullptr);
+    EXPECT_EQ(Animate::create(nullptr), nullptr);
     setLogSink(nullptr);
     EXPECT_EQ(lines, (std::vector<std::string>{"Repeat::create: no action to repeat", "RepeatForever::create: no action to repeat",
-                                               "EaseSineIn::create: no action to ease", "EaseBackOut::create: no action to ease"}));
+                                               "EaseSineIn::create: no action to ease", "EaseBackOut::create: no action to ease",
+                                               "Animate::create: no animation to play"}));
     Node* node = addNode();
     EXPECT_EQ(node->runAction(nullptr), nullptr);
     node->runAction(Sequence::create({nullptr, MoveBy::create(0.5f, {10, 0}), nullptr}));
