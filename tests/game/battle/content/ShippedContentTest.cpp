@@ -69,11 +69,10 @@ protected:
         EXPECT_GE(parser.committedCount(), tableSize) << file << ": every record should be set by the file";
     }
 
-    // Reads a corners, routes and waves file of one battlefield and checks
-    // that each item of the files reached the caches.
-    static void expectBattlefieldComplete(const std::string& corners, const std::string& routes,
-                                          const std::string& wavesFile) {
-        SCOPED_TRACE(wavesFile);
+    // Checks that each corner and each route reference of the two files
+    // reached the caches.
+    static void expectCornersAndRoutesComplete(const std::string& corners, const std::string& routes) {
+        SCOPED_TRACE(routes);
         const ElementCounter cornerCount = count(corners);
         ASSERT_TRUE(Route::s_fileCornersDict.contains(corners));
         EXPECT_EQ(Route::s_fileCornersDict.at(corners).size(), cornerCount.ids.size());
@@ -86,7 +85,13 @@ protected:
         for (std::size_t i = 0; i < list.size(); ++i) {
             EXPECT_EQ(static_cast<int>(list[i]->corners.size()), routeCount.routeLengths[i]) << "route " << i;
         }
+    }
 
+    // The same for a corners, routes and waves file of one battlefield.
+    static void expectBattlefieldComplete(const std::string& corners, const std::string& routes,
+                                          const std::string& wavesFile) {
+        SCOPED_TRACE(wavesFile);
+        expectCornersAndRoutesComplete(corners, routes);
         const ElementCounter waveCount = count(wavesFile);
         ASSERT_TRUE(Waves::s_fileWavesDict.contains(wavesFile));
         const Waves& tree = *Waves::s_fileWavesDict.at(wavesFile);
@@ -142,6 +147,12 @@ TEST_F(ShippedContentTest, TheOtherFilesOfEachMapLoadWholeToo) {
         WavesConfigParser(Res::misc::s_waves_all[i]).parseFile();
         expectBattlefieldComplete(Res::misc::s_corners_all[i], Res::misc::s_routes_all[i], Res::misc::s_waves_all[i]);
     }
+}
+
+TEST_F(ShippedContentTest, TheFixedNameCornersAndRoutesLoadWhole) {
+    CornerConfigParser(Res::misc::s_Corners).parseFile();
+    RouteConfigParser(Res::misc::s_Route, Res::misc::s_Corners).parseFile();
+    expectCornersAndRoutesComplete(Res::misc::s_Corners, Res::misc::s_Route);
 }
 
 }  // namespace
