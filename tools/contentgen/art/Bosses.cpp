@@ -69,6 +69,12 @@ void gunship(Painter& p, const BossColors& c, bool wreck) {
         cairo_close_path(p.cr());
         plate(p, c.hull, cy - 20, cy + 10, 2.5);
     }
+    // Pylons down to the frame's bottom edge, where the cannons (at x -45 and
+    // 45, hanging from 50 to 70 points below the centre) slide out.
+    for (int side : {-1, 1}) {
+        p.roundedRect(cx + side * 45 - 10, cy + 20, 20, h - cy - 21, 5);
+        plate(p, c.hull.darker(0.2), cy + 20, h - 1, 2.5);
+    }
     p.roundedRect(cx - 46, cy - 62, 92, 120, 34);
     plate(p, c.hull, cy - 62, cy + 58, 3.5);
     cairo_move_to(p.cr(), cx - 46, cy - 8);
@@ -85,15 +91,17 @@ void gunship(Painter& p, const BossColors& c, bool wreck) {
     if (wreck) scorch(p, "gunship");
 }
 
-// Cannon pod hanging under the gunship, muzzle at the bottom edge.
+// Cannon pod hanging under the gunship, muzzle at the bottom edge. The game
+// lights its fire 11 points from the pod's left edge and fires its bullets
+// from the pod's centre, so the pod is 22 wide: both meet at the muzzle.
 void cannon(Painter& p, const BossColors& c) {
     const double w = p.width(), h = p.height(), cx = w / 2;
-    p.roundedRect(cx - 18, 4, 36, 40, 10);
-    plate(p, c.hull.darker(0.1), 4, 44, 3);
-    p.roundedRect(cx - 7, 40, 14, h - 44, 4);
-    plate(p, Rgba::hex(0x4a4e54), 40, h, 2.5);
-    p.roundedRect(cx - 10, h - 14, 20, 12, 3);
-    plate(p, c.trim, h - 14, h - 2, 2);
+    p.roundedRect(1.5, 2, w - 3, 26, 6);
+    plate(p, c.hull.darker(0.1), 2, 28, 2.5);
+    p.roundedRect(cx - 5.5, 24, 11, h - 34, 3);
+    plate(p, Rgba::hex(0x4a4e54), 24, h - 10, 2.2);
+    p.roundedRect(cx - 8.5, h - 13, 17, 12, 3);
+    plate(p, c.trim, h - 13, h - 1, 2);
 }
 
 void energyOrb(Painter& p, const BossColors& c, double scale) {
