@@ -239,6 +239,24 @@ TEST_F(GameSceneTest, BackQuitsAtOnceOnTheSplashAndTheStartUpLoading) {
     }
 }
 
+// The loading screen answers the back key for the screen it loads: the
+// start-up quits, a battle's loading keeps going.
+TEST_F(GameSceneTest, BackOnALoadingScreenFollowsWhatItLoads) {
+    reachMainMenu();
+    takeAward();
+    game->pages = {{GameScene::kScreenLevels, 0}, {GameScene::kScreenWeapons, 0}};
+    game->currentScreen = GameScene::kScreenLoading;
+    driver->backKey();
+    runFrames(1);
+    EXPECT_FALSE(ended());
+    EXPECT_TRUE(alerts().empty());
+
+    game->pages = {{GameScene::kScreenSplash, 0}};
+    driver->backKey();
+    runFrames(1);
+    EXPECT_TRUE(ended());
+}
+
 TEST_F(GameSceneTest, BackOnTheMainMenuWaitsForTheIntroAndTheAward) {
     reachMainMenu();
     driver->backKey();
