@@ -16,12 +16,14 @@ public:
     void startWithTarget(Node* target) override;
     void update(float time) override;
 
-private:
+protected:
     TintBy(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue);
 
     int16_t m_deltaRed;
     int16_t m_deltaGreen;
     int16_t m_deltaBlue;
+
+private:
     Color3B m_start;
 };
 
