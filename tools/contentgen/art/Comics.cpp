@@ -2,6 +2,7 @@
 // be and who holds it. Each panel is a framed scene with a caption box.
 #include "ArtFamily.h"
 #include "HouseStyle.h"
+#include "Soldier.h"
 #include "Rng.h"
 #include "art/Scenery.h"
 
@@ -52,43 +53,6 @@ void speech(Painter& p, double x, double y, double w, double h, double tailX, do
     style.fill = Rgba::hex(0x901010);
     style.outlineWidth = 0;
     p.text(text, x + w / 2, y + h / 2, w * 0.8, style);
-}
-
-void soldier(Painter& p, double x, double baseY, double size, bool aiming) {
-    cairo_save(p.cr());
-    cairo_translate(p.cr(), x, baseY);
-    cairo_scale(p.cr(), size / 100, size / 100);
-    for (int side : {-1, 1}) {
-        p.roundedRect(side * 10 - 6, -45, 12, 45, 5);
-        p.fillGradient(Rgba::hex(0x4a5530), Rgba::hex(0x2a3018), -45, 0);
-        p.outline(kOutline, 3);
-    }
-    p.roundedRect(-20, -88, 40, 48, 12);
-    p.fillGradient(Rgba::hex(0x6a7a4a), Rgba::hex(0x3a4a2a), -88, -40);
-    p.outline(kOutline, 3);
-    p.ellipse(0, -100, 14, 14);
-    p.fill(Rgba::hex(0xe8b48a));
-    p.outline(kOutline, 3);
-    cairo_new_path(p.cr());
-    cairo_arc(p.cr(), 0, -102, 16, M_PI, 2 * M_PI);
-    cairo_close_path(p.cr());
-    p.fillGradient(Rgba::hex(0x6a7a4a), Rgba::hex(0x3a4a2a), -118, -100);
-    p.outline(kOutline, 3);
-    p.ellipse(6, -100, 2.5, 2.5);
-    p.fill(kOutline);
-    cairo_new_path(p.cr());
-    // The rifle: raised and aimed, or held across the chest.
-    cairo_save(p.cr());
-    cairo_translate(p.cr(), 4, -72);
-    cairo_rotate(p.cr(), aiming ? -0.35 : -0.9);
-    p.roundedRect(-10, -5, 70, 10, 3);
-    p.fillGradient(Rgba::hex(0x4a4a4a), Rgba::hex(0x1a1a1a), -5, 5);
-    p.outline(kOutline, 2.5);
-    p.roundedRect(-24, -3, 18, 12, 3);
-    p.fill(Rgba::hex(0x7a4a20));
-    p.outline(kOutline, 2.5);
-    cairo_restore(p.cr());
-    cairo_restore(p.cr());
 }
 
 void builders(Painter& p) {
@@ -183,8 +147,8 @@ void standFirm(Painter& p) {
     cairo_new_path(p.cr());
     soldier(p, w * 0.45, h - 14, h * 0.6, true);
     // The muzzle flash at the rifle's end.
-    p.ellipse(w * 0.82, h * 0.3, 26, 18);
-    p.fillRadial(Rgba::hex(0xffffff), Rgba::hex(0xffa020).withAlpha(0), w * 0.82, h * 0.3, 30);
+    p.ellipse(w * 0.84, h * 0.4, 26, 18);
+    p.fillRadial(Rgba::hex(0xffffff), Rgba::hex(0xffa020).withAlpha(0), w * 0.84, h * 0.4, 30);
     cairo_new_path(p.cr());
     p.text("守住城墙！", w / 2, h * 0.12, w - 20, title(44));
 }

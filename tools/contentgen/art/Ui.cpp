@@ -3,6 +3,7 @@
 // button, the login award tiles, the lottery pieces and the tutorial marks.
 #include "ArtFamily.h"
 #include "HouseStyle.h"
+#include "Soldier.h"
 #include "art/FrameNames.h"
 
 #include <cmath>
@@ -434,30 +435,12 @@ const std::map<std::string, Look>& looks() {
              p.text("任务", w / 2, h * 0.86, w - 4, caption(17));
          }}},
         {"role", {[](Painter& p, bool) {
+             // The gunner's portrait beside the result board, rifle across his chest.
              const double w = p.width(), h = p.height();
-             p.softShadow([&] { p.ellipse(w / 2, h * 0.32, w * 0.2, h * 0.13); }, 0, 3, 4);
-             p.roundedRect(w * 0.12, h * 0.48, w * 0.76, h * 0.5, w * 0.2);
-             p.fillGradient(Rgba::hex(0x6a7a4a), Rgba::hex(0x3a4a2a), h * 0.48, h);
-             p.outline(kOutline, 4);
-             p.ellipse(w / 2, h * 0.34, w * 0.2, h * 0.14);
-             p.fillGradient(Rgba::hex(0xf4c89a), Rgba::hex(0xc8906a), h * 0.2, h * 0.48);
-             p.outline(kOutline, 4);
+             p.ellipse(w / 2, h * 0.45, w * 0.5, h * 0.45);
+             p.fillRadial(kGold.withAlpha(0.35), kGold.withAlpha(0), w / 2, h * 0.45, w * 0.5);
              cairo_new_path(p.cr());
-             cairo_arc(p.cr(), w / 2, h * 0.3, w * 0.23, M_PI, 2 * M_PI);
-             cairo_close_path(p.cr());
-             p.fillGradient(Rgba::hex(0x5a6a3a), Rgba::hex(0x3a4a22), h * 0.15, h * 0.3);
-             p.outline(kOutline, 4);
-             for (int side : {-1, 1}) {
-                 p.ellipse(w / 2 + side * w * 0.07, h * 0.35, 3.5, 4.5);
-                 p.fill(kOutline);
-                 cairo_new_path(p.cr());
-             }
-             cairo_move_to(p.cr(), w * 0.42, h * 0.42);
-             cairo_line_to(p.cr(), w * 0.58, h * 0.42);
-             p.outline(kOutline, 3);
-             cairo_rectangle(p.cr(), w * 0.3, h * 0.6, w * 0.4, h * 0.06);
-             p.fill(kWood);
-             p.outline(kOutline, 2);
+             soldier(p, w / 2, h - 6, h * 0.78, false);
          }}},
         {"weapon_item_focus", {[](Painter& p, bool) {
              p.roundedRect(2, 2, p.width() - 4, p.height() - 4, 8);
