@@ -490,11 +490,6 @@ void drawUi(Painter& p, const ArtRequest& request) {
         p.text("奖励" + base.substr(17) + "金币", p.width() / 2, p.height() / 2, p.width(), title(26));
         return;
     }
-    if (base.rfind("wqhd_", 0) == 0) {
-        const Rgba body = base == "wqhd_ak47" ? Rgba::hex(0x7a5230) : base == "wqhd_de" ? Rgba::hex(0xb0b4b8) : Rgba::hex(0x3a3a3a);
-        gunShape(p, body, base == "wqhd_de" ? 0.1 : 0.5);
-        return;
-    }
     if (base == "day") return awardDay(p, numberIn(request.name, request.name.size() - 6, 1, 7));
     if (base == "day_cur") {
         p.roundedRect(2, 2, p.width() - 4, p.height() - 4, 12);
