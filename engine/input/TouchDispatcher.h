@@ -21,7 +21,8 @@ public:
     void reset();
     bool hasDelegate(const TouchDelegate* delegate) const;
 
-    // The global switch: while off, touches are dropped.
+    // The global switch: while off, new touches and moves are dropped;
+    // claimed touches still get their end or cancel.
     void setDispatchEvents(bool dispatch) { m_dispatchEvents = dispatch; }
     bool isDispatchEvents() const { return m_dispatchEvents; }
 
