@@ -109,6 +109,33 @@ TEST_F(LabelTest, TextIsAlignedInItsBox) {
     }
 }
 
+// After a line break each line is aligned on its own: a short second line
+// sits under the middle, the start or the end of the long first one.
+TEST_F(LabelTest, EachLineIsAlignedOnItsOwn) {
+    using H = Label::HAlignment;
+    const int skip = lineSkip(24);
+    for (H h : {H::Left, H::Center, H::Right}) {
+        scene->removeAllChildren();
+        // The box covers design x 100..399; the lines are skip points high.
+        Label* label = Label::create("MMMMMM\nM", "Thonburi", 24, {300, 0}, h);
+        label->setAnchorPoint({0, 0});
+        label->setPosition(100, 100);
+        scene->addChild(label);
+        frames();
+        SCOPED_TRACE(testing::Message() << "h " << int(h));
+        ASSERT_EQ(label->contentSize().height, 2 * skip);
+        const Lit first = litIn(100, 100 + skip, 400, 100 + 2 * skip);
+        const Lit second = litIn(100, 100, 400, 100 + skip);
+        ASSERT_TRUE(first.any() && second.any());
+        EXPECT_GT(first.maxX - first.minX, 3 * (second.maxX - second.minX));
+        switch (h) {
+            case H::Left: EXPECT_NEAR(second.minX, first.minX, 3); break;
+            case H::Right: EXPECT_NEAR(second.maxX, first.maxX, 3); break;
+            case H::Center: EXPECT_NEAR(second.minX + second.maxX, first.minX + first.maxX, 6); break;
+        }
+    }
+}
+
 TEST_F(LabelTest, LongLinesWrapInsideTheBoxWidth) {
     // A box wider than one word and narrower than two: one word a line.
     const float word = Label::create("wall", "Thonburi", 20)->contentSize().width;
