@@ -300,7 +300,11 @@ const std::map<std::string, Look>& looks() {
          }}},
         {"dialog_bg", boardLook(kWood, Rgba::hex(0x3a2616))},
         {"dialog_game_result", boardLook(kSteel, Rgba::hex(0x1f2a33))},
-        {"weapon_detail", boardLook(kSteel, Rgba::hex(0x1a232b))},
+        // The weapons list ends 12 points into the panel's left edge, so the
+        // board starts there; its pictures and labels begin at x 20.
+        {"weapon_detail", {[](Painter& p, bool) {
+             board(p, 12, 0, p.width() - 12, p.height(), kSteel, Rgba::hex(0x1a232b));
+         }}},
         {"weapons_side", boardLook(kWood, Rgba::hex(0x2a1c10))},
         {"frame_level", {[](Painter& p, bool) {
              board(p, 0, 0, p.width(), p.height(), kWood, Rgba::hex(0x2a1c10));
