@@ -1,18 +1,15 @@
 #include "battle/sprites/RouteWalkAI.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "battle/content/Route.h"
 #include "battle/sprites/EnemySprite.h"
+#include "battle/sprites/RandomDraw.h"
 
 namespace {
 
 // Walking zombies lower on the screen are drawn in front.
 constexpr int kZOrderTop = 480;
-
-// A uniform value in [0, 1) from the C library's generator.
-double uniform() { return static_cast<double>(lrand48()) / 2147483648.0; }
 
 }  // namespace
 
@@ -75,20 +72,20 @@ void RouteWalkAI::onLastCornerReached(EnemySprite* sprite) {
     const Corner* last = route->corners.back().get();
     sprite->cornerAction = last->action;
     sprite->cornerCanBeAttack = last->canBeAttack;
-    if (uniform() >= 0.5) {
+    if (randomUnit() >= 0.5) {
         startAttack(sprite);
         return;
     }
     // Half the zombies take one more small step so that they do not all
     // strike the wall from the same point.
-    const int dx = static_cast<int>(uniform() * last->spreadRange.x + 5);
-    const int dy = static_cast<int>(uniform() * last->spreadRange.y + 5);
+    const int dx = static_cast<int>(randomUnit() * last->spreadRange.x + 5);
+    const int dy = static_cast<int>(randomUnit() * last->spreadRange.y + 5);
     const int down = std::min(dy, 0);
     const eng::Vec2& at = sprite->position();
     sprite->setDstCornerPos({at.x + static_cast<float>(dx), at.y + static_cast<float>(down)});
 
     Distance::EnemyAction direction;
-    if (dx == 0 || (down != 0 && uniform() < 0.5)) {
+    if (dx == 0 || (down != 0 && randomUnit() < 0.5)) {
         direction = Distance::WalkDown;
     } else {
         direction = dx >= 0 ? Distance::WalkRight : Distance::WalkLeft;
