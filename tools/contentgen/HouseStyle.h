@@ -19,6 +19,12 @@ const Rgba kBlue = Rgba::hex(0x3a86d6);
 const Rgba kSteel = Rgba::hex(0x5d6f7e);
 const Rgba kWood = Rgba::hex(0x8a5a2e);
 
+// A row of the weapons list is a 204 x 47 picture, but the battle's HUD
+// shows the equipped gun's row at 0.8 scale centred at (218,37), between the
+// nuclear button's caption (ending at x 157) and the previous-weapon arrow
+// (from x 253): so a row is drawn only between these columns.
+constexpr double kWeaponRowLeft = 24, kWeaponRowRight = 146;
+
 TextStyle caption(double size);
 // A big title: gold fill with a thick outline.
 TextStyle title(double size);

@@ -447,9 +447,11 @@ const std::map<std::string, Look>& looks() {
              soldier(p, w / 2, h - 6, h * 0.78, false);
          }}},
         {"weapon_item_focus", {[](Painter& p, bool) {
-             p.roundedRect(2, 2, p.width() - 4, p.height() - 4, 8);
-             p.outline(kGold.withAlpha(0.5), 6);
-             p.roundedRect(2, 2, p.width() - 4, p.height() - 4, 8);
+             // Round the row's plate, which is narrower than the row.
+             const double x = kWeaponRowLeft - 2, w = kWeaponRowRight - kWeaponRowLeft + 4;
+             p.roundedRect(x, 1.5, w, p.height() - 3, 9);
+             p.outline(kGold.withAlpha(0.5), 5);
+             p.roundedRect(x, 1.5, w, p.height() - 3, 9);
              p.outline(kGold.lighter(0.4), 2.5);
          }}},
         {"label_weapon_detail", {[](Painter& p, bool) {

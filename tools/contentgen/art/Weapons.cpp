@@ -319,21 +319,22 @@ void sparks(Painter& p, int frame) {
     cairo_new_path(p.cr());
 }
 
-// A row of the weapons list, 204 x 47. The list puts a lock over the row's
-// left end (x 13) and the equipped badge at 60 % of its width, so the name
-// stands between the two and the picture of the gun, under the badge, right.
-constexpr double kPlateTextLeft = 28, kPlateTextRight = 108, kPlateIconLeft = 112;
+// A row of the weapons list. The list puts a lock at x 13, left of the
+// plate, and the equipped badge at 60 % of the row's width, so the name
+// comes first and the gun's picture, under the badge, last.
+constexpr double kPlateTextRight = 98, kPlateIconLeft = 100;
 
 void namePlate(Painter& p, const std::string& name, const std::function<void()>& icon) {
-    const double w = p.width(), h = p.height();
-    p.roundedRect(2, 2, w - 4, h - 4, 8);
+    const double h = p.height();
+    p.roundedRect(kWeaponRowLeft, 2, kWeaponRowRight - kWeaponRowLeft, h - 4, 8);
     p.fillGradient(Rgba::hex(0x4a5660), Rgba::hex(0x232a30), 2, h - 2);
     p.outline(kOutline, 2.5);
-    p.roundedRect(kPlateIconLeft, 5, w - 6 - kPlateIconLeft, h - 10, 5);
+    p.roundedRect(kPlateIconLeft, 5, kWeaponRowRight - 3 - kPlateIconLeft, h - 10, 5);
     p.fill(Rgba::hex(0x12171b));
     cairo_new_path(p.cr());
     icon();
-    p.text(name, (kPlateTextLeft + kPlateTextRight) / 2, h / 2, kPlateTextRight - kPlateTextLeft, caption(17));
+    const double textLeft = kWeaponRowLeft + 4;
+    p.text(name, (textLeft + kPlateTextRight) / 2, h / 2, kPlateTextRight - textLeft, caption(16));
 }
 
 void drawInBox(Painter& p, double x, double y, double w, double h, const GunSpec& gun) {
@@ -435,15 +436,15 @@ void drawWeapon(Painter& p, const ArtRequest& request) {
     if (n.rfind("weapons/w_", 0) == 0) {
         const GunSpec& gun = kGuns[number(10, 1, 10) - 1];
         return namePlate(p, gun.name, [&] {
-            drawInBox(p, kPlateIconLeft + 4, 6, p.width() - 14 - kPlateIconLeft, p.height() - 12, gun);
+            drawInBox(p, kPlateIconLeft + 2, 6, kWeaponRowRight - 7 - kPlateIconLeft, p.height() - 12, gun);
         });
     }
     if (n.rfind("weapons/ws_", 0) == 0) {
         const bool rocket = number(11, 1, 2) == 1;
         return namePlate(p, rocket ? "火箭弹" : "核弹", [&] {
-            const double iconX = (kPlateIconLeft + p.width() - 6) / 2;
-            if (rocket) rocketIcon(p, iconX, p.height() / 2.0, 60);
-            else nukeIcon(p, iconX, p.height() / 2.0, 62);
+            const double iconX = (kPlateIconLeft + kWeaponRowRight - 3) / 2;
+            if (rocket) rocketIcon(p, iconX, p.height() / 2.0, 40);
+            else nukeIcon(p, iconX, p.height() / 2.0, 40);
         });
     }
     if (n.rfind("ui/wqhd_", 0) == 0) {
