@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace contentgen {
 
@@ -299,7 +300,27 @@ const std::map<std::string, Look>& looks() {
              p.outline(kOutline, 3);
          }}},
         {"dialog_bg", boardLook(kWood, Rgba::hex(0x3a2616))},
-        {"dialog_game_result", boardLook(kSteel, Rgba::hex(0x1f2a33))},
+        {"dialog_game_result", {[](Painter& p, bool) {
+             // The result board: three medal sockets under the medals at
+             // (81,218), (157,211) and (233,218), and the captions of the kill
+             // and gold counts, whose digits start at x 200 on rows 105 and 65.
+             const double w = p.width(), h = p.height();
+             board(p, 0, 0, w, h, kSteel, Rgba::hex(0x1f2a33));
+             for (const auto& [x, y, r] : {std::tuple{81.0, 218.0, 24.0}, {157.0, 211.0, 32.0}, {233.0, 218.0, 24.0}}) {
+                 p.ellipse(x, h - y + 8, r, r);
+                 p.fillRadial(Rgba::hex(0x0c1014), Rgba::hex(0x2a3640), x, h - y + 8, r);
+                 p.ellipse(x, h - y + 8, r, r);
+                 p.outline(Rgba::hex(0x55646e), 2);
+             }
+             p.roundedRect(30, h - 130, w - 60, 90, 10);
+             p.fill(Rgba{0, 0, 0, 0.3});
+             cairo_new_path(p.cr());
+             TextStyle label = caption(20);
+             label.align = Align::Right;
+             label.fill = Rgba::hex(0xe2ff9b);
+             p.text("击杀僵尸", 188, h - 105, 150, label);
+             p.text("获得金币", 188, h - 65, 150, label);
+         }}},
         // The weapons list ends 12 points into the panel's left edge, so the
         // board starts there; its pictures and labels begin at x 20.
         {"weapon_detail", {[](Painter& p, bool) {
