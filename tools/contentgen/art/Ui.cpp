@@ -404,15 +404,16 @@ const std::map<std::string, Look>& looks() {
              p.fillRadial(Rgba::hex(0xfff6c0), kOrange, p.width() / 2 - 2, p.height() / 2 - 2, p.width() / 2);
          }}},
         {"flag_accomplish", {[](Painter& p, bool) {
+             // A stamp laid over the finished row's progress text: solid, so
+             // that it reads on its own.
              p.save();
              cairo_translate(p.cr(), p.width() / 2, p.height() / 2);
-             cairo_rotate(p.cr(), -0.2);
-             p.roundedRect(-p.width() / 2 + 4, -p.height() / 2 + 6, p.width() - 8, p.height() - 12, 5);
-             p.outline(kRed, 3);
-             TextStyle s = caption(16);
-             s.fill = kRed;
-             s.outlineWidth = 0;
-             p.text("完成", 0, 0, p.width() - 12, s);
+             cairo_rotate(p.cr(), -0.15);
+             p.roundedRect(-p.width() / 2 + 4, -p.height() / 2 + 5, p.width() - 8, p.height() - 10, 5);
+             p.fillGradient(kRed.lighter(0.15), kRed.darker(0.2), -p.height() / 2, p.height() / 2);
+             p.roundedRect(-p.width() / 2 + 4, -p.height() / 2 + 5, p.width() - 8, p.height() - 10, 5);
+             p.outline(Rgba::hex(0xfff0e0), 1.5);
+             p.text("完成", 0, 0, p.width() - 14, caption(17));
              p.restore();
          }}},
         {"flag_equiped", {[](Painter& p, bool) {
