@@ -299,7 +299,17 @@ const std::map<std::string, Look>& looks() {
              p.fillGradient(kOrange.lighter(0.2), kOrange.darker(0.3), 14, 54);
              p.outline(kOutline, 3);
          }}},
-        {"dialog_bg", boardLook(kWood, Rgba::hex(0x3a2616))},
+        // The reward board: its light-green title (from y 166) reads on the
+        // dark plate, its dark-green description (from y 110 down) on a light
+        // note let into the plate.
+        {"dialog_bg", {[](Painter& p, bool) {
+             const double w = p.width(), h = p.height();
+             board(p, 0, 0, w, h, kWood, Rgba::hex(0x3a2616));
+             p.roundedRect(14, h - 118, w - 28, 80, 8);
+             p.fillGradient(Rgba::hex(0xfbf2d6), Rgba::hex(0xe2d2a4), h - 118, h - 38);
+             p.roundedRect(14, h - 118, w - 28, 80, 8);
+             p.outline(kOutline, 2.5);
+         }}},
         {"dialog_game_result", {[](Painter& p, bool) {
              // The result board: three medal sockets under the medals at
              // (81,218), (157,211) and (233,218), and the captions of the kill
