@@ -199,17 +199,41 @@ void treasureBox(Painter& p, bool open, int frame) {
     p.outline(kOutline, 2);
 }
 
+// A pointing hand, the tip of its index finger at the top centre (where the
+// guides want the touch); pressed, it sits lower with rings round the tip.
 void finger(Painter& p, bool down) {
     const double w = p.width(), h = p.height();
-    const double y = down ? 6 : 0;
-    p.roundedRect(w * 0.38, 4 + y, w * 0.24, h * 0.5, w * 0.12);
-    p.roundedRect(w * 0.2, h * 0.42 + y, w * 0.62, h * 0.46 - y, w * 0.2);
-    p.fillGradient(Rgba::hex(0xffe0c0), Rgba::hex(0xe0a878), 0, h);
-    p.outline(kOutline, 3);
+    const double y = down ? 5 : 0;
+    const Rgba skin = Rgba::hex(0xffd8b0), shade = Rgba::hex(0xd89a6a);
+    auto part = [&] {
+        p.fillGradient(skin.lighter(0.2), shade, 0, h);
+        p.outline(kOutline, 2.5);
+    };
+    // Curled fingers behind the palm, then the palm, the thumb and the index.
+    for (int i = 0; i < 3; ++i) {
+        p.roundedRect(w * 0.56 + i * w * 0.12, h * 0.38 + y + i * 3, w * 0.15, h * 0.26, w * 0.07);
+        part();
+    }
+    p.roundedRect(w * 0.26, h * 0.5 + y, w * 0.62, h * 0.46 - y, w * 0.2);
+    part();
+    cairo_new_path(p.cr());
+    cairo_move_to(p.cr(), w * 0.3, h * 0.62 + y);
+    cairo_curve_to(p.cr(), w * 0.12, h * 0.56 + y, w * 0.06, h * 0.7 + y, w * 0.18, h * 0.78 + y);
+    cairo_line_to(p.cr(), w * 0.34, h * 0.8 + y);
+    cairo_close_path(p.cr());
+    part();
+    p.roundedRect(w * 0.39, 2 + y, w * 0.2, h * 0.62, w * 0.1);
+    part();
+    p.roundedRect(w * 0.43, 6 + y, w * 0.12, h * 0.1, w * 0.05);  // nail
+    p.fill(Rgba::hex(0xfff0e4));
+    cairo_new_path(p.cr());
+    p.roundedRect(w * 0.22, h * 0.86, w * 0.7, h * 0.13, 3);  // cuff
+    p.fillGradient(Rgba::hex(0x6f8a4a), Rgba::hex(0x3e5a34), h * 0.86, h);
+    p.outline(kOutline, 2.5);
     if (down) {
-        for (double r : {8.0, 14.0}) {
-            p.ellipse(w / 2, 8, r, r * 0.5);
-            p.outline(Rgba::hex(0xffffff).withAlpha(0.8), 2);
+        for (double r : {7.0, 12.0}) {
+            p.ellipse(w * 0.49, 5, r, r * 0.45);
+            p.outline(Rgba::hex(0xffffff).withAlpha(0.85), 2);
         }
     }
 }
