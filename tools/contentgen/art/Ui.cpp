@@ -178,25 +178,54 @@ void rays(Painter& p, int frame, double alpha) {
     glow(p, Rgba::hex(0xfff0a0), 0.7);
 }
 
+// The lottery chest: planked wood with gold bands, corners and a lock; the
+// closed chest's second frame rattles its lid and glints, the open one spills
+// coins in a glow.
 void treasureBox(Painter& p, bool open, int frame) {
     const double w = p.width(), h = p.height();
     const double lift = open ? 0 : frame * 3;
-    p.softShadow([&] { p.roundedRect(10, h * 0.45, w - 20, h * 0.5, 8); }, 0, 3, 3);
-    p.roundedRect(10, h * 0.45 - lift, w - 20, h * 0.5, 8);
-    p.fillGradient(kWood.lighter(0.25), kWood.darker(0.35), h * 0.45, h);
+    const double x0 = 10, x1 = w - 10, bodyTop = h * 0.47, bodyBottom = h * 0.95;
+    auto band = [&](double x, double y0, double y1) {
+        p.roundedRect(x - 4, y0, 8, y1 - y0, 2);
+        p.fillGradient(kGold.lighter(0.3), kOrange.darker(0.1), y0, y1);
+        p.outline(kOutline, 1.8);
+    };
+    p.softShadow([&] { p.roundedRect(x0, bodyTop, x1 - x0, bodyBottom - bodyTop, 8); }, 0, 3, 3);
+    p.roundedRect(x0, bodyTop, x1 - x0, bodyBottom - bodyTop, 8);
+    p.fillGradient(kWood.lighter(0.25), kWood.darker(0.35), bodyTop, bodyBottom);
     p.outline(kOutline, 3);
+    for (double y = bodyTop + 14; y < bodyBottom - 6; y += 14) {  // planks
+        cairo_move_to(p.cr(), x0 + 3, y);
+        cairo_line_to(p.cr(), x1 - 3, y);
+    }
+    p.setColor(kWood.darker(0.45));
+    cairo_set_line_width(p.cr(), 1.5);
+    cairo_stroke(p.cr());
+    for (double x : {x0 + 14, x1 - 14}) band(x, bodyTop + 1, bodyBottom - 1);
     if (open) {
         glow(p, Rgba::hex(0xfff2a0), 0.9);
-        for (int i = 0; i < 5; ++i) coin(p, w * 0.3 + i * w * 0.1, h * 0.45 - (i % 2) * 6, 8);
-        p.roundedRect(12, h * 0.05, w - 24, h * 0.28, 8);
-    } else {
-        p.roundedRect(8, h * 0.22 - lift, w - 16, h * 0.26, 10);
+        for (int i = 0; i < 6; ++i) coin(p, w * 0.25 + i * w * 0.1, bodyTop - (i % 2) * 7, 8);
+        p.roundedRect(x0 + 2, h * 0.04, x1 - x0 - 4, h * 0.3, 10);  // the lid, thrown back
+        p.fillGradient(kWood.lighter(0.35), kWood.darker(0.2), h * 0.04, h * 0.34);
+        p.outline(kOutline, 3);
+        for (double x : {x0 + 14, x1 - 14}) band(x, h * 0.05, h * 0.33);
+        return;
     }
-    p.fillGradient(kWood.lighter(0.35), kWood.darker(0.2), h * 0.05, h * 0.5);
+    const double lidTop = h * 0.2 - lift, lidBottom = h * 0.5 - lift;
+    p.roundedRect(x0 - 2, lidTop, x1 - x0 + 4, lidBottom - lidTop, 14);
+    p.fillGradient(kWood.lighter(0.4), kWood.darker(0.2), lidTop, lidBottom);
     p.outline(kOutline, 3);
-    cairo_rectangle(p.cr(), w / 2 - 9, h * 0.4 - lift, 18, 20);
-    p.fillGradient(kGold.lighter(0.3), kOrange, h * 0.4, h * 0.6);
-    p.outline(kOutline, 2);
+    for (double x : {x0 + 14, x1 - 14}) band(x, lidTop + 1, lidBottom - 1);
+    p.roundedRect(w / 2 - 11, lidBottom - 12, 22, 26, 5);  // lock plate and keyhole
+    p.fillGradient(kGold.lighter(0.35), kOrange, lidBottom - 12, lidBottom + 14);
+    p.outline(kOutline, 2.2);
+    p.ellipse(w / 2, lidBottom - 1, 3.2, 3.2);
+    p.fill(kOutline);
+    cairo_new_path(p.cr());
+    cairo_rectangle(p.cr(), w / 2 - 1.5, lidBottom, 3, 7);
+    p.fill(kOutline);
+    cairo_new_path(p.cr());
+    if (frame == 1) star(p, x1 - 16, lidTop + 8, 9, 3, Rgba::hex(0xfffbe0));
 }
 
 // A pointing hand, the tip of its index finger at the top centre (where the
