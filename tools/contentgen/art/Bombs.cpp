@@ -114,7 +114,8 @@ void mushroom(Painter& p, double groundY, double t) {
     const double w = p.width(), cx = w / 2;
     const double rise = std::min(1.0, t * 1.6), fade = std::max(0.0, (t - 0.6) / 0.4);
     Rng rng("mushroom");
-    const double capY = groundY - 30 - rise * 70;
+    // The cap climbs no higher than its billows fit under the frame's top.
+    const double capY = groundY - 30 - rise * 37;
     // Stem.
     cairo_move_to(p.cr(), cx - 14 - rise * 6, groundY);
     cairo_curve_to(p.cr(), cx - 10, groundY - 20, cx - 12, capY + 20, cx - 18, capY + 10);
@@ -126,8 +127,8 @@ void mushroom(Painter& p, double groundY, double t) {
     // Cap of billows.
     for (int i = 0; i < 12; ++i) {
         const double a = i * 2 * M_PI / 12;
-        const double x = cx + std::cos(a) * (30 + rise * 40), y = capY + std::sin(a) * (12 + rise * 14);
-        const double r = 16 + rise * 14 + rng.range(-3, 3);
+        const double x = cx + std::cos(a) * (28 + rise * 42), y = capY + std::sin(a) * (8 + rise * 9);
+        const double r = 12 + rise * 9 + rng.range(-3, 3);
         p.ellipse(x, y, r, r * 0.85);
         p.fillRadial(Rgba{1, 0.9 - fade * 0.5, 0.5 - fade * 0.4, 1 - fade * 0.5}, Rgba{0.7 - fade * 0.3, 0.25, 0.05, 0.85 - fade * 0.4}, x - r * 0.3, y - r * 0.4, r * 1.3);
         cairo_new_path(p.cr());
