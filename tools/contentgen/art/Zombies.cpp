@@ -49,6 +49,10 @@ const ZombieLook kLooks[12] = {
     {0x9ab0a0, 0x6a3a8a, 0x2a2a3a, 0x1a1a1a, Hat::Hood, 0.85, 0.78, 0xffffff, false},  // runner in a hoodie
 };
 
+// The common death plays for ten looks, so it shows none of their clothes:
+// a corpse in drab, dark rags that any of them may have become.
+const ZombieLook kCommonDeathLook = {0x8a9a80, 0x4e4842, 0x3a3e44, 0x2a2420, Hat::None, 1.0, 0.94, 0x5a2a20, false};
+
 struct Point {
     double x, y;
 };
@@ -418,7 +422,7 @@ void death(Painter& p, const ZombieLook& look, int frame, int count, double anch
 
 void drawZombie(Painter& p, const ArtRequest& request) {
     const std::string& n = request.name;
-    if (n.rfind("enemy_dead_01_", 0) == 0) return death(p, kLooks[5], frameNumber(n), 8, 0.65, 0.12);
+    if (n.rfind("enemy_dead_01_", 0) == 0) return death(p, kCommonDeathLook, frameNumber(n), 8, 0.65, 0.12);
     if (n.rfind("enemy_04_dead_", 0) == 0) return death(p, kLooks[4], frameNumber(n), 8, 0.54, 1.0 / 7);
     const int sheet = numberIn(n, 6, 1, 11);
     const ZombieLook& look = kLooks[sheet];
