@@ -65,6 +65,53 @@ const GunSpec* gunByStem(const std::string& stem) {
     return nullptr;
 }
 
+// What makes a side view read as a gun at a glance: trigger guard, ejection
+// port, a glint along the receiver, the front sight, and the heavy guns'
+// carrying handle, bipod and spade grip.
+void sideDetails(Painter& p, const GunSpec& gun, double barrelStart) {
+    const Rgba metal = Rgba::hex(gun.metal);
+    cairo_new_path(p.cr());
+    cairo_move_to(p.cr(), 42, 18.5);
+    cairo_curve_to(p.cr(), 42, 25, 50, 25, 50, 18.5);
+    p.setColor(kOutline);
+    cairo_set_line_width(p.cr(), 1.6);
+    cairo_stroke(p.cr());
+    p.roundedRect(barrelStart - 18, 9.5, 9, 4, 1);
+    p.fill(metal.darker(0.6));
+    cairo_new_path(p.cr());
+    cairo_move_to(p.cr(), 30, 8.8);
+    cairo_line_to(p.cr(), barrelStart - 2, 8.8);
+    p.setColor(Rgba{1, 1, 1, 0.4});
+    cairo_set_line_width(p.cr(), 1.2);
+    cairo_stroke(p.cr());
+    if (gun.barrels == 1) {
+        p.roundedRect(barrelStart + (100 - barrelStart) * 0.82, 6.5, 2.5, 4, 0.8);
+        p.fill(metal.darker(0.3));
+        p.outline(kOutline, 1);
+    }
+    const bool heavy = gun.gunX > 40 && gun.stock != Stock::Wood;
+    if (!heavy) return;
+    cairo_new_path(p.cr());  // carrying handle
+    cairo_move_to(p.cr(), barrelStart - 22, 7);
+    cairo_curve_to(p.cr(), barrelStart - 20, 0, barrelStart - 8, 0, barrelStart - 6, 7);
+    p.strokeOutlined(metal.darker(0.2), 2.2, kOutline, 2);
+    if (gun.barrels == 1) {
+        for (double spread : {0.0, 5.0}) {  // folded bipod
+            cairo_new_path(p.cr());
+            cairo_move_to(p.cr(), barrelStart + 14, 14);
+            cairo_line_to(p.cr(), barrelStart + 26 + spread, 30);
+            p.strokeOutlined(metal.darker(0.1), 1.6, kOutline, 1.8);
+        }
+    } else {
+        cairo_new_path(p.cr());  // spade grip behind the receiver
+        cairo_move_to(p.cr(), 28, 9);
+        cairo_line_to(p.cr(), 18, 9);
+        cairo_line_to(p.cr(), 18, 22);
+        cairo_line_to(p.cr(), 28, 18);
+        p.strokeOutlined(metal.darker(0.1), 3, kOutline, 2);
+    }
+}
+
 // A side view of the gun in a box 100 long and 40 high, muzzle at (100, 12),
 // drawn in the current transform. `spin` turns the gatling's barrels.
 void gunSide(Painter& p, const GunSpec& gun, double spin) {
@@ -156,7 +203,11 @@ void gunSide(Painter& p, const GunSpec& gun, double spin) {
         p.ellipse(62, 3.7, 1.6, 2.6);
         p.fill(Rgba::hex(0x60c0ff));
         cairo_new_path(p.cr());
+    } else {
+        p.roundedRect(30, 4.5, 6, 3.5, 1);  // rear sight
+        part(metal.darker(0.3), 1.2);
     }
+    sideDetails(p, gun, barrelStart);
 }
 
 // A heavy gun hangs well right of the gunner (at x 85 of his points): two
