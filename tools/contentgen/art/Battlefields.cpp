@@ -10,6 +10,7 @@
 #include "art/RoutePaths.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <functional>
 
@@ -519,7 +520,11 @@ void foreground(Painter& p, int picture) {
     }
 }
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d", n);
+    return digits;
+}
 
 // The far edge of the field, where the dead come out: a band along the top
 // in the terrain's own kind (trees, dunes, houses, a factory wall, a fence).
