@@ -1,6 +1,7 @@
 // Runs the content generator itself: on a small subset, twice into fresh
 // folders (the bytes must agree), again into the same folder (nothing is
-// redone), and on bad input (a clear message, no crash).
+// redone), and on bad input (a clear message, no crash); and once in full,
+// against the content the build made.
 #include "engine/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,24 @@ TEST(GeneratorRunTest, TwoRunsGiveTheSameBytes) {
     for (const auto& [name, bytes] : filesA) {
         ASSERT_TRUE(filesB.count(name)) << name;
         EXPECT_TRUE(filesB.at(name) == bytes) << name << " differs between runs";
+    }
+}
+
+// The build's content was made in parallel and brought up to date piece by
+// piece as the generator changed; one fresh run on one thread must give the
+// same bytes for every file, whichever family drew it.
+TEST(GeneratorRunTest, AFreshFullRunRepeatsTheBuiltContent) {
+    TempFolder folder;
+    const RunResult run = runGenerator("--manifest " + kManifest + " --source " + kSource + " --out " +
+                                       folder.pathOf("content") + " --threads 1");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto fresh = filesUnder(folder.pathOf("content"));
+    const auto built = filesUnder(LASTWALL_CONTENT_DIR);
+    ASSERT_GT(fresh.size(), 500u);
+    for (const auto& [name, bytes] : fresh) {
+        const auto match = built.find(name);
+        ASSERT_NE(match, built.end()) << name << " is missing from the built content";
+        EXPECT_TRUE(match->second == bytes) << name << " differs from the built content";
     }
 }
 
