@@ -136,6 +136,23 @@ void coin(Painter& p, double cx, double cy, double radius) {
     }
 }
 
+void radiationSign(Painter& p, double cx, double cy, double radius, const Rgba& fill) {
+    p.ellipse(cx, cy, radius, radius);
+    p.fill(fill);
+    p.outline(kOutline, std::max(1.5, radius / 8));
+    for (int i = 0; i < 3; ++i) {
+        const double a = -M_PI / 2 + i * 2 * M_PI / 3;
+        cairo_move_to(p.cr(), cx, cy);
+        cairo_arc(p.cr(), cx, cy, radius * 0.85, a - 0.5, a + 0.5);
+        cairo_close_path(p.cr());
+    }
+    p.fill(kOutline);
+    cairo_new_path(p.cr());
+    p.ellipse(cx, cy, radius * 0.2, radius * 0.2);
+    p.fill(fill);
+    p.outline(kOutline, 1.2);
+}
+
 void star(Painter& p, double cx, double cy, double outer, double inner, const Rgba& fill) {
     cairo_new_path(p.cr());
     for (int i = 0; i < 10; ++i) {

@@ -42,6 +42,8 @@ void bar(Painter& p, const Rgba& color, bool edgeAtTop);
 void padlock(Painter& p, double cx, double cy, double height);
 // A gold coin centred at (cx, cy).
 void coin(Painter& p, double cx, double cy, double radius);
+// The radiation sign: a disc of `fill` with three dark blades and a hub.
+void radiationSign(Painter& p, double cx, double cy, double radius, const Rgba& fill);
 // A five-pointed star.
 void star(Painter& p, double cx, double cy, double outer, double inner, const Rgba& fill);
 

@@ -71,18 +71,7 @@ void fallingNuke(Painter& p) {
     p.ellipse(cx, h * 0.62, r, h * 0.36);
     p.fillGradient(Rgba::hex(0x7a8a5a), Rgba::hex(0x2a3420), h * 0.26, h);
     p.outline(kOutline, 3);
-    const double cy = h * 0.6;
-    p.ellipse(cx, cy, r * 0.5, r * 0.5);
-    p.fill(kGold);
-    p.outline(kOutline, 1.5);
-    for (int i = 0; i < 3; ++i) {
-        const double a = -M_PI / 2 + i * 2 * M_PI / 3;
-        cairo_move_to(p.cr(), cx, cy);
-        cairo_arc(p.cr(), cx, cy, r * 0.42, a - 0.45, a + 0.45);
-        cairo_close_path(p.cr());
-    }
-    p.fill(kOutline);
-    cairo_new_path(p.cr());
+    radiationSign(p, cx, h * 0.6, r * 0.5, kGold);
 }
 
 // A fireball growing from the ground point, turning to smoke as it ends.

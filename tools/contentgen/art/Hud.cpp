@@ -66,20 +66,7 @@ void bombButton(Painter& p, bool nuclear, bool lit) {
     cairo_save(p.cr());
     cairo_translate(p.cr(), w / 2, h / 2 - 4);
     if (nuclear) {
-        p.ellipse(0, 0, 15, 15);
-        p.fill(lit ? kGold : Rgba::hex(0x8a8a8a));
-        p.outline(kOutline, 2);
-        for (int i = 0; i < 3; ++i) {
-            const double a = -M_PI / 2 + i * 2 * M_PI / 3;
-            cairo_move_to(p.cr(), 0, 0);
-            cairo_arc(p.cr(), 0, 0, 13, a - 0.5, a + 0.5);
-            cairo_close_path(p.cr());
-        }
-        p.fill(kOutline);
-        cairo_new_path(p.cr());
-        p.ellipse(0, 0, 3, 3);
-        p.fill(lit ? kGold : Rgba::hex(0x8a8a8a));
-        cairo_new_path(p.cr());
+        radiationSign(p, 0, 0, 15, lit ? kGold : Rgba::hex(0x8a8a8a));
     } else {
         cairo_rotate(p.cr(), -0.6);
         p.roundedRect(-5, -16, 10, 28, 5);

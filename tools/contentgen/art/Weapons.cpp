@@ -434,9 +434,7 @@ void nukeIcon(Painter& p, double cx, double cy, double length) {
         p.fill(Rgba::hex(0x4a5a3a));
         p.outline(kOutline, 2);
     }
-    p.ellipse(cx + l * 0.1, cy, r * 0.55, r * 0.55);
-    p.fill(kGold);
-    p.outline(kOutline, 1.5);
+    radiationSign(p, cx + l * 0.1, cy, r * 0.6, kGold);
 }
 
 void showcase(Painter& p, const std::function<void(double, double, double, double)>& item, const std::string& caption) {
