@@ -287,6 +287,25 @@ void gunFromAbove(Painter& p, const GunSpec& gun, double butt, double muzzle, do
         case Stock::None: break;
     }
     part(body, receiverStart, barrelStart + 2, 3.5, metal, 2.5);
+    // Cocking handle on the right, the ejection port beside it and, on the
+    // stockless guns, grip serrations at the rear.
+    const double port = receiverStart + (barrelStart - receiverStart) * 0.55;
+    p.roundedRect(body - 1, port - 2.5, 4.5, 5, 1.5);
+    p.fill(metal.lighter(0.3));
+    p.outline(kOutline, 1.4);
+    p.roundedRect(1, port - 4, body - 2.5, 8, 1.5);
+    p.fill(metal.darker(0.6));
+    cairo_new_path(p.cr());
+    if (gun.stock == Stock::None) {
+        for (int i = 0; i < 4; ++i) {
+            const double y = receiverStart + 4 + i * 3;
+            cairo_move_to(p.cr(), -body + 2, y);
+            cairo_line_to(p.cr(), body - 2, y);
+        }
+        p.setColor(metal.darker(0.45));
+        cairo_set_line_width(p.cr(), 1.2);
+        cairo_stroke(p.cr());
+    }
     if (heavy) part(body + 4, receiverStart + 4, receiverStart + (barrelStart - receiverStart) * 0.7, 4, metal.darker(0.15), 2.5);
     if (gun.scope) {
         part(3.6, receiverStart + 6, barrelStart, 3, Rgba::hex(0x26282c), 1.8);
