@@ -100,7 +100,8 @@ int DesktopHost::run(const HostOptions& options) {
         director.mainLoopStep(static_cast<float>(std::min(elapsed, kLongestStep)));
         toast.update(SDL_GetTicks());
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+        const double frame = director.animationInterval();
+        if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }
 
     session.stop();

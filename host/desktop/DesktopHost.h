@@ -2,13 +2,12 @@
 
 struct HostOptions;
 
-// `lastwall`: the game in a resizable 800 x 480 window at 60 frames a
-// second, with sound. F11 toggles fullscreen.
+// `lastwall`: the game in a resizable 800 x 480 window at the director's
+// frame rate, with sound. F11 toggles fullscreen.
 class DesktopHost {
 public:
     static constexpr int kWidth = 800;
     static constexpr int kHeight = 480;
-    static constexpr double kFrameSeconds = 1.0 / 60.0;
     // A long stall (a dragged window, a breakpoint) counts as one frame of
     // this length, so the game does not jump.
     static constexpr double kLongestStep = 0.1;
