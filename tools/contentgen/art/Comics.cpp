@@ -98,7 +98,7 @@ void gunnerOnTheWall(Painter& p, bool night) {
     sky(p, night ? Rgba::hex(0x0a0a20) : Rgba::hex(0x3a2a4a), night ? Rgba::hex(0x4a2a3a) : Rgba::hex(0xe07a40), h);
     stars(p, rng, 30, h * 0.5);
     rampart(p, h * 0.7, h * 0.3);
-    soldier(p, w * 0.5, h * 0.72, h * 0.48, true);
+    soldier(p, w * 0.5, h * 0.72, h * 0.42, true);
 }
 
 void horde(Painter& p) {
