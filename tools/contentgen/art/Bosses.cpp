@@ -185,11 +185,27 @@ void carrier(Painter& p, const BossColors& c, int frame, bool wreck) {
         p.fill(wreck ? Rgba::hex(0x2a2a2a) : c.glow.withAlpha(0.8));
         cairo_new_path(p.cr());
     }
-    p.roundedRect(cx - 40, cy - 10, 80, 22, 8);
-    p.fillGradient(wreck ? Rgba::hex(0x202020) : c.glow.lighter(0.3), wreck ? Rgba::hex(0x101010) : c.trim.darker(0.3), cy - 10, cy + 12);
+    // Hull seams and rivets, then the cockpit and, under it, the beam's
+    // emitter: the beam hangs from (7, -12) of the carrier.
+    for (double x : {cx - 60.0, cx + 60.0}) {
+        cairo_move_to(p.cr(), x, cy - 14);
+        cairo_line_to(p.cr(), x, cy + 34);
+    }
+    p.setColor(c.hull.darker(0.45));
+    cairo_set_line_width(p.cr(), 2);
+    cairo_stroke(p.cr());
+    for (int i = 0; i < 9; ++i) {
+        p.ellipse(cx - 104 + i * 26, cy - 9, 2, 2);
+        p.fill(c.hull.lighter(0.4));
+        cairo_new_path(p.cr());
+    }
+    p.roundedRect(cx - 40, cy - 24, 80, 20, 8);
+    p.fillGradient(wreck ? Rgba::hex(0x202020) : c.glow.lighter(0.3), wreck ? Rgba::hex(0x101010) : c.trim.darker(0.3), cy - 24, cy - 4);
     p.outline(kOutline, 2.5);
-    p.ellipse(cx + 7, cy + 30, 12, 8);
-    p.fillRadial(wreck ? Rgba::hex(0x303030) : Rgba::hex(0xffffff), wreck ? Rgba::hex(0x101010) : c.glow, cx + 7, cy + 30, 12);
+    p.roundedRect(cx - 11, cy + 2, 36, 18, 6);
+    plate(p, Rgba::hex(0x3a3a3a), cy + 2, cy + 20, 2.5);
+    p.ellipse(cx + 7, cy + 12, 11, 7);
+    p.fillRadial(wreck ? Rgba::hex(0x303030) : Rgba::hex(0xffffff), wreck ? Rgba::hex(0x101010) : c.glow, cx + 7, cy + 12, 11);
     p.outline(kOutline, 2);
     if (!wreck && frame == 1) {
         p.ellipse(cx - 110, cy + 6, 5, 5);
