@@ -104,19 +104,64 @@ Track nuclearImpact() {
     return t;
 }
 
-Track bossBullet() {
-    Track t(kRate, 0.3);
-    t.tone(0, 0.28, 900, 180, Wave::Square, hit(0.09), 0.5);
-    t.tone(0, 0.28, 1350, 260, Wave::Sine, hit(0.07), 0.3);
+// The gunship's volley: its two cannons, one just after the other.
+Track gunshipVolley() {
+    Track t(kRate, 0.4);
+    Rng rng("boss_missile");
+    for (double start : {0.0, 0.06}) {
+        t.tone(start, 0.28, 900, 180, Wave::Square, hit(0.09), 0.45);
+        t.tone(start, 0.28, 1350, 260, Wave::Sine, hit(0.07), 0.25);
+        t.noise(start, 0.06, 7000, 1500, hit(0.015), 0.4, rng);
+    }
     return t;
 }
 
-Track bossLight() {
-    Track t(kRate, 1.3);
+// The carrier's missile pair leaving their tubes: a thump and a rising roar.
+Track missileLaunch() {
+    Track t = rocketWhoosh("boss_bullet", 1.1, 0.6);
+    Rng rng("boss_bullet_thump");
+    t.tone(0, 0.25, 120, 50, Wave::Sine, hit(0.08), 0.8);
+    t.noise(0, 0.1, 4000, 500, hit(0.03), 0.5, rng);
+    return t;
+}
+
+// A boss's beam or shot striking the wall, repeated every tenth of a
+// second while a beam burns: a short sizzling crack on a dull knock.
+Track wallStruck() {
+    Track t(kRate, 0.22);
     Rng rng("boss_light");
-    t.fm(0, 1.25, 220, 1.5, 3.0, swell(0.08, 5, 0.3), 0.45);
-    t.tone(0, 1.25, 440, 470, Wave::Saw, swell(0.1, 5, 0.3), 0.15, 17, 0.02);  // hum
-    t.bandNoise(0, 1.25, 3000, 3500, 4.0, swell(0.1, 5, 0.3), 0.35, rng);       // crackle
+    t.bandNoise(0, 0.2, 3800, 2200, 3.0, hit(0.06), 0.6, rng);
+    t.tone(0, 0.18, 140, 70, Wave::Sine, hit(0.05), 0.7);
+    t.fm(0, 0.15, 330, 1.5, 3.0, hit(0.04), 0.25);
+    return t;
+}
+
+// Someone behind the wall crying "救命" (help!) as it is hit; the long cry
+// drags out "啊" at the end. An echo off the wall follows it.
+Track cryForHelp(bool drawnOut) {
+    using Key = Track::VoiceKey;
+    std::vector<Key> keys = {
+        {0.00, 560, 300, 2300, 3000, 0.0},  // "ji-": the i after the hiss
+        {0.03, 590, 300, 2300, 3000, 1.0},
+        {0.13, 560, 520, 950, 2600, 1.0},   // "-iu": rounds to o, u
+        {0.26, 440, 380, 800, 2500, 0.8},
+        {0.31, 420, 260, 1100, 2400, 0.35},  // "m"
+        {0.38, 540, 320, 2400, 3100, 1.0},   // "-ing", falling
+        {0.58, 400, 320, 1700, 2600, 0.6},
+    };
+    if (drawnOut) {
+        keys.push_back({0.66, 580, 850, 1250, 2700, 1.0});  // "啊", a wail that sinks away
+        keys.push_back({1.2, 520, 850, 1250, 2700, 0.95});
+        keys.push_back({1.8, 330, 800, 1200, 2600, 0.0});
+    } else {
+        keys.push_back({0.68, 340, 320, 1700, 2600, 0.0});
+    }
+    Track t(kRate, drawnOut ? 2.1 : 1.1);
+    Rng rng(drawnOut ? "rocket3" : "rocket2");
+    for (const auto& [delay, level] : {std::pair{0.05, 1.0}, std::pair{0.17, 0.3}}) {
+        t.bandNoise(delay - 0.04, 0.05, 4200, 3600, 4.0, hit(0.02), 0.12 * level, rng);  // the "j" hiss
+        t.voice(delay, keys, 0.25, 0.5 * level, rng);
+    }
     return t;
 }
 
@@ -175,9 +220,9 @@ const std::map<std::string, std::function<Track()>>& recipes() {
         {"sound/jinBiChuan.mp3", coinShower},
         {"sound/zombie_dead.mp3", zombieDead},
         {"sound/obstacle_hit.mp3", obstacleHit},
-        {"sound/rocket2.mp3", [] { return rocketWhoosh("rocket2", 0.7, 1.0); }},
-        {"sound/rocket3.mp3", [] { return rocketWhoosh("rocket3", 0.9, 0.8); }},
-        {"sound/boss_missile.mp3", [] { return rocketWhoosh("boss_missile", 1.1, 0.6); }},
+        {"sound/rocket2.mp3", [] { return cryForHelp(false); }},
+        {"sound/rocket3.mp3", [] { return cryForHelp(true); }},
+        {"sound/boss_missile.mp3", gunshipVolley},
         {"sound/sound_hells_messager_skill_1.mp3", [] { return rocketWhoosh("skill_1", 0.6, 1.2); }},
         {"sound/bomb0.mp3", [] { return explosion("bomb0", 0.9, 1.2); }},
         {"sound/bomb1.mp3", [] { return explosion("bomb1", 1.2, 1.0); }},
@@ -185,8 +230,8 @@ const std::map<std::string, std::function<Track()>>& recipes() {
         {"sound/sound_hells_messager_skill_2.mp3", [] { return explosion("skill_2", 1.1, 1.1); }},
         {"sound/sound_terminator_skill_1.mp3", nuclearLaunch},
         {"sound/sound_terminator_skill_2.mp3", nuclearImpact},
-        {"sound/boss_bullet.mp3", bossBullet},
-        {"sound/boss_light.mp3", bossLight},
+        {"sound/boss_bullet.mp3", missileLaunch},
+        {"sound/boss_light.mp3", wallStruck},
         {"sound/victor.mp3", victory},
         {"sound/fail.mp3", defeat},
         {"sound/roll_page.mp3", rollPage},

@@ -101,6 +101,63 @@ void Track::bandNoise(double start, double duration, double fromHz, double toHz,
     }
 }
 
+namespace {
+
+Track::VoiceKey voiceAt(const std::vector<Track::VoiceKey>& keys, double t) {
+    if (t <= keys.front().t) return keys.front();
+    for (std::size_t k = 1; k < keys.size(); ++k) {
+        if (t > keys[k].t) continue;
+        const Track::VoiceKey& a = keys[k - 1];
+        const Track::VoiceKey& b = keys[k];
+        const double f = (t - a.t) / std::max(1e-6, b.t - a.t);
+        auto mix = [f](double x, double y) { return x + (y - x) * f; };
+        return {t, mix(a.pitchHz, b.pitchHz), mix(a.f1, b.f1), mix(a.f2, b.f2), mix(a.f3, b.f3), mix(a.loudness, b.loudness)};
+    }
+    return keys.back();
+}
+
+// A two-pole resonator whose centre may move from sample to sample, scaled
+// to a gain of one at its centre.
+struct Resonator {
+    double y1 = 0, y2 = 0;
+    double step(double x, double hz, double bandwidth, double rate) {
+        const double r = std::exp(-M_PI * bandwidth / rate);
+        const double theta = 2 * M_PI * hz / rate;
+        const double scale = (1 - r) * std::sqrt(1 - 2 * r * std::cos(2 * theta) + r * r);
+        const double y = scale * x + 2 * r * std::cos(theta) * y1 - r * r * y2;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
+
+}  // namespace
+
+void Track::voice(double start, const std::vector<VoiceKey>& keys, double breath, double gain, Rng& rng) {
+    if (keys.empty()) return;
+    const std::size_t first = indexOf(start);
+    const std::size_t count = static_cast<std::size_t>(keys.back().t * m_rate);
+    Resonator formants[3];
+    const double weights[3] = {1.0, 0.7, 0.35}, bandwidths[3] = {110, 140, 200};
+    double phase = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / m_rate;
+        const VoiceKey key = voiceAt(keys, t);
+        const double hz = key.pitchHz * (1 + 0.015 * std::sin(2 * M_PI * 5.5 * t));
+        phase += hz / m_rate;
+        // A buzz of the harmonics below a quarter of the sample rate, falling off
+        // as a voice's do, plus breath.
+        double buzz = 0;
+        const int harmonics = std::max(1, static_cast<int>(m_rate / 4.0 / hz));
+        for (int h = 1; h <= harmonics; ++h) buzz += std::sin(2 * M_PI * h * phase) / h;
+        const double source = key.loudness * (buzz + breath * rng.range(-1, 1));
+        const double centres[3] = {key.f1, key.f2, key.f3};
+        double out = 0;
+        for (int f = 0; f < 3; ++f) out += weights[f] * formants[f].step(source, centres[f], bandwidths[f], m_rate);
+        add(first + i, gain * out);
+    }
+}
+
 void Track::wrapTail(std::vector<float>& tail) {
     tail.swap(m_overflow);
     for (std::size_t i = 0; i < tail.size() && i < m_samples.size(); ++i) m_samples[i] += tail[i];

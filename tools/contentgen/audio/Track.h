@@ -41,6 +41,17 @@ public:
     void bandNoise(double start, double duration, double fromHz, double toHz, double q, const Envelope& env,
                    double gain, Rng& rng);
 
+    // A voice: a glottal buzz (with some breath) through three formant
+    // resonators, its pitch, formants and loudness moving linearly from key
+    // to key (times from `start`), with a singer's vibrato.
+    struct VoiceKey {
+        double t;
+        double pitchHz;
+        double f1, f2, f3;
+        double loudness;
+    };
+    void voice(double start, const std::vector<VoiceKey>& keys, double breath, double gain, Rng& rng);
+
     // Mixes the samples that ran past the end back onto the start, so that a
     // loop has no gap (for music).
     void wrapTail(std::vector<float>& tail);
