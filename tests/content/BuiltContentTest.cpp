@@ -124,8 +124,10 @@ TEST(BuiltContentTest, EverySoundIsAnMp3OfALengthFitForItsUse) {
             EXPECT_GE(seconds, 30.0) << audio.file;
             EXPECT_LE(seconds, 90.0) << audio.file;
         } else {
+            // Effects are short; the longest, the bombardments, play while a
+            // battle holds them on for 4.2 or 6.2 s.
             EXPECT_GT(seconds, 0.05) << audio.file;
-            EXPECT_LT(seconds, 4.0) << audio.file;
+            EXPECT_LT(seconds, 6.5) << audio.file;
         }
     }
 }

@@ -88,6 +88,23 @@ Track explosion(const std::string& seed, double length, double depth) {
     return t;
 }
 
+// The bombardment that accompanies a bomb from the moment it is launched: the
+// battle keeps it on for 4.2 s (6.2 s for the second), so it is a roll of
+// blasts, near then farther, over a rumble that dies away.
+Track bombardment(const std::string& seed, double length, int blasts) {
+    Track t(kRate, length);
+    Rng rng(seed);
+    for (int i = 0; i < blasts; ++i) {
+        const double at = 0.15 + i * (length - 1.8) / std::max(1, blasts - 1) + rng.range(-0.1, 0.1);
+        const double loud = 1.0 - 0.6 * i / std::max(1, blasts - 1);
+        const double size = rng.range(0.8, 1.2);
+        t.noise(at, 1.2, 5000 * size, 150, swell(0.003, 0.35, 0.3), loud, rng);
+        t.tone(at, 0.8, 90 * size, 28, Wave::Sine, swell(0.003, 0.3, 0.1), loud);
+    }
+    t.noise(0.1, length - 0.1, 400, 60, swell(0.4, length * 0.5, length * 0.3), 0.5, rng);  // rumble
+    return t;
+}
+
 Track nuclearLaunch() {
     Track t(kRate, 1.6);
     Rng rng("sound_terminator_skill_1");
@@ -224,9 +241,9 @@ const std::map<std::string, std::function<Track()>>& recipes() {
         {"sound/rocket3.mp3", [] { return cryForHelp(true); }},
         {"sound/boss_missile.mp3", gunshipVolley},
         {"sound/sound_hells_messager_skill_1.mp3", [] { return rocketWhoosh("skill_1", 0.6, 1.2); }},
-        {"sound/bomb0.mp3", [] { return explosion("bomb0", 0.9, 1.2); }},
-        {"sound/bomb1.mp3", [] { return explosion("bomb1", 1.2, 1.0); }},
-        {"sound/bomb2.mp3", [] { return explosion("bomb2", 1.5, 0.85); }},
+        {"sound/bomb0.mp3", [] { return bombardment("bomb0", 4.0, 4); }},
+        {"sound/bomb1.mp3", [] { return bombardment("bomb1", 6.0, 6); }},
+        {"sound/bomb2.mp3", [] { return bombardment("bomb2", 4.0, 3); }},
         {"sound/sound_hells_messager_skill_2.mp3", [] { return explosion("skill_2", 1.1, 1.1); }},
         {"sound/sound_terminator_skill_1.mp3", nuclearLaunch},
         {"sound/sound_terminator_skill_2.mp3", nuclearImpact},
