@@ -90,20 +90,20 @@ bool readRect(const std::string& text) {
 
 enum class Kind { Int, Ranged, Float, Bool, Point, Rect };
 
-struct FieldSpec {
+struct FieldRule {
     const char* name;
     Kind kind;
     int min = 0;
     int max = 0;
 };
 
-bool valueFits(const FieldSpec& spec, const std::string& text) {
+bool valueFits(const FieldRule& field, const std::string& text) {
     int i = 0;
     float f = 0, g = 0;
     bool b = false;
-    switch (spec.kind) {
+    switch (field.kind) {
         case Kind::Int: return readInt(text, i);
-        case Kind::Ranged: return readInt(text, i) && i >= spec.min && i <= spec.max;
+        case Kind::Ranged: return readInt(text, i) && i >= field.min && i <= field.max;
         case Kind::Float: return readFloat(text, f);
         case Kind::Bool: return readBool(text, b);
         case Kind::Point: return readPoint(text, f, g);
@@ -127,60 +127,60 @@ bool flag(const Item& item, const std::string& field) {
     return value;
 }
 
-struct TableSpec {
+struct TableRule {
     const char* file;
     const char* list;
     const char* item;
     int count;
-    std::vector<FieldSpec> fields;
+    std::vector<FieldRule> fields;
 };
 
-const TableSpec kWeapons{"misc/Weapon.xml", "Weapons", "Weapon", 10,
+const TableRule kWeapons{"misc/Weapon.xml", "Weapons", "Weapon", 10,
     {{"Type", Kind::Ranged, 0, 9}, {"BulletType", Kind::Ranged, 0, 9}, {"BulletNumOnce", Kind::Int},
      {"FireInterval", Kind::Float}, {"BulletInterval", Kind::Float}, {"GunAnimLoops", Kind::Int},
      {"GunFireAnimLoops", Kind::Int}, {"BulletNum", Kind::Int}, {"Cost", Kind::Int}, {"AnimGun", Kind::Float},
      {"AnimGunFire", Kind::Float}, {"GunPos", Kind::Point}, {"GunFirePos", Kind::Point}, {"Through", Kind::Bool},
      {"Critical", Kind::Int}}};
-const TableSpec kBullets{"misc/Bullet.xml", "Bullets", "Bullet", 10,
+const TableRule kBullets{"misc/Bullet.xml", "Bullets", "Bullet", 10,
     {{"Type", Kind::Ranged, 0, 9}, {"Speed", Kind::Float}, {"Harm", Kind::Int}, {"CollideArea", Kind::Rect},
      {"Through", Kind::Bool}, {"Critical", Kind::Ranged, 0, 100}}};
-const TableSpec kEnemies{"misc/Enemy.xml", "Enemys", "Enemy", 11,
+const TableRule kEnemies{"misc/Enemy.xml", "Enemys", "Enemy", 11,
     {{"Type", Kind::Ranged, 0, 10}, {"SpeedX", Kind::Float}, {"SpeedY", Kind::Float}, {"Hp", Kind::Int},
      {"CollideArea", Kind::Rect}, {"AttackInterval", Kind::Float}, {"Hurt", Kind::Int}, {"Golden", Kind::Int},
      {"AnimAttackFront", Kind::Float}, {"AnimAttackSide", Kind::Float}, {"AnimWalkFront", Kind::Float},
      {"AnimWalkSide", Kind::Float}, {"AnimBlood", Kind::Float}, {"AnimDead", Kind::Float}}};
 
 // Reads a table file; every problem goes into `problems`. Items are keyed by Type.
-std::map<int, Item> readTable(const TableSpec& spec, std::vector<std::string>& problems) {
-    const XmlFile file = readXml(spec.file);
+std::map<int, Item> readTable(const TableRule& table, std::vector<std::string>& problems) {
+    const XmlFile file = readXml(table.file);
     std::map<int, Item> items;
     if (!file.parsed) {
-        problems.push_back(std::string(spec.file) + ": " + file.error);
+        problems.push_back(std::string(table.file) + ": " + file.error);
         return items;
     }
-    if (file.root.name != spec.list) problems.push_back(std::string(spec.file) + ": root is " + file.root.name);
-    for (const Element* element : file.root.all(spec.item)) {
+    if (file.root.name != table.list) problems.push_back(std::string(table.file) + ": root is " + file.root.name);
+    for (const Element* element : file.root.all(table.item)) {
         Item item;
-        for (const FieldSpec& field : spec.fields) {
+        for (const FieldRule& field : table.fields) {
             const auto found = element->all(field.name);
             if (found.size() != 1 || !valueFits(field, found.front()->text))
-                problems.push_back(std::string(spec.file) + ": bad or missing " + field.name);
+                problems.push_back(std::string(table.file) + ": bad or missing " + field.name);
             else
                 item[field.name] = found.front()->text;
         }
-        if (item.size() != spec.fields.size()) continue;
+        if (item.size() != table.fields.size()) continue;
         int type = 0;
         readInt(item["Type"], type);
-        if (!items.emplace(type, item).second) problems.push_back(std::string(spec.file) + ": Type repeated");
+        if (!items.emplace(type, item).second) problems.push_back(std::string(table.file) + ": Type repeated");
     }
-    if (static_cast<int>(items.size()) != spec.count)
-        problems.push_back(std::string(spec.file) + ": " + std::to_string(items.size()) + " complete items");
+    if (static_cast<int>(items.size()) != table.count)
+        problems.push_back(std::string(table.file) + ": " + std::to_string(items.size()) + " complete items");
     return items;
 }
 
-std::map<int, Item> loadTable(const TableSpec& spec) {
+std::map<int, Item> loadTable(const TableRule& table) {
     std::vector<std::string> problems;
-    std::map<int, Item> items = readTable(spec, problems);
+    std::map<int, Item> items = readTable(table, problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
     return items;
 }
@@ -560,11 +560,11 @@ TEST(LevelData, EveryContentFileParses) {
 }
 
 TEST(LevelData, TablesCommitEveryItem) {
-    for (const TableSpec* spec : {&kWeapons, &kBullets, &kEnemies}) {
+    for (const TableRule* table : {&kWeapons, &kBullets, &kEnemies}) {
         std::vector<std::string> problems;
-        const auto items = readTable(*spec, problems);
+        const auto items = readTable(*table, problems);
         EXPECT_TRUE(problems.empty()) << problems.front();
-        for (int type = 0; type < spec->count; ++type) EXPECT_EQ(items.count(type), 1u) << spec->file << " type " << type;
+        for (int type = 0; type < table->count; ++type) EXPECT_EQ(items.count(type), 1u) << table->file << " type " << type;
     }
 }
 
