@@ -280,8 +280,9 @@ TEST_F(ActionTest, CallBackMayStopItsActionOrRemoveItsNode) {
          }},
     };
     for (const auto& [scriptName, script] : scripts) {
-        for (const auto& [stopName, how] : stops) {
+        for (const auto& [stopName, stop] : stops) {
             SCOPED_TRACE(scriptName + ": " + stopName);
+            const Stop how = stop;  // clang 14 cannot capture a structured binding
             bool destroyed = false;
             WatchedNode* node = WatchedNode::create(destroyed);
             scene->addChild(node);

@@ -65,7 +65,8 @@ TEST(ObjectTest, RefCopiesAndMovesCountReferences) {
         Ref<Tracked> moved = std::move(copy);
         EXPECT_FALSE(copy);
         EXPECT_EQ(first->retainCount(), 2);
-        moved = moved;  // self-assignment keeps the reference
+        Ref<Tracked>& same = moved;
+        moved = same;  // self-assignment keeps the reference
         EXPECT_EQ(first->retainCount(), 2);
     }
     EXPECT_EQ(first->retainCount(), 1);

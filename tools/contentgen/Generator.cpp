@@ -231,7 +231,10 @@ bool Generator::run() {
 }
 
 bool Generator::writePreviews() const {
-    return writePicturePreviews() & writeSheetPreviews();
+    // Both kinds are written even when the first fails.
+    const bool pictures = writePicturePreviews();
+    const bool sheets = writeSheetPreviews();
+    return pictures && sheets;
 }
 
 bool Generator::writePicturePreviews() const {

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int kFps = 60;
-
 // The start-up in frames of 1/60 s. The splash fades in for 0.6 s, waits
 // 0.2 s, stays 3 s, fades out for 0.6 s and waits 0.2 s: 4.6 s. The three
 // loading steps follow 0.5, 0.1 and 0.1 s later; the last one animates the

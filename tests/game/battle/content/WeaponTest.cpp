@@ -192,7 +192,7 @@ TEST_F(WeaponTest, TheFileOverridesTheFifteenFiringValuesOnly) {
 }
 
 TEST_F(WeaponTest, AFileInTheOverrideFolderIsReadInsteadOfThePackagedOne) {
-    const auto file = [this](const char* cost) {
+    const auto file = [](const char* cost) {
         return xmlDocument("<Weapons>" +
                            std::string(weaponItem(6, "<Critical>0</Critical>")).replace(
                                weaponItem(6, "").find("<Cost>4"), 7, std::string("<Cost>") + cost) +
