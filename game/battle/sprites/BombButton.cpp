@@ -6,7 +6,7 @@
 #include "battle/content/Bomb.h"
 #include "battle/sprites/BombGenerator.h"
 #include "battle/sprites/BombSprite.h"
-#include "battle/sprites/RandomDraw.h"
+#include "core/RandomDraw.h"
 #include "core/GameManager.h"
 #include "core/Res.h"
 #include "engine/resources/TextureCache.h"

@@ -1,7 +1,7 @@
 #include "battle/sprites/Boss01Bullet.h"
 
 #include "battle/content/Boss01.h"
-#include "battle/sprites/RandomDraw.h"
+#include "core/RandomDraw.h"
 #include "core/Utils.h"
 #include "engine/actions/Actions.h"
 

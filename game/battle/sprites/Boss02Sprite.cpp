@@ -1,7 +1,7 @@
 #include "battle/sprites/Boss02Sprite.h"
 
 #include "battle/content/Boss02.h"
-#include "battle/sprites/RandomDraw.h"
+#include "core/RandomDraw.h"
 #include "core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"

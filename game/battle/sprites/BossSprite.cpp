@@ -1,6 +1,6 @@
 #include "battle/sprites/BossSprite.h"
 
-#include "battle/sprites/RandomDraw.h"
+#include "core/RandomDraw.h"
 #include "core/Res.h"
 #include "core/Utils.h"
 #include "engine/actions/Actions.h"

@@ -4,7 +4,7 @@
 
 #include "battle/content/Route.h"
 #include "battle/sprites/EnemySprite.h"
-#include "battle/sprites/RandomDraw.h"
+#include "core/RandomDraw.h"
 
 namespace {
 

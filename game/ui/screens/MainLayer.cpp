@@ -1,10 +1,10 @@
 #include "ui/screens/MainLayer.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "core/AwardDaily.h"
 #include "core/GameManager.h"
+#include "core/RandomDraw.h"
 #include "core/Res.h"
 #include "core/Utils.h"
 #include "engine/actions/Actions.h"
@@ -31,9 +31,6 @@ constexpr float kShakeFrameSeconds = 0.05f;
 constexpr unsigned kShakeRepeats = 5;
 constexpr float kShakeRestSeconds = 2.0f;
 constexpr float kShakeRestSpread = 3.0f;
-
-// Uniform in [0, 1) from the game's never-seeded generator.
-float uniformDraw() { return static_cast<float>(static_cast<double>(lrand48()) / 2147483648.0); }
 
 eng::MenuItemToggle* toggleOf(eng::MenuItem* item) { return static_cast<eng::MenuItemToggle*>(item); }
 
@@ -207,7 +204,7 @@ void MainLayer::shakeEffect(float /*dt*/) {
 }
 
 void MainLayer::onShakeEffectFinish() {
-    scheduleOnce(&MainLayer::shakeEffect, kShakeRestSeconds + kShakeRestSpread * uniformDraw());
+    scheduleOnce(&MainLayer::shakeEffect, kShakeRestSeconds + kShakeRestSpread * static_cast<float>(randomUnit()));
 }
 
 void MainLayer::onScCallbackCheckLogin(float /*dt*/) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "battle/sprites/RandomDraw.h"
+#include "core/RandomDraw.h"
 
 namespace {
 
