@@ -70,6 +70,14 @@ cairo_surface_t* draw(const ArtRequest& request) {
 
 std::string sizeText(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
 
+// Where each frame of the sheet lies in its atlas; the preview cuts the
+// frames out again at the same places.
+PackedSheet packFrames(const SheetEntry& sheet) {
+    std::vector<PackedRect> sizes;
+    for (const FrameEntry& frame : sheet.frames) sizes.push_back(PackedRect{0, 0, frame.width, frame.height});
+    return SheetPacker::pack(sizes);
+}
+
 }  // namespace
 
 Generator::Generator(Manifest manifest, GeneratorOptions options)
@@ -116,9 +124,7 @@ void Generator::planSheets() {
             hash = hashText(frame.name + sizeText(frame.width, frame.height), hash ^ familyHash(frame.name));
         }
         m_jobs.push_back(Job{sheet.plist, hash, [this, sheet](std::string& error) {
-            std::vector<PackedRect> sizes;
-            for (const FrameEntry& frame : sheet.frames) sizes.push_back(PackedRect{0, 0, frame.width, frame.height});
-            const PackedSheet packed = SheetPacker::pack(sizes);
+            const PackedSheet packed = packFrames(sheet);
             if (packed.width == 0) {
                 error = sheet.plist + ": a frame is too wide for any atlas";
                 return false;
@@ -271,9 +277,7 @@ bool Generator::writeSheetPreviews() const {
         const std::string path = m_options.previewFolder + "/frames_" + name + ".png";
         if (fs::exists(path) && !changed.count(sheet.plist)) continue;
         cairo_surface_t* atlas = readPicture(out(sheet.atlas));
-        std::vector<PackedRect> sizes;
-        for (const FrameEntry& frame : sheet.frames) sizes.push_back(PackedRect{0, 0, frame.width, frame.height});
-        const PackedSheet packed = SheetPacker::pack(sizes);
+        const PackedSheet packed = packFrames(sheet);
         ContactSheet page(sheet.atlas);
         for (std::size_t i = 0; i < sheet.frames.size(); ++i) {
             cairo_surface_t* frame = nullptr;
