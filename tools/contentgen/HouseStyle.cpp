@@ -96,6 +96,17 @@ void bar(Painter& p, const Rgba& color, bool edgeAtTop) {
     cairo_restore(p.cr());
 }
 
+void limb(Painter& p, std::initializer_list<Point> points, double width, const Rgba& color) {
+    cairo_new_path(p.cr());
+    bool first = true;
+    for (const Point& pt : points) {
+        if (first) cairo_move_to(p.cr(), pt.x, pt.y);
+        else cairo_line_to(p.cr(), pt.x, pt.y);
+        first = false;
+    }
+    p.strokeOutlined(color, width, kOutline);
+}
+
 void padlock(Painter& p, double cx, double cy, double height) {
     const double bodyW = height * 0.8, bodyH = height * 0.55;
     const double top = cy - height / 2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "Painter.h"
@@ -25,6 +26,10 @@ const Rgba kWood = Rgba::hex(0x8a5a2e);
 // (from x 253): so a row is drawn only between these columns.
 constexpr double kWeaponRowLeft = 24, kWeaponRowRight = 146;
 
+struct Point {
+    double x, y;
+};
+
 TextStyle caption(double size);
 // A big title: gold fill with a thick outline.
 TextStyle title(double size);
@@ -38,6 +43,8 @@ void roundButton(Painter& p, const Rgba& color, bool pressed);
 void board(Painter& p, double x, double y, double w, double h, const Rgba& rim, const Rgba& plate);
 // A horizontal bar across the whole picture (screen top and bottom bars).
 void bar(Painter& p, const Rgba& color, bool edgeAtTop);
+// A limb (or any bent line) through the points, stroked with the house outline.
+void limb(Painter& p, std::initializer_list<Point> points, double width, const Rgba& color);
 // A padlock centred at (cx, cy) with the given height.
 void padlock(Painter& p, double cx, double cy, double height);
 // A gold coin centred at (cx, cy).

@@ -15,21 +15,9 @@ const Rgba kBoot = Rgba::hex(0x3a2a1c);
 const Rgba kSkin = Rgba::hex(0xf0c090);
 const Rgba kHelmet = Rgba::hex(0x5f7a3c);
 
-struct Point {
-    double x, y;
-};
-
 void shape(Painter& p, const Rgba& color, double top, double bottom, double line = 3) {
     p.fillGradient(color.lighter(0.3), color.darker(0.3), top, bottom);
     p.outline(kOutline, line);
-}
-
-void limb(Painter& p, Point from, Point joint, Point to, double width, const Rgba& color) {
-    cairo_new_path(p.cr());
-    cairo_move_to(p.cr(), from.x, from.y);
-    cairo_line_to(p.cr(), joint.x, joint.y);
-    cairo_line_to(p.cr(), to.x, to.y);
-    p.strokeOutlined(color, width, kOutline, 3);
 }
 
 void legs(Painter& p) {
@@ -169,7 +157,7 @@ void soldier(Painter& p, double x, double baseY, double size, bool aiming) {
     const double angle = aiming ? -0.3 : -1.05;
     const Point fore = onRifle(grip, angle, aiming ? 38 : 32, 2);
     const Point leftShoulder{-18, -84}, rightShoulder{18, -84};
-    limb(p, leftShoulder, {-20.0, aiming ? -64.0 : -62.0}, fore, 10, kShirt);
+    limb(p, {leftShoulder, {-20.0, aiming ? -64.0 : -62.0}, fore}, 10, kShirt);
     torso(p);
     head(p, aiming);
     cairo_save(p.cr());
@@ -177,7 +165,7 @@ void soldier(Painter& p, double x, double baseY, double size, bool aiming) {
     cairo_rotate(p.cr(), angle);
     rifle(p);
     cairo_restore(p.cr());
-    limb(p, rightShoulder, {aiming ? 26.0 : 22.0, aiming ? -60.0 : -62.0}, grip, 10, kShirt);
+    limb(p, {rightShoulder, {aiming ? 26.0 : 22.0, aiming ? -60.0 : -62.0}, grip}, 10, kShirt);
     for (Point hand : {grip, fore}) {
         p.ellipse(hand.x, hand.y, 5.5, 5.5);
         shape(p, Rgba::hex(0x2e2a26), hand.y - 5.5, hand.y + 5.5, 2);

@@ -29,22 +29,10 @@ const Rgba kGlove = Rgba::hex(0x2e2a26);
 constexpr double kRightHandX = 2, kRightHandY = 70;
 constexpr double kLeftHandX = -6, kLeftHandY = 92;
 
-struct Point {
-    double x, y;
-};
-
 Point turned(Point p, Point about, double angle) {
     const double c = std::cos(angle), s = std::sin(angle);
     const double dx = p.x - about.x, dy = p.y - about.y;
     return {about.x + dx * c - dy * s, about.y + dx * s + dy * c};
-}
-
-void limb(Painter& p, Point from, Point joint, Point to, double width, const Rgba& color) {
-    cairo_new_path(p.cr());
-    cairo_move_to(p.cr(), from.x, from.y);
-    cairo_line_to(p.cr(), joint.x, joint.y);
-    cairo_line_to(p.cr(), to.x, to.y);
-    p.strokeOutlined(color, width, kOutline, 3);
 }
 
 void disc(Painter& p, Point at, double r, const Rgba& color) {
@@ -112,9 +100,9 @@ void gunner(Painter& p, int pose) {
     const Point rightElbow{std::min(19.0, rightShoulder.x + 12), rightShoulder.y - 8};
     const Point leftElbow{leftShoulder.x + 8, (leftShoulder.y + leftHand.y) / 2 + 8};
     for (Point shoulder : {leftShoulder, rightShoulder}) disc(p, shoulder, 10, kSleeve);
-    limb(p, leftShoulder, leftElbow, leftHand, 11, kSleeve);
+    limb(p, {leftShoulder, leftElbow, leftHand}, 11, kSleeve);
     helmet(p, turned({-24, 66}, hips, twist));
-    limb(p, rightShoulder, rightElbow, rightHand, 11, kSleeve);
+    limb(p, {rightShoulder, rightElbow, rightHand}, 11, kSleeve);
     for (Point elbow : {leftElbow, rightElbow}) disc(p, elbow, 6, kVest);
     disc(p, rightHand, 6.5, kGlove);
     disc(p, leftHand, 6.5, kGlove);

@@ -53,10 +53,6 @@ const ZombieLook kLooks[12] = {
 // a corpse in drab, dark rags that any of them may have become.
 const ZombieLook kCommonDeathLook = {0x8a9a80, 0x4e4842, 0x3a3e44, 0x2a2420, Hat::None, 1.0, 0.94, 0x5a2a20, false};
 
-struct Point {
-    double x, y;
-};
-
 // Pose of one frame, in figure units (feet at y 0, up is negative).
 struct Pose {
     bool side = false;
@@ -68,17 +64,6 @@ struct Pose {
     Point elbowNear, elbowFar;
     double jaw = 0.3;                     // mouth opening 0..1
 };
-
-void limb(Painter& p, std::initializer_list<Point> points, double width, const Rgba& color) {
-    cairo_new_path(p.cr());
-    bool first = true;
-    for (const Point& pt : points) {
-        if (first) cairo_move_to(p.cr(), pt.x, pt.y);
-        else cairo_line_to(p.cr(), pt.x, pt.y);
-        first = false;
-    }
-    p.strokeOutlined(color, width, kOutline);
-}
 
 void hand(Painter& p, Point at, double size, const Rgba& skin) {
     p.ellipse(at.x, at.y, size, size * 0.9);
