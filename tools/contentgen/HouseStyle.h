@@ -20,6 +20,13 @@ const Rgba kBlue = Rgba::hex(0x3a86d6);
 const Rgba kSteel = Rgba::hex(0x5d6f7e);
 const Rgba kWood = Rgba::hex(0x8a5a2e);
 
+// The gunner's uniform, alike whether he is seen from the front (comics,
+// results) or from above at the wall (the battle).
+const Rgba kUniformShirt = Rgba::hex(0x6f8a4a);
+const Rgba kUniformVest = Rgba::hex(0x3e5a34);
+const Rgba kUniformHelmet = Rgba::hex(0x5f7a3c);
+const Rgba kUniformGlove = Rgba::hex(0x2e2a26);
+
 // A row of the weapons list is a 204 x 47 picture, but the battle's HUD
 // shows the equipped gun's row at 0.8 scale centred at (218,37), between the
 // nuclear button's caption (ending at x 157) and the previous-weapon arrow

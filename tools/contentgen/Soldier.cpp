@@ -8,12 +8,9 @@ namespace contentgen::house {
 
 namespace {
 
-const Rgba kShirt = Rgba::hex(0x6f8a4a);
-const Rgba kVest = Rgba::hex(0x3e5a34);
 const Rgba kTrousers = Rgba::hex(0x55663a);
 const Rgba kBoot = Rgba::hex(0x3a2a1c);
 const Rgba kSkin = Rgba::hex(0xf0c090);
-const Rgba kHelmet = Rgba::hex(0x5f7a3c);
 
 void shape(Painter& p, const Rgba& color, double top, double bottom, double line = 3) {
     p.fillGradient(color.lighter(0.3), color.darker(0.3), top, bottom);
@@ -30,7 +27,7 @@ void legs(Painter& p) {
         cairo_close_path(p.cr());
         shape(p, kTrousers, -46, -8);
         p.roundedRect(side * 10.5 - 5, -28, 10, 8, 3);  // knee pad
-        shape(p, kVest, -28, -20, 2);
+        shape(p, kUniformVest, -28, -20, 2);
         p.roundedRect(side > 0 ? 3 : -20, -10, 17, 10, 4);
         shape(p, kBoot, -10, 0, 2.5);
     }
@@ -43,12 +40,12 @@ void torso(Painter& p) {
     cairo_line_to(p.cr(), 18, -44);
     cairo_line_to(p.cr(), -18, -44);
     cairo_close_path(p.cr());
-    shape(p, kShirt, -88, -44);
+    shape(p, kUniformShirt, -88, -44);
     p.roundedRect(-16, -84, 32, 36, 6);  // vest
-    shape(p, kVest, -84, -48, 2.5);
+    shape(p, kUniformVest, -84, -48, 2.5);
     for (int side : {-1, 1}) {
         p.roundedRect(side * 8 - 5.5, -70, 11, 10, 2);  // chest pouches
-        shape(p, kVest.lighter(0.15), -70, -60, 1.8);
+        shape(p, kUniformVest.lighter(0.15), -70, -60, 1.8);
     }
     p.roundedRect(-19, -48, 38, 6, 2);  // belt and buckle
     shape(p, Rgba::hex(0x4a3620), -48, -42, 2);
@@ -86,13 +83,13 @@ void head(Painter& p, bool aiming) {
     cairo_new_path(p.cr());
     cairo_arc(p.cr(), 0, -108, 16, M_PI * 1.0, M_PI * 2.0);
     cairo_close_path(p.cr());
-    p.fillRadialStops(-5, -117, 20, {{0, kHelmet.lighter(0.45)}, {0.6, kHelmet}, {1, kHelmet.darker(0.35)}});
+    p.fillRadialStops(-5, -117, 20, {{0, kUniformHelmet.lighter(0.45)}, {0.6, kUniformHelmet}, {1, kUniformHelmet.darker(0.35)}});
     cairo_new_path(p.cr());
     cairo_arc(p.cr(), 0, -108, 16, M_PI * 1.0, M_PI * 2.0);
     cairo_close_path(p.cr());
     p.outline(kOutline, 3);
     p.roundedRect(-18.5, -110, 37, 5, 2.5);
-    shape(p, kHelmet.darker(0.2), -110, -105, 2.2);
+    shape(p, kUniformHelmet.darker(0.2), -110, -105, 2.2);
     for (int side : {-1, 1}) {
         p.ellipse(side * 6, -115, 5, 3.6);
         p.fillRadial(Rgba::hex(0xd8f4ff), Rgba::hex(0x4a90c0), side * 6 - 1.5, -116, 5);
@@ -157,7 +154,7 @@ void soldier(Painter& p, double x, double baseY, double size, bool aiming) {
     const double angle = aiming ? -0.3 : -1.05;
     const Point fore = onRifle(grip, angle, aiming ? 38 : 32, 2);
     const Point leftShoulder{-18, -84}, rightShoulder{18, -84};
-    limb(p, {leftShoulder, {-20.0, aiming ? -64.0 : -62.0}, fore}, 10, kShirt);
+    limb(p, {leftShoulder, {-20.0, aiming ? -64.0 : -62.0}, fore}, 10, kUniformShirt);
     torso(p);
     head(p, aiming);
     cairo_save(p.cr());
@@ -165,10 +162,10 @@ void soldier(Painter& p, double x, double baseY, double size, bool aiming) {
     cairo_rotate(p.cr(), angle);
     rifle(p);
     cairo_restore(p.cr());
-    limb(p, {rightShoulder, {aiming ? 26.0 : 22.0, aiming ? -60.0 : -62.0}, grip}, 10, kShirt);
+    limb(p, {rightShoulder, {aiming ? 26.0 : 22.0, aiming ? -60.0 : -62.0}, grip}, 10, kUniformShirt);
     for (Point hand : {grip, fore}) {
         p.ellipse(hand.x, hand.y, 5.5, 5.5);
-        shape(p, Rgba::hex(0x2e2a26), hand.y - 5.5, hand.y + 5.5, 2);
+        shape(p, kUniformGlove, hand.y - 5.5, hand.y + 5.5, 2);
     }
     cairo_restore(p.cr());
 }

@@ -18,11 +18,7 @@ namespace {
 
 using namespace house;
 
-const Rgba kVest = Rgba::hex(0x3e5a34);
-const Rgba kSleeve = Rgba::hex(0x6f8a4a);
-const Rgba kHelmet = Rgba::hex(0x5f7a3c);
 const Rgba kPack = Rgba::hex(0x86603a);
-const Rgba kGlove = Rgba::hex(0x2e2a26);
 
 // Where the gun's grip and fore end are, in the gunner's own points (x right,
 // y up from his feet); the gun frames put their grips here.
@@ -44,7 +40,7 @@ void disc(Painter& p, Point at, double r, const Rgba& color) {
 void torso(Painter& p) {
     p.softShadow([&] { p.roundedRect(-58, -6, 74, 76, 24); }, 4, -4, 4, 0.3);
     p.roundedRect(-58, -6, 74, 76, 24);
-    p.fillGradient(kVest.lighter(0.3), kVest.darker(0.3), 70, -6);
+    p.fillGradient(kUniformVest.lighter(0.3), kUniformVest.darker(0.3), 70, -6);
     p.outline(kOutline, 3);
     // Backpack with its flap and a rolled mat across the top.
     p.roundedRect(-43, 4, 40, 44, 8);
@@ -67,7 +63,7 @@ void torso(Painter& p) {
 void helmet(Painter& p, Point at) {
     p.ellipse(at.x, at.y, 16, 15);
     p.fillRadialStops(at.x - 4, at.y + 5, 18,
-                      {{0, kHelmet.lighter(0.45)}, {0.55, kHelmet}, {1, kHelmet.darker(0.4)}});
+                      {{0, kUniformHelmet.lighter(0.45)}, {0.55, kUniformHelmet}, {1, kUniformHelmet.darker(0.4)}});
     p.ellipse(at.x, at.y, 16, 15);
     p.outline(kOutline, 3);
     // Goggle band round the back of the helmet.
@@ -99,13 +95,13 @@ void gunner(Painter& p, int pose) {
     // left arm reaches forward past the helmet to the fore end.
     const Point rightElbow{std::min(19.0, rightShoulder.x + 12), rightShoulder.y - 8};
     const Point leftElbow{leftShoulder.x + 8, (leftShoulder.y + leftHand.y) / 2 + 8};
-    for (Point shoulder : {leftShoulder, rightShoulder}) disc(p, shoulder, 10, kSleeve);
-    limb(p, {leftShoulder, leftElbow, leftHand}, 11, kSleeve);
+    for (Point shoulder : {leftShoulder, rightShoulder}) disc(p, shoulder, 10, kUniformShirt);
+    limb(p, {leftShoulder, leftElbow, leftHand}, 11, kUniformShirt);
     helmet(p, turned({-24, 66}, hips, twist));
-    limb(p, {rightShoulder, rightElbow, rightHand}, 11, kSleeve);
-    for (Point elbow : {leftElbow, rightElbow}) disc(p, elbow, 6, kVest);
-    disc(p, rightHand, 6.5, kGlove);
-    disc(p, leftHand, 6.5, kGlove);
+    limb(p, {rightShoulder, rightElbow, rightHand}, 11, kUniformShirt);
+    for (Point elbow : {leftElbow, rightElbow}) disc(p, elbow, 6, kUniformVest);
+    disc(p, rightHand, 6.5, kUniformGlove);
+    disc(p, leftHand, 6.5, kUniformGlove);
     cairo_restore(p.cr());
 }
 
