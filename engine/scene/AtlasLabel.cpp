@@ -58,8 +58,7 @@ void AtlasLabel::rebuild() {
 
 void AtlasLabel::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (m_local.empty()) return;
-    transformVertices(m_local.data(), m_local.size(), nodeToWorld, {color().r, color().g, color().b, opacity()},
-                      m_world.data());
+    transformVertices(m_local.data(), m_local.size(), nodeToWorld, colorWithOpacity(), m_world.data());
     renderer.drawQuads(m_charMap.get(), BlendMode::Alpha, m_world.data(), m_local.size() / 4);
 }
 

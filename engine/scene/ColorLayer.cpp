@@ -29,7 +29,7 @@ void ColorLayer::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     Vertex local[4]{};
     setQuadPositions(local, 0.0f, 0.0f, contentSize().width, contentSize().height);
     Vertex quad[4];
-    transformVertices(local, 4, nodeToWorld, {color().r, color().g, color().b, opacity()}, quad);
+    transformVertices(local, 4, nodeToWorld, colorWithOpacity(), quad);
     renderer.drawQuads(nullptr, m_blend, quad, 1);
 }
 

@@ -60,6 +60,8 @@ public:
     const Color3B& color() const { return m_color; }
     virtual void setOpacity(uint8_t opacity) { m_opacity = opacity; }
     uint8_t opacity() const { return m_opacity; }
+    // Both together, as the vertices this node draws carry them.
+    Color4B colorWithOpacity() const { return {m_color.r, m_color.g, m_color.b, m_opacity}; }
 
     void setVisible(bool visible) { m_visible = visible; }
     bool isVisible() const { return m_visible; }

@@ -152,9 +152,7 @@ void ProgressTimer::addTriangle(const Vec2& a, const Vec2& b, const Vec2& c) {
 void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (m_dirty) rebuild();
     if (m_quadCount == 0) return;
-    const Color3B& tint = m_sprite->color();
-    transformVertices(m_local.data(), m_quadCount * 4, nodeToWorld, {tint.r, tint.g, tint.b, m_sprite->opacity()},
-                      m_world.data());
+    transformVertices(m_local.data(), m_quadCount * 4, nodeToWorld, m_sprite->colorWithOpacity(), m_world.data());
     renderer.drawQuads(m_sprite->texture(), m_sprite->blendMode(), m_world.data(), m_quadCount);
 }
 

@@ -95,8 +95,7 @@ void Sprite::updateQuad() {
 }
 
 void Sprite::fillQuad(const AffineTransform& nodeToWorld, Vertex* out) const {
-    const Color3B& tint = color();
-    transformVertices(m_localQuad.data(), 4, nodeToWorld, {tint.r, tint.g, tint.b, opacity()}, out);
+    transformVertices(m_localQuad.data(), 4, nodeToWorld, colorWithOpacity(), out);
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
