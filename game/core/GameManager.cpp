@@ -1,12 +1,12 @@
 #include "core/GameManager.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <string>
 
 #include "core/CalendarDay.h"
 #include "core/Res.h"
+#include "core/StrUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Clock.h"
 #include "engine/resources/PlistReader.h"
@@ -25,18 +25,13 @@ constexpr char kKeyLastTime[] = "lastTime2";
 constexpr char kKeyBombGetted[] = "bomb_getted";
 constexpr char kKeyNuclearGetted[] = "nuclear_getted";
 constexpr char kKeyWeaponChangeTip[] = "weaponChangeTip";
-constexpr char kFormatValInt[] = "valInt_%02d";
-constexpr char kFormatValDayInt[] = "valDayInt_%02d";
 constexpr char kCfgSplashType[] = "cfgInt_splashType";
 
 eng::UserDefaults& store() { return eng::UserDefaults::instance(); }
 eng::AudioBackend& audio() { return eng::AudioEngine::instance().backend(); }
 
-std::string numberedKey(const char* format, int number) {
-    char key[32];
-    std::snprintf(key, sizeof key, format, number);
-    return key;
-}
+std::string valIntKey(int which) { return StrUtils::formatNumbers("valInt_%02d", which, 0); }
+std::string valDayIntKey(int which) { return StrUtils::formatNumbers("valDayInt_%02d", which, 0); }
 
 void saveInt(const std::string& key, int value) {
     store().setInt(key, value);
@@ -95,7 +90,7 @@ void GameManager::initGameData() {
     musicEnabled = store().getBool(kKeyMusicEnabled, true);
     soundEnabled = store().getBool(kKeySoundEnabled, true);
     golden = store().getInt(kKeyGolden, kGoldenAtFirstStart);
-    for (int i = 0; i < ValIntCount; ++i) valInts[i] = store().getInt(numberedKey(kFormatValInt, i), 0);
+    for (int i = 0; i < ValIntCount; ++i) valInts[i] = store().getInt(valIntKey(i), 0);
     if (isSameDay()) {
         loadDailyValues();
     } else {
@@ -104,7 +99,7 @@ void GameManager::initGameData() {
 }
 
 void GameManager::loadDailyValues() {
-    for (int j = 0; j < ValDayIntCount; ++j) valDayInts[j] = store().getInt(numberedKey(kFormatValDayInt, j), 0);
+    for (int j = 0; j < ValDayIntCount; ++j) valDayInts[j] = store().getInt(valDayIntKey(j), 0);
     enemyKillNum = store().getInt(kKeyEnemyKillNum, 0);
     enemyFatKillNum = store().getInt(kKeyEnemyFatKillNum, 0);
     rocketUseNum = store().getInt(kKeyRocketUseNum, 0);
@@ -114,7 +109,7 @@ void GameManager::loadDailyValues() {
 void GameManager::resetDailyValues() {
     for (int j = 0; j < ValDayIntCount; ++j) {
         valDayInts[j] = 0;
-        store().setInt(numberedKey(kFormatValDayInt, j), 0);
+        store().setInt(valDayIntKey(j), 0);
     }
     enemyKillNum = enemyFatKillNum = rocketUseNum = nuclearUseNum = 0;
     for (const char* key : {kKeyEnemyKillNum, kKeyEnemyFatKillNum, kKeyRocketUseNum, kKeyNuclearUseNum}) {
@@ -197,11 +192,11 @@ void GameManager::dailyAwardGetted(DailyTask task) {
 }
 
 void GameManager::saveValInt(ValInt which) {
-    if (isIndex(which, ValIntCount)) saveInt(numberedKey(kFormatValInt, which), valInts[which]);
+    if (isIndex(which, ValIntCount)) saveInt(valIntKey(which), valInts[which]);
 }
 
 void GameManager::saveValDayInt(ValDayInt which) {
-    if (isIndex(which, ValDayIntCount)) saveInt(numberedKey(kFormatValDayInt, which), valDayInts[which]);
+    if (isIndex(which, ValDayIntCount)) saveInt(valDayIntKey(which), valDayInts[which]);
 }
 
 int GameManager::checkKillTasks() {

@@ -1,9 +1,8 @@
 #include "battle/content/Enemy.h"
 
-#include <cstdio>
-
 #include "battle/content/EnemyConfigParser.h"
 #include "core/Res.h"
+#include "core/StrUtils.h"
 
 namespace {
 
@@ -37,15 +36,8 @@ constexpr BuiltInEnemy kBuiltIn[Enemy::kCount] = {
     {"enemy_04", 3, 9, 9, "enemy_04_dead_%02d.png", {0.54f, 1.0f / 7.0f}, 5.0f, 0.04f},
 };
 
-std::string frameZero(const std::string& pattern) {
-    if (pattern.empty()) return pattern;
-    char name[128];
-    std::snprintf(name, sizeof name, pattern.c_str(), 0);
-    return name;
-}
-
 void setAnim(Enemy& enemy, Enemy::Anim anim, std::string pattern, int frames) {
-    enemy.animFrame0[anim] = frameZero(pattern);
+    enemy.animFrame0[anim] = StrUtils::formatNumbers(pattern.c_str(), 0, 0);
     enemy.animPattern[anim] = std::move(pattern);
     enemy.animFrameCount[anim] = frames;
 }

@@ -1,9 +1,8 @@
 #include "battle/content/Weapon.h"
 
-#include <cstdio>
-
 #include "battle/content/WeaponConfigParser.h"
 #include "core/Res.h"
+#include "core/StrUtils.h"
 #include "engine/storage/UserDefaults.h"
 
 namespace {
@@ -66,13 +65,7 @@ constexpr BuiltInWeapon kBuiltIn[Weapon::kCount] = {
 // Bought with gold or won in battle; the others are owned from the start.
 bool lockedAtFirstStart(int type) { return type == 1 || type == 2 || type == 4; }
 
-std::string format(const char* pattern, int n) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, n);
-    return text;
-}
-
-std::string flagKey(int type, const char* flag) { return format("weapon_%d_", type) + flag; }
+std::string flagKey(int type, const char* flag) { return StrUtils::formatNumbers("weapon_%d_", type, 0) + flag; }
 
 void writeBuiltIn(Weapon& weapon, int index, SoundPlayer* sharedPlayer) {
     const BuiltInWeapon& row = kBuiltIn[index];
@@ -87,8 +80,8 @@ void writeBuiltIn(Weapon& weapon, int index, SoundPlayer* sharedPlayer) {
     weapon.cost = 0;
     weapon.gunFramePattern = row.gunPattern;
     weapon.fireFramePattern = row.firePattern;
-    weapon.gunFrame0 = format(row.gunPattern, 0);
-    weapon.fireFrame0 = format(row.firePattern, 0);
+    weapon.gunFrame0 = StrUtils::formatNumbers(row.gunPattern, 0, 0);
+    weapon.fireFrame0 = StrUtils::formatNumbers(row.firePattern, 0, 0);
     weapon.gunFrameCount = row.gunFrames;
     weapon.fireFrameCount = row.fireFrames;
     weapon.animGun = row.gunDelay;
@@ -102,8 +95,8 @@ void writeBuiltIn(Weapon& weapon, int index, SoundPlayer* sharedPlayer) {
     weapon.powerText = Res::str::getStr(row.powerKey);
     weapon.rateText = Res::str::getStr(row.rateKey);
     weapon.clipText = Res::str::getStr(row.clipKey);
-    weapon.namePicture = format("weapons/w_%02d.png", index + 1);
-    weapon.detailPicture = format("weapons/w_img_%02d.jpg", index + 1);
+    weapon.namePicture = StrUtils::formatNumbers("weapons/w_%02d.png", index + 1, 0);
+    weapon.detailPicture = StrUtils::formatNumbers("weapons/w_img_%02d.jpg", index + 1, 0);
     weapon.buyText = row.buyKey ? Res::str::getStr(row.buyKey) : nullptr;
     weapon.goldPrice = row.goldPrice;
 }
