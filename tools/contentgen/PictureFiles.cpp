@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace contentgen {

@@ -6,8 +6,6 @@
 #include "Rng.h"
 #include "art/Scenery.h"
 
-#include <cmath>
-
 namespace contentgen {
 
 const ArtFamily& fallbackArt();

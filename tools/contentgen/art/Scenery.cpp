@@ -4,8 +4,6 @@
 
 #include "HouseStyle.h"
 
-#include <cmath>
-
 namespace contentgen::scenery {
 
 using namespace house;

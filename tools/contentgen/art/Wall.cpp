@@ -5,8 +5,6 @@
 #include "HouseStyle.h"
 #include "Rng.h"
 
-#include <cmath>
-
 namespace contentgen {
 
 const ArtFamily& fallbackArt();
