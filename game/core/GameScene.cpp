@@ -72,14 +72,9 @@ bool GameScene::init() {
     Utils::loadPlistFrames(Res::frames::s_guns_plist);
     currentScreen = kScreenSplash;
 
-    SplashLayer* splash = SplashLayer::create();
+    SplashLayer* splash = adopt(SplashLayer::create(), &GameScene::onSplashLayerEvent);
     if (splash == nullptr) return false;
-    splash->setAnchorPoint({0.0f, 0.0f});
-    splash->setPosition(0.0f, 0.0f);
     splash->setTag(kTagSplash);
-    splash->listener = this;
-    splash->handler = handlerOf(&GameScene::onSplashLayerEvent);
-    addChild(splash);
     currentLayer = splash;
     eng::log("===== GameScene::init ok");
     return true;

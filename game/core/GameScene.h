@@ -83,7 +83,7 @@ public:
     std::vector<Res::Page> pages;
 
 private:
-    // Places a kept screen, makes this scene its listener and adds it.
+    // Places a screen at the origin, makes this scene its listener and adds it.
     template <class ScreenLayer>
     ScreenLayer* adopt(ScreenLayer* layer, void (GameScene::*handler)(const IEventListener::Event&));
     void showScreen(int screen, eng::Node* layer);
