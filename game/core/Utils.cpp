@@ -183,6 +183,10 @@ eng::SpriteFrame* Utils::pictureFrame(const char* file) {
     return eng::SpriteFrame::create(texture, eng::Rect(0.0f, 0.0f, size.width, size.height));
 }
 
+eng::Sprite* Utils::pictureSprite(const std::string& file) {
+    return eng::Sprite::create(eng::TextureCache::instance().addImage(file));
+}
+
 eng::Animation* Utils::createAnimByFile(const char* format, float delay, int count, int start) {
     return animationOf(format, delay, count, start, &Utils::pictureFrame);
 }

@@ -10,6 +10,7 @@ class Animation;
 class MenuItemSprite;
 class Node;
 class ProgressTimer;
+class Sprite;
 class SpriteFrame;
 }  // namespace eng
 
@@ -85,6 +86,9 @@ public:
     static eng::SpriteFrame* spriteFrame(const char* format, int n);
     // The whole picture of a file as a frame; null when it cannot be loaded.
     static eng::SpriteFrame* pictureFrame(const char* file);
+    // A sprite showing the whole picture of a file; one that cannot be
+    // loaded gives a sprite that draws nothing.
+    static eng::Sprite* pictureSprite(const std::string& file);
     // Frames format(i, start + count) for i = start .. start + count - 1,
     // from picture files or from the frame cache; missing ones are left out.
     static eng::Animation* createAnimByFile(const char* format, float delay, int count, int start);

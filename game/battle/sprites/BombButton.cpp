@@ -9,6 +9,7 @@
 #include "core/RandomDraw.h"
 #include "core/GameManager.h"
 #include "core/Res.h"
+#include "core/Utils.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
@@ -22,10 +23,6 @@ const eng::Vec2 kCaptionPosition{5.0f, 0.0f};
 constexpr float kCountFontSize = 18.0f;
 // Draws for a spread offset not yet used before giving up on the salvo's spread.
 constexpr int kMostOffsetDraws = 1000;
-
-eng::Sprite* pictureSprite(const std::string& file) {
-    return eng::Sprite::create(eng::TextureCache::instance().addImage(file));
-}
 
 }  // namespace
 
@@ -46,13 +43,13 @@ bool BombButton::init(Bomb* record) {
     setTexture(eng::TextureCache::instance().addImage(bomb->buttonPicture));
     setContentSize(kButtonSize);
 
-    cooldownDial = eng::ProgressTimer::create(pictureSprite(bomb->cooldownPicture));
+    cooldownDial = eng::ProgressTimer::create(Utils::pictureSprite(bomb->cooldownPicture));
     cooldownDial->setType(eng::ProgressTimer::Type::Radial);
     cooldownDial->setAnchorPoint({0.0f, 0.0f});
     cooldownDial->setPosition(kDialPosition);
     addChild(cooldownDial);
 
-    eng::Sprite* badge = pictureSprite(Res::game::s_num_popup);
+    eng::Sprite* badge = Utils::pictureSprite(Res::game::s_num_popup);
     badge->setPosition(kBadgePosition);
     addChild(badge);
     countLabel = eng::Label::create("0", Res::font::s_default, kCountFontSize);
@@ -62,7 +59,7 @@ bool BombButton::init(Bomb* record) {
     badge->addChild(countLabel);
     refreshBombNum();
 
-    eng::Sprite* caption = pictureSprite(bomb->labelPicture);
+    eng::Sprite* caption = Utils::pictureSprite(bomb->labelPicture);
     caption->setAnchorPoint({0.0f, 1.0f});
     caption->setPosition(kCaptionPosition);
     addChild(caption);

@@ -9,7 +9,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
-#include "engine/resources/TextureCache.h"
 
 BombSprite::Anims BombSprite::s_cachedAnim[2];
 
@@ -121,7 +120,7 @@ void BombSprite::explode() {
     }
     const float waveStart = kWaveStartFraction * (animation != nullptr ? animation->duration() : 0.0f);
     runAction(eng::Sequence::create(eng::DelayTime::create(waveStart), eng::CallFunc::create([this] {
-        eng::Sprite* wave = eng::Sprite::create(eng::TextureCache::instance().addImage(Res::game::s_nuclear_wave));
+        eng::Sprite* wave = Utils::pictureSprite(Res::game::s_nuclear_wave);
         addChild(wave, 0, kTagWave);
         wave->runAction(eng::Sequence::create(eng::ScaleTo::create(kWaveGrowSeconds, kWaveScale),
                                               eng::CallFunc::create([this, wave] {

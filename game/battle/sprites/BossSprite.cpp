@@ -6,7 +6,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/scene/ProgressTimer.h"
 
 namespace {
@@ -21,10 +20,6 @@ constexpr float kSmokeSpread = 70.0f;
 constexpr float kSmokeStagger = 0.5f;
 constexpr int kSmokeFrames = 5;
 constexpr float kSmokeFrameDelay = 0.2f;
-
-eng::Sprite* pictureSprite(const char* file) {
-    return eng::Sprite::create(eng::TextureCache::instance().addImage(file));
-}
 
 }  // namespace
 
@@ -47,10 +42,10 @@ void BossSprite::runForever(eng::Node* node, eng::ActionInterval* action) {
 }
 
 void BossSprite::addBloodBar() {
-    eng::Sprite* frame = pictureSprite(Res::game::s_boss_blood_bar);
+    eng::Sprite* frame = Utils::pictureSprite(Res::game::s_boss_blood_bar);
     frame->setPosition(kBloodBarPosition);
     addChild(frame, 0, kTagBloodBarFrame);
-    bloodBar = eng::ProgressTimer::create(pictureSprite(Res::game::s_boss_blood_progress));
+    bloodBar = eng::ProgressTimer::create(Utils::pictureSprite(Res::game::s_boss_blood_progress));
     bloodBar->setType(eng::ProgressTimer::Type::Bar);
     bloodBar->setMidpoint({0.0f, 0.0f});
     bloodBar->setBarChangeRate({1.0f, 0.0f});

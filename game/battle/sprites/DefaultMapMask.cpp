@@ -4,7 +4,7 @@
 
 #include "core/GameLevel.h"
 #include "core/Res.h"
-#include "engine/resources/TextureCache.h"
+#include "core/Utils.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -43,7 +43,7 @@ DefaultMapMask* DefaultMapMask::create(int levelType) { return eng::autoreleased
 void DefaultMapMask::addMask(eng::Node* parent, int zOrder) {
     if (parent == nullptr) return;
     for (const Mask& mask : masksOf(GameLevel::battlefieldOf(m_levelType))) {
-        eng::Sprite* sprite = eng::Sprite::create(eng::TextureCache::instance().addImage(mask.picture));
+        eng::Sprite* sprite = Utils::pictureSprite(mask.picture);
         sprite->setPosition(mask.centre);
         parent->addChild(sprite, zOrder);
     }

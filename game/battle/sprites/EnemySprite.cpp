@@ -14,7 +14,6 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/scene/ProgressTimer.h"
 
 namespace {
@@ -65,10 +64,6 @@ eng::Sprite* bodySprite(const std::string& frame) {
     return sprite;
 }
 
-eng::Sprite* pictureSprite(const char* file) {
-    return eng::Sprite::create(eng::TextureCache::instance().addImage(file));
-}
-
 }  // namespace
 
 eng::Ref<eng::Animation> EnemySprite::s_cachedEnemyAnims[Enemy::kCount][Enemy::kAnimCount];
@@ -117,14 +112,14 @@ bool EnemySprite::init(Enemy* record, WalkAI* ai) {
 void EnemySprite::createBloodBar() {
     const eng::Vec2 barPosition{0.0f, walkSideSprite->contentSize().height + enemy->bloodBarOffset};
 
-    bloodBackground = pictureSprite(Res::game::s_enemy_blood_bg);
+    bloodBackground = Utils::pictureSprite(Res::game::s_enemy_blood_bg);
     bloodBackground->setAnchorPoint({0.5f, 0.5f});
     bloodBackground->setPosition(barPosition);
     bloodBackground->setVisible(false);
     addChild(bloodBackground);
 
     // Shrinks towards its left end.
-    bloodBar = eng::ProgressTimer::create(pictureSprite(Res::game::s_enemy_blood_prg));
+    bloodBar = eng::ProgressTimer::create(Utils::pictureSprite(Res::game::s_enemy_blood_prg));
     bloodBar->setType(eng::ProgressTimer::Type::Bar);
     bloodBar->setMidpoint({0.0f, 0.0f});
     bloodBar->setBarChangeRate({1.0f, 0.0f});

@@ -1,12 +1,10 @@
 #include "ui/framework/UiFactory.h"
 
+#include "core/Utils.h"
 #include "engine/input/MenuItemSprite.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/scene/Sprite.h"
 
-eng::Sprite* UiFactory::sprite(const char* file) {
-    return eng::Sprite::create(eng::TextureCache::instance().addImage(file));
-}
+eng::Sprite* UiFactory::sprite(const char* file) { return Utils::pictureSprite(file); }
 
 eng::Sprite* UiFactory::sprite(const char* file, const eng::Vec2& anchor, const eng::Vec2& position) {
     eng::Sprite* picture = sprite(file);
