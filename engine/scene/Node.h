@@ -143,8 +143,6 @@ protected:
     void unscheduleSelector(Scheduler::Selector selector);
     bool isSelectorScheduled(Scheduler::Selector selector) const;
 
-    void markTransformDirty() { m_transformDirty = true; }
-
 private:
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, bool cleanup);
