@@ -187,6 +187,10 @@ eng::Sprite* Utils::pictureSprite(const std::string& file) {
     return eng::Sprite::create(eng::TextureCache::instance().addImage(file));
 }
 
+eng::Sprite* Utils::frameSprite(const std::string& frameName) {
+    return eng::Sprite::createWithSpriteFrame(spriteFrameByName(frameName.c_str()));
+}
+
 eng::Animation* Utils::createAnimByFile(const char* format, float delay, int count, int start) {
     return animationOf(format, delay, count, start, &Utils::pictureFrame);
 }

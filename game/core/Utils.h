@@ -89,6 +89,8 @@ public:
     // A sprite showing the whole picture of a file; one that cannot be
     // loaded gives a sprite that draws nothing.
     static eng::Sprite* pictureSprite(const std::string& file);
+    // A sprite showing the named frame of the frame cache.
+    static eng::Sprite* frameSprite(const std::string& frameName);
     // Frames format(i, start + count) for i = start .. start + count - 1,
     // from picture files or from the frame cache; missing ones are left out.
     static eng::Animation* createAnimByFile(const char* format, float delay, int count, int start);

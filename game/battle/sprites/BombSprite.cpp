@@ -69,7 +69,7 @@ bool BombSprite::init(Bomb* record) {
     bomb = record;
     setAnchorPoint({0.5f, 0.0f});
     angle = 90 - bomb->fallAngle;
-    eng::Sprite* falling = eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(bomb->fallFrame0.c_str()));
+    eng::Sprite* falling = Utils::frameSprite(bomb->fallFrame0);
     falling->setAnchorPoint(bomb->fallAnchor);
     falling->setRotation(static_cast<float>(bomb->fallAngle));
     addChild(falling, 0, kTagFall);
@@ -103,7 +103,7 @@ void BombSprite::updateFrame(float, IGameWorld*) {
 bool BombSprite::canRemove(IGameWorld*) { return state == kStateFinished; }
 
 void BombSprite::explode() {
-    eng::Sprite* explosion = eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(bomb->explodeFrame0.c_str()));
+    eng::Sprite* explosion = Utils::frameSprite(bomb->explodeFrame0);
     explosion->setAnchorPoint(bomb->explodeAnchor);
     addChild(explosion, 0, kTagExplode);
     eng::Animation* animation = anims().explode;

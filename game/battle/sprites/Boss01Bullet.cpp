@@ -26,7 +26,7 @@ Boss01Bullet* Boss01Bullet::createWithBoss01(Boss01* record) {
 bool Boss01Bullet::initWithBoss01(Boss01* record) {
     if (record == nullptr || !eng::Sprite::init()) return false;
     boss = record;
-    picture = eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(boss->bulletFrame.c_str()));
+    picture = Utils::frameSprite(boss->bulletFrame);
     picture->setRotation(randomUnit() * kStartTurnSpread);
     picture->runAction(eng::RepeatForever::create(eng::RotateBy::create(kHalfTurnSeconds, 180.0f)));
     addChild(picture);

@@ -52,16 +52,16 @@ Boss01Sprite* Boss01Sprite::createWithBoss01(Boss01* record) {
 bool Boss01Sprite::initWithBoss01(Boss01* record) {
     if (record == nullptr || !eng::Sprite::init()) return false;
     boss = record;
-    eng::Sprite* shadow = frameSprite(boss->shadowFrame);
+    eng::Sprite* shadow = Utils::frameSprite(boss->shadowFrame);
     shadow->setPosition(kShadowPosition);
     addChild(shadow, 0, kTagShadow);
-    leftGun = frameSprite(boss->gunFrame);
+    leftGun = Utils::frameSprite(boss->gunFrame);
     leftGun->setPosition(-kGunX, kGunUpY);
     addChild(leftGun);
-    rightGun = frameSprite(boss->gunFrame);
+    rightGun = Utils::frameSprite(boss->gunFrame);
     rightGun->setPosition(kGunX, kGunUpY);
     addChild(rightGun);
-    body = frameSprite(boss->bodyFrame);
+    body = Utils::frameSprite(boss->bodyFrame);
     addChild(body);
     addBloodBar();
     return true;
@@ -84,7 +84,7 @@ void Boss01Sprite::onGunsDown() {
 }
 
 void Boss01Sprite::addGunFire(eng::Sprite* gun) {
-    eng::Sprite* fire = frameSprite(boss->fireFrame0);
+    eng::Sprite* fire = Utils::frameSprite(boss->fireFrame0);
     fire->setPosition(kGunFirePosition);
     gun->addChild(fire, 0, kTagGunFire);
     runForever(fire, animate(boss->firePattern, kGunFireDelay, kGunFireFrames));
@@ -126,10 +126,10 @@ void Boss01Sprite::stopGuns() {
 void Boss01Sprite::attack2() {
     lastAttack = 2;
     stopAllActions();
-    eng::Sprite* left = frameSprite(boss->lightAttackEffFrame0);
+    eng::Sprite* left = Utils::frameSprite(boss->lightAttackEffFrame0);
     left->setPosition(-35.0f, -10.0f);
     addChild(left, 0, kTagLeftCharge);
-    eng::Sprite* right = frameSprite(boss->lightAttackEffFrame0);
+    eng::Sprite* right = Utils::frameSprite(boss->lightAttackEffFrame0);
     right->setPosition(35.0f, -10.0f);
     addChild(right, 0, kTagRightCharge);
     left->runAction(animate(boss->lightAttackEffPattern, kChargeDelay, kChargeFrames));
@@ -153,7 +153,7 @@ void Boss01Sprite::onChargeEnd() {
         {&boss->lightFlashFrame0, {40.0f, -21.0f}, kTagRightFlash, false},
     };
     for (const Piece& piece : pieces) {
-        eng::Sprite* sprite = frameSprite(*piece.frame);
+        eng::Sprite* sprite = Utils::frameSprite(*piece.frame);
         sprite->setPosition(piece.position);
         if (piece.beam) {
             sprite->setAnchorPoint({0.5f, 1.0f});

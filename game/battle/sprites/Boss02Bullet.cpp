@@ -27,7 +27,7 @@ Boss02Bullet* Boss02Bullet::createWithBoss02(Boss02* record) {
 bool Boss02Bullet::initWithBoss02(Boss02* record) {
     if (record == nullptr || !eng::Sprite::init()) return false;
     boss = record;
-    picture = eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(boss->missileFrame0.c_str()));
+    picture = Utils::frameSprite(boss->missileFrame0);
     addChild(picture);
     eng::Animation* flame = Utils::createAnimByFrame(boss->missilePattern.c_str(), kMissileDelay, kMissileFrames, 0);
     if (flame != nullptr) picture->runAction(eng::RepeatForever::create(eng::Animate::create(flame)));

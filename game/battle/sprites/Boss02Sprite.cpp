@@ -47,7 +47,7 @@ Boss02Sprite* Boss02Sprite::createWithBoss02(Boss02* record) {
 bool Boss02Sprite::initWithBoss02(Boss02* record) {
     if (record == nullptr || !eng::Sprite::init()) return false;
     boss = record;
-    body = frameSprite(boss->mainFrame0);
+    body = Utils::frameSprite(boss->mainFrame0);
     addChild(body);
     runForever(body, animate(boss->mainPattern, kBodyDelay, kBodyFrames));
     addBloodBar();
@@ -56,10 +56,10 @@ bool Boss02Sprite::initWithBoss02(Boss02* record) {
 
 void Boss02Sprite::attack1() {
     lastAttack = 1;
-    eng::Sprite* left = frameSprite(boss->missileLaunchFrame0);
+    eng::Sprite* left = Utils::frameSprite(boss->missileLaunchFrame0);
     left->setPosition(-70.0f, 23.0f);
     addChild(left, 0, kTagLeftLaunch);
-    eng::Sprite* right = frameSprite(boss->missileLaunchFrame0);
+    eng::Sprite* right = Utils::frameSprite(boss->missileLaunchFrame0);
     right->setPosition(54.0f, 23.0f);
     addChild(right, 0, kTagRightLaunch);
     left->runAction(animate(boss->missileLaunchPattern, kLaunchDelay, kLaunchFrames));
@@ -76,7 +76,7 @@ void Boss02Sprite::onLaunchEnd() {
 
 void Boss02Sprite::attack2() {
     lastAttack = 2;
-    eng::Sprite* beam = frameSprite(boss->beamFrame0);
+    eng::Sprite* beam = Utils::frameSprite(boss->beamFrame0);
     beam->setPosition(7.0f, -12.0f);
     beam->setAnchorPoint({0.5f, 1.0f});
     addChild(beam, 0, kTagBeam);

@@ -28,10 +28,6 @@ BossSprite::BossSprite(const char* className, const Style& style) : m_style(styl
     hpLeft = style.hp;
 }
 
-eng::Sprite* BossSprite::frameSprite(const std::string& frameName) {
-    return eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(frameName.c_str()));
-}
-
 eng::Animate* BossSprite::animate(const std::string& pattern, float delay, int count) {
     eng::Animation* animation = Utils::createAnimByFrame(pattern.c_str(), delay, count, 0);
     return animation != nullptr ? eng::Animate::create(animation) : nullptr;
@@ -153,7 +149,7 @@ void BossSprite::addDeathSmoke() {
         const bool behind = randomBelow(2) == 1;
         const float x = randomUnit() * kSmokeSpread;
         const float y = randomUnit() * kSmokeSpread;
-        eng::Sprite* smoke = frameSprite(Res::png_smoke::s_smoke_boss_death_00);
+        eng::Sprite* smoke = Utils::frameSprite(Res::png_smoke::s_smoke_boss_death_00);
         smoke->setPosition(behind ? eng::Vec2{-x, -y} : eng::Vec2{x, y});
         smoke->setVisible(false);
         addChild(smoke);

@@ -65,7 +65,6 @@ public:
 protected:
     BossSprite(const char* className, const Style& style);
 
-    static eng::Sprite* frameSprite(const std::string& frameName);
     // Frames numbered from 0; null when none of them exist.
     static eng::Animate* animate(const std::string& pattern, float delay, int count);
     static void runForever(eng::Node* node, eng::ActionInterval* action);

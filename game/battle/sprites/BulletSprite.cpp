@@ -28,7 +28,7 @@ BulletSprite* BulletSprite::create(Bullet* bullet) {
 
 bool BulletSprite::init(Bullet* record) {
     if (record == nullptr || !eng::Sprite::init()) return false;
-    body = eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(record->picture.c_str()));
+    body = Utils::frameSprite(record->picture);
     addChild(body, 0, kBodyTag);
     bullet = record;
     return true;
@@ -57,8 +57,7 @@ void BulletSprite::explodeEffect() {
     explodeState = Exploding;
     removeChildByTag(kBodyTag);
     body = nullptr;
-    eng::Sprite* explosion =
-        eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(Res::png_guns::s_bullet_explosion_0));
+    eng::Sprite* explosion = Utils::frameSprite(Res::png_guns::s_bullet_explosion_0);
     addChild(explosion, 0, eng::Node::kInvalidTag);
     explosion->runAction(eng::Sequence::create(
         eng::Animate::create(Utils::createAnimByFrame(Res::png_guns::s_bullet_explosion_x, kExplosionFrameDelay,

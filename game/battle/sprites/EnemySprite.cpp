@@ -58,7 +58,7 @@ ActionLook lookOf(int action) {
 }
 
 eng::Sprite* bodySprite(const std::string& frame) {
-    eng::Sprite* sprite = eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(frame.c_str()));
+    eng::Sprite* sprite = Utils::frameSprite(frame);
     sprite->setAnchorPoint(kBodyAnchor);
     sprite->setVisible(false);
     return sprite;
@@ -278,7 +278,7 @@ void EnemySprite::deadEffect(bool burn) {
     bloodBar->setVisible(false);
 
     deadState = Running;
-    eng::Sprite* corpse = eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(enemy->animFrame0[Enemy::Dead].c_str()));
+    eng::Sprite* corpse = Utils::frameSprite(enemy->animFrame0[Enemy::Dead]);
     corpse->setAnchorPoint(enemy->deathAnchor);
     addChild(corpse);
     corpse->runAction(eng::Sequence::create(eng::Animate::create(getEnemyAnim(enemy, Enemy::Dead)),
@@ -295,7 +295,7 @@ void EnemySprite::deadEffect(bool burn) {
 }
 
 void EnemySprite::addBurnEffect(const char* frame0, int animIndex) {
-    eng::Sprite* flame = eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(frame0));
+    eng::Sprite* flame = Utils::frameSprite(frame0);
     flame->setAnchorPoint(kBodyAnchor);
     addChild(flame);
     flame->runAction(eng::Sequence::create(eng::Animate::create(getBombAnim(animIndex)), eng::Hide::create()));

@@ -57,10 +57,6 @@ eng::Animation* cachedAnim(eng::Animation*& slot, const std::string& pattern, fl
     return slot;
 }
 
-eng::Sprite* frameSprite(const std::string& frameName) {
-    return eng::Sprite::createWithSpriteFrame(Utils::spriteFrameByName(frameName.c_str()));
-}
-
 }  // namespace
 
 PlayerSprite* PlayerSprite::create() {
@@ -82,7 +78,7 @@ bool PlayerSprite::init() {
     if (!eng::Sprite::init()) return false;
     setAnchorPoint({0.5f, 0.0f});
     for (int i = 0; i < kBodyCount; ++i) {
-        bodySprites[i] = frameSprite(kBodyFrames[i]);
+        bodySprites[i] = Utils::frameSprite(kBodyFrames[i]);
         bodySprites[i]->setAnchorPoint(kBodyAnchor);
         bodySprites[i]->setVisible(i == bodyIndex);
         addChild(bodySprites[i], kBodyZ);
@@ -114,17 +110,17 @@ void PlayerSprite::changeWeapon(Weapon* next) {
         removeChild(gunSprite);
         removeChild(fireSprite);
     }
-    fireSprite = frameSprite(weapon->fireFrame0);
+    fireSprite = Utils::frameSprite(weapon->fireFrame0);
     fireSprite->setPosition(weapon->gunFirePos);
     fireSprite->setVisible(false);
     addChild(fireSprite, kGunZ);
-    gunSprite = frameSprite(weapon->gunFrame0);
+    gunSprite = Utils::frameSprite(weapon->gunFrame0);
     gunSprite->setPosition(weapon->gunPos);
     addChild(gunSprite, kGunZ);
 
     // The first gun is taken up without the change effect.
     if (changeGunSprite == nullptr) {
-        changeGunSprite = frameSprite(Res::png_hero::s_change_gun_0);
+        changeGunSprite = Utils::frameSprite(Res::png_hero::s_change_gun_0);
         changeGunSprite->setPosition(kChangeGunPosition);
         changeGunSprite->setVisible(false);
         addChild(changeGunSprite, kChangeGunZ);
