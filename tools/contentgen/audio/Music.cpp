@@ -4,7 +4,6 @@
 #include "audio/SoundBank.h"
 
 #include <array>
-#include <vector>
 
 namespace contentgen {
 
@@ -26,8 +25,7 @@ public:
     int bars() const { return m_bars; }
     Track& track() { return m_track; }
     Track finish() {
-        std::vector<float> tail;
-        m_track.wrapTail(tail);
+        m_track.wrapTail();
         m_track.normalize(0.8);
         return m_track;
     }

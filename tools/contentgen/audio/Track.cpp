@@ -158,9 +158,8 @@ void Track::voice(double start, const std::vector<VoiceKey>& keys, double breath
     }
 }
 
-void Track::wrapTail(std::vector<float>& tail) {
-    tail.swap(m_overflow);
-    for (std::size_t i = 0; i < tail.size() && i < m_samples.size(); ++i) m_samples[i] += tail[i];
+void Track::wrapTail() {
+    for (std::size_t i = 0; i < m_overflow.size() && i < m_samples.size(); ++i) m_samples[i] += m_overflow[i];
     m_overflow.clear();
 }
 

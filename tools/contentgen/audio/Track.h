@@ -53,7 +53,7 @@ public:
 
     // Mixes the samples that ran past the end back onto the start, so that a
     // loop has no gap (for music).
-    void wrapTail(std::vector<float>& tail);
+    void wrapTail();
     // Scales to the given peak (0..1) and applies a soft limiter.
     void normalize(double peak);
 
