@@ -130,6 +130,15 @@ eng::Node* Utils::createGoldenEffectNode(int amount, float rise) {
     return batch;
 }
 
+eng::ProgressTimer* Utils::leftToRightBar(const std::string& file, float percent) {
+    eng::ProgressTimer* bar = eng::ProgressTimer::create(pictureSprite(file));
+    bar->setType(eng::ProgressTimer::Type::Bar);
+    bar->setMidpoint({0.0f, 0.0f});
+    bar->setBarChangeRate({1.0f, 0.0f});
+    bar->setPercentage(percent);
+    return bar;
+}
+
 void Utils::animToProgress(eng::ProgressTimer* timer, float value, float max, float speed) {
     if (timer == nullptr) return;
     float target = 0.0f;

@@ -70,6 +70,9 @@ public:
     // The rising "+amount" with a coin, fading over one second and removing
     // itself; not yet added to a parent. Shows at most five digits.
     static eng::Node* createGoldenEffectNode(int amount, float rise);
+    // A bar over the whole picture of a file, filling from its left end and
+    // shown at `percent`.
+    static eng::ProgressTimer* leftToRightBar(const std::string& file, float percent);
     // Animates the bar to value/max (clamped to 0..100 percent) at `speed`
     // percent per second.
     static void animToProgress(eng::ProgressTimer* timer, float value, float max, float speed);

@@ -41,11 +41,7 @@ void BossSprite::addBloodBar() {
     eng::Sprite* frame = Utils::pictureSprite(Res::game::s_boss_blood_bar);
     frame->setPosition(kBloodBarPosition);
     addChild(frame, 0, kTagBloodBarFrame);
-    bloodBar = eng::ProgressTimer::create(Utils::pictureSprite(Res::game::s_boss_blood_progress));
-    bloodBar->setType(eng::ProgressTimer::Type::Bar);
-    bloodBar->setMidpoint({0.0f, 0.0f});
-    bloodBar->setBarChangeRate({1.0f, 0.0f});
-    bloodBar->setPercentage(100.0f);
+    bloodBar = Utils::leftToRightBar(Res::game::s_boss_blood_progress, 100.0f);
     bloodBar->setAnchorPoint({0.5f, 0.5f});
     bloodBar->setPosition(kBloodBarPosition);
     addChild(bloodBar);

@@ -119,11 +119,7 @@ void EnemySprite::createBloodBar() {
     addChild(bloodBackground);
 
     // Shrinks towards its left end.
-    bloodBar = eng::ProgressTimer::create(Utils::pictureSprite(Res::game::s_enemy_blood_prg));
-    bloodBar->setType(eng::ProgressTimer::Type::Bar);
-    bloodBar->setMidpoint({0.0f, 0.0f});
-    bloodBar->setBarChangeRate({1.0f, 0.0f});
-    bloodBar->setPercentage(100.0f);
+    bloodBar = Utils::leftToRightBar(Res::game::s_enemy_blood_prg, 100.0f);
     bloodBar->setAnchorPoint({0.5f, 0.5f});
     bloodBar->setPosition(barPosition);
     bloodBar->setVisible(false);

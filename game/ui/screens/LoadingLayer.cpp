@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Res.h"
+#include "core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/ProgressFromTo.h"
 #include "engine/platform/Director.h"
@@ -34,11 +35,7 @@ bool LoadingLayer::init() {
     barBackground->setPosition(400.0f, 47.0f);
     addChild(barBackground);
 
-    bar = eng::ProgressTimer::create(UiFactory::sprite(Res::ui::s_loading_prg));
-    bar->setType(eng::ProgressTimer::Type::Bar);
-    bar->setMidpoint({0.0f, 0.0f});
-    bar->setBarChangeRate({1.0f, 0.0f});
-    bar->setPercentage(0.0f);
+    bar = Utils::leftToRightBar(Res::ui::s_loading_prg, 0.0f);
     bar->setPosition(166.0f, 32.0f);
     barBackground->addChild(bar);
     return true;
