@@ -102,7 +102,7 @@ bool EnemySprite::init(Enemy* record, WalkAI* ai) {
     attackSideSprite = bodySprite(record->animFrame0[Enemy::AttackSide]);
     walkFrontSprite = bodySprite(record->animFrame0[Enemy::WalkFront]);
     walkSideSprite = bodySprite(record->animFrame0[Enemy::WalkSide]);
-    for (eng::Sprite* body : {attackFrontSprite, attackSideSprite, walkFrontSprite, walkSideSprite}) addChild(body);
+    for (eng::Sprite* body : bodies()) addChild(body);
 
     walkAI->beforeWalk(this);
     createBloodBar();
@@ -153,6 +153,10 @@ void EnemySprite::updateFrame(float dt, IGameWorld* world) {
 }
 
 bool EnemySprite::canRemove(IGameWorld*) { return hpLeft <= 0 && deadState > Running; }
+
+std::array<eng::Sprite*, 4> EnemySprite::bodies() const {
+    return {attackFrontSprite, attackSideSprite, walkFrontSprite, walkSideSprite};
+}
 
 eng::Sprite* EnemySprite::bodyOfAction(int action) const {
     switch (lookOf(action).anim) {
@@ -207,7 +211,7 @@ void EnemySprite::onAttack(float) {
 void EnemySprite::onAttackEnd(float) { attackState = Ended; }
 
 void EnemySprite::tintBody(const eng::Color3B& color) {
-    for (eng::Sprite* body : {attackFrontSprite, attackSideSprite, walkFrontSprite, walkSideSprite}) {
+    for (eng::Sprite* body : bodies()) {
         body->setColor(color);
     }
 }
@@ -222,7 +226,7 @@ void EnemySprite::beAttacked(int damage) {
     if (redState != Running) {
         redState = Running;
         tintBody(kRed);
-        for (eng::Sprite* body : {attackFrontSprite, attackSideSprite, walkFrontSprite, walkSideSprite}) {
+        for (eng::Sprite* body : bodies()) {
             body->pauseSchedulerAndActions();
         }
     } else {
@@ -260,7 +264,7 @@ void EnemySprite::beAttacked(int damage) {
 void EnemySprite::onRedEnd(float) {
     redState = Ended;
     tintBody(kWhite);
-    for (eng::Sprite* body : {attackFrontSprite, attackSideSprite, walkFrontSprite, walkSideSprite}) {
+    for (eng::Sprite* body : bodies()) {
         body->resumeSchedulerAndActions();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "battle/content/Distance.h"
 #include "battle/content/Enemy.h"
 #include "battle/sprites/BaseSprite.h"
@@ -80,6 +82,8 @@ private:
     void onAttackEnd(float dt);
     void onRedEnd(float dt);
 
+    // The four body drawings, one shown at a time.
+    std::array<eng::Sprite*, 4> bodies() const;
     eng::Sprite* bodyOfAction(int action) const;
     void tintBody(const eng::Color3B& color);
     int percentOfHp(int hp) const;
