@@ -39,7 +39,6 @@ public:
     void addSprite(BaseSprite* sprite, int zOrder);
     PlayerSprite* addPlayer();
     void setScript(Script script) { m_script = std::move(script); }
-    std::size_t spriteCount() const { return m_sprites.size(); }
 
     void update(float dt) override;
 

@@ -8,7 +8,6 @@ public:
     void set(bool block);
     // Switches dispatching back on if this block holds it off.
     void release();
-    bool isSet() const { return blocked; }
 
 private:
     bool blocked = false;
