@@ -599,16 +599,12 @@ constexpr const char* kAllKeys[] = {
         str::s_buyStrWeapon09, str::s_buyStrWeapon10, str::s_introRocket, str::s_introNuclear,
 };
 
-bool endsWith(std::string_view text, std::string_view tail) {
-    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 bool isFormat(std::string_view name) { return name.find('%') != std::string_view::npos; }
-bool isFrameName(std::string_view name) { return name.find('/') == std::string_view::npos && endsWith(name, ".png"); }
+bool isFrameName(std::string_view name) { return name.find('/') == std::string_view::npos && name.ends_with(".png"); }
 bool isPicture(std::string_view name) {
-    return !isFrameName(name) && (endsWith(name, ".png") || endsWith(name, ".jpg"));
+    return !isFrameName(name) && (name.ends_with(".png") || name.ends_with(".jpg"));
 }
-bool isSheet(std::string_view name) { return name.starts_with("frames/") && endsWith(name, ".plist"); }
+bool isSheet(std::string_view name) { return name.starts_with("frames/") && name.ends_with(".plist"); }
 
 }  // namespace
 
