@@ -1,27 +1,11 @@
 #include "host/HostOptions.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <map>
 
+#include "host/NumberText.h"
+
 namespace {
-
-bool readInteger(const std::string& text, long long& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtoll(text.c_str(), &end, 10);
-    return errno == 0 && *end == '\0';
-}
-
-bool readSeconds(const std::string& text, double& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return *end == '\0' && std::isfinite(value) && value >= 0.0;
-}
 
 using Setter = std::function<bool(HostOptions&, const std::string&)>;
 
@@ -45,7 +29,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
         {"--seed",
          {[](HostOptions& o, const std::string& v) {
               long long n = 0;
-              if (!readInteger(v, n)) return false;
+              if (!NumberText::readInteger(v, n)) return false;
               o.seed = static_cast<long>(n);
               return true;
           },
@@ -53,7 +37,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
         {"--time",
          {[](HostOptions& o, const std::string& v) {
               long long n = 0;
-              if (!readInteger(v, n) || n < 0) return false;
+              if (!NumberText::readInteger(v, n) || n < 0) return false;
               o.startTime = n;
               return true;
           },
@@ -61,7 +45,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
         {"--seconds",
          {[](HostOptions& o, const std::string& v) {
               double s = 0.0;
-              if (!readSeconds(v, s)) return false;
+              if (!NumberText::readNumber(v, s) || s < 0.0) return false;
               o.seconds = s;
               return true;
           },

@@ -1,10 +1,10 @@
 #include "host/headless/ScriptParser.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include <climits>
 #include <map>
 #include <sstream>
+
+#include "host/NumberText.h"
 
 namespace {
 
@@ -43,17 +43,9 @@ std::vector<std::string> wordsOf(const std::string& line) {
     return words;
 }
 
-bool readNumber(const std::string& text, double& value) {
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return end != text.c_str() && *end == '\0' && std::isfinite(value);
-}
-
 bool readInt(const std::string& text, int& value) {
-    char* end = nullptr;
-    errno = 0;
-    const long n = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end != '\0' || errno != 0 || n < -2147483647L - 1 || n > 2147483647L) return false;
+    long long n = 0;
+    if (!NumberText::readInteger(text, n) || n < INT_MIN || n > INT_MAX) return false;
     value = static_cast<int>(n);
     return true;
 }
@@ -62,14 +54,16 @@ bool readInt(const std::string& text, int& value) {
 std::string readNumbers(const std::vector<std::string>& words, std::size_t first, std::vector<double>& numbers) {
     for (std::size_t i = first; i < words.size(); ++i) {
         double value = 0.0;
-        if (!readNumber(words[i], value)) return "'" + words[i] + "' is not a number";
+        if (!NumberText::readNumber(words[i], value)) return "'" + words[i] + "' is not a number";
         numbers.push_back(value);
     }
     return "";
 }
 
 std::string readSeconds(const std::string& word, double& seconds) {
-    if (!readNumber(word, seconds) || seconds < 0.0) return "'" + word + "' is not a duration (seconds, 0 or more)";
+    if (!NumberText::readNumber(word, seconds) || seconds < 0.0) {
+        return "'" + word + "' is not a duration (seconds, 0 or more)";
+    }
     return "";
 }
 
