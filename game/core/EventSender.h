@@ -2,9 +2,9 @@
 
 #include "core/IEventListener.h"
 
-// Listener slot mixed into senders that have no slot of their own. The owner
-// writes both fields right after creating the sender; a null listener
-// silences it.
+// The one listener slot of every sender: screens, dialogs, battle sprites
+// and the game manager. The owner writes both fields right after creating
+// the sender; a null listener silences it.
 class EventSender {
 public:
     IEventListener* listener = nullptr;
@@ -12,7 +12,7 @@ public:
 
     // Calls the handler synchronously; does nothing while either field is
     // null.
-    void notifyListener(IEventListener::Event& event) {
+    void notifyListener(const IEventListener::Event& event) {
         if (listener == nullptr || handler == nullptr) return;
         (listener->*handler)(event);
     }

@@ -119,13 +119,12 @@ void GameManager::resetDailyValues() {
 }
 
 void GameManager::sendEvent(int id, void* data) {
-    if (listener == nullptr || handler == nullptr) return;
     IEventListener::Event event;
     event.sender = this;
     event.name = s_name;
     event.id = id;
     event.data = data;
-    (listener->*handler)(event);
+    notifyListener(event);
 }
 
 void GameManager::setSoundEnabled(bool enabled) {

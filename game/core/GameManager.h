@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/IEventListener.h"
+#include "core/EventSender.h"
 
 // The player's settings and counters shared by the screens and the battles:
 // gold, the sound and music switches, the daily counters and task flags,
 // one-time flags, and the start-up configuration. Every value lives in the
 // settings store as well; each change is written through at once.
-class GameManager {
+class GameManager : public EventSender {
 public:
     // Per-install flags, never reset: value i is set once the gun drop of
     // level index i was triggered.
@@ -130,8 +130,6 @@ public:
     // The player looked at the daily task screen.
     void updateDailyAwardTip();
 
-    IEventListener* listener = nullptr;
-    IEventListener::Handler handler = nullptr;
     int golden = 0;
     int enemyKillNum = 0;
     int enemyFatKillNum = 0;

@@ -11,7 +11,6 @@ void BaseSprite::updateFrame(float, IGameWorld*) {}
 bool BaseSprite::canRemove(IGameWorld*) { return false; }
 
 void BaseSprite::sendEvent(int id, void* data, int value, int value2) {
-    if (listener == nullptr || handler == nullptr) return;
     IEventListener::Event event;
     event.sender = this;
     event.tag = tag();
@@ -20,5 +19,5 @@ void BaseSprite::sendEvent(int id, void* data, int value, int value2) {
     event.data = data;
     event.value = value;
     event.value2 = value2;
-    (listener->*handler)(event);
+    notifyListener(event);
 }

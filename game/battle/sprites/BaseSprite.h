@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IEventListener.h"
+#include "core/EventSender.h"
 #include "engine/scene/Sprite.h"
 
 class IGameWorld;
@@ -8,10 +8,8 @@ class IGameWorld;
 // Base of every battle sprite. The world asks canRemove first each frame and
 // takes the sprite away when it answers true; otherwise it calls updateFrame.
 // Happenings go to one listener as events carrying the class name.
-class BaseSprite : public eng::Sprite {
+class BaseSprite : public eng::Sprite, public EventSender {
 public:
-    IEventListener* listener = nullptr;
-    IEventListener::Handler handler = nullptr;
     const char* name = "BaseSprite";
     // Set by the world once the sprite is used up (a bullet that hit, a killed
     // zombie); collision tests skip spent sprites.

@@ -39,5 +39,5 @@ void BaseUILayer::sendEvent(int id, void* data, int value, int value2) {
     if (listener == nullptr || handler == nullptr) return;
     const eng::Ref<BaseUILayer> keepAlive(this);
     const IEventListener::Event event{this, tag(), name, id, data, value, value2};
-    (listener->*handler)(event);
+    notifyListener(event);
 }

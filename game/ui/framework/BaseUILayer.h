@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/IEventListener.h"
+#include "core/EventSender.h"
 #include "engine/scene/Layer.h"
 
 // A full-screen layer of the game (a menu screen or a battle). Its owner
 // creates it once, then shows and hides it; the layer reports to that owner
 // through one listener slot. A screen sends -1 once shown and -2 once hidden.
-class BaseUILayer : public eng::Layer {
+class BaseUILayer : public eng::Layer, public EventSender {
 public:
     static constexpr int kEventShown = -1;
     static constexpr int kEventHidden = -2;
@@ -28,8 +28,6 @@ public:
     // call even if the handler removes it.
     void sendEvent(int id, void* data = nullptr, int value = 0, int value2 = 0);
 
-    IEventListener* listener = nullptr;
-    IEventListener::Handler handler = nullptr;
     const char* name;
     int touchPriority;
 
