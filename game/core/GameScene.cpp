@@ -41,11 +41,6 @@ constexpr const char* kStep3Effects[] = {
     Res::sound::s_bomb2,   Res::sound::s_victor,  Res::sound::s_zombie_dead, Res::sound::s_time_count,
 };
 
-template <std::size_t N>
-constexpr int countOf(const char* const (&)[N]) {
-    return static_cast<int>(N);
-}
-
 }  // namespace
 
 eng::Scene* GameScene::scene() {
@@ -129,8 +124,8 @@ void GameScene::animLoadingTo(float percent) {
     if (loadingLayer != nullptr) loadingLayer->animToProgress(static_cast<int>(percent));
 }
 
-void GameScene::preloadEffects(const char* const* files, int count) {
-    for (int i = 0; i < count; ++i) eng::AudioEngine::instance().preloadEffect(files[i]);
+void GameScene::preloadEffects(std::span<const char* const> files) {
+    for (const char* file : files) eng::AudioEngine::instance().preloadEffect(file);
 }
 
 void GameScene::onScCallbackLoadResStep1(float) {
@@ -141,7 +136,7 @@ void GameScene::onScCallbackLoadResStep1(float) {
     Enemy::initAllEnemys();
     Weapon::initAllWeapons();
     eng::AudioEngine::instance().preloadMusic(Res::music::s_menu);
-    preloadEffects(kStep1Effects, countOf(kStep1Effects));
+    preloadEffects(kStep1Effects);
     loadProgress += kStepProgress;
     animLoadingTo(loadProgress);
     scheduleOnce(&GameScene::onScCallbackLoadResStep2, kNextStepDelay);
@@ -150,7 +145,7 @@ void GameScene::onScCallbackLoadResStep1(float) {
 
 void GameScene::onScCallbackLoadResStep2(float) {
     eng::log("===== GameScene::onLoadMainLayerRes2 1.0");
-    preloadEffects(kStep2Effects, countOf(kStep2Effects));
+    preloadEffects(kStep2Effects);
     loadProgress += kStepProgress;
     animLoadingTo(loadProgress);
     scheduleOnce(&GameScene::onScCallbackLoadResStep3, kNextStepDelay);
@@ -159,7 +154,7 @@ void GameScene::onScCallbackLoadResStep2(float) {
 
 void GameScene::onScCallbackLoadResStep3(float) {
     eng::log("===== GameScene::onLoadMainLayerRes3 1.0");
-    preloadEffects(kStep3Effects, countOf(kStep3Effects));
+    preloadEffects(kStep3Effects);
     loadProgress = kProgressDone;
     animLoadingTo(loadProgress);
     eng::log("===== GameScene::onLoadMainLayerRes3 ok");

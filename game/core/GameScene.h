@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "core/IEventListener.h"
@@ -88,5 +89,5 @@ private:
     ScreenLayer* adopt(ScreenLayer* layer, void (GameScene::*handler)(const IEventListener::Event&));
     void showScreen(int screen, eng::Node* layer);
     void animLoadingTo(float percent);
-    static void preloadEffects(const char* const* files, int count);
+    static void preloadEffects(std::span<const char* const> files);
 };
