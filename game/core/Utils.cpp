@@ -66,18 +66,17 @@ bool Utils::isVisibleInNodeTree(const eng::Node* node) {
     return true;
 }
 
+eng::Rect Utils::areaAt(const eng::Vec2& position, const eng::Rect& area) {
+    return {area.origin.x + position.x, area.origin.y + position.y, area.size.width, area.size.height};
+}
+
 bool Utils::isCollideAreaIntersects(const eng::Vec2& p1, const eng::Rect& r1, const eng::Vec2& p2,
                                     const eng::Rect& r2) {
-    const eng::Rect moved1(r1.origin.x + p1.x, r1.origin.y + p1.y, r1.size.width, r1.size.height);
-    const eng::Rect moved2(r2.origin.x + p2.x, r2.origin.y + p2.y, r2.size.width, r2.size.height);
-    return moved1.intersectsRect(moved2);
+    return areaAt(p1, r1).intersectsRect(areaAt(p2, r2));
 }
 
 bool Utils::isPointCollideArea(const eng::Vec2& point, const eng::Node* node, const eng::Rect& rect) {
-    if (node == nullptr) return false;
-    const eng::Vec2& at = node->position();
-    return eng::Rect(rect.origin.x + at.x, rect.origin.y + at.y, rect.size.width, rect.size.height)
-            .containsPoint(point);
+    return node != nullptr && areaAt(node->position(), rect).containsPoint(point);
 }
 
 float Utils::directionDegrees(const eng::Vec2& center, const eng::Vec2& toward) {

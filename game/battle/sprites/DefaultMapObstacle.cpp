@@ -3,6 +3,7 @@
 #include "battle/content/Bullet.h"
 #include "battle/sprites/BulletSprite.h"
 #include "core/GameLevel.h"
+#include "core/Utils.h"
 
 namespace {
 
@@ -49,9 +50,7 @@ DefaultMapObstacle* DefaultMapObstacle::create(int levelType) {
 DefaultMapObstacle::DefaultMapObstacle(int levelType) : m_rects(obstaclesOf(GameLevel::battlefieldOf(levelType))) {}
 
 bool DefaultMapObstacle::bulletCollide(BulletSprite* bullet) {
-    const eng::Rect& area = bullet->bullet->collideArea;
-    const eng::Rect box{bullet->position().x + area.origin.x, bullet->position().y + area.origin.y, area.size.width,
-                        area.size.height};
+    const eng::Rect box = Utils::areaAt(bullet->position(), bullet->bullet->collideArea);
     for (const eng::Rect& rect : m_rects) {
         if (box.intersectsRect(rect)) return true;
     }
