@@ -34,12 +34,16 @@ uint64_t HeadlessDriver::runFrames(uint64_t count) {
     return ran;
 }
 
+uint64_t HeadlessDriver::framesOf(double seconds) {
+    return static_cast<uint64_t>(std::llround(seconds * kFramesPerSecond));
+}
+
 uint64_t HeadlessDriver::runSeconds(double seconds) {
     if (!std::isfinite(seconds) || seconds < 0.0) {
         eng::log("headless: cannot run %g seconds; running nothing", seconds);
         return 0;
     }
-    return runFrames(static_cast<uint64_t>(std::llround(seconds * kFramesPerSecond)));
+    return runFrames(framesOf(seconds));
 }
 
 bool HeadlessDriver::runUntil(const std::function<bool()>& condition, uint64_t maxFrames) {

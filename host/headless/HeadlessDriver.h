@@ -32,6 +32,9 @@ public:
     HeadlessDriver(const HeadlessDriver&) = delete;
     HeadlessDriver& operator=(const HeadlessDriver&) = delete;
 
+    // The whole frames nearest to a duration of 0 or more virtual seconds.
+    static uint64_t framesOf(double seconds);
+
     // Runs frames until the count is reached or the director has ended;
     // answers how many ran.
     uint64_t runFrames(uint64_t count);

@@ -1,6 +1,6 @@
 #include "host/headless/HeadlessHost.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,10 +19,6 @@
 #include "host/headless/ScriptParser.h"
 
 namespace {
-
-std::uint64_t framesOf(double seconds) {
-    return static_cast<std::uint64_t>(std::llround(seconds * HeadlessDriver::kFramesPerSecond));
-}
 
 bool readText(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -112,7 +108,7 @@ bool HeadlessHost::stepUntilScreen(int screen, std::uint64_t maxFrames) {
 bool HeadlessHost::execute(const ScriptCommand& command) {
     using Kind = ScriptCommand::Kind;
     switch (command.kind) {
-        case Kind::Wait: step(framesOf(command.seconds)); break;
+        case Kind::Wait: step(HeadlessDriver::framesOf(command.seconds)); break;
         case Kind::Tap:
             m_driver.touchDown(0, command.at);
             step(1);
@@ -124,7 +120,7 @@ bool HeadlessHost::execute(const ScriptCommand& command) {
         case Kind::Up: m_driver.touchUp(command.touchId, command.at); step(1); break;
         case Kind::Cancel: m_driver.touchCancel(command.touchId); step(1); break;
         case Kind::Drag: {
-            const std::uint64_t frames = std::max<std::uint64_t>(1, framesOf(command.seconds));
+            const std::uint64_t frames = std::max<std::uint64_t>(1, HeadlessDriver::framesOf(command.seconds));
             m_driver.touchDown(0, command.at);
             step(1);
             for (std::uint64_t i = 1; i <= frames; ++i) {
@@ -151,7 +147,7 @@ bool HeadlessHost::execute(const ScriptCommand& command) {
             break;
         }
         case Kind::UntilScreen:
-            if (!stepUntilScreen(command.screen, framesOf(command.seconds)) && !gameEnded()) {
+            if (!stepUntilScreen(command.screen, HeadlessDriver::framesOf(command.seconds)) && !gameEnded()) {
                 std::fprintf(stderr, "lastwall: line %d: screen %d not reached within %g s (the screen is %d)\n",
                              command.line, command.screen, command.seconds, currentScreen());
                 m_exitCode = kExitUntilTimedOut;
