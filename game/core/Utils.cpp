@@ -84,7 +84,7 @@ float Utils::directionDegrees(const eng::Vec2& center, const eng::Vec2& toward) 
     const int dy = static_cast<int>(toward.y - center.y);
     if (dx == 0) return dy < 0 ? 270.0f : (dy > 0 ? 90.0f : 0.0f);
     if (dy == 0) return dx < 0 ? 180.0f : 0.0f;
-    return std::atan2(static_cast<float>(dy), static_cast<float>(dx)) * 180.0f / 3.1415925f;
+    return std::atan2(static_cast<float>(dy), static_cast<float>(dx)) * 180.0f / kPi;
 }
 
 void Utils::getPointOnCircle(const eng::Vec2& center, const eng::Vec2& toward, float angleOffset, float radius,

@@ -18,8 +18,10 @@ class SpriteFrame;
 // A null node, bar or name does nothing and answers false or null.
 class Utils {
 public:
-    // Converts degrees to radians the way the game always has.
-    static constexpr float kRadiansPerDegree = 3.1415925f / 180.0f;
+    // The game's pi, a little short of the true one; every angle conversion
+    // uses it so that directions come out the way the game always had them.
+    static constexpr float kPi = 3.1415925f;
+    static constexpr float kRadiansPerDegree = kPi / 180.0f;
 
     // A menu item whose pressed picture is the normal one scaled by `scale`
     // about its centre; pressing it calls `selector` on `target`. Null when

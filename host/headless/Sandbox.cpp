@@ -39,8 +39,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float kPi = 3.1415925f;
-
 // Each sandbox puts its sprites on a world and may give it a script.
 using Stage = std::function<void(SandboxWorld& world)>;
 
@@ -77,7 +75,7 @@ void stageGunner(SandboxWorld& world) {
             gunner->startFire();
         }
         if (into >= kTriggerHeld) gunner->stopFire();
-        gunner->setAngle(90 + static_cast<int>(60.0f * std::sin(2.0f * kPi * into / kPerGun)));
+        gunner->setAngle(90 + static_cast<int>(60.0f * std::sin(2.0f * Utils::kPi * into / kPerGun)));
     });
 }
 
