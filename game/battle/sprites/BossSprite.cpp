@@ -1,6 +1,7 @@
 #include "battle/sprites/BossSprite.h"
 
 #include "core/RandomDraw.h"
+#include "core/RemoveSelf.h"
 #include "core/Res.h"
 #include "core/Utils.h"
 #include "engine/actions/Actions.h"
@@ -152,7 +153,7 @@ void BossSprite::addDeathSmoke() {
         smoke->runAction(eng::Sequence::create(
             eng::DelayTime::create(kSmokeStagger * static_cast<float>(k)), eng::Show::create(),
             animate(Res::png_smoke::s_smoke_boss_death_0x, kSmokeFrameDelay, kSmokeFrames),
-            eng::CallFunc::create([smoke] { smoke->removeFromParent(); })));
+            RemoveSelf::create(true)));
     }
 }
 
