@@ -110,14 +110,12 @@ void GameScene::showScreen(int screen, eng::Node* layer) {
 void GameScene::showLoadingLayer() {
     LoadingLayer* loading = getLoadingLayer();
     if (loading == nullptr) return;
-    currentScreen = kScreenLoading;
     if (!pages.empty() && pages.back().screen == kScreenSplash) {
         loadProgress = 0.0f;
         loading->setProgress(0);
         loading->animToProgress(0);
     }
-    loading->show();
-    currentLayer = loading;
+    showScreen(kScreenLoading, loading);
 }
 
 void GameScene::animLoadingTo(float percent) {
