@@ -14,7 +14,8 @@ class Sprite;
 class SpriteFrame;
 }  // namespace eng
 
-// Stateless helpers on nodes, labels, menus, animations and progress bars.
+// Stateless helpers on nodes, sprites, labels, menus, animations and
+// progress bars.
 // A null node, bar or name does nothing and answers false or null.
 class Utils {
 public:
@@ -96,7 +97,8 @@ public:
     // A sprite showing the whole picture of a file; one that cannot be
     // loaded gives a sprite that draws nothing.
     static eng::Sprite* pictureSprite(const std::string& file);
-    // A sprite showing the named frame of the frame cache.
+    // A sprite showing the named frame of the frame cache; a frame not in
+    // the cache gives a sprite that draws nothing.
     static eng::Sprite* frameSprite(const std::string& frameName);
     // Frames format(i, start + count) for i = start .. start + count - 1,
     // from picture files or from the frame cache; missing ones are left out.
