@@ -1,6 +1,5 @@
 #include "host/headless/Sandbox.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,5 @@
 #include "battle/content/TableConfigParser.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "battle/content/ParseUtils.h"
