@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/framework/DialogLayer.h"
+
+namespace eng {
+class MenuItem;
+}
+
+// The battle's pause menu: continue, retry and exit. It plays no sound of
+// its own; the battle clicks for every event it gets from it.
+class PauseLayer : public DialogLayer {
+public:
+    static constexpr char s_name[] = "PauseLayer";
+    static constexpr int kEventContinue = 2;
+    static constexpr int kEventRetry = 3;
+    static constexpr int kEventExit = 4;
+    static constexpr eng::Color4B kDefaultColor{0, 0, 0, 204};
+
+    static PauseLayer* create();
+
+    bool init() override;
+    void onContinueSelected(eng::MenuItem* item);
+    void onRetrySelected(eng::MenuItem* item);
+    void onExitSelected(eng::MenuItem* item);
+
+    // Hide before sending a button's event.
+    bool hideOnSelect = true;
+
+private:
+    PauseLayer() { name = s_name; }
+
+    void menuItemSelected(int id);
+};

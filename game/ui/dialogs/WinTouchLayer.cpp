@@ -1,0 +1,110 @@
+#include "ui/dialogs/WinTouchLayer.h"
+
+#include "core/GameManager.h"
+#include "core/Res.h"
+#include "core/Utils.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/Animate.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Sprite.h"
+#include "ui/framework/UiFactory.h"
+
+namespace {
+
+// Gift k lands here; it is kept in entry 7 - k, so that taps 3, 6 and 9
+// open the gifts that landed at the back of the pile first.
+constexpr eng::Vec2 kGiftLandings[WinTouchLayer::kGifts] = {
+    {506.0f, 111.0f}, {565.0f, 121.0f}, {442.0f, 138.0f}, {545.0f, 90.0f},
+    {459.0f, 97.0f},  {534.0f, 145.0f}, {491.0f, 153.0f}, {503.0f, 125.0f},
+};
+constexpr float kDropHeight = 480.0f;
+constexpr float kDropStagger = 0.1f;
+constexpr float kDropSeconds = 0.1f;
+constexpr uint8_t kPulseOpacity = 120;
+constexpr float kPulseOutSeconds = 0.2f;
+constexpr float kPulseInSeconds = 0.1f;
+constexpr eng::Vec2 kFingerPosition{556.0f, 89.0f};
+constexpr float kFingerFrameSeconds = 0.15f;
+constexpr eng::Vec2 kGoldenEffectPosition{450.0f, 150.0f};
+constexpr float kGoldenEffectRise = 80.0f;
+
+}  // namespace
+
+WinTouchLayer* WinTouchLayer::create() { return UiFactory::initialised(new WinTouchLayer()); }
+
+bool WinTouchLayer::init() {
+    if (!initWithColor(kDefaultColor)) return false;
+    for (int k = 0; k < kGifts; ++k) {
+        const eng::Vec2& landing = kGiftLandings[k];
+        eng::Sprite* gift = UiFactory::sprite(Res::ui::s_gift);
+        gift->setPosition(landing.x, landing.y + kDropHeight);
+        gift->runAction(eng::Sequence::create(eng::DelayTime::create(kDropStagger * static_cast<float>(k)),
+                                              eng::MoveTo::create(kDropSeconds, landing)));
+        addChild(gift);
+        gifts[kGifts - 1 - k] = gift;
+    }
+    scheduleOnce(&WinTouchLayer::onSetCanTouch, kLandingSeconds);
+
+    fingerSprite = UiFactory::sprite(Res::guide::s_finger_01);
+    fingerSprite->setPosition(kFingerPosition);
+    fingerSprite->runAction(eng::RepeatForever::create(
+            eng::Animate::create(Utils::createAnimByFile(Res::guide::s_finger_0x, kFingerFrameSeconds, 2, 1))));
+    addChild(fingerSprite);
+    return true;
+}
+
+void WinTouchLayer::onSetCanTouch(float /*dt*/) {
+    canTouch = true;
+    for (eng::Sprite* gift : gifts) {
+        if (gift == nullptr) continue;
+        gift->runAction(eng::RepeatForever::create(eng::Sequence::create(
+                eng::FadeTo::create(kPulseOutSeconds, kPulseOpacity), eng::FadeTo::create(kPulseInSeconds, 255))));
+    }
+}
+
+void WinTouchLayer::onBeforeShow() { trackedTouchId = kNoTouch; }
+
+bool WinTouchLayer::onTouchBegan(const eng::Touch& touch) {
+    // Every touch is swallowed; only one that starts in the marked area,
+    // once the gifts have landed, is followed.
+    if (trackedTouchId != kNoTouch || !canTouch) return true;
+    if (tapRect.containsPoint(touch.location)) trackedTouchId = touch.id;
+    return true;
+}
+
+void WinTouchLayer::onTouchCancelled(const eng::Touch& touch) {
+    if (touch.id == trackedTouchId) trackedTouchId = kNoTouch;
+}
+
+void WinTouchLayer::onTouchEnded(const eng::Touch& touch) {
+    if (touch.id != trackedTouchId) return;
+    trackedTouchId = kNoTouch;
+    if (tapRect.containsPoint(touch.location)) countTap();
+}
+
+void WinTouchLayer::countTap() {
+    if (tapCount <= kLastGiftTap) {
+        if (tapCount % kTapsPerGift == 0) openGift();
+        ++tapCount;
+    } else if (tapCount < kClosingTap) {
+        ++tapCount;
+    } else {
+        const eng::Ref<WinTouchLayer> keepAlive(this);
+        hide();
+        sendEvent(kEventFinished);
+    }
+}
+
+void WinTouchLayer::openGift() {
+    GameManager* manager = GameManager::sharedInstance();
+    manager->playSound(Res::sound::s_golden, false);
+    eng::Node* effect = Utils::createGoldenEffectNode(kGiftGolden, kGoldenEffectRise);
+    effect->setPosition(kGoldenEffectPosition);
+    addChild(effect);
+    manager->diffGolden(kGiftGolden);
+    manager->saveGolden();
+    eng::Sprite*& gift = gifts[tapCount / kTapsPerGift];
+    if (gift != nullptr) gift->removeFromParent(true);
+    gift = nullptr;
+    sendEvent(kEventGift, nullptr, kGiftGolden);
+}

@@ -1,0 +1,146 @@
+#include <vector>
+
+#include "core/GameManager.h"
+#include "core/Res.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/UserDefaults.h"
+#include "game/ui/BattleStandIn.h"
+#include "game/ui/UiFixture.h"
+#include "ui/dialogs/WinTouchLayer.h"
+
+namespace {
+
+constexpr eng::Vec2 kInside{500.0f, 110.0f};
+constexpr eng::Vec2 kOutside{300.0f, 300.0f};
+
+class WinTouchLayerTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        battle = BattleStandIn::create();
+        scene->addChild(battle);
+        gifts = WinTouchLayer::create();
+        listenTo(gifts, recorder);
+        gifts->showAt(battle, {0.0f, 0.0f}, {0.0f, 0.0f});
+        runFrames(1);
+    }
+
+    void landed() { runSeconds(0.85); }
+    void gesture(const eng::Vec2& from, const eng::Vec2& to) {
+        driver->touchDown(1, from);
+        runFrames(1);
+        driver->touchMove(1, to);
+        runFrames(1);
+        driver->touchUp(1, to);
+        runFrames(1);
+    }
+    std::vector<int> giftValues() const {
+        std::vector<int> values;
+        for (const auto& e : recorder.events) {
+            if (e.id == WinTouchLayer::kEventGift) values.push_back(e.value);
+        }
+        return values;
+    }
+
+    BattleStandIn* battle = nullptr;
+    WinTouchLayer* gifts = nullptr;
+    EventRecorder recorder;
+};
+
+TEST_F(WinTouchLayerTest, GiftsDropOntoTheirPilesAndStartPulsingOnceLanded) {
+    EXPECT_EQ(gifts->opacity(), 0);
+    EXPECT_EQ(gifts->gifts[0]->position(), (eng::Vec2{503.0f, 125.0f + 480.0f}));
+    runSeconds(0.5);
+    EXPECT_FALSE(gifts->canTouch);
+    runSeconds(0.35);
+    EXPECT_TRUE(gifts->canTouch);
+    // Gift k is kept in entry 7 - k.
+    const eng::Vec2 landings[] = {{503, 125}, {491, 153}, {534, 145}, {459, 97},
+                                  {545, 90},  {442, 138}, {565, 121}, {506, 111}};
+    for (int i = 0; i < WinTouchLayer::kGifts; ++i) {
+        EXPECT_EQ(gifts->gifts[i]->position(), landings[i]) << i;
+        EXPECT_TRUE(shows(gifts->gifts[i], Res::ui::s_gift));
+        EXPECT_EQ(gifts->gifts[i]->numberOfRunningActions(), 1u) << i;
+    }
+    EXPECT_EQ(gifts->fingerSprite->position(), (eng::Vec2{556.0f, 89.0f}));
+}
+
+TEST_F(WinTouchLayerTest, TwelveCountedTapsOpenThreeGiftsThenClose) {
+    landed();
+    GameManager::sharedInstance()->golden = 5;
+    const eng::Ref<WinTouchLayer> keep(gifts);
+    const eng::Sprite* opened[] = {gifts->gifts[1], gifts->gifts[2], gifts->gifts[3]};
+    for (int n = 1; n <= 11; ++n) {
+        tap(kInside);
+        EXPECT_EQ(gifts->tapCount, n + 1);
+        EXPECT_EQ(static_cast<int>(giftValues().size()), n / 3) << "after tap " << n;
+    }
+    EXPECT_EQ(giftValues(), (std::vector<int>{10, 10, 10}));
+    EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 35);
+    EXPECT_EQ(eng::UserDefaults::instance().getInt("golden", 0), 35);
+    EXPECT_EQ(effectPlays(Res::sound::s_golden), 3);
+    for (int i = 0; i < WinTouchLayer::kGifts; ++i) {
+        EXPECT_EQ(gifts->gifts[i] == nullptr, i >= 1 && i <= 3) << i;
+    }
+    for (const eng::Sprite* gift : opened) EXPECT_EQ(gift->parent(), nullptr);
+    EXPECT_EQ(gifts->parent(), battle);
+
+    tap(kInside);
+    EXPECT_EQ(recorder.ids().back(), WinTouchLayer::kEventFinished);
+    EXPECT_EQ(recorder.count(WinTouchLayer::kEventFinished), 1);
+    EXPECT_EQ(gifts->parent(), nullptr);
+    EXPECT_EQ(battle->touches, 0);
+}
+
+TEST_F(WinTouchLayerTest, TapsThatDoNotCountAreSwallowed) {
+    const struct {
+        const char* what;
+        bool land;
+        eng::Vec2 from;
+        eng::Vec2 to;
+    } cases[] = {
+        {"before the gifts have landed", false, kInside, kInside},
+        {"starts inside, ends outside", true, kInside, kOutside},
+        {"starts outside, ends inside", true, kOutside, kInside},
+        {"outside", true, kOutside, kOutside},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gifts->removeFromParent(true);
+        gifts = WinTouchLayer::create();
+        gifts->showAt(battle, {0.0f, 0.0f}, {0.0f, 0.0f});
+        runFrames(1);
+        if (c.land) landed();
+        gesture(c.from, c.to);
+        EXPECT_EQ(gifts->tapCount, 1);
+        EXPECT_EQ(gifts->trackedTouchId, -1);
+        EXPECT_EQ(battle->touches, 0);
+    }
+}
+
+TEST_F(WinTouchLayerTest, ASecondFingerIsIgnoredAndACancelForgetsTheFirst) {
+    landed();
+    driver->touchDown(1, kInside);
+    driver->touchDown(2, kInside);
+    runFrames(1);
+    driver->touchUp(2, kInside);
+    runFrames(1);
+    EXPECT_EQ(gifts->tapCount, 1);
+    EXPECT_EQ(gifts->trackedTouchId, 1);
+    driver->touchUp(1, kInside);
+    runFrames(1);
+    EXPECT_EQ(gifts->tapCount, 2);
+
+    driver->touchDown(3, kInside);
+    runFrames(1);
+    driver->touchCancel(3);
+    runFrames(1);
+    EXPECT_EQ(gifts->trackedTouchId, -1);
+    tap(kInside);
+    EXPECT_EQ(gifts->tapCount, 3);
+    EXPECT_EQ(battle->touches, 0);
+}
+
+}  // namespace
