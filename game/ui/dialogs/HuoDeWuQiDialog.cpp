@@ -1,0 +1,120 @@
+#include "ui/dialogs/HuoDeWuQiDialog.h"
+
+#include "battle/content/Weapon.h"
+#include "core/GameManager.h"
+#include "core/Res.h"
+#include "core/Utils.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/Animate.h"
+#include "engine/base/Object.h"
+#include "engine/input/Menu.h"
+#include "engine/input/MenuItemSprite.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "ui/framework/UiFactory.h"
+
+namespace {
+
+constexpr eng::Size kDescriptionBox{444.0f, 70.0f};
+constexpr eng::Vec2 kDescriptionPosition{20.0f, 110.0f};
+constexpr int kOverZOrder = 1;
+constexpr float kSpringScale = 2.0f;
+constexpr float kSpringUpSeconds = 0.3f;
+constexpr float kSpringBackSeconds = 0.15f;
+constexpr int kLightFrames = 4;
+constexpr float kLightFrameSeconds = 0.1f;
+constexpr unsigned kLightLoops = 4;
+constexpr eng::Vec2 kFingerPosition{450.0f, 220.0f};
+constexpr float kFingerFrameSeconds = 0.15f;
+constexpr int kUziType = 1;
+constexpr int kDesertEagleType = 4;
+constexpr int kAk47Type = 5;
+
+}  // namespace
+
+HuoDeWuQiDialog* HuoDeWuQiDialog::createWithDef(const Def& def) {
+    auto* dialog = new HuoDeWuQiDialog();
+    if (!dialog->initWithDef(def)) {
+        delete dialog;
+        return nullptr;
+    }
+    return eng::autoreleased(dialog);
+}
+
+const char* HuoDeWuQiDialog::gunPicture(int weaponType) {
+    switch (weaponType) {
+        case kUziType:
+            return Res::ui::s_wqhd_uzi;
+        case kDesertEagleType:
+            return Res::ui::s_wqhd_de;
+        case kAk47Type:
+            return Res::ui::s_wqhd_ak47;
+        default:
+            return nullptr;
+    }
+}
+
+bool HuoDeWuQiDialog::initWithDef(const Def& def) {
+    if (!initWithColor(kDefaultColor)) return false;
+    type = def.type;
+    weapon = def.weapon;
+    title = def.title != nullptr ? def.title : "";
+    description = def.description != nullptr ? def.description : "";
+    picture = def.picture != nullptr ? def.picture : "";
+    buildBoard({Res::ui::s_text_huoDeWuQi, title.c_str(), description.c_str(),
+                picture.empty() ? nullptr : picture.c_str(), kDescriptionBox, kDescriptionPosition},
+               type, kEventNegative);
+    // Without a gun to tap the board could never be reached, and the
+    // swallowing dialog would hold the battle for good: show it at once.
+    board->setVisible(!springGun());
+    return true;
+}
+
+bool HuoDeWuQiDialog::springGun() {
+    const char* file = weapon != nullptr ? gunPicture(weapon->type) : nullptr;
+    if (file == nullptr || eng::TextureCache::instance().addImage(file) == nullptr) return false;
+    eng::MenuItemSprite* gun =
+            UiFactory::button(file, file, [this](eng::MenuItem* item) { onItemGunSelected(item); });
+    gun->setPosition(kGunPosition);
+    gun->setScale(0.0f);
+    gun->runAction(eng::Sequence::create(eng::ScaleTo::create(kSpringUpSeconds, kSpringScale),
+                                         eng::ScaleTo::create(kSpringBackSeconds, 1.0f),
+                                         eng::CallFunc::create([this] { onCallbackOrder(1); })));
+    eng::Menu* menu = eng::Menu::create({gun});
+    menu->setAnchorPoint({0.0f, 0.0f});
+    menu->setPosition(0.0f, 0.0f);
+    menu->setEnabled(false);
+    addChild(menu, kOverZOrder, kTagGunMenu);
+    return true;
+}
+
+void HuoDeWuQiDialog::onCallbackOrder(int step) {
+    if (step == 1) playLight();
+    if (step == 2) waitForTap();
+}
+
+void HuoDeWuQiDialog::playLight() {
+    eng::Sprite* light = UiFactory::sprite(Res::lottery::s_golden_light_00);
+    light->setPosition(kGunPosition);
+    eng::Animation* shine = Utils::createAnimByFile(Res::lottery::s_golden_light_0x, kLightFrameSeconds, kLightFrames, 0);
+    light->runAction(eng::Sequence::create(eng::Repeat::create(eng::Animate::create(shine), kLightLoops),
+                                           eng::CallFunc::create([this] { onCallbackOrder(2); })));
+    addChild(light, 0, kTagEffect);
+}
+
+void HuoDeWuQiDialog::waitForTap() {
+    removeChildByTag(kTagEffect, true);
+    if (auto* menu = dynamic_cast<eng::Menu*>(getChildByTag(kTagGunMenu))) menu->setEnabled(true);
+    eng::Sprite* finger = UiFactory::sprite(Res::guide::s_finger_01);
+    finger->setPosition(kFingerPosition);
+    finger->runAction(eng::RepeatForever::create(
+            eng::Animate::create(Utils::createAnimByFile(Res::guide::s_finger_0x, kFingerFrameSeconds, 2, 1))));
+    addChild(finger, kOverZOrder, kTagEffect);
+}
+
+void HuoDeWuQiDialog::onItemGunSelected(eng::MenuItem* /*item*/) {
+    GameManager::sharedInstance()->playSound(Res::sound::s_click, false);
+    removeChildByTag(kTagGunMenu, true);
+    removeChildByTag(kTagEffect, true);
+    board->setVisible(true);
+}

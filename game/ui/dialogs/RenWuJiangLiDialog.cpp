@@ -1,0 +1,28 @@
+#include "ui/dialogs/RenWuJiangLiDialog.h"
+
+#include "core/Res.h"
+#include "engine/base/Object.h"
+
+namespace {
+
+constexpr eng::Size kDescriptionBox{444.0f, 50.0f};
+constexpr eng::Vec2 kDescriptionPosition{20.0f, 105.0f};
+
+}  // namespace
+
+RenWuJiangLiDialog* RenWuJiangLiDialog::createWithDef(const Def& def) {
+    auto* dialog = new RenWuJiangLiDialog();
+    if (!dialog->initWithDef(def)) {
+        delete dialog;
+        return nullptr;
+    }
+    return eng::autoreleased(dialog);
+}
+
+bool RenWuJiangLiDialog::initWithDef(const Def& def) {
+    if (!initWithColor(kDefaultColor)) return false;
+    buildBoard({Res::ui::s_text_renWuJiangLi, def.title, def.description, def.picture, kDescriptionBox,
+                kDescriptionPosition},
+               def.type, kEventPositive);
+    return true;
+}
