@@ -200,6 +200,11 @@ int UserDefaults::getInt(const std::string& key, int fallback) const {
     return stored >= INT_MIN && stored <= INT_MAX ? static_cast<int>(stored) : fallback;
 }
 
+std::int64_t UserDefaults::getInt64(const std::string& key, std::int64_t fallback) const {
+    const StatementReset reset{m_read};
+    return seek(key, ValueType::Int) ? sqlite3_column_int64(m_read, 1) : fallback;
+}
+
 std::string UserDefaults::getString(const std::string& key, const std::string& fallback) const {
     const StatementReset reset{m_read};
     return seek(key, ValueType::Text) ? columnText(m_read, 1) : fallback;
@@ -220,6 +225,12 @@ void UserDefaults::setBool(const std::string& key, bool value) {
 void UserDefaults::setInt(const std::string& key, int value) {
     if (!beginWrite(key, ValueType::Int)) return;
     sqlite3_bind_int(m_write, 3, value);
+    finishWrite(key);
+}
+
+void UserDefaults::setInt64(const std::string& key, std::int64_t value) {
+    if (!beginWrite(key, ValueType::Int)) return;
+    sqlite3_bind_int64(m_write, 3, value);
     finishWrite(key);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -41,10 +42,15 @@ public:
 
     // A key that is absent, or that holds another type, yields the fallback.
     bool getBool(const std::string& key, bool fallback = false) const;
+    // An int key whose stored value does not fit an int yields the fallback.
     int getInt(const std::string& key, int fallback = 0) const;
+    // The same int keys at full width, for time stamps; values written by
+    // setInt read back unchanged.
+    std::int64_t getInt64(const std::string& key, std::int64_t fallback = 0) const;
     std::string getString(const std::string& key, const std::string& fallback = "") const;
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int value);
+    void setInt64(const std::string& key, std::int64_t value);
     void setString(const std::string& key, const std::string& value);
     void flush();
 

@@ -16,37 +16,46 @@ constexpr int kGoldenOfDay[AwardDaily::kDays] = {200, 500, 900, 1400, 2000, 2700
 
 int AwardDaily::goldenOfDay(int day) { return day >= 1 && day <= kDays ? kGoldenOfDay[day - 1] : 0; }
 
+std::optional<AwardDaily::PendingLogin> AwardDaily::s_pending;
+
 int AwardDaily::checkLoginDay() {
+    s_pending.reset();
     eng::UserDefaults& store = eng::UserDefaults::instance();
-    const int lastTime = store.getInt(kKeyLastTime, -1);
-    const auto now = eng::Clock::now();
+    const std::int64_t lastTime = store.getInt64(kKeyLastTime, -1);
+    const std::int64_t now = eng::Clock::now();
     if (lastTime >= 0 && now < lastTime) return 0;
 
-    store.setInt(kKeyLastTime, static_cast<int>(now));
-    int due = 0;
     if (lastTime < 0) {
-        store.setInt(kKeyCount, 1);
-        due = 1;
-    } else if (const auto days = CalendarDay::daysBetween(lastTime, now); days > 1) {
-        store.setInt(kKeyCount, 1);
-    } else if (days == 1) {
+        s_pending = PendingLogin{1, now, 1};
+        return 1;
+    }
+    const std::int64_t days = CalendarDay::daysBetween(lastTime, now);
+    if (days == 1) {
         const int next = store.getInt(kKeyCount, 0) + 1;
-        if (next > kDays) {
+        // No streak was recorded (next is 1), so this day only starts one.
+        if (next != 1) {
             // After the seventh day the week starts over.
-            store.setInt(kKeyCount, 1);
-            due = 1;
-        } else {
-            store.setInt(kKeyCount, next);
-            // No streak was recorded, so this day only starts one.
-            due = next == 1 ? 0 : next;
+            const int due = next > kDays ? 1 : next;
+            s_pending = PendingLogin{due, now, due};
+            return due;
         }
     }
+    // Nothing is due: the same day keeps the streak, a broken one restarts.
+    store.setInt64(kKeyLastTime, now);
+    if (days != 0) store.setInt(kKeyCount, 1);
     store.flush();
-    return due;
+    return 0;
 }
 
 void AwardDaily::award() {
+    if (s_pending && s_pending->day == day) {
+        eng::UserDefaults& store = eng::UserDefaults::instance();
+        store.setInt64(kKeyLastTime, s_pending->time);
+        store.setInt(kKeyCount, s_pending->count);
+        s_pending.reset();
+    }
     GameManager* manager = GameManager::sharedInstance();
     manager->diffGolden(goldenOfDay(day));
+    // Commits the login record with the gold.
     manager->saveGolden();
 }

@@ -38,6 +38,11 @@ void saveInt(const std::string& key, int value) {
     store().flush();
 }
 
+void saveInt64(const std::string& key, std::int64_t value) {
+    store().setInt64(key, value);
+    store().flush();
+}
+
 void saveBool(const std::string& key, bool value) {
     store().setBool(key, value);
     store().flush();
@@ -73,16 +78,18 @@ void GameManager::initCfgByCfgFile() {
 }
 
 bool GameManager::isSameDay() {
-    const int lastTime = store().getInt(kKeyLastTime, -1);
-    const auto now = eng::Clock::now();
+    // Time stamps are kept at full width: an int would wrap in 2038 and
+    // make every later start look like the first.
+    const std::int64_t lastTime = store().getInt64(kKeyLastTime, -1);
+    const std::int64_t now = eng::Clock::now();
     if (lastTime < 0) {
-        saveInt(kKeyLastTime, static_cast<int>(now));
+        saveInt64(kKeyLastTime, now);
         return false;
     }
     // A clock set back counts as a new day and keeps the later reference.
     if (now < lastTime) return false;
     // Flushed with the next save.
-    store().setInt(kKeyLastTime, static_cast<int>(now));
+    store().setInt64(kKeyLastTime, now);
     return CalendarDay::daysBetween(lastTime, now) == 0;
 }
 

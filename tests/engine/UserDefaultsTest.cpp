@@ -72,6 +72,25 @@ protected:
     std::vector<std::string> logged;
 };
 
+TEST_F(UserDefaultsTest, TimeStampsKeepAllSixtyFourBitsAndOldIntsReadBack) {
+    {
+        UserDefaults store;
+        ASSERT_TRUE(store.open(path));
+        store.setInt("old", 2000000000);
+        store.setInt64("late", 4102444800);  // 2100-01-01
+        store.setInt64("edge", INT64_MIN);
+        store.flush();
+    }
+    UserDefaults store;
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt64("old", -1), 2000000000);
+    EXPECT_EQ(store.getInt64("late", -1), 4102444800);
+    EXPECT_EQ(store.getInt64("edge", -1), INT64_MIN);
+    EXPECT_EQ(store.getInt("late", -1), -1) << "too wide for an int: the fallback, never a wrapped value";
+    EXPECT_EQ(store.getInt64("absent", -1), -1);
+    EXPECT_EQ(store.allValues().at("late"), "4102444800");
+}
+
 struct TextCase {
     std::string key;
     std::string value;

@@ -42,12 +42,14 @@ TEST_F(HeadlessProgramTest, TheReportCarriesTheStateOfTheRun) {
     EXPECT_NEAR(report["seconds"].get<double>(), frames / 60.0, 1e-9);
     EXPECT_EQ(report["toasts"], json::array());
     EXPECT_EQ(report["usageReports"], json::array());
-    // The store's keys as the game wrote them; the login check ran at the
-    // virtual time given by --time, which follows the frames.
+    // The store's keys as the game wrote them; the day test ran at the
+    // virtual time given by --time, which follows the frames. The login
+    // record waits for the award on the board to be taken.
     const json& settings = report["settings"];
-    EXPECT_EQ(settings["count"], "1");
-    const long long lastTime = std::stoll(settings["lastTime"].get<std::string>());
-    EXPECT_GE(lastTime, GameRunner::kNoon + 8);
+    EXPECT_FALSE(settings.contains("count"));
+    EXPECT_FALSE(settings.contains("lastTime"));
+    const long long lastTime = std::stoll(settings["lastTime2"].get<std::string>());
+    EXPECT_GE(lastTime, GameRunner::kNoon + 4);
     EXPECT_LE(lastTime, GameRunner::kNoon + frames / 60);
     EXPECT_EQ(settings["enemyKillNum"], "0");
 }

@@ -47,7 +47,10 @@ TEST_F(JourneyTest, FirstStartOpensTheMainMenuOnATapOnceTheBarIsFull) {
 TEST_F(JourneyTest, TheDayOneAwardLeaves10200Gold) {
     const json before = played(runner, std::string(kToMainMenu) + "wait 2\n");
     EXPECT_EQ(before["gold"], 10000) << "the board is up, nothing taken yet";
-    EXPECT_EQ(before["settings"]["count"], "1");
+    EXPECT_FALSE(before["settings"].contains("count")) << "nothing recorded before the award is taken";
+    const json again = played(runner, std::string(kToMainMenu) + kTakeAward, GameRunner::kNoon + 3600);
+    EXPECT_EQ(again["gold"], 10200) << "the board left untaken comes back at the next start";
+    EXPECT_EQ(again["settings"]["count"], "1");
 
     GameRunner fresh("award-fresh");
     const json after = played(fresh, std::string(kToMainMenu) + kTakeAward);

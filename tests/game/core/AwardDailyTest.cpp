@@ -6,12 +6,20 @@
 
 #include "core/AwardDaily.h"
 #include "core/GameManager.h"
+#include "engine/platform/Clock.h"
 #include "engine/storage/UserDefaults.h"
 #include "game/core/CoreFixture.h"
 
 namespace {
 
 eng::UserDefaults& store() { return eng::UserDefaults::instance(); }
+
+// A start at which the player takes whatever award is due.
+int startAndTake() {
+    const int due = AwardDaily::checkLoginDay();
+    if (due > 0) AwardDaily(due).award();
+    return due;
+}
 
 class AwardDailyTest : public CoreFixture {};
 
@@ -68,11 +76,11 @@ TEST_P(LoginDayTest, DueDaysFollowTheLocalCalendar) {
     const LoginCase& c = GetParam();
     useZone(c.zone, c.offsetHours);
     setLocalHour(c.firstLocalHour);
-    EXPECT_EQ(AwardDaily::checkLoginDay(), 1) << "first start";
+    EXPECT_EQ(startAndTake(), 1) << "first start";
     EXPECT_EQ(store().getInt("count", 0), 1);
     for (std::size_t i = 0; i < c.starts.size(); ++i) {
         advanceHours(c.starts[i].hoursLater);
-        EXPECT_EQ(AwardDaily::checkLoginDay(), c.starts[i].due) << "start " << i + 1;
+        EXPECT_EQ(startAndTake(), c.starts[i].due) << "start " << i + 1;
     }
 }
 
@@ -90,24 +98,67 @@ INSTANTIATE_TEST_SUITE_P(
         [](const ::testing::TestParamInfo<LoginCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AwardDailyTest, ClockSetBackGivesNothingAndChangesNothing) {
-    EXPECT_EQ(AwardDaily::checkLoginDay(), 1);
+    EXPECT_EQ(startAndTake(), 1);
     advanceHours(26);
-    EXPECT_EQ(AwardDaily::checkLoginDay(), 2);
+    EXPECT_EQ(startAndTake(), 2);
     const auto before = store().allValues();
     advanceHours(-30);
-    EXPECT_EQ(AwardDaily::checkLoginDay(), 0);
+    EXPECT_EQ(startAndTake(), 0);
     EXPECT_EQ(store().allValues(), before);
     advanceHours(30 + 24);
-    EXPECT_EQ(AwardDaily::checkLoginDay(), 3);
+    EXPECT_EQ(startAndTake(), 3);
 }
 
 TEST_F(AwardDailyTest, ANextDayWithoutARecordedStreakOnlyStartsOne) {
     store().setInt("lastTime", static_cast<int>(kDayStartUtc));
     setLocalHour(30);
-    EXPECT_EQ(AwardDaily::checkLoginDay(), 0);
+    EXPECT_EQ(startAndTake(), 0);
     EXPECT_EQ(store().getInt("count", -1), 1);
     advanceHours(24);
-    EXPECT_EQ(AwardDaily::checkLoginDay(), 2);
+    EXPECT_EQ(startAndTake(), 2);
+}
+
+// The game dies (or is killed) while the board is up: nothing of that day
+// was written, so the next start shows the same day again, and once taken
+// it is never due again that day.
+TEST_F(AwardDailyTest, AnAwardNotTakenIsDueAgainAndATakenOneIsPaidOnce) {
+    reopenStoreFile();
+    GameManager* manager = GameManager::sharedInstance();
+    for (const int expectedDay : {1, 2}) {
+        manager->initGameData();
+        const int gold = manager->getGolden();
+        ASSERT_EQ(AwardDaily::checkLoginDay(), expectedDay);
+        reopenStoreFile();  // killed with the board up
+        manager->initGameData();
+        ASSERT_EQ(AwardDaily::checkLoginDay(), expectedDay) << "the untaken award is shown again";
+        AwardDaily(expectedDay).award();
+        EXPECT_EQ(manager->getGolden(), gold + AwardDaily::goldenOfDay(expectedDay));
+        reopenStoreFile();
+        advanceHours(1);
+        manager->initGameData();
+        EXPECT_EQ(AwardDaily::checkLoginDay(), 0) << "taken once, not again the same day";
+        EXPECT_EQ(manager->getGolden(), gold + AwardDaily::goldenOfDay(expectedDay));
+        advanceHours(24);
+    }
+}
+
+// Starts after 2038-01-19, where a 32-bit time stamp wraps: the streak and
+// the daily counters behave as on any other day.
+TEST_F(AwardDailyTest, TimeStampsBeyondTwentyThirtyEightKeepTheStreak) {
+    eng::Clock::setFixedTime(4102488000);  // 2100-01-01 12:00 UTC
+    GameManager* manager = GameManager::sharedInstance();
+    manager->initGameData();
+    EXPECT_EQ(startAndTake(), 1);
+    manager->diffEnemyKillNum(5);
+    manager->saveEnemyKillNum();
+    advanceHours(3);
+    manager->initGameData();
+    EXPECT_EQ(startAndTake(), 0) << "the same day pays nothing again";
+    EXPECT_EQ(manager->getEnemyKillNum(), 5) << "the same day keeps the counters";
+    advanceHours(24);
+    EXPECT_EQ(startAndTake(), 2);
+    EXPECT_EQ(store().getInt64("lastTime", -1), eng::Clock::now());
+    EXPECT_EQ(store().getInt64("lastTime2", -1), eng::Clock::now() - 24 * 3600);
 }
 
 }  // namespace

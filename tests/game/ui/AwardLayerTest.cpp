@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "core/AwardDaily.h"
 #include "core/GameManager.h"
 #include "core/Res.h"
 #include "engine/input/MenuItem.h"
@@ -139,14 +140,17 @@ TEST_F(AwardLayerTest, ANewLocalDateContinuesTheStreakInAnyZone) {
         useZone(c.zone, c.offsetHours);
         setLocalHour(c.firstLocalHour);
         ASSERT_EQ(AwardLayer::checkLoginDay(), 1);
+        AwardDaily(1).award();
         advanceHours(c.hoursLater);
         EXPECT_EQ(AwardLayer::checkLoginDay(), c.dueDay);
+        if (c.dueDay > 0) AwardDaily(c.dueDay).award();
         EXPECT_EQ(eng::UserDefaults::instance().getInt("lastTime", -1), static_cast<int>(eng::Clock::now()));
     }
 }
 
 TEST_F(AwardLayerTest, AClockSetBackGivesNothingAndChangesNothing) {
     ASSERT_EQ(AwardLayer::checkLoginDay(), 1);
+    AwardDaily(1).award();
     const int lastTime = eng::UserDefaults::instance().getInt("lastTime", -1);
     advanceHours(-30);
     EXPECT_EQ(AwardLayer::checkLoginDay(), 0);
