@@ -4,6 +4,7 @@
 #include <map>
 
 #include "host/NumberText.h"
+#include "host/TimeZoneText.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ const std::map<std::string, ValueOption>& valueOptions() {
          {[](HostOptions& o, const std::string& v) { o.screenshotDir = v; return !v.empty(); }, "a folder", true}},
         {"--sandbox",
          {[](HostOptions& o, const std::string& v) { o.sandbox = v; return !v.empty(); }, "a sandbox name", true}},
-        {"--tz", {[](HostOptions& o, const std::string& v) { o.timeZone = v; return !v.empty(); }, "a zone", true}},
+        {"--tz",
+         {[](HostOptions& o, const std::string& v) { o.timeZone = v; return TimeZoneText::isZone(v); },
+          "a time zone (a zone such as Asia/Shanghai, or a rule such as UTC0 or CST-8)", true}},
         {"--seed",
          {[](HostOptions& o, const std::string& v) {
               long long n = 0;
@@ -37,19 +40,19 @@ const std::map<std::string, ValueOption>& valueOptions() {
         {"--time",
          {[](HostOptions& o, const std::string& v) {
               long long n = 0;
-              if (!NumberText::readInteger(v, n) || n < 0) return false;
+              if (!NumberText::readInteger(v, n) || n < 0 || n > HostOptions::kLatestTime) return false;
               o.startTime = n;
               return true;
           },
-          "seconds since 1970 (0 or more)", true}},
+          "seconds since 1970 (0 to 253402300799, the end of the year 9999)", true}},
         {"--seconds",
          {[](HostOptions& o, const std::string& v) {
               double s = 0.0;
-              if (!NumberText::readNumber(v, s) || s < 0.0) return false;
+              if (!NumberText::readNumber(v, s) || s < 0.0 || s > HostOptions::kMostSeconds) return false;
               o.seconds = s;
               return true;
           },
-          "a number of seconds (0 or more)", true}},
+          "a number of seconds (0 to 86400)", true}},
     };
     return options;
 }
@@ -106,11 +109,11 @@ const char* HostOptions::usage() {
            "  --content DIR         the game's content (default: the content folder beside the program)\n"
            "  --data-dir DIR        where the settings store lives (default: $XDG_DATA_HOME/lastwall)\n"
            "  --headless            no window: a virtual clock at 60 frames a second, as fast as it goes\n"
-           "  --script FILE         input script, one command a line (else run --seconds, default 10)\n"
+           "  --script FILE         input script, one command a line (else run --seconds S, default 10, at most 86400)\n"
            "  --report FILE         write a JSON report of the end state\n"
            "  --screenshot-dir DIR  where the script's screenshots go (default: the current folder)\n"
            "  --seed N              seed of the game's random numbers (srand48)\n"
-           "  --time EPOCH          the wall clock at start; it then follows the virtual clock\n"
+           "  --time EPOCH          the wall clock at start (0 to 253402300799); it then follows the virtual clock\n"
            "  --tz ZONE             time zone for the day change, as TZ takes it (e.g. UTC0, CST-8)\n"
            "  --sandbox NAME        battle sprites alone on a battlefield, a screenshot every half second:\n"
            "                        zombies, gunner, rocket, nuclear, boss1 or boss2\n"
@@ -118,6 +121,7 @@ const char* HostOptions::usage() {
            "Script commands: wait S | tap X Y | down ID X Y | move ID X Y | up ID X Y | cancel ID |\n"
            "  drag X1 Y1 X2 Y2 S | back | background | foreground | screenshot NAME |\n"
            "  until screen N [S] | quit      (# starts a comment; points are design points, 800 x 480)\n"
+           "  Durations are 0 to 86400 s, points -10000 to 10000, screens 0-7, 9 and 10.\n"
            "\n"
            "Exit: 0 the run ended (also when the game quit), 1 it could not start or write,\n"
            "  2 bad command line or malformed script line, 3 'until screen' timed out.\n";

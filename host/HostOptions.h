@@ -26,6 +26,13 @@ struct HostOptions {
     // Without a script the headless run lasts this long unless the game
     // quits first.
     static constexpr double kDefaultSeconds = 10.0;
+    // The longest stretch of game time one run, wait, drag or `until` may
+    // ask for: a virtual day (5,184,000 frames).
+    static constexpr double kMostSeconds = 86400.0;
+    // The latest wall clock --time may give: 9999-12-31 23:59:59 UTC, so
+    // that the calendar (and a run of any length) never leaves the clock's
+    // range.
+    static constexpr std::int64_t kLatestTime = 253402300799;
 
     // False, with the reason in `error`, when the line is not understood.
     static bool parse(const std::vector<std::string>& arguments, HostOptions& options, std::string& error);

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     HostOptions options;
     std::string error;
     if (!HostOptions::parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-        std::fprintf(stderr, "lastwall: %s\n%s", error.c_str(), HostOptions::usage());
+        std::fprintf(stderr, "lastwall: %s (try --help)\n", error.c_str());
         return HeadlessHost::kExitBadInput;
     }
     if (options.help) {

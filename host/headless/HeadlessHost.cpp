@@ -20,13 +20,16 @@
 
 namespace {
 
+// A folder opens as a stream that reads nothing, so it is refused by name.
 bool readText(const std::string& path, std::string& text) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream buffer;
     buffer << in.rdbuf();
     text = buffer.str();
-    return true;
+    return !in.bad();
 }
 
 int currentScreen() {
@@ -41,7 +44,8 @@ int HeadlessHost::run(const HostOptions& options) {
     if (!options.scriptFile.empty()) {
         std::string text;
         if (!readText(options.scriptFile, text)) {
-            std::fprintf(stderr, "lastwall: cannot read the script '%s'\n", options.scriptFile.c_str());
+            std::fprintf(stderr, "lastwall: cannot read the script '%s' (not a readable file)\n",
+                         options.scriptFile.c_str());
             return kExitBadInput;
         }
         ScriptParser::Result parsed = ScriptParser::parse(text);

@@ -1,9 +1,13 @@
 #include "host/headless/ScriptParser.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <map>
 #include <sstream>
 
+#include "core/GameScene.h"
+#include "host/HostOptions.h"
 #include "host/NumberText.h"
 
 namespace {
@@ -50,21 +54,35 @@ bool readInt(const std::string& text, int& value) {
     return true;
 }
 
-// Reads the words from `first` on as numbers; names the first bad one.
-std::string readNumbers(const std::vector<std::string>& words, std::size_t first, std::vector<double>& numbers) {
-    for (std::size_t i = first; i < words.size(); ++i) {
+// Reads the `count` coordinates from `first` on; names the first bad one.
+std::string readCoordinates(const std::vector<std::string>& words, std::size_t first, std::size_t count,
+                            std::vector<double>& numbers) {
+    for (std::size_t i = first; i < first + count; ++i) {
         double value = 0.0;
         if (!NumberText::readNumber(words[i], value)) return "'" + words[i] + "' is not a number";
+        if (std::fabs(value) > ScriptParser::kFarthestPoint) {
+            return "'" + words[i] + "' is not a coordinate (-10000 to 10000)";
+        }
         numbers.push_back(value);
     }
     return "";
 }
 
 std::string readSeconds(const std::string& word, double& seconds) {
-    if (!NumberText::readNumber(word, seconds) || seconds < 0.0) {
-        return "'" + word + "' is not a duration (seconds, 0 or more)";
+    if (!NumberText::readNumber(word, seconds) || seconds < 0.0 || seconds > HostOptions::kMostSeconds) {
+        return "'" + word + "' is not a duration (seconds, 0 to 86400)";
     }
     return "";
+}
+
+bool isScreen(int id) {
+    static constexpr int kScreens[] = {
+        GameScene::kScreenSplash,  GameScene::kScreenLoading,      GameScene::kScreenMain,
+        GameScene::kScreenMaps,    GameScene::kScreenLevels,       GameScene::kScreenWeapons,
+        GameScene::kScreenHelp,    GameScene::kScreenComics,       GameScene::kScreenLevelBattle,
+        GameScene::kScreenEndlessBattle,
+    };
+    return std::find(std::begin(kScreens), std::end(kScreens), id) != std::end(kScreens);
 }
 
 std::string readTouchId(const std::string& word, int& id) {
@@ -108,7 +126,7 @@ std::string ScriptParser::parseLine(const std::vector<std::string>& words, Scrip
     switch (rule.kind) {
         case Kind::Wait: return readSeconds(words[1], command.seconds);
         case Kind::Tap: {
-            const std::string error = readNumbers(words, 1, numbers);
+            const std::string error = readCoordinates(words, 1, 2, numbers);
             if (error.empty()) command.at = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
             return error;
         }
@@ -116,13 +134,13 @@ std::string ScriptParser::parseLine(const std::vector<std::string>& words, Scrip
         case Kind::Move:
         case Kind::Up: {
             std::string error = readTouchId(words[1], command.touchId);
-            if (error.empty()) error = readNumbers(words, 2, numbers);
+            if (error.empty()) error = readCoordinates(words, 2, 2, numbers);
             if (error.empty()) command.at = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
             return error;
         }
         case Kind::Cancel: return readTouchId(words[1], command.touchId);
         case Kind::Drag: {
-            std::string error = readNumbers(words, 1, numbers);
+            std::string error = readCoordinates(words, 1, 4, numbers);
             if (!error.empty()) return error;
             command.at = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
             command.to = {static_cast<float>(numbers[2]), static_cast<float>(numbers[3])};
@@ -136,7 +154,9 @@ std::string ScriptParser::parseLine(const std::vector<std::string>& words, Scrip
             return "";
         case Kind::UntilScreen: {
             if (words[1] != "screen") return "'until' takes screen N [S]";
-            if (!readInt(words[2], command.screen)) return "'" + words[2] + "' is not a screen id";
+            if (!readInt(words[2], command.screen) || !isScreen(command.screen)) {
+                return "'" + words[2] + "' is not a screen id (0-7, 9 or 10)";
+            }
             command.seconds = kDefaultUntilSeconds;
             return count == 3 ? readSeconds(words[3], command.seconds) : "";
         }

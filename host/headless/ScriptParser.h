@@ -12,6 +12,9 @@ class ScriptParser {
 public:
     // How long `until screen` waits when the line gives no limit.
     static constexpr double kDefaultUntilSeconds = 60.0;
+    // Points lie within this distance of the origin on each axis: well off
+    // the 800 x 480 screen, yet exact as a float.
+    static constexpr double kFarthestPoint = 10000.0;
 
     struct Result {
         std::vector<ScriptCommand> commands;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -112,6 +113,28 @@ TEST_F(HeadlessProgramTest, HelpAndVersion) {
     const GameRun version = runner.run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.output.rfind("lastwall ", 0), 0u) << version.output;
+}
+
+TEST_F(HeadlessProgramTest, AScriptThatIsAFolderIsRefused) {
+    const GameRun run = runner.run({"--headless", "--content", LASTWALL_CONTENT_DIR, "--data-dir",
+                                    (runner.folder() / "data").string(), "--script", runner.folder().string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("cannot read the script '" + runner.folder().string() + "' (not a readable file)"),
+              std::string::npos)
+        << run.errors;
+}
+
+// A mistyped line gets one line back, not the whole usage.
+TEST_F(HeadlessProgramTest, ACommandLineErrorIsOneLineWithAPointerToHelp) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--fast"}, {"--headless", "--tz", "Nowhere/Atlantis"},
+          {"--headless", "--time", "9223372036854775000"}, {"--headless", "--seconds", "1e300"}}) {
+        const GameRun run = runner.run(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.back();
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+        EXPECT_NE(run.errors.find("(try --help)"), std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.find("usage:"), std::string::npos) << run.errors;
+    }
 }
 
 }  // namespace

@@ -65,6 +65,35 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--script", "s.txt"}, "--script works only with --headless"},
                       BadLine{{"--tz", "UTC0"}, "--tz works only with --headless"},
                       BadLine{{"--headless", "--script", "s", "--seconds", "3"}, "--seconds is for runs without"},
-                      BadLine{{"--content", ""}, "--content needs a folder"}));
+                      BadLine{{"--content", ""}, "--content needs a folder"},
+                      BadLine{{"--headless", "--time", "253402300800"}, "--time needs seconds since 1970 (0 to 253402300799"},
+                      BadLine{{"--headless", "--time", "9223372036854775807"}, "--time needs seconds since 1970"},
+                      BadLine{{"--headless", "--time", "9223372036854775808"}, "--time needs seconds since 1970"},
+                      BadLine{{"--headless", "--seconds", "1e300"}, "--seconds needs a number of seconds (0 to 86400)"},
+                      BadLine{{"--headless", "--seconds", "86400.5"}, "--seconds needs a number of seconds"},
+                      BadLine{{"--headless", "--tz", "Nowhere/Atlantis"}, "--tz needs a time zone"},
+                      BadLine{{"--headless", "--tz", "XYZ"}, "--tz needs a time zone"},
+                      BadLine{{"--headless", "--tz", "UTC+"}, "--tz needs a time zone"},
+                      BadLine{{"--headless", "--tz", "../../etc/passwd"}, "--tz needs a time zone"},
+                      BadLine{{"--headless", "--tz", "EST5EDT,M13.2.0,M11.1.0"}, "--tz needs a time zone"}));
+
+TEST(HostOptionsTest, TakesZonesOfTheDatabaseAndPosixRules) {
+    for (const char* zone : {"UTC0", "CST-8", "EST5", "EST5EDT", "EST5EDT,M3.2.0,M11.1.0", "<+08>-8",
+                             "IST-5:30", "CET-1CEST,M3.5.0/2,M10.5.0/3", "Asia/Shanghai", ":UTC", "Europe/Berlin"}) {
+        HostOptions options;
+        std::string error;
+        EXPECT_TRUE(HostOptions::parse({"--headless", "--tz", zone}, options, error)) << zone << ": " << error;
+        EXPECT_EQ(options.timeZone, zone);
+    }
+}
+
+TEST(HostOptionsTest, TheLimitsThemselvesAreTaken) {
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(HostOptions::parse({"--headless", "--time", "253402300799", "--seconds", "86400"}, options, error))
+        << error;
+    EXPECT_EQ(options.startTime, HostOptions::kLatestTime);
+    EXPECT_EQ(options.seconds, HostOptions::kMostSeconds);
+}
 
 }  // namespace

@@ -99,6 +99,16 @@ INSTANTIATE_TEST_SUITE_P(Lines, MalformedLineTest,
                                            Malformed{"until 2", "'until' takes screen N [S]"},
                                            Malformed{"until level 2", "'until' takes screen N [S]"},
                                            Malformed{"until screen two", "'two' is not a screen id"},
-                                           Malformed{"until screen 2 -1", "'-1' is not a duration"}));
+                                           Malformed{"until screen 2 -1", "'-1' is not a duration"},
+                                           Malformed{"until screen 99", "'99' is not a screen id (0-7, 9 or 10)"},
+                                           Malformed{"until screen 8", "'8' is not a screen id"},
+                                           Malformed{"until screen -1", "'-1' is not a screen id"},
+                                           Malformed{"until screen 2 1e300", "'1e300' is not a duration (seconds, 0 to 86400)"},
+                                           Malformed{"wait 1e300", "'1e300' is not a duration"},
+                                           Malformed{"wait 86401", "'86401' is not a duration"},
+                                           Malformed{"drag 1 2 3 4 1e300", "'1e300' is not a duration"},
+                                           Malformed{"drag 1e300 2 3 4 1", "'1e300' is not a coordinate (-10000 to 10000)"},
+                                           Malformed{"tap 400 -1e39", "'-1e39' is not a coordinate"},
+                                           Malformed{"move 0 3 10000.5", "'10000.5' is not a coordinate"}));
 
 }  // namespace
