@@ -196,3 +196,51 @@ TEST(BuiltContentTest, EveryMaskIsTheCutOutOfItsBattlefield) {
         SDL_FreeSurface(map);
     }
 }
+
+namespace {
+
+// The sides of a frame on which some pixel is this opaque or more: a drawing
+// that reaches the border of its frame has been cut off by it.
+constexpr int kCutAlpha = 96;
+
+std::string cutSides(SDL_Surface* atlas, long long left, long long top, long long w, long long h) {
+    std::string sides;
+    const auto opaque = [&](long long x, long long y) { return pixelAt(atlas, int(left + x), int(top + y))[3] >= kCutAlpha; };
+    const auto anyOnRow = [&](long long y) {
+        for (long long x = 0; x < w; ++x) if (opaque(x, y)) return true;
+        return false;
+    };
+    const auto anyOnColumn = [&](long long x) {
+        for (long long y = 0; y < h; ++y) if (opaque(x, y)) return true;
+        return false;
+    };
+    if (anyOnRow(0)) sides += " top";
+    if (anyOnRow(h - 1)) sides += " bottom";
+    if (anyOnColumn(0)) sides += " left";
+    if (anyOnColumn(w - 1)) sides += " right";
+    return sides;
+}
+
+}  // namespace
+
+TEST(BuiltContentTest, NoFrameIsCutOffByItsBordersUnlessMarkedToTouchThem) {
+    int checked = 0;
+    std::string cut;
+    for (const contentgen::SheetEntry& sheet : manifest().sheets()) {
+        const std::string text = readBytes(kContent + "/" + sheet.plist);
+        const eng::PlistValue root = eng::PlistReader::parse(text.data(), text.size(), nullptr);
+        SDL_Surface* atlas = loadRgba(kContent + "/" + sheet.atlas);
+        ASSERT_NE(atlas, nullptr) << sheet.atlas << ": " << IMG_GetError();
+        for (const contentgen::FrameEntry& frame : sheet.frames) {
+            if (frame.touchesEdge) continue;
+            const eng::PlistValue& f = root["frames"][frame.name];
+            const std::string sides = cutSides(atlas, f["x"].asInteger(), f["y"].asInteger(), f["w"].asInteger(),
+                                               f["h"].asInteger());
+            if (!sides.empty()) cut += "\n  " + frame.name + ":" + sides;
+            ++checked;
+        }
+        SDL_FreeSurface(atlas);
+    }
+    EXPECT_GT(checked, 400);
+    EXPECT_TRUE(cut.empty()) << "frames whose drawing reaches their border:" << cut;
+}

@@ -121,7 +121,7 @@ TEST_P(GeneratorBadInputTest, FailsWithAClearMessage) {
     // Well formed, but names no picture the art knows how to draw.
     folder.write("zombie.txt", "sheet frames/a.plist frames/a.png\nframe frames/a.plist enemy_zz_walk_side_00.png 10x10\n");
     folder.write("taunt.txt", "picture text/abuse_09.png 20x20\n");
-    folder.write("sound.txt", "sound sound/unknown.mp3\n");
+    folder.write("sound.txt", "sound sound/unknown.mp3 -12dB\n");
     std::string arguments = GetParam().arguments;
     const std::string placeholder = "TMP";
     for (std::size_t at; (at = arguments.find(placeholder)) != std::string::npos;) arguments.replace(at, placeholder.size(), folder.path());

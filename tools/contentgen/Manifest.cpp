@@ -20,6 +20,14 @@ bool parseSize(const std::string& text, int& width, int& height) {
     return width > 0 && height > 0 && width <= 4096 && height <= 4096;
 }
 
+// "-14dB": a loudness below full scale.
+bool parseLoudness(const std::string& text, double& db) {
+    std::istringstream in(text);
+    std::string unit;
+    if (!(in >> db >> unit) || unit != "dB") return false;
+    return db < 0 && db > -60;
+}
+
 bool matches(const std::string& glob, const std::string& name) {
     return fnmatch(glob.c_str(), name.c_str(), 0) == 0;
 }
@@ -58,17 +66,22 @@ std::optional<Manifest> Manifest::parse(const std::string& text, std::string& er
             manifest.m_sheets.push_back(SheetEntry{w[1], w[2], {}});
         } else if (kind == "frame") {
             FrameEntry frame;
-            if (w.size() != 4 || !parseSize(w[3], frame.width, frame.height))
-                return fail("expected 'frame <plist> <name> <W>x<H>'");
+            const bool marked = w.size() == 5 && w[4] == "edge";
+            if ((w.size() != 4 && !marked) || !parseSize(w[3], frame.width, frame.height))
+                return fail("expected 'frame <plist> <name> <W>x<H> [edge]'");
+            frame.touchesEdge = marked;
             auto sheet = sheetByPlist.find(w[1]);
             if (sheet == sheetByPlist.end()) return fail("frame of a sheet not declared above it");
             frame.name = w[2];
             if (!names.insert("frame:" + frame.name).second) return fail("frame listed twice");
             manifest.m_sheets[sheet->second].frames.push_back(frame);
         } else if (kind == "sound" || kind == "music") {
-            if (w.size() != 2) return fail("expected '" + kind + " <file>'");
+            AudioEntry audio{"", kind == "music", 0};
+            if (w.size() != 3 || !parseLoudness(w[2], audio.loudnessDb))
+                return fail("expected '" + kind + " <file> <loudness>dB'");
+            audio.file = w[1];
             if (!names.insert(w[1]).second) return fail("file listed twice");
-            manifest.m_audio.push_back(AudioEntry{w[1], kind == "music"});
+            manifest.m_audio.push_back(audio);
         } else if (kind == "data") {
             if (w.size() != 2) return fail("expected 'data <file>'");
             if (!names.insert(w[1]).second) return fail("file listed twice");

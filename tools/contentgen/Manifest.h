@@ -16,6 +16,9 @@ struct FrameEntry {
     std::string name;
     int width = 0;
     int height = 0;
+    // Drawn to touch its borders (tiles, bars); every other frame keeps a
+    // clear margin so that nothing of its drawing is cut off.
+    bool touchesEdge = false;
 };
 
 struct SheetEntry {
@@ -27,6 +30,10 @@ struct SheetEntry {
 struct AudioEntry {
     std::string file;
     bool music = false;
+    // The loudness the sound is mixed to, in dB of RMS over its loudest
+    // 50 ms below full scale: the battle's shots and blasts sit on top,
+    // coins and clicks under them.
+    double loudnessDb = 0;
 };
 
 // The parsed content/manifest.txt (its line format is documented at its top).

@@ -32,33 +32,33 @@ struct BuiltInWeapon {
 
 constexpr char kCommonFire[] = "fire_common_%d.png";
 constexpr float kFireDelay = 0.04f;
-constexpr eng::Vec2 kHandGun{0.0f, 80.0f};
-constexpr eng::Vec2 kHeavyGun{85.0f, 80.0f};
-constexpr eng::Vec2 kLongMuzzle{-10.0f, 155.0f};
-constexpr eng::Vec2 kHeavyMuzzle{75.0f, 155.0f};
+// Every gun is held on the gunner's aiming line, its muzzle 130 points out,
+// where the battle starts his bullets; the flash burns just past it.
+constexpr eng::Vec2 kGunInHands{0.0f, 80.0f};
+constexpr eng::Vec2 kMuzzleFlash{0.0f, 140.0f};
 
 namespace str = Res::str;
 
 constexpr BuiltInWeapon kBuiltIn[Weapon::kCount] = {
-    {"gun_ump_%d.png", 0.7f, 0.3f, 4, 0.04f, kCommonFire, 2, kHandGun, {1.0f, 108.0f}, false, false, 0,
+    {"gun_ump_%d.png", 0.7f, 0.3f, 4, 0.04f, kCommonFire, 2, kGunInHands, kMuzzleFlash, false, false, 0,
      str::s_powerNormal, str::s_rateNormal, str::s_clipInfinite, nullptr, 0},
-    {"gun_uzi_%d.png", 0.2f, 0.2f, 4, 0.04f, kCommonFire, 2, kHandGun, {0.0f, 143.0f}, false, false, 10,
+    {"gun_uzi_%d.png", 0.2f, 0.2f, 4, 0.04f, kCommonFire, 2, kGunInHands, kMuzzleFlash, false, false, 10,
      str::s_powerWeak, str::s_rateNormal, str::s_clip2Golden, str::s_buyStrWeapon02, 5000},
-    {"gun_mp5_%d.png", 1.0f, 1.0f, 3, 0.04f, kCommonFire, 2, kHandGun, {-3.0f, 145.0f}, false, false, 20,
+    {"gun_mp5_%d.png", 1.0f, 1.0f, 3, 0.04f, kCommonFire, 2, kGunInHands, kMuzzleFlash, false, false, 20,
      str::s_powerNormal, str::s_rateNormal, str::s_clip6Golden, str::s_buyStrWeapon03, 15000},
-    {"gun_95m_%d.png", 0.1f, 0.1f, 3, 0.02f, kCommonFire, 2, kHandGun, kLongMuzzle, true, true, 50,
+    {"gun_95m_%d.png", 0.1f, 0.1f, 3, 0.02f, kCommonFire, 2, kGunInHands, kMuzzleFlash, true, true, 50,
      str::s_powerPowerful, str::s_rateSlow, str::s_clip4Golden, nullptr, 0},
-    {"gun_de_%d.png", 0.1f, 0.1f, 4, 0.02f, "pistol_fire_%d.png", 3, kHandGun, kLongMuzzle, true, true, 50,
+    {"gun_de_%d.png", 0.1f, 0.1f, 4, 0.02f, "pistol_fire_%d.png", 3, kGunInHands, kMuzzleFlash, true, true, 50,
      str::s_powerPowerful, str::s_rateNormal, str::s_clip5Golden, nullptr, 0},
-    {"gun_ak_%d.png", 0.1f, 0.1f, 3, 0.02f, kCommonFire, 2, kHandGun, kLongMuzzle, false, false, 30,
+    {"gun_ak_%d.png", 0.1f, 0.1f, 3, 0.02f, kCommonFire, 2, kGunInHands, kMuzzleFlash, false, false, 30,
      str::s_powerNormal, str::s_rateRapid, str::s_clip8Golden, nullptr, 0},
-    {"gun_m4_%d.png", 0.1f, 0.1f, 3, 0.02f, kCommonFire, 2, kHandGun, kLongMuzzle, false, false, 0,
+    {"gun_m4_%d.png", 0.1f, 0.1f, 3, 0.02f, kCommonFire, 2, kGunInHands, kMuzzleFlash, false, false, 0,
      str::s_powerNormal, str::s_rateRapid, str::s_clip13Golden, nullptr, 0},
-    {"gun_m249_%d.png", 0.1f, 0.1f, 4, 0.02f, kCommonFire, 2, kHeavyGun, kHeavyMuzzle, false, false, 40,
+    {"gun_m249_%d.png", 0.1f, 0.1f, 4, 0.02f, kCommonFire, 2, kGunInHands, kMuzzleFlash, false, false, 40,
      str::s_powerPowerful, str::s_rateRapid, str::s_clip28Golden, nullptr, 0},
-    {"gun_gatling_%d.png", 0.1f, 0.1f, 5, 0.02f, "fire_gatling_%d.png", 2, kHeavyGun, kHeavyMuzzle, false, true,
+    {"gun_gatling_%d.png", 0.1f, 0.1f, 5, 0.02f, "fire_gatling_%d.png", 2, kGunInHands, kMuzzleFlash, false, true,
      60, str::s_powerPowerful, str::s_rateRapid, str::s_clip42Golden, nullptr, 0},
-    {"gun_golden_ak_%d.png", 0.1f, 0.1f, 3, 0.02f, kCommonFire, 2, kHeavyGun, kHeavyMuzzle, false, true, 80,
+    {"gun_golden_ak_%d.png", 0.1f, 0.1f, 3, 0.02f, kCommonFire, 2, kGunInHands, kMuzzleFlash, false, true, 80,
      str::s_powerPowerful, str::s_rateRapid, str::s_clip23Golden, nullptr, 0},
 };
 

@@ -17,17 +17,23 @@ namespace {
 
 using namespace house;
 
+// The smoke trail above the rocket's tail, with its exhaust flame: from
+// frame to frame the puffs drift up the trail and the flame flickers, so
+// that the three frames play as motion.
 void trail(Painter& p, double cx, double top, double bottom, double width, int frame) {
-    Rng rng("trail" + std::to_string(frame));
-    for (int i = 0; i < 6; ++i) {
-        const double y = top + (bottom - top) * i / 6.0;
+    Rng rng("trail");
+    const double step = (bottom - top) / 6.0;
+    for (int i = 0; i < 7; ++i) {
+        const double y = top + step * (i - frame / 3.0);
+        if (y < top) continue;
         const double r = width * (0.3 + 0.12 * i) * rng.range(0.8, 1.2);
-        p.ellipse(cx + rng.range(-1.5, 1.5), y, r, r);
+        p.ellipse(cx + rng.range(-1.5, 1.5), y, std::min(r, cx - 2), std::min(r, y - 1));
         p.fill(Rgba{0.85, 0.85, 0.85, 0.15 + 0.06 * i});
         cairo_new_path(p.cr());
     }
-    p.ellipse(cx, bottom, width * 0.45, width * 0.9);
-    p.fillRadial(Rgba::hex(0xfff0a0), Rgba::hex(0xff6010).withAlpha(0), cx, bottom, width);
+    const double flame = width * (0.7 + 0.3 * ((frame * 2) % 3));
+    p.ellipse(cx, bottom - flame * 0.4, width * (0.35 + 0.06 * frame), flame);
+    p.fillRadial(Rgba::hex(0xfff0a0), Rgba::hex(0xff6010).withAlpha(0), cx, bottom, flame * 1.1);
     cairo_new_path(p.cr());
 }
 
@@ -37,7 +43,7 @@ void fallingRocket(Painter& p, int frame) {
     const double r = w * 0.22, top = h * 0.4, nose = h - 2;
     for (int s : {-1, 1}) {
         cairo_move_to(p.cr(), cx + s * r, top + 10);
-        cairo_line_to(p.cr(), cx + s * r * 2.1, top - 2);
+        cairo_line_to(p.cr(), cx + s * r * 1.8, top - 2);
         cairo_line_to(p.cr(), cx + s * r, top + 22);
         cairo_close_path(p.cr());
         p.fill(kRed.darker(0.15));
@@ -74,29 +80,51 @@ void fallingNuke(Painter& p) {
     radiationSign(p, cx, h * 0.6, r * 0.5, kGold);
 }
 
-// A fireball growing from the ground point, turning to smoke as it ends.
+// A fireball growing from the ground point: a white-hot core, billows that
+// turn to smoke as it ends, and debris thrown out in its first frames.
+// Nothing reaches below the ground point, which sits a few pixels above the
+// frame's bottom edge.
 void burst(Painter& p, double groundY, double size, double t, const std::string& seed) {
     const double w = p.width(), cx = w / 2;
+    const double below = p.height() - groundY - 1;
     Rng rng(seed);
     const double grow = std::min(1.0, t * 2.2), fade = std::max(0.0, (t - 0.5) / 0.5);
+    p.ellipse(cx, groundY - below * 0.4, size * (0.6 + 0.5 * grow), below * 0.55);
+    p.fill(Rgba{0.1, 0.06, 0.02, 0.45 * (1 - fade * 0.5)});
+    cairo_new_path(p.cr());
     for (int i = 0; i < 14; ++i) {
         const double a = rng.range(M_PI, 2 * M_PI), d = rng.range(0.1, 1.0) * size * grow;
-        const double x = cx + std::cos(a) * d * 0.9, y = groundY - 6 + std::sin(a) * d * 0.8;
         const double r = size * rng.range(0.22, 0.38) * (0.5 + grow * 0.5);
+        // Billows sit on the ground, never through it.
+        const double x = cx + std::cos(a) * d * 0.9, y = std::min(groundY - r, groundY - 6 + std::sin(a) * d * 0.8);
         const Rgba hot = Rgba{1, 0.95 - fade * 0.5, 0.6 - fade * 0.5, 1 - fade * 0.6};
         const Rgba cool = fade > 0.3 ? Rgba{0.3, 0.28, 0.26, 0.8 - fade * 0.5} : Rgba{0.95, 0.35, 0.05, 0.9};
         p.ellipse(x, y, r, r);
         p.fillRadial(hot, cool, x - r * 0.3, y - r * 0.3, r * 1.2);
         cairo_new_path(p.cr());
     }
-    if (t < 0.4) {
-        p.ellipse(cx, groundY - size * 0.2, size * 0.5 * grow, size * 0.35 * grow);
-        p.fill(Rgba{1, 1, 0.85, 0.8 * (1 - t / 0.4)});
-        cairo_new_path(p.cr());
+    if (t < 0.6) {
+        const double core = size * (0.25 + 0.35 * grow) * (1 - t / 0.6 * 0.5);
+        p.ellipse(cx, groundY - core * 0.9, core, core * 0.85);
+        p.fillRadialStops(cx, groundY - core * 0.9, core,
+                          {{0, Rgba{1, 1, 1, 1 - t}}, {0.45, Rgba{1, 0.95, 0.6, 0.95 - t}}, {1, Rgba{1, 0.7, 0.2, 0}}});
     }
-    p.ellipse(cx, groundY, size * (0.6 + 0.5 * grow), size * 0.12);
-    p.fill(Rgba{0.1, 0.06, 0.02, 0.45 * (1 - fade * 0.5)});
-    cairo_new_path(p.cr());
+    if (t > 0 && t < 0.75) {
+        Rng chunks(seed + "debris");
+        for (int i = 0; i < 9; ++i) {
+            const double a = chunks.range(M_PI * 1.1, M_PI * 1.9), speed = chunks.range(0.6, 1.1);
+            const double d = size * (0.35 + 0.75 * t / 0.75) * speed;
+            const double x = cx + std::cos(a) * d, y = groundY - 10 + std::sin(a) * d + size * 0.9 * t * t;
+            const double r = chunks.range(2, 4.5) * (1 - t * 0.6);
+            cairo_save(p.cr());
+            cairo_translate(p.cr(), x, std::min(y, groundY - r));
+            cairo_rotate(p.cr(), a * 3 + t * 9);
+            cairo_rectangle(p.cr(), -r, -r * 0.7, r * 2, r * 1.4);
+            cairo_restore(p.cr());
+            p.fill(Rgba::hex(0x2a2018));
+            p.outline(Rgba::hex(0xffb040).withAlpha(0.8), 1);
+        }
+    }
 }
 
 void mushroom(Painter& p, double groundY, double t) {

@@ -91,17 +91,17 @@ void gunship(Painter& p, const BossColors& c, bool wreck) {
     if (wreck) scorch(p, "gunship");
 }
 
-// Cannon pod hanging under the gunship, muzzle at the bottom edge. The game
+// Cannon pod hanging under the gunship, muzzle just above the bottom edge. The game
 // lights its fire 11 points from the pod's left edge and fires its bullets
 // from the pod's centre, so the pod is 22 wide: both meet at the muzzle.
 void cannon(Painter& p, const BossColors& c) {
     const double w = p.width(), h = p.height(), cx = w / 2;
-    p.roundedRect(1.5, 2, w - 3, 26, 6);
+    p.roundedRect(2.5, 2, w - 5, 26, 6);
     plate(p, c.hull.darker(0.1), 2, 28, 2.5);
-    p.roundedRect(cx - 5.5, 24, 11, h - 34, 3);
-    plate(p, Rgba::hex(0x4a4e54), 24, h - 10, 2.2);
-    p.roundedRect(cx - 8.5, h - 13, 17, 12, 3);
-    plate(p, c.trim, h - 13, h - 1, 2);
+    p.roundedRect(cx - 5.5, 24, 11, h - 36, 3);
+    plate(p, Rgba::hex(0x4a4e54), 24, h - 12, 2.2);
+    p.roundedRect(cx - 8.5, h - 15, 17, 12, 3);
+    plate(p, c.trim, h - 15, h - 3, 2);
 }
 
 void energyOrb(Painter& p, const BossColors& c, double scale) {
@@ -138,7 +138,7 @@ void flare(Painter& p, const BossColors& c, int frame, int count) {
     cairo_rotate(p.cr(), frame * 0.5);
     for (int i = 0; i < 4; ++i) {
         cairo_rotate(p.cr(), M_PI / 4);
-        p.ellipse(0, 0, w / 2 * (0.5 + 0.5 * t), w * 0.06);
+        p.ellipse(0, 0, (w / 2 - 3) * (0.5 + 0.5 * t), w * 0.06);
         p.fill(c.glow.lighter(0.4).withAlpha(0.8));
         cairo_new_path(p.cr());
     }

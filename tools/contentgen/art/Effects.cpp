@@ -34,9 +34,9 @@ void fire(Painter& p, int frame, int count, double spread) {
     for (int i = 0; i < 5; ++i) {
         const double x = w / 2 + (i - 2) * w * 0.16 * spread + rng.range(-2, 2);
         const double height = h * (0.35 + 0.55 * life) * (i == 2 ? 1.0 : 0.7) * rng.range(0.8, 1.0);
-        flame(p, x, h - 2, w * 0.28, height, rng.range(-6, 6));
+        flame(p, x, h - 4, w * 0.28, std::min(height, h - 6), rng.range(-6, 6));
     }
-    p.ellipse(w / 2, h - 4, w * 0.4, 4);
+    p.ellipse(w / 2, h - 6, w * 0.4, 3.5);
     p.fill(Rgba{1, 0.5, 0.1, 0.4 * life});
     cairo_new_path(p.cr());
 }
@@ -56,7 +56,7 @@ void smoke(Painter& p, int frame, int count, const Rgba& color) {
 }
 
 void goldGlyph(Painter& p, const std::string& glyph) {
-    TextStyle style = title(p.height() * 0.95);
+    TextStyle style = title(p.height() * 0.8);
     style.outlineWidth = 2;
     p.text(glyph, p.width() / 2, p.height() / 2, p.width(), style);
 }
@@ -64,7 +64,7 @@ void goldGlyph(Painter& p, const std::string& glyph) {
 void spinningCoin(Painter& p, int frame, int count) {
     const double w = p.width(), h = p.height();
     const double squash = std::fabs(std::cos(M_PI * frame / count));
-    const double r = std::min(w, h) / 2 - 2;
+    const double r = (std::min(w, h) / 2 - 2) / 1.08;
     p.ellipse(w / 2, h / 2, std::max(1.5, r * squash), r);
     p.fillGradient(Rgba::hex(0xfff3a0), Rgba::hex(0xd08a00), h / 2 - r, h / 2 + r);
     p.outline(kOutline, std::max(1.0, r * 0.12));

@@ -82,6 +82,10 @@ void gunner(Painter& p, int pose) {
     cairo_save(p.cr());
     cairo_translate(p.cr(), 68, p.height());
     cairo_scale(p.cr(), 1, -1);
+    // The figure is drawn a little small and raised off the feet point, so
+    // that its twisted shoulders and pack stay inside the frame.
+    cairo_translate(p.cr(), -6, 13);
+    cairo_scale(p.cr(), 0.84, 0.84);
     cairo_save(p.cr());
     const Point hips{-21, 10};
     cairo_translate(p.cr(), hips.x, hips.y);
@@ -107,9 +111,9 @@ void gunner(Painter& p, int pose) {
 
 void changeGun(Painter& p, int frame) {
     const double w = p.width(), h = p.height();
-    const double grow = 0.5 + frame * 0.25;
-    p.ellipse(w / 2, h / 2, w / 2 * grow, h / 2 * grow);
-    p.fillRadial(Rgba{1, 1, 0.8, 0.7 - frame * 0.2}, Rgba{0.4, 0.8, 1, 0}, w / 2, h / 2, w / 2 * grow);
+    const double grow = 0.5 + frame * 0.22, r = w / 2 - 3;
+    p.ellipse(w / 2, h / 2, r * grow, r * grow);
+    p.fillRadial(Rgba{1, 1, 0.8, 0.7 - frame * 0.2}, Rgba{0.4, 0.8, 1, 0}, w / 2, h / 2, r * grow);
     p.outline(Rgba::hex(0xa0e0ff).withAlpha(0.9 - frame * 0.25), 3);
     for (int i = 0; i < 4; ++i) {
         const double a = i * M_PI / 2 + frame * 0.4;

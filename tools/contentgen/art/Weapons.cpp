@@ -32,32 +32,32 @@ struct GunSpec {
     Magazine magazine;
     bool scope;
     int barrels;          // the gatling has six
-    // Where the gunner holds the gun and where its flash burns, in the
-    // gunner's points (x right, y up from his feet), as the weapon table has
-    // them; and where the gun's butt ends, hidden under his shoulder.
-    double gunX, gunY;
-    double fireX, fireY;
+    bool heavy;           // a machine gun: a wide receiver and a big box
+    // Where the gun's butt (or a pistol's grip) ends in the gunner's points
+    // (x right, y up from his feet): under his shoulder for a long gun, just
+    // behind his right hand for a short one.
     double buttY;
 };
 
 const GunSpec kGuns[] = {
-    {"ump", "UMP冲锋枪", 0x50555e, 0x3e4248, 2.5, Stock::Skeleton, Magazine::Straight, false, 1, 0, 80, 1, 108, 46},
-    {"uzi", "UZI冲锋枪", 0x5c616a, 0x34363a, 1.5, Stock::None, Magazine::Straight, false, 1, 0, 80, 0, 143, 30},
-    {"mp5", "MP5冲锋枪", 0x4a4f57, 0x383b40, 2.5, Stock::Fixed, Magazine::Curved, false, 1, 0, 80, -3, 145, 38},
-    {"95m", "AWM狙击枪", 0x66784a, 0x77894f, 4.5, Stock::Fixed, Magazine::Box, true, 1, 0, 80, -10, 155, 38},
-    {"de", "沙漠之鹰", 0xc8ccd2, 0x3a3a3a, 1.8, Stock::None, Magazine::None, false, 1, 0, 80, -10, 155, 38},
-    {"ak", "AK47步枪", 0x4c4c4e, 0xa65c2a, 3.2, Stock::Wood, Magazine::Curved, false, 1, 0, 80, -10, 155, 38},
-    {"m4", "M4A1步枪", 0x46494f, 0xb39c70, 3.4, Stock::Fixed, Magazine::Straight, true, 1, 0, 80, -10, 155, 38},
-    {"m249", "M249机枪", 0x545b44, 0x434836, 3.6, Stock::Fixed, Magazine::Box, false, 1, 85, 80, 75, 155, 38},
-    {"gatling", "加特林机枪", 0x6c737c, 0xa83a28, 3.8, Stock::None, Magazine::Box, false, 6, 85, 80, 75, 155, 38},
-    {"golden_ak", "黄金AK", 0xe2b23a, 0xb67c1c, 3.2, Stock::Wood, Magazine::Curved, false, 1, 85, 80, 75, 155, 38},
+    {"ump", "UMP冲锋枪", 0x50555e, 0x3e4248, 2.5, Stock::Skeleton, Magazine::Straight, false, 1, false, 46},
+    {"uzi", "UZI冲锋枪", 0x5c616a, 0x34363a, 1.5, Stock::None, Magazine::Straight, false, 1, false, 60},
+    {"mp5", "MP5冲锋枪", 0x4a4f57, 0x383b40, 2.5, Stock::Fixed, Magazine::Curved, false, 1, false, 38},
+    {"95m", "AWM狙击枪", 0x66784a, 0x77894f, 4.5, Stock::Fixed, Magazine::Box, true, 1, false, 38},
+    {"de", "沙漠之鹰", 0xc8ccd2, 0x3a3a3a, 1.8, Stock::None, Magazine::None, false, 1, false, 64},
+    {"ak", "AK47步枪", 0x4c4c4e, 0xa65c2a, 3.2, Stock::Wood, Magazine::Curved, false, 1, false, 38},
+    {"m4", "M4A1步枪", 0x46494f, 0xb39c70, 3.4, Stock::Fixed, Magazine::Straight, true, 1, false, 38},
+    {"m249", "M249机枪", 0x545b44, 0x434836, 3.6, Stock::Fixed, Magazine::Box, false, 1, true, 38},
+    {"gatling", "加特林机枪", 0x6c737c, 0xa83a28, 3.8, Stock::None, Magazine::Box, false, 6, true, 44},
+    {"golden_ak", "黄金AK", 0xe2b23a, 0xb67c1c, 3.2, Stock::Wood, Magazine::Curved, false, 1, true, 38},
 };
 
-// The gunner's hands (drawn with his body, over the gun) in his points.
-constexpr double kRightHandX = 2, kRightHandY = 70;
-constexpr double kLeftHandX = -6, kLeftHandY = 92;
-// The muzzle stops short of the flash point so that the flash sits on it.
-constexpr double kFlashReach = 10;
+// The weapon table holds every gun at (0,80) of the gunner's points and
+// burns its flash at (0,140); the battle starts the bullets 130 points out
+// along his aim, so that is where the muzzle ends.
+constexpr double kGunY = 80;
+constexpr double kMuzzleY = 130;
+
 const GunSpec* gunByStem(const std::string& stem) {
     for (const GunSpec& gun : kGuns) {
         if (stem == gun.stem) return &gun;
@@ -89,7 +89,7 @@ void sideDetails(Painter& p, const GunSpec& gun, double barrelStart) {
         p.fill(metal.darker(0.3));
         p.outline(kOutline, 1);
     }
-    const bool heavy = gun.gunX > 40 && gun.stock != Stock::Wood;
+    const bool heavy = gun.heavy && gun.stock != Stock::Wood;
     if (!heavy) return;
     cairo_new_path(p.cr());  // carrying handle
     cairo_move_to(p.cr(), barrelStart - 22, 7);
@@ -210,21 +210,6 @@ void gunSide(Painter& p, const GunSpec& gun, double spin) {
     sideDetails(p, gun, barrelStart);
 }
 
-// A heavy gun hangs well right of the gunner (at x 85 of his points): two
-// bars run from it to his hands, a rear grip and a carrying handle.
-void heavyGunHandles(Painter& p, const GunSpec& gun) {
-    const Rgba metal = Rgba::hex(gun.metal);
-    for (const auto& [handX, handY] : {std::pair{kRightHandX, kRightHandY}, std::pair{kLeftHandX, kLeftHandY}}) {
-        cairo_new_path(p.cr());
-        cairo_move_to(p.cr(), gun.fireX, handY);
-        cairo_line_to(p.cr(), handX - 2, handY);
-        p.strokeOutlined(metal.darker(0.2), 8, kOutline, 3);
-        p.roundedRect(handX - 7, handY - 9, 10, 18, 4);
-        p.fillGradient(Rgba::hex(gun.furniture).lighter(0.3), Rgba::hex(gun.furniture).darker(0.3), handY + 9, handY - 9);
-        p.outline(kOutline, 2);
-    }
-}
-
 // The gun seen from above, as the gunner holds it: butt at the bottom,
 // muzzle up, parts centred on the axis x = 0 between y = butt and y = muzzle,
 // in the gunner's points. `spin` turns the gatling's barrels.
@@ -233,7 +218,7 @@ void gunFromAbove(Painter& p, const GunSpec& gun, double butt, double muzzle, do
     const double length = muzzle - butt;
     const double barrelStart = muzzle - length * gun.barrel / 10;
     const double receiverStart = butt + length * (gun.stock == Stock::None ? 0.08 : 0.3);
-    const bool heavy = gun.gunX > 40;
+    const bool heavy = gun.heavy;
     const double body = heavy ? 11 : 7.5;  // half width of the receiver
     auto part = [&](double halfWidth, double y0, double y1, double radius, const Rgba& color, double line) {
         p.roundedRect(-halfWidth, y0, 2 * halfWidth, y1 - y0, radius);
@@ -323,17 +308,15 @@ void gunFromAbove(Painter& p, const GunSpec& gun, double butt, double muzzle, do
 }
 
 // Battle frame: the gun seen from above in the gunner's points around the
-// gun's place, its muzzle just under the flash point; later frames of the
+// gun's place, its muzzle where the bullets start; later frames of the
 // animation kick back.
 void gunFrame(Painter& p, const GunSpec& gun, int frame) {
     const double recoil = frame == 0 ? 0 : (frame % 2 ? 4 : 2);
     cairo_save(p.cr());
-    cairo_translate(p.cr(), p.width() / 2.0 - gun.gunX, p.height() / 2.0 + gun.gunY);
+    cairo_translate(p.cr(), p.width() / 2.0, p.height() / 2.0 + kGunY);
     cairo_scale(p.cr(), 1, -1);
     cairo_translate(p.cr(), 0, -recoil);
-    if (gun.gunX > 40) heavyGunHandles(p, gun);
-    cairo_translate(p.cr(), gun.fireX, 0);
-    gunFromAbove(p, gun, gun.buttY, gun.fireY - kFlashReach, frame * 1.05);
+    gunFromAbove(p, gun, gun.buttY, kMuzzleY, frame * 1.05);
     cairo_restore(p.cr());
 }
 

@@ -1,8 +1,8 @@
 // The eleven zombie looks, each in four animations (walk and attack, seen
 // from the front and from the side, facing right; the game mirrors them for
 // left), and the two death animations that collapse into a puddle.
-// A zombie is a jointed figure 90 units tall standing on the frame's bottom
-// edge; each animation frame moves its joints along a cycle.
+// A zombie is a jointed figure standing just above the frame's bottom edge;
+// each animation frame moves its joints along a cycle.
 #include "ArtFamily.h"
 #include "HouseStyle.h"
 #include "art/FrameNames.h"
@@ -52,6 +52,14 @@ const ZombieLook kLooks[12] = {
 // The common death plays for ten looks, so it shows none of their clothes:
 // a corpse in drab, dark rags that any of them may have become.
 const ZombieLook kCommonDeathLook = {0x8a9a80, 0x4e4842, 0x3a3e44, 0x2a2420, Hat::None, 1.0, 0.94, 0x5a2a20, false};
+
+// The figure's body is 90 units from soles to crown, but raised claws and
+// hats reach 96: a frame holds 96 units, so that nothing is cut at its top,
+// above a margin that keeps the soles' outline inside the frame.
+constexpr double kFigureUnits = 96;
+// The legs' round ends reach 6 units below the soles (7 px on the fat one).
+constexpr double kFootMargin = 9;
+constexpr double kHeadMargin = 3;
 
 // Pose of one frame, in figure units (feet at y 0, up is negative).
 struct Pose {
@@ -233,10 +241,10 @@ void torso(Painter& p, const ZombieLook& look, Point shoulder, Point hip, bool s
 
 void figure(Painter& p, const ZombieLook& look, const Pose& pose) {
     const Rgba skin = Rgba::hex(look.skin), pants = Rgba::hex(look.pants), shirt = Rgba::hex(look.shirt);
-    const double scale = (p.height() - 6) * look.height / 90.0;
+    const double scale = (p.height() - kFootMargin - kHeadMargin) * look.height / kFigureUnits;
     const double legWidth = 6.5 * (0.7 + 0.3 * look.girth), armWidth = 5.5 * (0.75 + 0.25 * look.girth);
     cairo_save(p.cr());
-    cairo_translate(p.cr(), p.width() / 2.0 - (pose.side ? 4 : 0) * scale, p.height() - 3);
+    cairo_translate(p.cr(), p.width() / 2.0 - (pose.side ? 4 : 0) * scale, p.height() - kFootMargin);
     cairo_scale(p.cr(), scale, scale);
     // Ground shadow.
     p.ellipse(0, -1, 16 * (0.6 + 0.4 * look.girth), 3.5);
@@ -374,16 +382,18 @@ Pose attackSide(int frame, int count) {
 void death(Painter& p, const ZombieLook& look, int frame, int count, double anchorX, double anchorY) {
     const double t = frame / (count - 1.0);
     const double footX = p.width() * anchorX, footY = p.height() * (1 - anchorY);
-    const double scale = (p.height() * (1 - anchorY) - 4) * look.height / 90.0 * 0.95;
+    const double scale = (p.height() * (1 - anchorY) - kFootMargin) * look.height / kFigureUnits * 0.95;
     p.ellipse(footX - 20 * scale * t, footY, (10 + 40 * t) * scale * (0.6 + 0.4 * look.girth), (2 + 6 * t) * scale);
     p.fillRadial(Rgba::hex(0x5a8a2a).withAlpha(0.9), Rgba::hex(0x3a5a1a).withAlpha(0.6), footX - 20 * scale * t, footY, 40 * scale);
     cairo_new_path(p.cr());
     cairo_save(p.cr());
-    cairo_translate(p.cr(), footX, footY);
     const double fall = std::min(1.0, t * 1.4);
+    // Lying down, the body's half width would hang below the feet: it is
+    // lifted so that its side rests on the ground line.
+    cairo_translate(p.cr(), footX, footY - fall * 11 * look.girth * scale);
     cairo_rotate(p.cr(), -fall * M_PI / 2 * 0.95);
     cairo_scale(p.cr(), 1, 1 - 0.3 * t);
-    cairo_translate(p.cr(), -p.width() / 2.0, -(p.height() - 3.0));
+    cairo_translate(p.cr(), -p.width() / 2.0, -(p.height() - kFootMargin));
     cairo_push_group(p.cr());
     // Draw the figure on a frame-sized canvas whose feet land on the anchor.
     Pose pose = walkFront(0);
@@ -392,11 +402,10 @@ void death(Painter& p, const ZombieLook& look, int frame, int count, double anch
     pose.jaw = 1.0;
     {
         cairo_save(p.cr());
-        cairo_translate(p.cr(), 0, 0);
-        const double scaleX = scale / ((p.height() - 6) * look.height / 90.0);
-        cairo_translate(p.cr(), p.width() / 2.0, p.height() - 3.0);
+        const double scaleX = scale / ((p.height() - kFootMargin - kHeadMargin) * look.height / kFigureUnits);
+        cairo_translate(p.cr(), p.width() / 2.0, p.height() - kFootMargin);
         cairo_scale(p.cr(), scaleX, scaleX);
-        cairo_translate(p.cr(), -p.width() / 2.0, -(p.height() - 3.0));
+        cairo_translate(p.cr(), -p.width() / 2.0, -(p.height() - kFootMargin));
         figure(p, look, pose);
         cairo_restore(p.cr());
     }

@@ -47,13 +47,13 @@ struct BuiltInRow {
 TEST_F(WeaponTest, TheBuiltInTableHoldsEachGunsFramesPlacesAndPrices) {
     Weapon::initAllWeapons();
     const BuiltInRow rows[] = {
-        {0, "gun_ump_0.png", "fire_common_%d.png", 4, 2, 0.04f, 0.7f, {0, 80}, {1, 108}, false, 0, 0},
-        {1, "gun_uzi_0.png", "fire_common_%d.png", 4, 2, 0.04f, 0.2f, {0, 80}, {0, 143}, false, 10, 5000},
-        {2, "gun_mp5_0.png", "fire_common_%d.png", 3, 2, 0.04f, 1.0f, {0, 80}, {-3, 145}, false, 20, 15000},
-        {3, "gun_95m_0.png", "fire_common_%d.png", 3, 2, 0.02f, 0.1f, {0, 80}, {-10, 155}, true, 50, 0},
-        {4, "gun_de_0.png", "pistol_fire_%d.png", 4, 3, 0.02f, 0.1f, {0, 80}, {-10, 155}, true, 50, 0},
-        {8, "gun_gatling_0.png", "fire_gatling_%d.png", 5, 2, 0.02f, 0.1f, {85, 80}, {75, 155}, true, 60, 0},
-        {9, "gun_golden_ak_0.png", "fire_common_%d.png", 3, 2, 0.02f, 0.1f, {85, 80}, {75, 155}, true, 80, 0},
+        {0, "gun_ump_0.png", "fire_common_%d.png", 4, 2, 0.04f, 0.7f, {0, 80}, {0, 140}, false, 0, 0},
+        {1, "gun_uzi_0.png", "fire_common_%d.png", 4, 2, 0.04f, 0.2f, {0, 80}, {0, 140}, false, 10, 5000},
+        {2, "gun_mp5_0.png", "fire_common_%d.png", 3, 2, 0.04f, 1.0f, {0, 80}, {0, 140}, false, 20, 15000},
+        {3, "gun_95m_0.png", "fire_common_%d.png", 3, 2, 0.02f, 0.1f, {0, 80}, {0, 140}, true, 50, 0},
+        {4, "gun_de_0.png", "pistol_fire_%d.png", 4, 3, 0.02f, 0.1f, {0, 80}, {0, 140}, true, 50, 0},
+        {8, "gun_gatling_0.png", "fire_gatling_%d.png", 5, 2, 0.02f, 0.1f, {0, 80}, {0, 140}, true, 60, 0},
+        {9, "gun_golden_ak_0.png", "fire_common_%d.png", 3, 2, 0.02f, 0.1f, {0, 80}, {0, 140}, true, 80, 0},
     };
     for (const BuiltInRow& row : rows) {
         const Weapon& w = *Weapon::getWeapon(row.type);
