@@ -14,10 +14,14 @@
 #include "engine/scene/Scene.h"
 #include "ui/dialogs/AlertLayer.h"
 #include "ui/framework/UiFactory.h"
+#include "ui/screens/ComicsLayer.h"
+#include "ui/screens/GameLevelLayer.h"
+#include "ui/screens/GameMapsLayer.h"
 #include "ui/screens/HelpLayer.h"
 #include "ui/screens/LoadingLayer.h"
 #include "ui/screens/MainLayer.h"
 #include "ui/screens/SplashLayer.h"
+#include "ui/screens/WeaponsLayer.h"
 
 namespace {
 
@@ -96,6 +100,27 @@ MainLayer* GameScene::getMainLayer() {
     return mainLayer;
 }
 
+GameMapsLayer* GameScene::getGameMapsLayer() {
+    if (mapsLayer == nullptr) mapsLayer = adopt(GameMapsLayer::create(), &GameScene::onGameMapsLayerEvent);
+    return mapsLayer;
+}
+
+GameLevelLayer* GameScene::getGameLevelLayer() {
+    if (levelLayer == nullptr) levelLayer = adopt(GameLevelLayer::create(), &GameScene::onGameLevelLayerEvent);
+    return levelLayer;
+}
+
+WeaponsLayer* GameScene::getWeaponsLayer() {
+    if (weaponsLayer == nullptr) weaponsLayer = adopt(WeaponsLayer::create(), &GameScene::onWeaponsLayerEvent);
+    return weaponsLayer;
+}
+
+// A new intro every time: it starts its strips when it is made.
+ComicsLayer* GameScene::createComicsLayer() {
+    comicsLayer = adopt(ComicsLayer::create(), &GameScene::onComicsLayerEvent);
+    return comicsLayer;
+}
+
 HelpLayer* GameScene::getHelpLayer() {
     if (helpLayer == nullptr) helpLayer = adopt(HelpLayer::create(), &GameScene::onHelpLayerEvent);
     return helpLayer;
@@ -105,6 +130,13 @@ void GameScene::showScreen(int screen, eng::Node* layer) {
     currentScreen = screen;
     currentLayer = layer;
     if (auto* ui = dynamic_cast<BaseUILayer*>(layer)) ui->show();
+}
+
+void GameScene::showWeapons(int entryMode) {
+    WeaponsLayer* weapons = getWeaponsLayer();
+    if (weapons == nullptr) return;
+    weapons->entryMode = entryMode;
+    showScreen(kScreenWeapons, weapons);
 }
 
 void GameScene::showLoadingLayer() {
@@ -185,6 +217,16 @@ void GameScene::onLoadingLayerEvent(const IEventListener::Event& event) {
 
 void GameScene::onMainLayerEvent(const IEventListener::Event& event) {
     switch (event.id) {
+        case MainLayer::kEventBegin:
+            CallJava::doLog(CallJava::kReportMapsFromMainMenu);
+            mainLayer->hide();
+            showScreen(kScreenMaps, getGameMapsLayer());
+            break;
+        case MainLayer::kEventWeapons:
+            mainLayer->hide();
+            showWeapons(WeaponsLayer::kEntryBrowse);
+            pages.push_back({kScreenMain, 0});
+            break;
         case MainLayer::kEventEndless:
             CallJava::doLog(CallJava::kReportEndlessPressed);
             if (GameLevel::get(kEndlessUnlockLevel)->locked) {
@@ -192,6 +234,10 @@ void GameScene::onMainLayerEvent(const IEventListener::Event& event) {
                 builder.type = AlertLayer::kTypePositive;
                 builder.message = s_endlessLocked;
                 builder.showAt(this);
+            } else {
+                mainLayer->hide();
+                showWeapons(kWeaponsBeforeBattle);
+                pages.push_back({kScreenMain, 0});
             }
             break;
         case MainLayer::kEventHelp:
@@ -200,6 +246,81 @@ void GameScene::onMainLayerEvent(const IEventListener::Event& event) {
             break;
         default:
             break;
+    }
+}
+
+void GameScene::onGameMapsLayerEvent(const IEventListener::Event& event) {
+    if (event.id == GameMapsLayer::kEventBack) {
+        mapsLayer->hide();
+        showScreen(kScreenMain, getMainLayer());
+    } else if (event.id == GameMapsLayer::kEventMapChosen) {
+        mapsLayer->hide();
+        GameLevelLayer* levels = getGameLevelLayer();
+        if (levels == nullptr) return;
+        levels->gameMap = static_cast<GameMap*>(event.data);
+        showScreen(kScreenLevels, levels);
+    }
+}
+
+void GameScene::onGameLevelLayerEvent(const IEventListener::Event& event) {
+    if (event.id == GameLevelLayer::kEventBack) {
+        levelLayer->hide();
+        showScreen(kScreenMaps, getGameMapsLayer());
+    } else if (event.id == GameLevelLayer::kEventLevelChosen && event.data != nullptr) {
+        currentLevel = *static_cast<const int*>(event.data);
+        levelLayer->hide();
+        if (currentLevel == kComicsLevel) {
+            showScreen(kScreenComics, createComicsLayer());
+        } else {
+            showWeapons(currentLevel == kSecondLevel ? kWeaponsBeforeSecondLevel : kWeaponsBeforeBattle);
+        }
+        pages.push_back({kScreenLevels, 0});
+    }
+}
+
+void GameScene::onComicsLayerEvent(const IEventListener::Event& event) {
+    if (event.id != ComicsLayer::kEventSkipped && event.id != ComicsLayer::kEventFinished) return;
+    // The level page goes and comes back: the weapons screen returns to the
+    // level selection as if it had been opened from there.
+    if (!pages.empty()) pages.pop_back();
+    if (comicsLayer != nullptr) removeChild(comicsLayer, true);
+    comicsLayer = nullptr;
+    showWeapons(kWeaponsBeforeBattle);
+    pages.push_back({kScreenLevels, 0});
+}
+
+void GameScene::onWeaponsLayerEvent(const IEventListener::Event& event) {
+    if (pages.empty()) return;
+    const Res::Page top = pages.back();
+    if (event.id == WeaponsLayer::kEventBack) {
+        pages.pop_back();
+        switch (top.screen) {
+            case kScreenMain:
+                weaponsLayer->hide();
+                showScreen(kScreenMain, getMainLayer());
+                break;
+            case kScreenLevels:
+                weaponsLayer->hide();
+                showScreen(kScreenLevels, getGameLevelLayer());
+                break;
+            default:
+                break;
+        }
+    } else if (event.id == WeaponsLayer::kEventBeginBattle) {
+        switch (top.screen) {
+            case kScreenMain:
+                weaponsLayer->hide();
+                pages.push_back({kScreenWeapons, kPageEndlessBattle});
+                showLoadingLayer();
+                break;
+            case kScreenLevels:
+                weaponsLayer->hide();
+                pages.push_back({kScreenWeapons, kPageLevelBattle});
+                showLoadingLayer();
+                break;
+            default:
+                break;
+        }
     }
 }
 

@@ -7,9 +7,13 @@
 #include "core/Res.h"
 #include "engine/scene/Layer.h"
 
+class ComicsLayer;
+class GameLevelLayer;
+class GameMapsLayer;
 class HelpLayer;
 class LoadingLayer;
 class MainLayer;
+class WeaponsLayer;
 
 namespace eng {
 class Node;
@@ -48,6 +52,17 @@ public:
     // The endless mode opens once level index 2 is unlocked.
     static constexpr int kEndlessUnlockLevel = 2;
     static constexpr char s_endlessLocked[] = "请先通过前3关!";
+    // Level index 0 is always entered through the comic intro.
+    static constexpr int kComicsLevel = 0;
+    // Entry modes of the weapons screen on the way into a battle: before
+    // the battle of level index 1 (the one with the weapons tutorial), and
+    // before any other.
+    static constexpr int kWeaponsBeforeSecondLevel = 1;
+    static constexpr int kWeaponsBeforeBattle = 2;
+    static constexpr int kSecondLevel = 1;
+    // The param of a weapons page (screen 5): the battle that is pending.
+    static constexpr int kPageLevelBattle = 0;
+    static constexpr int kPageEndlessBattle = 1;
 
     static eng::Scene* scene();
     static GameScene* create();
@@ -58,7 +73,11 @@ public:
 
     LoadingLayer* getLoadingLayer();
     MainLayer* getMainLayer();
+    GameMapsLayer* getGameMapsLayer();
+    GameLevelLayer* getGameLevelLayer();
+    WeaponsLayer* getWeaponsLayer();
     HelpLayer* getHelpLayer();
+    ComicsLayer* createComicsLayer();
     void showLoadingLayer();
 
     void onScCallbackLoadResStep1(float dt);
@@ -69,6 +88,10 @@ public:
     void onSplashLayerEvent(const IEventListener::Event& event);
     void onLoadingLayerEvent(const IEventListener::Event& event);
     void onMainLayerEvent(const IEventListener::Event& event);
+    void onGameMapsLayerEvent(const IEventListener::Event& event);
+    void onGameLevelLayerEvent(const IEventListener::Event& event);
+    void onComicsLayerEvent(const IEventListener::Event& event);
+    void onWeaponsLayerEvent(const IEventListener::Event& event);
     void onHelpLayerEvent(const IEventListener::Event& event);
     void onExitLayerEvent(const IEventListener::Event& event);
 
@@ -78,6 +101,12 @@ public:
     LoadingLayer* loadingLayer = nullptr;
     float loadProgress = 0.0f;
     MainLayer* mainLayer = nullptr;
+    GameMapsLayer* mapsLayer = nullptr;
+    GameLevelLayer* levelLayer = nullptr;
+    // The level chosen for the level battle, 0..99.
+    int currentLevel = 0;
+    ComicsLayer* comicsLayer = nullptr;
+    WeaponsLayer* weaponsLayer = nullptr;
     HelpLayer* helpLayer = nullptr;
     int currentScreen = kScreenSplash;
     eng::Node* currentLayer = nullptr;
@@ -88,6 +117,8 @@ private:
     template <class ScreenLayer>
     ScreenLayer* adopt(ScreenLayer* layer, void (GameScene::*handler)(const IEventListener::Event&));
     void showScreen(int screen, eng::Node* layer);
+    // Sets where the weapons screen was opened from, then shows it.
+    void showWeapons(int entryMode);
     void animLoadingTo(float percent);
     static void preloadEffects(std::span<const char* const> files);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/input/MenuItem.h"
 
 namespace eng {
@@ -15,6 +17,9 @@ public:
     static eng::Sprite* sprite(const char* file);
     // The same, with anchor and position set.
     static eng::Sprite* sprite(const char* file, const eng::Vec2& anchor, const eng::Vec2& position);
+    // Makes the sprite show the whole picture of another file; a picture
+    // that cannot be loaded leaves it drawing nothing.
+    static void setPicture(eng::Sprite* sprite, const std::string& file);
     // A button with a normal and a pressed picture.
     static eng::MenuItemSprite* button(const char* normal, const char* pressed, eng::MenuItem::Callback callback);
 

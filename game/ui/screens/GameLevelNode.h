@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Sprite.h"
+
+// One level in the level selection carousel: a frame around the level's
+// picture, with a lock over it while the level is closed.
+class GameLevelNode : public eng::Sprite {
+public:
+    static GameLevelNode* create();
+
+    bool init() override;
+    void setTaskImg(const std::string& file);
+    void setLockShow(bool show);
+
+    eng::Sprite* taskSprite = nullptr;
+    eng::Sprite* lockSprite = nullptr;
+
+private:
+    GameLevelNode() = default;
+};

@@ -1,0 +1,121 @@
+#include "ui/screens/GameMapsLayer.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/Res.h"
+#include "core/Utils.h"
+#include "engine/input/Menu.h"
+#include "engine/input/MenuItemSprite.h"
+#include "engine/scene/Sprite.h"
+#include "ui/framework/UiFactory.h"
+#include "ui/screens/MapItemNode.h"
+
+GameMapsLayer* GameMapsLayer::create() { return UiFactory::initialised(new GameMapsLayer()); }
+
+bool GameMapsLayer::init() {
+    if (!BaseUILayer::init()) return false;
+    touches.clear();
+    touchedIndex = -1;
+    eng::Sprite* background = UiFactory::sprite(Res::background::s_maps, {0.0f, 0.0f}, {0.0f, 0.0f});
+    addChild(background);
+    const struct {
+        const char* file;
+        eng::Vec2 position;
+    } bars[] = {
+        {Res::ui::s_top_bar_02, {400.0f, 447.0f}},
+        {Res::ui::s_bottom_bar_02, {400.0f, 22.0f}},
+        {Res::text::s_map_select, {400.0f, 450.0f}},
+    };
+    for (const auto& bar : bars) background->addChild(UiFactory::sprite(bar.file, {0.5f, 0.5f}, bar.position));
+
+    GameMap::checkInit();
+    for (int i = 0; i < GameMap::kCount; ++i) {
+        maps[i] = &GameMap::s_all[i];
+        mapItems[i] = MapItemNode::create();
+        mapItems[i]->setPosition(kTilePositions[i]);
+        background->addChild(mapItems[i]);
+    }
+
+    eng::MenuItemSprite* back = UiFactory::button(Res::ui::s_back_01, Res::ui::s_back_02,
+                                                  [this](eng::MenuItem* item) { onBackSelected(item); });
+    back->setPosition(52.0f, 453.0f);
+    eng::Menu* menu = eng::Menu::create({back});
+    menu->setPosition(0.0f, 0.0f);
+    background->addChild(menu);
+    return true;
+}
+
+void GameMapsLayer::onBeforeShow() {
+    touches.clear();
+    updateMapItemNodes();
+}
+
+void GameMapsLayer::onAfterShow() { setTouchEnabled(true); }
+
+void GameMapsLayer::onBeforeHide() { setTouchEnabled(false); }
+
+void GameMapsLayer::updateMapItemNodes() {
+    // The current map is the highest-numbered open one; the first map when
+    // every map is locked.
+    int current = 0;
+    for (int i = 0; i < GameMap::kCount; ++i) {
+        MapItemNode* tile = mapItems[i];
+        UiFactory::setPicture(tile->pictureSprite, maps[i]->picture);
+        UiFactory::setPicture(tile->nameSprite, maps[i]->namePicture);
+        tile->stopEffect();
+        tile->lockSprite->setVisible(maps[i]->locked);
+        if (!maps[i]->locked) current = i;
+    }
+    mapItems[current]->isCurrent = true;
+    mapItems[current]->startEffect();
+}
+
+void GameMapsLayer::touchUp() {
+    if (touchedIndex >= 0 && touchedIndex < GameMap::kCount) mapItems[touchedIndex]->setScale(1.0f);
+}
+
+bool GameMapsLayer::isTracked(int touchId) const {
+    return std::find(touches.begin(), touches.end(), touchId) != touches.end();
+}
+
+void GameMapsLayer::untrack(int touchId) { std::erase(touches, touchId); }
+
+bool GameMapsLayer::onTouchBegan(const eng::Touch& touch) {
+    if (!touches.empty()) return true;
+    touchedIndex = -1;
+    touches.push_back(touch.id);
+    for (int i = 0; i < GameMap::kCount; ++i) {
+        if (!Utils::isPointInNode(touch.location, mapItems[i])) continue;
+        touchedIndex = i;
+        // A locked tile does not react to the press.
+        if (!mapItems[i]->lockSprite->isVisible()) mapItems[i]->setScale(kPressedScale);
+        break;
+    }
+    return true;
+}
+
+void GameMapsLayer::onTouchEnded(const eng::Touch& touch) {
+    if (!isTracked(touch.id)) return;
+    if (touchedIndex != -1) {
+        if (Utils::isPointInNode(touch.location, mapItems[touchedIndex])) {
+            GameManager::sharedInstance()->playSound(Res::sound::s_click, false);
+            GameMap::checkInit();
+            GameMap* map = &GameMap::s_all[touchedIndex];
+            if (!map->locked) sendEvent(kEventMapChosen, map);
+        }
+        touchUp();
+    }
+    untrack(touch.id);
+}
+
+void GameMapsLayer::onTouchCancelled(const eng::Touch& touch) {
+    if (!isTracked(touch.id)) return;
+    if (touchedIndex != -1) touchUp();
+    untrack(touch.id);
+}
+
+void GameMapsLayer::onBackSelected(eng::MenuItem* /*item*/) {
+    GameManager::sharedInstance()->playSound(Res::sound::s_back, false);
+    sendEvent(kEventBack);
+}
