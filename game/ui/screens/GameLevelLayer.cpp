@@ -151,6 +151,16 @@ void GameLevelLayer::update(float /*dt*/) { updateItemScale(); }
 void GameLevelLayer::onAdjustFinish(float /*dt*/) {
     unscheduleUpdate();
     isAdjusting = false;
+    // The timer can fire a frame before the moves take their last step;
+    // the items end exactly where the snap sends them, so the centred level
+    // stands at full size and not a little shrunk.
+    const auto& items = itemLayer->children();
+    for (size_t i = 0; i < items.size() && i < snapEnds.size(); ++i) {
+        items[i]->stopAllActions();
+        items[i]->setPosition(snapEnds[i], items[i]->position().y);
+    }
+    snapEnds.clear();
+    updateItemScale();
 }
 
 bool GameLevelLayer::onTouchBegan(const eng::Touch& touch) {
@@ -224,8 +234,10 @@ void GameLevelLayer::snap() {
     }
     const auto& items = itemLayer->children();
     const float shift = centre() - items[target]->position().x;
+    snapEnds.clear();
     for (eng::Node* item : items) {
-        item->runAction(eng::MoveTo::create(kSnapSeconds, {item->position().x + shift, item->position().y}));
+        snapEnds.push_back(item->position().x + shift);
+        item->runAction(eng::MoveTo::create(kSnapSeconds, {snapEnds.back(), item->position().y}));
     }
     scheduleUpdate();
     scheduleOnce(&GameLevelLayer::onAdjustFinish, kSnapSeconds);

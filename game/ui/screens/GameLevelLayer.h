@@ -86,4 +86,7 @@ private:
     int snapTarget() const;
     void tapAt(const eng::Vec2& worldPoint);
     void stopTracking();
+
+    // Where the running snap puts each item.
+    std::vector<float> snapEnds;
 };

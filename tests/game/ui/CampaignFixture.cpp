@@ -1,0 +1,38 @@
+#include "game/ui/CampaignFixture.h"
+
+#include "battle/content/Bomb.h"
+#include "battle/content/Weapon.h"
+#include "core/CallJava.h"
+#include "core/GameLevel.h"
+#include "core/GameMap.h"
+#include "engine/platform/HostCall.h"
+#include "ui/dialogs/AlertLayer.h"
+
+void CampaignFixture::SetUp() {
+    UiFixture::SetUp();
+    GameMap::checkInit();
+    for (GameMap& map : GameMap::s_all) map.readAll();
+    for (GameLevel* level : GameLevel::copyAll()) level->readAll();
+    Weapon::initAllWeapons();
+    std::vector<Bomb*> bombs;
+    for (Bomb* bomb : Bomb::copyAll(bombs)) bomb->read();
+
+    eng::HostCall& host = eng::HostCall::instance();
+    host.registerMethod(CallJava::s_cls_NativeCallJava, CallJava::s_method_doLog, CallJava::s_sig_doLog,
+                        [this](const eng::HostCall::Arguments& a) { reports.push_back(std::get<int>(a[0])); });
+    host.registerMethod(CallJava::s_cls_NativeCallJava, CallJava::s_method_toast, CallJava::s_sig_toast,
+                        [this](const eng::HostCall::Arguments& a) { toasts.push_back(std::get<std::string>(a[0])); });
+}
+
+void CampaignFixture::TearDown() {
+    eng::HostCall::instance().unregisterAll();
+    UiFixture::TearDown();
+}
+
+std::vector<AlertLayer*> CampaignFixture::alertsOn(const eng::Node* parent) {
+    std::vector<AlertLayer*> found;
+    for (eng::Node* child : parent->children()) {
+        if (auto* alert = dynamic_cast<AlertLayer*>(child)) found.push_back(alert);
+    }
+    return found;
+}
