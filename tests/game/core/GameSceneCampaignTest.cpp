@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "core/CallJava.h"
+#include "core/GameLevel.h"
+#include "core/GameMap.h"
+#include "core/GameScene.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Scene.h"
+#include "game/ui/CampaignFixture.h"
+#include "ui/screens/ComicsLayer.h"
+#include "ui/screens/GameLevelLayer.h"
+#include "ui/screens/GameMapsLayer.h"
+#include "ui/screens/LoadingLayer.h"
+#include "ui/screens/MainLayer.h"
+#include "ui/screens/WeaponsLayer.h"
+
+namespace {
+
+using Pages = std::vector<std::pair<int, int>>;
+
+// The campaign rows of the screen flow, driven by the events the screens
+// send, from a main menu that is up.
+class GameSceneCampaignTest : public CampaignFixture {
+protected:
+    void SetUp() override {
+        CampaignFixture::SetUp();
+        eng::Director::instance().runWithScene(GameScene::scene());
+        game = GameScene::running();
+        ASSERT_NE(game, nullptr);
+        game->getMainLayer();
+        game->currentScreen = GameScene::kScreenMain;
+    }
+
+    Pages pages() const {
+        Pages result;
+        for (const Res::Page& page : game->pages) result.emplace_back(page.screen, page.param);
+        return result;
+    }
+    void chooseLevel(int index) {
+        game->getGameLevelLayer()->sendEvent(GameLevelLayer::kEventLevelChosen, &index);
+    }
+    int comicsLayers() const {
+        int count = 0;
+        for (eng::Node* child : game->children()) count += dynamic_cast<ComicsLayer*>(child) != nullptr;
+        return count;
+    }
+    WeaponsLayer* weapons() const { return game->weaponsLayer; }
+
+    GameScene* game = nullptr;
+};
+
+TEST_F(GameSceneCampaignTest, BeginReportsAndOpensTheMapsThenAMapItsLevels) {
+    game->mainLayer->sendEvent(MainLayer::kEventBegin);
+    EXPECT_EQ(reports, (std::vector<int>{CallJava::kReportMapsFromMainMenu}));
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenMaps);
+    EXPECT_FALSE(game->mainLayer->isVisible());
+    EXPECT_EQ(game->currentLayer, game->mapsLayer);
+
+    game->mapsLayer->sendEvent(GameMapsLayer::kEventMapChosen, &GameMap::s_all[0]);
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenLevels);
+    EXPECT_EQ(game->levelLayer->gameMap, &GameMap::s_all[0]);
+    EXPECT_FALSE(game->mapsLayer->isVisible());
+    EXPECT_TRUE(pages().empty());
+
+    game->levelLayer->sendEvent(GameLevelLayer::kEventBack);
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenMaps);
+    game->mapsLayer->sendEvent(GameMapsLayer::kEventBack);
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenMain);
+    EXPECT_TRUE(game->mainLayer->isVisible());
+}
+
+TEST_F(GameSceneCampaignTest, TheLevelChoosesTheEntryModeAndTheFirstGoesThroughTheComics) {
+    const struct {
+        int level;
+        int screen;
+        int entryMode;
+    } cases[] = {{1, GameScene::kScreenWeapons, 1}, {5, GameScene::kScreenWeapons, 2}, {99, GameScene::kScreenWeapons, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        chooseLevel(c.level);
+        EXPECT_EQ(game->currentLevel, c.level);
+        EXPECT_EQ(game->currentScreen, c.screen);
+        EXPECT_EQ(weapons()->entryMode, c.entryMode);
+        EXPECT_TRUE(weapons()->isVisible());
+        EXPECT_EQ(pages(), (Pages{{4, 0}}));
+        weapons()->sendEvent(WeaponsLayer::kEventBack);
+        EXPECT_EQ(game->currentScreen, GameScene::kScreenLevels);
+        EXPECT_TRUE(pages().empty());
+    }
+    EXPECT_EQ(comicsLayers(), 0);
+}
+
+TEST_F(GameSceneCampaignTest, LevelZeroShowsANewIntroEveryTimeAndBothEndingsLeadToTheWeapons) {
+    for (int ending : {ComicsLayer::kEventFinished, ComicsLayer::kEventSkipped}) {
+        SCOPED_TRACE(ending);
+        chooseLevel(0);
+        EXPECT_EQ(game->currentScreen, GameScene::kScreenComics);
+        ASSERT_NE(game->comicsLayer, nullptr);
+        EXPECT_EQ(comicsLayers(), 1);
+        EXPECT_EQ(pages(), (Pages{{4, 0}}));
+        game->comicsLayer->sendEvent(ending);
+        EXPECT_EQ(game->comicsLayer, nullptr);
+        EXPECT_EQ(comicsLayers(), 0);
+        EXPECT_EQ(game->currentScreen, GameScene::kScreenWeapons);
+        EXPECT_EQ(weapons()->entryMode, 2);
+        EXPECT_EQ(pages(), (Pages{{4, 0}}));
+        weapons()->sendEvent(WeaponsLayer::kEventBack);
+    }
+}
+
+TEST_F(GameSceneCampaignTest, BeginBattleFromLevelSelectionWaitsOnTheLoadingScreen) {
+    chooseLevel(5);
+    weapons()->sendEvent(WeaponsLayer::kEventBeginBattle);
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenLoading);
+    EXPECT_EQ(pages(), (Pages{{4, 0}, {5, 0}}));
+    EXPECT_FALSE(weapons()->isVisible());
+    EXPECT_TRUE(game->loadingLayer->isVisible());
+}
+
+TEST_F(GameSceneCampaignTest, TheMainMenusWeaponsButtonOnlyBrowses) {
+    game->mainLayer->sendEvent(MainLayer::kEventWeapons);
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenWeapons);
+    EXPECT_EQ(weapons()->entryMode, WeaponsLayer::kEntryBrowse);
+    EXPECT_EQ(pages(), (Pages{{2, 0}}));
+    weapons()->sendEvent(WeaponsLayer::kEventBack);
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenMain);
+    EXPECT_TRUE(game->mainLayer->isVisible());
+    EXPECT_TRUE(pages().empty());
+}
+
+TEST_F(GameSceneCampaignTest, OpenEndlessGoesThroughTheWeaponsToItsLoading) {
+    GameLevel::get(GameScene::kEndlessUnlockLevel)->locked = false;
+    game->mainLayer->sendEvent(MainLayer::kEventEndless);
+    EXPECT_EQ(reports, (std::vector<int>{CallJava::kReportEndlessPressed}));
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenWeapons);
+    EXPECT_EQ(weapons()->entryMode, 2);
+    EXPECT_EQ(pages(), (Pages{{2, 0}}));
+    weapons()->sendEvent(WeaponsLayer::kEventBeginBattle);
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenLoading);
+    EXPECT_EQ(pages(), (Pages{{2, 0}, {5, 1}}));
+}
+
+TEST_F(GameSceneCampaignTest, WeaponsEventsWithNoPageChangeNothing) {
+    game->getWeaponsLayer()->sendEvent(WeaponsLayer::kEventBack);
+    game->getWeaponsLayer()->sendEvent(WeaponsLayer::kEventBeginBattle);
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenMain);
+    EXPECT_TRUE(pages().empty());
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/content/Bomb.h"
+#include "battle/content/Weapon.h"
+#include "core/GameManager.h"
+#include "core/Res.h"
+#include "engine/input/MenuItemSprite.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/UserDefaults.h"
+#include "game/ui/CampaignFixture.h"
+#include "ui/dialogs/AlertLayer.h"
+#include "ui/framework/MyScrollView.h"
+#include "ui/screens/WeaponNameNode.h"
+#include "ui/screens/WeaponsLayer.h"
+
+namespace {
+
+class WeaponsScreenTest : public CampaignFixture {
+protected:
+    static constexpr int kUzi = 1;
+    static constexpr int kMp5 = 2;
+    static constexpr int kDesertEagle = 4;
+    static constexpr int kRocket = 10;
+
+    void SetUp() override {
+        CampaignFixture::SetUp();
+        Res::str::checkInit();
+        weapons = listenTo(WeaponsLayer::create(), recorder);
+        ASSERT_NE(weapons, nullptr);
+        scene->addChild(weapons);
+    }
+
+    void showIn(int entryMode) {
+        weapons->hide();
+        weapons->entryMode = entryMode;
+        weapons->show();
+        runFrames(1);
+        recorder.events.clear();
+    }
+    eng::Vec2 rowCentre(int entry) const {
+        const WeaponNameNode* row = weapons->rowOf(entry);
+        return row->convertToWorldSpace({row->contentSize().width / 2.0f, row->contentSize().height / 2.0f});
+    }
+    void tapRow(int entry) { tap(rowCentre(entry)); }
+    bool rowFocused(int entry) const { return weapons->rowOf(entry)->focusSprite->isVisible(); }
+    // Presses the unlock button, then the buy alert's positive button.
+    void buySelected() {
+        tapItem(weapons->unlockButton);
+        runSeconds(0.4);
+        const auto alerts = alertsOn(weapons);
+        ASSERT_EQ(alerts.size(), 1u);
+        tapItem(alerts[0]->positiveItem);
+        runSeconds(0.4);
+    }
+
+    WeaponsLayer* weapons = nullptr;
+    EventRecorder recorder;
+};
+
+TEST_F(WeaponsScreenTest, TheListReadsTheTenGunsThenTheRocketAndTheNuclearBomb) {
+    showIn(2);
+    ASSERT_EQ(weapons->entries.size(), 12u);
+    const auto& rows = weapons->sideBar->getContainer()->children();
+    ASSERT_EQ(rows.size(), 12u);
+    for (int entry = 0; entry < 12; ++entry) {
+        SCOPED_TRACE(entry);
+        const WeaponNameNode* row = weapons->rowOf(entry);
+        EXPECT_EQ(row, rows[11 - entry]) << "stacked from the bottom";
+        EXPECT_FLOAT_EQ(row->position().y, 47.0f * static_cast<float>(11 - entry));
+        const std::string picture = entry < 10 ? Weapon::getWeapon(entry)->namePicture
+                                               : Bomb::getBomb(entry - 10)->shopPicture;
+        EXPECT_TRUE(shows(row, picture.c_str()));
+        const bool locked = entry == kUzi || entry == kMp5 || entry == kDesertEagle;
+        EXPECT_EQ(row->lockSprite->isVisible(), locked);
+        EXPECT_EQ(row->equipSprite->isVisible(), entry == 0);
+    }
+}
+
+TEST_F(WeaponsScreenTest, TheBeginButtonShowsOnlyOnTheWayIntoABattle) {
+    for (int mode = 0; mode <= 4; ++mode) {
+        showIn(mode);
+        EXPECT_EQ(weapons->beginBattleButton->isVisible(), mode != WeaponsLayer::kEntryBrowse) << mode;
+    }
+}
+
+TEST_F(WeaponsScreenTest, WithNoUsableGunInHandTheFirstIsEquipped) {
+    Weapon::changeUsedWeapon(Weapon::getWeapon(kDesertEagle));  // in hand but not owned
+    showIn(2);
+    EXPECT_TRUE(Weapon::getWeapon(0)->used);
+    EXPECT_FALSE(Weapon::getWeapon(kDesertEagle)->used);
+    EXPECT_EQ(weapons->selectedIndex, 0);
+    EXPECT_TRUE(rowFocused(0));
+    EXPECT_EQ(eng::UserDefaults::instance().getBool("weapon_0_used", false), true);
+}
+
+TEST_F(WeaponsScreenTest, TheListScrollsToTheHalfThatHoldsTheGunInHand) {
+    const struct {
+        int gun;
+        float offset;
+    } cases[] = {{0, -282.0f}, {5, -282.0f}, {6, 0.0f}, {9, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gun);
+        Weapon::changeUsedWeapon(Weapon::getWeapon(c.gun));
+        showIn(2);
+        EXPECT_EQ(weapons->selectedIndex, c.gun);
+        EXPECT_FLOAT_EQ(weapons->sideBar->getContentOffset().y, c.offset);
+    }
+}
+
+TEST_F(WeaponsScreenTest, SelectingAnOwnedGunEquipsItAndMovesTheMark) {
+    showIn(2);
+    tapRow(3);
+    EXPECT_EQ(weapons->selectedIndex, 3);
+    EXPECT_TRUE(Weapon::getWeapon(3)->used);
+    EXPECT_FALSE(Weapon::getWeapon(0)->used);
+    EXPECT_TRUE(weapons->rowOf(3)->equipSprite->isVisible());
+    EXPECT_FALSE(weapons->rowOf(0)->equipSprite->isVisible());
+    EXPECT_TRUE(rowFocused(3));
+    EXPECT_FALSE(rowFocused(0));
+    EXPECT_TRUE(shows(weapons->detailSprite, Weapon::getWeapon(3)->detailPicture.c_str()));
+    EXPECT_EQ(weapons->powerLabel->string(),
+              std::string(Res::str::getStr(Res::str::s_labelPower)) + " " + Weapon::getWeapon(3)->powerText);
+    EXPECT_EQ(effectPlays(Res::sound::s_click), 1);
+
+    tapRow(3);
+    EXPECT_EQ(effectPlays(Res::sound::s_click), 1) << "the selected row again: not even a click";
+}
+
+TEST_F(WeaponsScreenTest, APressOnOneRowAndAReleaseOnAnotherSelectsNothing) {
+    showIn(2);
+    driver->touchDown(1, rowCentre(3));
+    runFrames(1);
+    driver->touchMove(1, rowCentre(3) + eng::Vec2{0.0f, -5.0f});
+    driver->touchUp(1, rowCentre(3) + eng::Vec2{0.0f, -30.0f});  // lands on row 4 after a small move
+    runFrames(2);
+    EXPECT_EQ(weapons->selectedIndex, 0);
+    EXPECT_EQ(weapons->pressedChild, -1);
+    EXPECT_EQ(effectPlays(Res::sound::s_click), 0);
+}
+
+TEST_F(WeaponsScreenTest, ALockedGunShowsWithoutBeingEquipped) {
+    const struct {
+        int gun;
+        bool unlockButton;
+    } cases[] = {{kUzi, true}, {kMp5, true}, {kDesertEagle, false}};
+    showIn(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gun);
+        tapRow(c.gun);
+        EXPECT_EQ(weapons->selectedIndex, c.gun);
+        EXPECT_TRUE(weapons->detailLock->isVisible());
+        EXPECT_EQ(weapons->unlockButton->isVisible(), c.unlockButton);
+        EXPECT_TRUE(Weapon::getWeapon(0)->used);
+        EXPECT_FALSE(Weapon::getWeapon(c.gun)->used);
+    }
+}
+
+TEST_F(WeaponsScreenTest, TheRocketShowsItsPictureTextAndCount) {
+    Bomb::getBomb(Bomb::kRocket)->count = 7;
+    Weapon::changeUsedWeapon(Weapon::getWeapon(9));  // the lower half, where the bombs are
+    showIn(2);
+    tapRow(kRocket);
+    EXPECT_EQ(weapons->selectedIndex, kRocket);
+    const Bomb* rocket = Bomb::getBomb(Bomb::kRocket);
+    EXPECT_TRUE(shows(weapons->detailSprite, rocket->shopImage.c_str()));
+    EXPECT_TRUE(weapons->bombIntroLabel->isVisible());
+    EXPECT_EQ(weapons->bombIntroLabel->string(), rocket->introText);
+    EXPECT_EQ(weapons->remainLabel->string(), std::string(Res::str::getStr(Res::str::s_labelRemainNum)) + " 7");
+    for (const eng::Node* hidden : {static_cast<const eng::Node*>(weapons->powerLabel),
+                                    static_cast<const eng::Node*>(weapons->markFirst),
+                                    static_cast<const eng::Node*>(weapons->detailLock),
+                                    static_cast<const eng::Node*>(weapons->unlockButton)}) {
+        EXPECT_FALSE(hidden->isVisible());
+    }
+    EXPECT_TRUE(Weapon::getWeapon(9)->used) << "a bomb is only shown";
+}
+
+TEST_F(WeaponsScreenTest, BuyingWithExactlyThePriceLeavesNoGold) {
+    GameManager::sharedInstance()->setGolden(5000);
+    showIn(2);
+    tapRow(kUzi);
+    buySelected();
+    const Weapon* uzi = Weapon::getWeapon(kUzi);
+    EXPECT_FALSE(uzi->locked);
+    EXPECT_TRUE(uzi->used);
+    EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 0);
+    EXPECT_EQ(eng::UserDefaults::instance().getInt("golden", -1), 0);
+    EXPECT_FALSE(eng::UserDefaults::instance().getBool("weapon_1_locked", true));
+    EXPECT_EQ(weapons->goldLabel->string(), "0");
+    EXPECT_FALSE(weapons->unlockButton->isVisible());
+    EXPECT_FALSE(weapons->detailLock->isVisible());
+    EXPECT_TRUE(weapons->rowOf(kUzi)->equipSprite->isVisible());
+    EXPECT_FALSE(weapons->rowOf(kUzi)->lockSprite->isVisible());
+    EXPECT_EQ(toasts, (std::vector<std::string>{Res::str::getStr(Res::str::s_buySuccess)}));
+    EXPECT_TRUE(alertsOn(weapons).empty());
+}
+
+TEST_F(WeaponsScreenTest, TooLittleGoldShowsTheAlertAndSpendsNothing) {
+    GameManager::sharedInstance()->setGolden(14999);
+    showIn(2);
+    tapRow(kMp5);
+    tapItem(weapons->unlockButton);
+    runSeconds(0.4);
+    auto alerts = alertsOn(weapons);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0]->messageLabel->string(), Weapon::getWeapon(kMp5)->buyText);
+    tapItem(alerts[0]->positiveItem);
+    runSeconds(0.4);
+    alerts = alertsOn(weapons);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0]->messageLabel->string(), Res::str::getStr(Res::str::s_notEnoughGolden));
+    EXPECT_NE(alerts[0]->negativeItem, nullptr);
+    EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 14999);
+    EXPECT_TRUE(Weapon::getWeapon(kMp5)->locked);
+    EXPECT_TRUE(Weapon::getWeapon(0)->used);
+    EXPECT_TRUE(toasts.empty());
+    tapItem(alerts[0]->negativeItem);
+    runSeconds(0.1);
+    EXPECT_TRUE(alertsOn(weapons).empty());
+}
+
+TEST_F(WeaponsScreenTest, TheBuyAlertsNegativeButtonBuysNothing) {
+    GameManager::sharedInstance()->setGolden(20000);
+    showIn(2);
+    tapRow(kUzi);
+    tapItem(weapons->unlockButton);
+    runSeconds(0.4);
+    tapItem(alertsOn(weapons)[0]->negativeItem);
+    runSeconds(0.4);
+    EXPECT_TRUE(Weapon::getWeapon(kUzi)->locked);
+    EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 20000);
+    EXPECT_TRUE(alertsOn(weapons).empty());
+}
+
+TEST_F(WeaponsScreenTest, BackAndBeginSendTheirEvents) {
+    showIn(2);
+    tapItem(weapons->beginBattleButton);
+    tap({52.0f, 453.0f});
+    EXPECT_EQ(recorder.ids(), (std::vector<int>{WeaponsLayer::kEventBeginBattle, WeaponsLayer::kEventBack}));
+    EXPECT_EQ(effectPlays(Res::sound::s_click), 2);
+}
+
+}  // namespace
