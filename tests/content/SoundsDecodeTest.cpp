@@ -1,5 +1,6 @@
 // Every effect and music track decodes with the audio library the game uses
-// and is audible: not silent, not clipped flat.
+// and is audible: not silent, not clipped flat, at the loudness the manifest
+// gives it, and an effect starts the moment it is played.
 #include "Manifest.h"
 
 #include <SDL.h>
@@ -7,10 +8,48 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <complex>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace {
+
+constexpr int kRate = 22050;
+
+const contentgen::Manifest& manifest() {
+    static const contentgen::Manifest loaded = [] {
+        std::string error;
+        auto m = contentgen::Manifest::readFile(std::string(LASTWALL_SOURCE_DIR) + "/content/manifest.txt", error);
+        if (!m) throw std::runtime_error(error);
+        return *m;
+    }();
+    return loaded;
+}
+
+// The samples of a sound as the game's mixer decodes it (mono, 22050 Hz).
+std::vector<std::int16_t> decoded(const std::string& file) {
+    Mix_Chunk* chunk = Mix_LoadWAV((std::string(LASTWALL_CONTENT_DIR) + "/" + file).c_str());
+    if (chunk == nullptr) return {};
+    const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+    std::vector<std::int16_t> result(samples, samples + chunk->alen / sizeof(std::int16_t));
+    Mix_FreeChunk(chunk);
+    return result;
+}
+
+// The RMS of the loudest 50 ms, in dB below full scale.
+double loudnessDb(const std::vector<std::int16_t>& samples) {
+    const std::size_t window = kRate / 20;
+    double sum = 0, loudest = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double s = samples[i] / 32768.0;
+        sum += s * s;
+        if (i >= window) sum -= (samples[i - window] / 32768.0) * (samples[i - window] / 32768.0);
+        loudest = std::max(loudest, sum);
+    }
+    return 10 * std::log10(std::max(1e-20, loudest / window));
+}
 
 class SoundsDecodeTest : public testing::Test {
 protected:
@@ -28,14 +67,62 @@ protected:
     }
 };
 
+// The sound's average spectrum in third-octave bands from 60 Hz up, in dB
+// relative to its loudest band: its timbre, whatever its loudness.
+std::vector<double> spectrumDb(const std::vector<std::int16_t>& samples) {
+    constexpr std::size_t kSize = 1024;
+    std::vector<double> power(kSize / 2, 0.0);
+    for (std::size_t start = 0; start + kSize <= samples.size(); start += kSize / 2) {
+        std::vector<std::complex<double>> x(kSize);
+        for (std::size_t i = 0; i < kSize; ++i) {
+            const double hann = 0.5 - 0.5 * std::cos(2 * M_PI * i / kSize);
+            x[i] = samples[start + i] / 32768.0 * hann;
+        }
+        // Radix-2 FFT, in place.
+        for (std::size_t i = 1, j = 0; i < kSize; ++i) {
+            std::size_t bit = kSize >> 1;
+            for (; j & bit; bit >>= 1) j ^= bit;
+            j ^= bit;
+            if (i < j) std::swap(x[i], x[j]);
+        }
+        for (std::size_t length = 2; length <= kSize; length <<= 1) {
+            const std::complex<double> step = std::polar(1.0, -2 * M_PI / length);
+            for (std::size_t i = 0; i < kSize; i += length) {
+                std::complex<double> w = 1;
+                for (std::size_t k = 0; k < length / 2; ++k, w *= step) {
+                    const std::complex<double> a = x[i + k], b = x[i + k + length / 2] * w;
+                    x[i + k] = a + b;
+                    x[i + k + length / 2] = a - b;
+                }
+            }
+        }
+        for (std::size_t k = 0; k < kSize / 2; ++k) power[k] += std::norm(x[k]);
+    }
+    std::vector<double> bands;
+    for (double low = 60; low * 1.26 < kRate / 2.0; low *= 1.26) {
+        double sum = 1e-20;
+        for (std::size_t k = 0; k < kSize / 2; ++k) {
+            const double hz = k * double(kRate) / kSize;
+            if (hz >= low && hz < low * 1.26) sum += power[k];
+        }
+        bands.push_back(10 * std::log10(sum));
+    }
+    const double loudest = *std::max_element(bands.begin(), bands.end());
+    for (double& band : bands) band = std::max(band - loudest, -40.0);
+    return bands;
+}
+
+double meanDifference(const std::vector<double>& a, const std::vector<double>& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) sum += std::fabs(a[i] - b[i]);
+    return sum / a.size();
+}
+
 }  // namespace
 
 TEST_F(SoundsDecodeTest, EveryEffectDecodesAndIsAudible) {
-    std::string error;
-    const auto manifest = contentgen::Manifest::readFile(std::string(LASTWALL_SOURCE_DIR) + "/content/manifest.txt", error);
-    ASSERT_TRUE(manifest) << error;
     int effects = 0;
-    for (const contentgen::AudioEntry& audio : manifest->audio()) {
+    for (const contentgen::AudioEntry& audio : manifest().audio()) {
         const std::string path = std::string(LASTWALL_CONTENT_DIR) + "/" + audio.file;
         if (audio.music) {
             Mix_Music* music = Mix_LoadMUS(path.c_str());
@@ -53,10 +140,59 @@ TEST_F(SoundsDecodeTest, EveryEffectDecodesAndIsAudible) {
             peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
             if (std::abs(static_cast<int>(samples[i])) >= 32767) ++atFullScale;
         }
-        EXPECT_GT(peak, 8000) << audio.file << " is nearly silent";
+        // The quietest, the clicks, are mixed 22 dB under full scale.
+        EXPECT_GT(peak, 3000) << audio.file << " is nearly silent";
         EXPECT_LT(atFullScale, count / 100 + 1) << audio.file << " is clipped";
         Mix_FreeChunk(chunk);
         ++effects;
     }
     EXPECT_EQ(effects, 23);
+}
+
+TEST_F(SoundsDecodeTest, EveryEffectIsAudibleWithin5MsOfItsFirstSample) {
+    for (const contentgen::AudioEntry& audio : manifest().audio()) {
+        if (audio.music) continue;
+        const std::vector<std::int16_t> samples = decoded(audio.file);
+        ASSERT_FALSE(samples.empty()) << audio.file << ": " << Mix_GetError();
+        // Audible: 40 dB under full scale.
+        const auto first = std::find_if(samples.begin(), samples.end(), [](std::int16_t s) { return std::abs(s) >= 328; });
+        const double startMs = 1000.0 * static_cast<double>(first - samples.begin()) / kRate;
+        EXPECT_LE(startMs, 5.0) << audio.file << " starts late";
+    }
+}
+
+TEST_F(SoundsDecodeTest, EverySoundIsAsLoudAsTheManifestSays) {
+    for (const contentgen::AudioEntry& audio : manifest().audio()) {
+        const std::vector<std::int16_t> samples = decoded(audio.file);
+        ASSERT_FALSE(samples.empty()) << audio.file << ": " << Mix_GetError();
+        EXPECT_NEAR(loudnessDb(samples), audio.loudnessDb, 1.0) << audio.file;
+    }
+    // The mix by role: the shots and blasts that carry a battle sit well
+    // above the coins and clicks that come with them.
+    const auto target = [](const std::string& file) {
+        for (const contentgen::AudioEntry& audio : manifest().audio()) {
+            if (audio.file == file) return audio.loudnessDb;
+        }
+        return 0.0;
+    };
+    for (const char* battle : {"sound/light_machine_gun.mp3", "sound/bomb0.mp3", "sound/sound_hells_messager_skill_2.mp3"}) {
+        for (const char* under : {"sound/golden.mp3", "sound/jinBiChuan.mp3", "sound/click.mp3"}) {
+            EXPECT_GE(target(battle) - target(under), 6.0) << battle << " against " << under;
+        }
+    }
+}
+
+// Each effect is recognisable on its own: no two share a timbre.
+TEST_F(SoundsDecodeTest, NoTwoEffectsShareASpectrum) {
+    std::vector<std::pair<std::string, std::vector<double>>> spectra;
+    for (const contentgen::AudioEntry& audio : manifest().audio()) {
+        if (!audio.music) spectra.emplace_back(audio.file, spectrumDb(decoded(audio.file)));
+    }
+    for (std::size_t i = 0; i < spectra.size(); ++i) {
+        for (std::size_t j = i + 1; j < spectra.size(); ++j) {
+            // One recipe mixed to two loudnesses differs by 0.03 dB a band.
+            EXPECT_GT(meanDifference(spectra[i].second, spectra[j].second), 2.5)
+                << spectra[i].first << " sounds like " << spectra[j].first;
+        }
+    }
 }

@@ -150,12 +150,14 @@ void Generator::planSheets() {
 
 void Generator::planAudio() {
     for (const AudioEntry& audio : m_manifest.audio()) {
-        m_jobs.push_back(Job{audio.file, hashText(audio.file, m_audioHash), [this, audio](std::string& error) {
+        const std::uint64_t hash = hashText(audio.file + std::to_string(audio.loudnessDb), m_audioHash);
+        m_jobs.push_back(Job{audio.file, hash, [this, audio](std::string& error) {
             std::optional<Track> track = audio.music ? synthesizeMusic(audio.file) : synthesizeEffect(audio.file);
             if (!track) {
                 error = audio.file + ": no sound recipe has this name (add one to tools/contentgen/audio/)";
                 return false;
             }
+            track->setLoudness(audio.loudnessDb);
             std::vector<unsigned char> mp3 = encodeMp3(*track, audio.music ? 96 : 64, error);
             const std::string path = out(audio.file);
             if (mp3.empty() || !ensureParent(path, error)) return false;

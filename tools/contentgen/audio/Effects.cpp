@@ -44,10 +44,16 @@ Track golden() {
     return t;
 }
 
+// A shower of coins pouring out: many small glassy clinks (an inharmonic
+// ratio, unlike the single coin's bell) over a glitter of high noise.
 Track coinShower() {
-    Track t(kRate, 1.2);
+    Track t(kRate, 1.3);
     Rng rng("jinBiChuan");
-    for (int i = 0; i < 9; ++i) coin(t, i * 0.085, rng.range(0.85, 1.25));
+    for (int i = 0; i < 26; ++i) {
+        const double at = i == 0 ? 0 : rng.range(0, 1.0);
+        t.fm(at, 0.16, rng.range(2400, 4200), 3.73, 0.9, hit(0.04, 0.03), rng.range(0.18, 0.3));
+    }
+    t.bandNoise(0, 1.2, 6500, 5000, 4.0, swell(0.003, 0.6, 0.3), 0.25, rng);
     return t;
 }
 
@@ -79,29 +85,59 @@ Track rocketWhoosh(const std::string& seed, double length, double pitch) {
     return t;
 }
 
-Track explosion(const std::string& seed, double length, double depth) {
-    Track t(kRate, length);
-    Rng rng(seed);
-    t.noise(0, length, 5000, 150, swell(0.003, length * 0.3, length * 0.3), 1.0, rng);
-    t.tone(0, length * 0.7, 90 * depth, 28 * depth, Wave::Sine, swell(0.003, length * 0.3, 0.1), 1.0);
-    t.noise(0.05, length * 0.8, 600, 80, swell(0.05, length * 0.4, length * 0.3), 0.6, rng);  // rumble
+// The bombardments that accompany a bomb from the moment it is launched: the
+// battle keeps one on for 4.2 s (6.2 s for the second). Each has its own
+// voice: close heavy guns, a long carpet that rolls away, or a salvo of
+// whistling rockets. The first blast comes at once.
+Track heavyGuns() {
+    Track t(kRate, 4.0);
+    Rng rng("bomb0");
+    for (int i = 0; i < 4; ++i) {
+        const double at = i * 0.85 + (i ? rng.range(-0.1, 0.1) : 0);
+        t.tone(at, 1.1, 70, 24, Wave::Sine, swell(0.002, 0.35, 0.2), 1.0);
+        t.noise(at, 1.3, 2200, 90, swell(0.002, 0.4, 0.4), 0.9, rng);
+    }
+    t.noise(0.2, 3.8, 300, 50, swell(0.3, 2.0, 1.0), 0.35, rng);  // the ground shaking
     return t;
 }
 
-// The bombardment that accompanies a bomb from the moment it is launched: the
-// battle keeps it on for 4.2 s (6.2 s for the second), so it is a roll of
-// blasts, near then farther, over a rumble that dies away.
-Track bombardment(const std::string& seed, double length, int blasts) {
-    Track t(kRate, length);
-    Rng rng(seed);
-    for (int i = 0; i < blasts; ++i) {
-        const double at = 0.15 + i * (length - 1.8) / std::max(1, blasts - 1) + rng.range(-0.1, 0.1);
-        const double loud = 1.0 - 0.6 * i / std::max(1, blasts - 1);
-        const double size = rng.range(0.8, 1.2);
-        t.noise(at, 1.2, 5000 * size, 150, swell(0.003, 0.35, 0.3), loud, rng);
-        t.tone(at, 0.8, 90 * size, 28, Wave::Sine, swell(0.003, 0.3, 0.1), loud);
+Track carpet() {
+    Track t(kRate, 6.0);
+    Rng rng("bomb1");
+    for (int i = 0; i < 7; ++i) {
+        const double at = i * 0.7 + (i ? rng.range(-0.1, 0.1) : 0);
+        const double near = 1.0 - 0.75 * i / 6.0;  // farther and duller as it rolls away
+        t.noise(at, 1.2, 5000 * near + 600, 120, swell(0.002, 0.35, 0.3), near, rng);
+        t.tone(at, 0.8, 90 * (0.7 + 0.3 * near), 30, Wave::Sine, swell(0.002, 0.3, 0.1), near);
     }
-    t.noise(0.1, length - 0.1, 400, 60, swell(0.4, length * 0.5, length * 0.3), 0.5, rng);  // rumble
+    t.noise(0.1, 5.9, 400, 60, swell(0.4, 3.0, 1.5), 0.5, rng);
+    return t;
+}
+
+Track rocketSalvo() {
+    Track t(kRate, 4.0);
+    Rng rng("bomb2");
+    for (int i = 0; i < 3; ++i) {
+        const double whistle = i * 1.1, blast = whistle + 0.45;
+        t.tone(whistle, 0.45, 2200, 800, Wave::Sine, swell(0.002, 1.0, 0.02), 0.35, 9, 0.01);
+        t.noise(blast, 0.5, 9000, 1200, hit(0.08, 0.1), 1.0, rng);  // a bright crack
+        t.tone(blast, 0.35, 220, 90, Wave::Square, hit(0.08), 0.4);
+        t.bandNoise(blast + 0.05, 0.6, 1800, 500, 1.5, hit(0.18, 0.2), 0.5, rng);
+    }
+    return t;
+}
+
+// A rocket striking home: a hard crack, a clang of the casing and the
+// rattle of debris coming down, short and dry (no bombardment's rumble).
+Track rocketImpact() {
+    Track t(kRate, 0.9);
+    Rng rng("skill_2");
+    t.noise(0, 0.12, 10000, 2500, hit(0.025), 1.0, rng);
+    t.tone(0, 0.3, 150, 55, Wave::Sine, hit(0.08), 0.9);
+    t.fm(0.005, 0.5, 620, 1.41, 3.5, hit(0.12, 0.1), 0.35);
+    for (int i = 0; i < 10; ++i) {
+        t.bandNoise(rng.range(0.12, 0.75), 0.04, rng.range(1800, 4000), 1500, 5.0, hit(0.01), rng.range(0.2, 0.45), rng);
+    }
     return t;
 }
 
@@ -114,10 +150,17 @@ Track nuclearLaunch() {
     return t;
 }
 
+// The nuclear blast: a white flash of hiss, a sub-bass blow felt more than
+// heard, then the long low roar of the fireball crackling as it climbs.
 Track nuclearImpact() {
-    Track t = explosion("sound_terminator_skill_2", 2.6, 0.7);
-    Rng rng("shock");
-    t.bandNoise(0.15, 2.2, 1500, 120, 0.8, swell(0.08, 0.9, 0.6), 0.6, rng);  // the shock wave
+    Track t(kRate, 2.6);
+    Rng rng("sound_terminator_skill_2");
+    t.noise(0, 0.25, 10000, 5000, hit(0.06, 0.1), 0.7, rng);
+    t.tone(0, 2.0, 45, 18, Wave::Sine, swell(0.004, 0.9, 0.4), 1.0);
+    t.bandNoise(0.05, 2.5, 260, 90, 0.7, swell(0.25, 1.4, 0.8), 1.0, rng);
+    for (int i = 0; i < 16; ++i) {
+        t.bandNoise(rng.range(0.3, 2.2), 0.03, rng.range(2500, 4500), 2000, 6.0, hit(0.008), rng.range(0.15, 0.3), rng);
+    }
     return t;
 }
 
@@ -175,7 +218,7 @@ Track cryForHelp(bool drawnOut) {
     }
     Track t(kRate, drawnOut ? 2.1 : 1.1);
     Rng rng(drawnOut ? "rocket3" : "rocket2");
-    for (const auto& [delay, level] : {std::pair{0.05, 1.0}, std::pair{0.17, 0.3}}) {
+    for (const auto& [delay, level] : {std::pair{0.04, 1.0}, std::pair{0.16, 0.3}}) {
         t.bandNoise(delay - 0.04, 0.05, 4200, 3600, 4.0, hit(0.02), 0.12 * level, rng);  // the "j" hiss
         t.voice(delay, keys, 0.25, 0.5 * level, rng);
     }
@@ -200,9 +243,10 @@ Track defeat() {
     const int melody[] = {67, 66, 65, 64};
     for (int i = 0; i < 4; ++i) {
         const double length = i == 3 ? 1.3 : 0.45;
-        t.tone(i * 0.42, length, noteHz(melody[i] - 12), noteHz(melody[i] - 12) * (i == 3 ? 0.94 : 1.0), Wave::Saw,
-               swell(0.03, 1.0, 0.15), 0.35, 5, i == 3 ? 0.02 : 0.0);
-        t.fm(i * 0.42, length, noteHz(melody[i] - 24), 1.0, 1.5, swell(0.03, 1.0, 0.15), 0.3);
+        // A muted horn, unlike the groan of a dying zombie.
+        t.fm(i * 0.42, length, noteHz(melody[i]), 1.0, 2.5, swell(0.004, 1.0, 0.15), 0.35);
+        t.tone(i * 0.42, length, noteHz(melody[i] - 12), noteHz(melody[i] - 12) * (i == 3 ? 0.94 : 1.0), Wave::Triangle,
+               swell(0.004, 1.0, 0.15), 0.3, 5, i == 3 ? 0.02 : 0.0);
     }
     return t;
 }
@@ -241,10 +285,10 @@ const std::map<std::string, std::function<Track()>>& recipes() {
         {"sound/rocket3.mp3", [] { return cryForHelp(true); }},
         {"sound/boss_missile.mp3", gunshipVolley},
         {"sound/sound_hells_messager_skill_1.mp3", [] { return rocketWhoosh("skill_1", 0.6, 1.2); }},
-        {"sound/bomb0.mp3", [] { return bombardment("bomb0", 4.0, 4); }},
-        {"sound/bomb1.mp3", [] { return bombardment("bomb1", 6.0, 6); }},
-        {"sound/bomb2.mp3", [] { return bombardment("bomb2", 4.0, 3); }},
-        {"sound/sound_hells_messager_skill_2.mp3", [] { return explosion("skill_2", 1.1, 1.1); }},
+        {"sound/bomb0.mp3", heavyGuns},
+        {"sound/bomb1.mp3", carpet},
+        {"sound/bomb2.mp3", rocketSalvo},
+        {"sound/sound_hells_messager_skill_2.mp3", rocketImpact},
         {"sound/sound_terminator_skill_1.mp3", nuclearLaunch},
         {"sound/sound_terminator_skill_2.mp3", nuclearImpact},
         {"sound/boss_bullet.mp3", missileLaunch},
@@ -263,9 +307,7 @@ const std::map<std::string, std::function<Track()>>& recipes() {
 std::optional<Track> synthesizeEffect(const std::string& file) {
     auto recipe = recipes().find(file);
     if (recipe == recipes().end()) return std::nullopt;
-    Track track = recipe->second();
-    track.normalize(0.89);
-    return track;
+    return recipe->second();
 }
 
 }  // namespace contentgen

@@ -26,7 +26,6 @@ public:
     Track& track() { return m_track; }
     Track finish() {
         m_track.wrapTail();
-        m_track.normalize(0.8);
         return m_track;
     }
 
@@ -49,15 +48,18 @@ Track menuTheme() {
     for (int bar = 0; bar < score.bars(); ++bar) {
         const Chord& chord = progression[(bar / 2) % 4];
         for (int tone : chord.tones) {
-            t.tone(score.time(bar, 0), score.beats(4.2), noteHz(tone), noteHz(tone), Wave::Triangle,
-                   Envelope{0.6, 6, 0.8}, 0.07);
-            t.tone(score.time(bar, 0), score.beats(4.2), noteHz(tone) * 1.003, noteHz(tone) * 1.003, Wave::Saw,
-                   Envelope{0.8, 6, 0.8}, 0.015);
+            // Each bar's pad swells in under the last one's tail, so that the
+            // harmony never thins out, at a bar line or at the loop's seam.
+            t.tone(score.time(bar, 0), score.beats(4.8), noteHz(tone), noteHz(tone), Wave::Triangle,
+                   Envelope{0.3, 6, 0.8}, 0.07);
+            t.tone(score.time(bar, 0), score.beats(4.8), noteHz(tone) * 1.003, noteHz(tone) * 1.003, Wave::Saw,
+                   Envelope{0.4, 6, 0.8}, 0.015);
         }
-        t.tone(score.time(bar, 0), score.beats(2), noteHz(chord.root), noteHz(chord.root), Wave::Sine,
-               Envelope{0.02, 1.2, 0.2}, 0.28);
-        t.tone(score.time(bar, 2), score.beats(2), noteHz(chord.root + 7), noteHz(chord.root + 7), Wave::Sine,
-               Envelope{0.02, 1.2, 0.2}, 0.2);
+        // A held bass: each note sounds until the next one starts.
+        t.tone(score.time(bar, 0), score.beats(2.1), noteHz(chord.root), noteHz(chord.root), Wave::Sine,
+               Envelope{0.04, 4, 0.15}, 0.24);
+        t.tone(score.time(bar, 2), score.beats(2.1), noteHz(chord.root + 7), noteHz(chord.root + 7), Wave::Sine,
+               Envelope{0.04, 4, 0.15}, 0.2);
         const int arpeggio[8] = {0, 1, 2, 1, 0, 2, 1, 2};
         for (int step = 0; step < 8; ++step) {
             const int note = chord.tones[arpeggio[step]] + 12;
@@ -96,8 +98,14 @@ Track battleTheme() {
             t.noise(score.time(bar, eighth * 0.5), 0.05, 10000, 9000, Envelope{0.001, 0.012, 0.01},
                     eighth % 2 ? 0.12 : 0.2, rng);
             const int bassNote = chord.root + (eighth == 7 ? 12 : 0);
-            t.tone(score.time(bar, eighth * 0.5), score.beats(0.45), noteHz(bassNote), noteHz(bassNote), Wave::Saw,
+            t.tone(score.time(bar, eighth * 0.5), score.beats(0.55), noteHz(bassNote), noteHz(bassNote), Wave::Saw,
                    Envelope{0.004, 0.12, 0.03}, 0.2);
+        }
+        // A low string pad holds the chord under the pulse, so that the
+        // staccato never leaves a hole.
+        for (int tone : chord.tones) {
+            t.tone(score.time(bar, 0), score.beats(4.5), noteHz(tone - 12), noteHz(tone - 12), Wave::Saw,
+                   Envelope{0.15, 8, 0.4}, 0.025);
         }
         if (full) {
             for (double beat : {0.0, 0.75, 2.5}) {

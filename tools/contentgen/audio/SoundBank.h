@@ -9,7 +9,8 @@
 namespace contentgen {
 
 // The synthesised sound of a content file ("sound/click.mp3",
-// "music/music_menu.mp3"); nothing when no recipe has that name.
+// "music/music_menu.mp3"), before it is brought to its loudness; nothing
+// when no recipe has that name.
 std::optional<Track> synthesizeEffect(const std::string& file);
 std::optional<Track> synthesizeMusic(const std::string& file);
 

@@ -163,12 +163,42 @@ void Track::wrapTail() {
     m_overflow.clear();
 }
 
-void Track::normalize(double peak) {
-    float loudest = 0;
-    for (float s : m_samples) loudest = std::max(loudest, std::fabs(s));
-    if (loudest <= 0) return;
-    const double scale = peak / loudest * 1.15;
-    for (float& s : m_samples) s = static_cast<float>(peak * std::tanh(s * scale / peak));
+double Track::loudnessDb() const {
+    const std::size_t window = std::min(m_samples.size(), static_cast<std::size_t>(0.05 * m_rate));
+    if (window == 0) return -200;
+    double sum = 0, loudest = 0;
+    for (std::size_t i = 0; i < m_samples.size(); ++i) {
+        sum += double(m_samples[i]) * m_samples[i];
+        if (i >= window) sum -= double(m_samples[i - window]) * m_samples[i - window];
+        if (i + 1 >= window) loudest = std::max(loudest, sum);
+    }
+    return 10 * std::log10(std::max(1e-20, loudest / window));
+}
+
+namespace {
+
+// Leaves samples under the knee alone and bends the rest smoothly towards
+// the ceiling, which they never pass.
+float limited(double s) {
+    constexpr double kKnee = 0.6, kCeiling = 0.95;
+    const double magnitude = std::fabs(s);
+    if (magnitude <= kKnee) return static_cast<float>(s);
+    const double bent = kKnee + (kCeiling - kKnee) * std::tanh((magnitude - kKnee) / (kCeiling - kKnee));
+    return static_cast<float>(std::copysign(bent, s));
+}
+
+}  // namespace
+
+void Track::setLoudness(double db) {
+    const std::vector<float> dry = m_samples;
+    double gain = 1;
+    // The limiter takes some loudness off the peaks: a few rounds find the
+    // gain that lands on the target after it.
+    for (int round = 0; round < 6; ++round) {
+        for (std::size_t i = 0; i < dry.size(); ++i) m_samples[i] = limited(dry[i] * gain);
+        gain *= std::pow(10.0, (db - loudnessDb()) / 20);
+    }
+    for (std::size_t i = 0; i < dry.size(); ++i) m_samples[i] = limited(dry[i] * gain);
 }
 
 }  // namespace contentgen

@@ -54,8 +54,12 @@ public:
     // Mixes the samples that ran past the end back onto the start, so that a
     // loop has no gap (for music).
     void wrapTail();
-    // Scales to the given peak (0..1) and applies a soft limiter.
-    void normalize(double peak);
+    // The RMS of the loudest 50 ms, in dB below full scale: the loudness the
+    // manifest gives every sound.
+    double loudnessDb() const;
+    // Scales to that loudness, a soft limiter keeping the peaks under full
+    // scale.
+    void setLoudness(double db);
 
 private:
     std::size_t indexOf(double t) const;
