@@ -67,7 +67,7 @@ bool Boss01Sprite::initWithBoss01(Boss01* record) {
     return true;
 }
 
-void Boss01Sprite::attack1() {
+void Boss01Sprite::startAttack1() {
     lastAttack = 1;
     stopAllActions();
     leftGun->runAction(eng::MoveTo::create(kGunMoveSeconds, {-kGunX, kGunDownY}));
@@ -123,7 +123,7 @@ void Boss01Sprite::stopGuns() {
     }
 }
 
-void Boss01Sprite::attack2() {
+void Boss01Sprite::startAttack2() {
     lastAttack = 2;
     stopAllActions();
     eng::Sprite* left = Utils::frameSprite(boss->lightAttackEffFrame0);

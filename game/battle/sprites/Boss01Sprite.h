@@ -24,15 +24,15 @@ public:
 
     virtual bool initWithBoss01(Boss01* boss);
 
-    void attack1() override;
-    void attack2() override;
-
     Boss01* boss = nullptr;
     eng::Sprite* leftGun = nullptr;
     eng::Sprite* rightGun = nullptr;
 
 protected:
     explicit Boss01Sprite(Boss01* boss);
+
+    void startAttack1() override;
+    void startAttack2() override;
 
     void tintHurtNodes(const eng::Color3B& color) override;
     void tintAimNodes(const eng::Color3B& color) override;

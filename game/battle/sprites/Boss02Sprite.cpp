@@ -54,7 +54,7 @@ bool Boss02Sprite::initWithBoss02(Boss02* record) {
     return true;
 }
 
-void Boss02Sprite::attack1() {
+void Boss02Sprite::startAttack1() {
     lastAttack = 1;
     eng::Sprite* left = Utils::frameSprite(boss->missileLaunchFrame0);
     left->setPosition(-70.0f, 23.0f);
@@ -74,7 +74,7 @@ void Boss02Sprite::onLaunchEnd() {
     upDown();
 }
 
-void Boss02Sprite::attack2() {
+void Boss02Sprite::startAttack2() {
     lastAttack = 2;
     eng::Sprite* beam = Utils::frameSprite(boss->beamFrame0);
     beam->setPosition(7.0f, -12.0f);

@@ -17,13 +17,13 @@ public:
 
     virtual bool initWithBoss02(Boss02* boss);
 
-    void attack1() override;
-    void attack2() override;
-
     Boss02* boss = nullptr;
 
 protected:
     explicit Boss02Sprite(Boss02* boss);
+
+    void startAttack1() override;
+    void startAttack2() override;
 
     void tintHurtNodes(const eng::Color3B& color) override;
     void removeBeamChildren() override;

@@ -48,8 +48,27 @@ void BossSprite::addBloodBar() {
     addChild(bloodBar);
 }
 
+void BossSprite::attack1() {
+    holdStation();
+    startAttack1();
+}
+
+void BossSprite::attack2() {
+    holdStation();
+    startAttack2();
+}
+
+void BossSprite::holdStation() {
+    if (m_stationHeld) return;
+    m_stationHeld = true;
+    m_station = position();
+}
+
+// The float centres on the station, not on where the boss happens to be:
+// the gunship's fire ends in the middle of a recoil dip, and floating around
+// that lowered point would let it sink a little with every volley.
 void BossSprite::upDown() {
-    const eng::Vec2 home = position();
+    const eng::Vec2 home = m_station;
     const int floats = randomBelow(3) + 2;
     std::vector<eng::FiniteTimeAction*> steps;
     for (int i = 0; i < floats; ++i) {

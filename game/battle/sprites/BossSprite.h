@@ -30,8 +30,10 @@ public:
     // The smoke clouds play out before the wreck fades: (2.5 + 1) x 0.85.
     static constexpr float kWreckDelay = 2.975f;
 
-    virtual void attack1() = 0;
-    virtual void attack2() = 0;
+    // The first attack comes the moment the boss has moved in: where it
+    // stands then is its station, the height every float comes back to.
+    void attack1();
+    void attack2();
     void hurt(int damage);
     // Tints the boss while a bomb is being aimed at it.
     void setInAttackArea(bool inside);
@@ -65,6 +67,9 @@ public:
 protected:
     BossSprite(const char* className, const Style& style);
 
+    virtual void startAttack1() = 0;
+    virtual void startAttack2() = 0;
+
     // Frames numbered from 0; null when none of them exist.
     static eng::Animate* animate(const std::string& pattern, float delay, int count);
     static void runForever(eng::Node* node, eng::ActionInterval* action);
@@ -90,10 +95,14 @@ protected:
     Style m_style;
 
 private:
+    void holdStation();
     void onRedEnd(float dt);
     void onBeamTick(float dt);
     void onBeamEnd(float dt);
     void die();
     void addDeathSmoke();
     void showWreck();
+
+    bool m_stationHeld = false;
+    eng::Vec2 m_station;
 };

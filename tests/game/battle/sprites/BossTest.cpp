@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -323,4 +324,29 @@ TEST_F(BossTest, GunshipBulletsFallStraightDownAndMissilesStay) {
     runFrames(1);
     EXPECT_EQ(bullet->parent(), nullptr);
     EXPECT_EQ(missile->parent(), nullptr);
+}
+
+// The shake and the float both come back to the height the gunship arrived
+// at, so however long it lives it stays within its band: at most 7 points
+// below its station (the deepest dip of a shake) and 40 above it (the
+// highest float).
+TEST_F(BossTest, LongLivedGunshipKeepsToItsStation) {
+    constexpr float kStation = 360.0f;
+    for (long seed : {3L, 11L, 2024L}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        srand48(seed);
+        auto* boss = static_cast<Boss01Sprite*>(bossOf(kKinds[0], {400, kStation}));
+        boss->attack1();
+        float lowest = kStation;
+        float highest = kStation;
+        for (int frame = 0; frame < 10 * 60 * 60; ++frame) {
+            runFrames(1);
+            lowest = std::min(lowest, boss->position().y);
+            highest = std::max(highest, boss->position().y);
+        }
+        EXPECT_GE(lowest, kStation - 7.0f);
+        EXPECT_LE(highest, kStation + 40.0f);
+        EXPECT_FLOAT_EQ(boss->position().x, 400.0f);
+        boss->removeFromParent();
+    }
 }
