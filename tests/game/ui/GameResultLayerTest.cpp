@@ -139,6 +139,7 @@ TEST_F(GameResultLayerTest, AWinRevealsMedalsThenButtonsThenSlidesToTheLottery) 
     EXPECT_FALSE(layer->prizeGlow->isVisible());
     EXPECT_FALSE(layer->prizeGlowTop->isVisible());
 
+    const eng::Ref<GameResultLayer> keep(layer);
     tapItem(layer->firstItem);
     EXPECT_EQ(recorder.count(GameResultLayer::kEventNext), 1);
     EXPECT_EQ(layer->parent(), nullptr);

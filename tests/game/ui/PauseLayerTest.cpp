@@ -44,7 +44,7 @@ TEST_F(PauseLayerTest, EachButtonHidesTheMenuThenSendsItsIdOnceWithoutASound) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
-        if (pause->parent() == nullptr) {
+        if (&c != cases) {
             recorder.events.clear();
             pause = PauseLayer::create();
             listenTo(pause, recorder);

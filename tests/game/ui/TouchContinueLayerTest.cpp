@@ -30,7 +30,7 @@ TEST_F(TouchContinueLayerTest, TheFirstTapAnywhereClosesItAndStopsThere) {
     const eng::Vec2 points[] = {{0.0f, 0.0f}, {400.0f, 150.0f}, {799.0f, 479.0f}};
     for (const eng::Vec2& at : points) {
         SCOPED_TRACE(testing::Message() << at.x << "," << at.y);
-        if (overlay->parent() == nullptr) {
+        if (&at != points) {
             recorder.events.clear();
             overlay = TouchContinueLayer::create();
             listenTo(overlay, recorder);

@@ -71,7 +71,8 @@ TEST_F(WinTouchLayerTest, TwelveCountedTapsOpenThreeGiftsThenClose) {
     landed();
     GameManager::sharedInstance()->golden = 5;
     const eng::Ref<WinTouchLayer> keep(gifts);
-    const eng::Sprite* opened[] = {gifts->gifts[1], gifts->gifts[2], gifts->gifts[3]};
+    const eng::Ref<eng::Sprite> opened[] = {eng::Ref<eng::Sprite>(gifts->gifts[1]), eng::Ref<eng::Sprite>(gifts->gifts[2]),
+                                            eng::Ref<eng::Sprite>(gifts->gifts[3])};
     for (int n = 1; n <= 11; ++n) {
         tap(kInside);
         EXPECT_EQ(gifts->tapCount, n + 1);
@@ -84,7 +85,7 @@ TEST_F(WinTouchLayerTest, TwelveCountedTapsOpenThreeGiftsThenClose) {
     for (int i = 0; i < WinTouchLayer::kGifts; ++i) {
         EXPECT_EQ(gifts->gifts[i] == nullptr, i >= 1 && i <= 3) << i;
     }
-    for (const eng::Sprite* gift : opened) EXPECT_EQ(gift->parent(), nullptr);
+    for (const auto& gift : opened) EXPECT_EQ(gift->parent(), nullptr);
     EXPECT_EQ(gifts->parent(), battle);
 
     tap(kInside);
