@@ -62,27 +62,23 @@ void RewardDialog::buildBoard(const BoardText& text, int type, int singleConfirm
     eng::Menu* menu = eng::Menu::create();
     menu->setAnchorPoint({0.0f, 0.0f});
     menu->setPosition(0.0f, 0.0f);
-    const bool twoButtons = type == kTypeCloseConfirm;
-    const int confirmId = twoButtons ? kEventPositive : singleConfirmId;
     // A missing button picture leaves that button out rather than stopping
     // the board.
-    auto addButton = [this, menu](const char* file, const eng::Vec2& position, int id) {
-        eng::MenuItemSprite* item = Utils::scaleSpriteMenuItem(
-                Utils::pictureFrame(file),
-                [this, id](eng::MenuItem* sender) {
-                    if (id == kEventPositive) {
-                        onItemPositiveSelected(sender);
-                    } else {
-                        onItemNegativeSelected(sender);
-                    }
-                },
-                kButtonPressedScale);
+    using Handler = void (RewardDialog::*)(eng::MenuItem*);
+    auto addButton = [this, menu](const char* file, const eng::Vec2& position, Handler handler) {
+        eng::MenuItemSprite* item = Utils::scaleSpriteMenuItemByFile(this, handler, file, kButtonPressedScale);
         if (item == nullptr) return;
         item->setPosition(position);
         menu->addChild(item);
     };
-    if (twoButtons) addButton(Res::ui::s_close_01, kClosePosition, kEventNegative);
-    addButton(Res::ui::s_positive_red_01, kConfirmPosition, confirmId);
+    if (type == kTypeCloseConfirm) {
+        addButton(Res::ui::s_close_01, kClosePosition, &RewardDialog::onItemNegativeSelected);
+        addButton(Res::ui::s_positive_red_01, kConfirmPosition, &RewardDialog::onItemPositiveSelected);
+    } else {
+        addButton(Res::ui::s_positive_red_01, kConfirmPosition,
+                  singleConfirmId == kEventPositive ? &RewardDialog::onItemPositiveSelected
+                                                    : &RewardDialog::onItemNegativeSelected);
+    }
     board->addChild(menu);
 
     contentNode = board;
