@@ -24,15 +24,25 @@ constexpr float kFlagTopY = 242.0f;
 
 // Rows 0-2 count every kill of the day, row 3 the fat zombies, rows 4 and
 // 5 the rockets and nuclear bombs launched.
+enum class Counter { Kills, FatKills, Rockets, Nuclears };
 struct Task {
-    int (GameManager::*counter)() const;
+    Counter counter;
     int goal;
 };
 constexpr Task kTasks[DailyTaskLayer::kTaskCount] = {
-    {&GameManager::getEnemyKillNum, 1},     {&GameManager::getEnemyKillNum, 100},
-    {&GameManager::getEnemyKillNum, 200},   {&GameManager::getEnemyFatKillNum, 200},
-    {&GameManager::getRocketUseNum, 30},    {&GameManager::getNuclearUseNum, 20},
+    {Counter::Kills, 1},     {Counter::Kills, 100},  {Counter::Kills, 200},
+    {Counter::FatKills, 200}, {Counter::Rockets, 30}, {Counter::Nuclears, 20},
 };
+
+int countOf(const GameManager& manager, Counter counter) {
+    switch (counter) {
+        case Counter::Kills: return manager.getEnemyKillNum();
+        case Counter::FatKills: return manager.getEnemyFatKillNum();
+        case Counter::Rockets: return manager.getRocketUseNum();
+        case Counter::Nuclears: return manager.getNuclearUseNum();
+    }
+    return 0;
+}
 
 std::string progressText(int done, int goal) { return "(" + std::to_string(done) + "/" + std::to_string(goal) + ")"; }
 
@@ -80,7 +90,7 @@ void DailyTaskLayer::setup() {
 void DailyTaskLayer::fillRows() {
     const GameManager* manager = GameManager::sharedInstance();
     for (int i = 0; i < kTaskCount; ++i) {
-        const int done = (manager->*kTasks[i].counter)();
+        const int done = countOf(*manager, kTasks[i].counter);
         const bool finished = done >= kTasks[i].goal;
         // A counter past its goal still reads as the goal reached.
         progressLabels[i]->setString(progressText(finished ? kTasks[i].goal : done, kTasks[i].goal));
