@@ -60,9 +60,16 @@ void board(Painter& p, double x, double y, double w, double h, const Rgba& rim, 
     p.roundedRect(x + inset, y + inset, w - 2 * inset, h - 2 * inset - 3, r * 0.6);
     p.fillGradient(plate.lighter(0.08), plate.darker(0.2), y + inset, y + h - inset);
     p.outline(rim.darker(0.5), 2);
-    if (w > 120 && h > 80) {
-        for (double rx : {x + inset / 2 + 2, x + w - inset / 2 - 2}) {
-            for (double ry : {y + inset / 2 + 2, y + h - inset / 2 - 4}) {
+    // Rivets sit in the middle of the rim band, on the diagonal of each
+    // rounded corner, so that they stay on the metal; a rim too thin for
+    // one gets none.
+    const double band = inset - 2;
+    if (w > 120 && h > 80 && band >= 7) {
+        const double along = r - (r - band / 2) / std::sqrt(2.0);
+        const double left = x + 2 + along, right = x + w - 2 - along;
+        const double top = y + 2 + along, bottom = y + h - 4 - along;
+        for (double rx : {left, right}) {
+            for (double ry : {top, bottom}) {
                 p.ellipse(rx, ry, 2.6, 2.6);
                 p.fillGradient(Rgba::hex(0xeeeeee), Rgba::hex(0x666666), ry - 3, ry + 3);
                 p.outline(kOutline.withAlpha(0.7), 1);

@@ -17,9 +17,9 @@ constexpr eng::Size kMessageBox{390.0f, 180.0f};
 constexpr float kMessageLeft = 15.0f;
 constexpr float kMessageBelowTop = 30.0f;
 constexpr float kButtonY = -30.5f;
-constexpr float kSingleButtonX = 200.0f;
-constexpr float kNegativeButtonX = 107.0f;
-constexpr float kPositiveButtonX = 294.0f;
+// The buttons are centred on the picture: one alone, or a pair this far to
+// either side of its middle.
+constexpr float kPairHalfSpacing = 93.5f;
 
 }  // namespace
 
@@ -54,14 +54,15 @@ void AlertLayer::setup(const Builder& builder) {
     positiveItem = UiFactory::button(Res::ui::s_positive_01, Res::ui::s_positive_02,
                                      [this](eng::MenuItem* item) { onPositiveSelected(item); });
     eng::Menu* menu = eng::Menu::create({positiveItem});
+    const float middle = picture->contentSize().width / 2.0f;
     if (builder.type == kTypeNegativePositive) {
         negativeItem = UiFactory::button(Res::ui::s_negative_01, Res::ui::s_negative_02,
                                          [this](eng::MenuItem* item) { onNegativeSelected(item); });
-        negativeItem->setPosition(kNegativeButtonX, kButtonY);
+        negativeItem->setPosition(middle - kPairHalfSpacing, kButtonY);
         menu->addChild(negativeItem);
-        positiveItem->setPosition(kPositiveButtonX, kButtonY);
+        positiveItem->setPosition(middle + kPairHalfSpacing, kButtonY);
     } else {
-        positiveItem->setPosition(kSingleButtonX, kButtonY);
+        positiveItem->setPosition(middle, kButtonY);
     }
     menu->setAnchorPoint({0.0f, 0.0f});
     menu->setPosition(0.0f, 0.0f);

@@ -1,3 +1,7 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <string>
 #include <vector>
 
 #include "core/Res.h"
@@ -33,10 +37,10 @@ TEST_F(AlertLayerTest, ButtonsAreLaidOutUnderThePictureByType) {
         bool hasNegative;
         eng::Vec2 positive;
     } cases[] = {
-        {AlertLayer::kTypePositive, false, {200.0f, -30.5f}},
-        {AlertLayer::kTypeNegativePositive, true, {294.0f, -30.5f}},
+        {AlertLayer::kTypePositive, false, {210.0f, -30.5f}},
+        {AlertLayer::kTypeNegativePositive, true, {303.5f, -30.5f}},
         // A type the game never uses falls back to the single button.
-        {5, false, {200.0f, -30.5f}},
+        {5, false, {210.0f, -30.5f}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -50,7 +54,7 @@ TEST_F(AlertLayerTest, ButtonsAreLaidOutUnderThePictureByType) {
         EXPECT_TRUE(shows(static_cast<eng::Sprite*>(alert->positiveItem->selectedImage()), Res::ui::s_positive_02));
         EXPECT_EQ(alert->negativeItem != nullptr, c.hasNegative);
         if (c.hasNegative) {
-            EXPECT_EQ(alert->negativeItem->position(), (eng::Vec2{107.0f, -30.5f}));
+            EXPECT_EQ(alert->negativeItem->position(), (eng::Vec2{116.5f, -30.5f}));
             EXPECT_TRUE(shows(static_cast<eng::Sprite*>(alert->negativeItem->normalImage()), Res::ui::s_negative_01));
         }
         EXPECT_EQ(alert->positiveItem->parent()->parent(), alert->contentNode);
@@ -132,3 +136,54 @@ TEST_F(AlertLayerTest, ADefGivesTheBackgroundColour) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Columns {
+    int first = -1;
+    int last = -1;
+    float middle() const { return (first + last + 1) / 2.0f; }
+};
+
+// The columns of a picture where something solid is drawn (shadows and
+// glows left out).
+Columns solidColumns(const char* picture) {
+    Columns columns;
+    SDL_Surface* loaded = IMG_Load((std::string(LASTWALL_CONTENT_DIR) + "/" + picture).c_str());
+    if (loaded == nullptr) return columns;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    for (int x = 0; x < rgba->w; ++x) {
+        for (int y = 0; y < rgba->h; ++y) {
+            if (static_cast<const unsigned char*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] < 200) continue;
+            if (columns.first < 0) columns.first = x;
+            columns.last = x;
+            break;
+        }
+    }
+    SDL_FreeSurface(rgba);
+    return columns;
+}
+
+}  // namespace
+
+// What the player sees: the drawn buttons centred under the drawn board.
+TEST_F(AlertLayerTest, TheButtonsAreCentredOnTheBoardAsDrawn) {
+    const Columns board = solidColumns(Res::ui::s_alert_dialog);
+    const Columns negative = solidColumns(Res::ui::s_negative_01);
+    const Columns positive = solidColumns(Res::ui::s_positive_01);
+    ASSERT_GE(board.first, 0);
+    ASSERT_GE(negative.first, 0);
+    ASSERT_GE(positive.first, 0);
+    for (int type : {AlertLayer::kTypePositive, AlertLayer::kTypeNegativePositive}) {
+        SCOPED_TRACE(type);
+        AlertLayer* alert = showAlert(type);
+        const float boardMiddle = alert->contentNode->convertToWorldSpace({board.middle(), 0.0f}).x;
+        const auto middleOf = [](eng::MenuItemSprite* item, const Columns& drawn) {
+            return item->normalImage()->convertToWorldSpace({drawn.middle(), 0.0f}).x;
+        };
+        float buttonsMiddle = middleOf(alert->positiveItem, positive);
+        if (alert->negativeItem != nullptr) buttonsMiddle = (buttonsMiddle + middleOf(alert->negativeItem, negative)) / 2;
+        EXPECT_NEAR(buttonsMiddle, boardMiddle, 1.0f);
+    }
+}

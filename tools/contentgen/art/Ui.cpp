@@ -357,7 +357,7 @@ const std::map<std::string, Look>& looks() {
         // note let into the plate.
         {"dialog_bg", {[](Painter& p, bool) {
              const double w = p.width(), h = p.height();
-             board(p, 0, 0, w, h, kWood, Rgba::hex(0x3a2616));
+             board(p, 0, 0, w, h, kSteel, Rgba::hex(0x1f2a33));
              p.roundedRect(14, h - 118, w - 28, 80, 8);
              p.fillGradient(Rgba::hex(0xfbf2d6), Rgba::hex(0xe2d2a4), h - 118, h - 38);
              p.roundedRect(14, h - 118, w - 28, 80, 8);
@@ -389,9 +389,9 @@ const std::map<std::string, Look>& looks() {
         {"weapon_detail", {[](Painter& p, bool) {
              board(p, 12, 0, p.width() - 12, p.height(), kSteel, Rgba::hex(0x1a232b));
          }}},
-        {"weapons_side", boardLook(kWood, Rgba::hex(0x2a1c10))},
+        {"weapons_side", boardLook(kSteel, Rgba::hex(0x1f2a33))},
         {"frame_level", {[](Painter& p, bool) {
-             board(p, 0, 0, p.width(), p.height(), kWood, Rgba::hex(0x2a1c10));
+             board(p, 0, 0, p.width(), p.height(), kSteel, Rgba::hex(0x1f2a33));
              // The level picture (300 x 170) sits centred at (173,127) of the frame.
              p.roundedRect(p.width() / 2.0 - 153, p.height() - 127 - 88, 306, 176, 6);
              p.fill(Rgba::hex(0x120c06));
@@ -405,8 +405,8 @@ const std::map<std::string, Look>& looks() {
              p.gloss(8, h * 0.12, w - 16, h * 0.5, 14);
          }}},
         {"top_bar", {[](Painter& p, bool) { bar(p, Rgba::hex(0x3b4650), false); }}},
-        {"top_bar_02", {[](Painter& p, bool) { bar(p, Rgba::hex(0x4a3a2a), false); }}},
-        {"bottom_bar", {[](Painter& p, bool) { bar(p, Rgba::hex(0x4a3a2a), true); }}},
+        {"top_bar_02", {[](Painter& p, bool) { bar(p, Rgba::hex(0x3b4650), false); }}},
+        {"bottom_bar", {[](Painter& p, bool) { bar(p, Rgba::hex(0x3b4650), true); }}},
         {"game_bottom", {[](Painter& p, bool) {
              const double w = p.width(), h = p.height();
              cairo_rectangle(p.cr(), 0, h * 0.25, w, h * 0.75);
@@ -572,7 +572,7 @@ void drawUi(Painter& p, const ArtRequest& request) {
         return;
     }
     if (base == "map_base") {
-        board(p, 0, 0, p.width(), p.height(), number == 2 ? kGold : kWood, Rgba::hex(0x2a1c10));
+        board(p, 0, 0, p.width(), p.height(), number == 2 ? kGold : kSteel, Rgba::hex(0x1f2a33));
         if (number == 2) glow(p, kGold, 0.5);
         return;
     }

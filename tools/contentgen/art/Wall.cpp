@@ -1,6 +1,6 @@
 // The wall the gunner defends, in three builds (stone with sandbags,
 // concrete with steel plates, timber palisade), each also in its hit look:
-// flushed red with fresh cracks.
+// the same wall with a reddish flash and fresh cracks.
 #include "ArtFamily.h"
 #include "HouseStyle.h"
 #include "Rng.h"
@@ -91,23 +91,45 @@ void palisade(Painter& p, Rng& rng) {
     }
 }
 
+// The same wall struck: a red flash that is strongest along the top where
+// the blows land and fades before the foot, hot spots where they landed,
+// and fresh cracks running down from them (dark, with a lit lower lip).
+// Light enough that a wall under constant blows still reads as itself.
 void hitLook(Painter& p, Rng& rng) {
     const double w = p.width(), h = p.height();
     cairo_rectangle(p.cr(), 0, 0, w, h);
     cairo_set_operator(p.cr(), CAIRO_OPERATOR_ATOP);
-    p.setColor(Rgba{0.9, 0.05, 0.02, 0.45});
-    cairo_fill(p.cr());
+    p.fillLinearStops(0, 0, 0, h, {{0, Rgba{1, 0.15, 0.05, 0.3}}, {0.45, Rgba{1, 0.15, 0.05, 0.12}}, {0.85, Rgba{1, 0.1, 0.05, 0}}});
     cairo_set_operator(p.cr(), CAIRO_OPERATOR_OVER);
-    for (int i = 0; i < 12; ++i) {
-        double x = rng.range(20, w - 20), y = rng.range(16, h * 0.5);
+    for (int i = 0; i < 9; ++i) {
+        const double hx = (i + rng.range(0.2, 0.8)) * w / 9, hy = rng.range(14, 22);
+        cairo_rectangle(p.cr(), 0, 0, w, h);
+        cairo_set_operator(p.cr(), CAIRO_OPERATOR_ATOP);
+        p.fillRadialStops(hx, hy, 26, {{0, Rgba{1, 0.55, 0.3, 0.55}}, {1, Rgba{1, 0.2, 0.1, 0}}});
+        cairo_set_operator(p.cr(), CAIRO_OPERATOR_OVER);
+        double x = hx, y = hy;
         cairo_move_to(p.cr(), x, y);
         for (int k = 0; k < 4; ++k) {
-            x += rng.range(-10, 10);
-            y += rng.range(5, 12);
+            x += rng.range(-9, 9);
+            y += rng.range(4, 9);
             cairo_line_to(p.cr(), x, y);
         }
+        cairo_move_to(p.cr(), hx, hy);
+        cairo_line_to(p.cr(), hx + rng.range(8, 16) * (i % 2 ? 1 : -1), hy + rng.range(3, 8));
+        cairo_path_t* crack = cairo_copy_path(p.cr());
+        cairo_save(p.cr());
+        cairo_translate(p.cr(), 0, 1.2);
+        cairo_new_path(p.cr());
+        cairo_append_path(p.cr(), crack);
+        p.setColor(Rgba{1, 0.85, 0.7, 0.5});
+        cairo_set_line_width(p.cr(), 1.2);
+        cairo_stroke(p.cr());
+        cairo_restore(p.cr());
+        cairo_new_path(p.cr());
+        cairo_append_path(p.cr(), crack);
+        cairo_path_destroy(crack);
         p.setColor(Rgba::hex(0x1a0806));
-        cairo_set_line_width(p.cr(), 2);
+        cairo_set_line_width(p.cr(), 1.8);
         cairo_stroke(p.cr());
     }
 }
