@@ -32,6 +32,10 @@ void MapItemNode::stopEffect() {
     unschedule(&MapItemNode::onDelayFinish);
     glowSprite->stopActionByTag(kTagGlow);
     pictureSprite->stopActionByTag(kTagBob);
+    // Stopped halfway, the tile would keep a dimmed glow and a raised
+    // picture once another map has become the current one.
+    glowSprite->setOpacity(255);
+    pictureSprite->setPosition(kPicturePosition);
 }
 
 void MapItemNode::onDelayFinish(float /*dt*/) {

@@ -26,6 +26,7 @@ public:
 
     // Starts the glow (and, on the current tile, the bobbing) a moment later.
     void startEffect();
+    // Also puts the glow and the picture back at rest.
     void stopEffect();
     void onDelayFinish(float dt);
 

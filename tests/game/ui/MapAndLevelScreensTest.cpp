@@ -82,6 +82,21 @@ TEST_F(MapsScreenTest, TheCurrentTileIsTheHighestOpenMap) {
     }
 }
 
+TEST_F(MapsScreenTest, ATileThatIsNoLongerCurrentComesToRest) {
+    GameMapsLayer* maps = showMaps();
+    runSeconds(1.0);  // halfway through the fade out and into the bob down
+    const MapItemNode* first = maps->mapItems[0];
+    ASSERT_LT(first->glowSprite->opacity(), 255);
+    ASSERT_NE(first->pictureSprite->position(), MapItemNode::kPicturePosition);
+    maps->hide();
+    openMaps({0, 1});
+    maps->show();
+    runSeconds(1.0);
+    EXPECT_EQ(currentTile(maps), 1);
+    EXPECT_EQ(first->glowSprite->opacity(), 255);
+    EXPECT_EQ(first->pictureSprite->position(), MapItemNode::kPicturePosition);
+}
+
 TEST_F(MapsScreenTest, AnOpenTileReportsItsMapAndALockedOneOnlyClicks) {
     openMaps({0, 1});
     GameMapsLayer* maps = showMaps();
