@@ -30,6 +30,14 @@ eng::Size windowSize(SDL_Window* window) {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+bool showsAWindow(const char* videoDriver) {
+    if (videoDriver == nullptr) return false;
+    for (const char* hidden : {"offscreen", "dummy", "evdev"}) {
+        if (SDL_strcasecmp(videoDriver, hidden) == 0) return false;
+    }
+    return true;
+}
+
 // Feeds one window event to the game; false once the window closed.
 bool deliver(const DesktopInput::Result& input, SDL_Window* window) {
     eng::Director& director = eng::Director::instance();
@@ -53,6 +61,15 @@ bool deliver(const DesktopInput::Result& input, SDL_Window* window) {
 int DesktopHost::run(const HostOptions& options) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "lastwall: no display: %s (try --headless)\n", SDL_GetError());
+        return 1;
+    }
+    // Without a usable display SDL falls back to drivers that draw into
+    // memory: the game would run unseen for ever.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!showsAWindow(driver)) {
+        std::fprintf(stderr, "lastwall: no display: SDL found only its '%s' video driver, which shows nothing (try --headless)\n",
+                     driver != nullptr ? driver : "none");
+        SDL_Quit();
         return 1;
     }
     std::unique_ptr<eng::SdlRenderer> renderer = eng::SdlRenderer::create("Last Wall", kWidth, kHeight);

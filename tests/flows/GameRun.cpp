@@ -52,11 +52,14 @@ GameRun GameRunner::play(const std::string& script, std::int64_t clock, const st
     return run(arguments, reportFile);
 }
 
-GameRun GameRunner::run(const std::vector<std::string>& arguments, const fs::path& reportFile) {
+GameRun GameRunner::run(const std::vector<std::string>& arguments, const fs::path& reportFile,
+                        const std::vector<std::string>& launcher) {
     const std::string number = std::to_string(++m_runs);
     const fs::path outputFile = m_folder / ("stdout" + number + ".txt");
     const fs::path errorFile = m_folder / ("stderr" + number + ".txt");
-    std::string command = quoted(LASTWALL_PROGRAM);
+    std::string command;
+    for (const std::string& word : launcher) command += quoted(word) + " ";
+    command += quoted(LASTWALL_PROGRAM);
     for (const std::string& argument : arguments) command += " " + quoted(argument);
     command += " > " + quoted(outputFile.string()) + " 2> " + quoted(errorFile.string());
 

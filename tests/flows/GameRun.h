@@ -28,8 +28,10 @@ public:
     // --time `clock` in UTC, and the extra arguments.
     GameRun play(const std::string& script, std::int64_t clock = kNoon, const std::vector<std::string>& extra = {});
     // Runs the program with exactly these arguments; a report is read when
-    // `reportFile` is given.
-    GameRun run(const std::vector<std::string>& arguments, const std::filesystem::path& reportFile = {});
+    // `reportFile` is given. `launcher` (e.g. {"env", "-u", "DISPLAY"})
+    // comes before the program on the command line.
+    GameRun run(const std::vector<std::string>& arguments, const std::filesystem::path& reportFile = {},
+                const std::vector<std::string>& launcher = {});
 
     const std::filesystem::path& folder() const { return m_folder; }
     std::filesystem::path screenshots() const { return m_folder / "shots"; }
