@@ -38,7 +38,7 @@ bool GameSession::start(const HostOptions& options, const Bridge& bridge, int wi
     eng::FileUtils::instance().setContentRoot(content);
     const std::string store = eng::UserDefaults::defaultPath(options.dataDir);
     if (!eng::UserDefaults::instance().open(store)) {
-        error = "cannot open the settings store '" + store + "'";
+        error = "cannot open the settings store '" + store + "': " + eng::UserDefaults::instance().problem();
         return false;
     }
 

@@ -1,13 +1,17 @@
 #include "engine/storage/UserDefaults.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 
 #include "engine/base/Log.h"
 
@@ -84,25 +88,57 @@ UserDefaults::~UserDefaults() {
 
 bool UserDefaults::open(const std::string& path) {
     close();
+    m_problem.clear();
+    m_lostWrites = 0;
+    m_uncommitted = 0;
     if (path != kInMemory) {
         std::error_code error;
         const fs::path folder = fs::path(path).parent_path();
         if (!folder.empty()) fs::create_directories(folder, error);
         if (error) {
-            log("settings store: cannot create folder %s: %s", folder.c_str(), error.message().c_str());
+            m_problem = "cannot create the folder " + folder.string() + ": " + error.message();
+            log("settings store: %s", m_problem.c_str());
             return false;
         }
+        if (!lock(path)) return false;
     }
     OpenResult result = tryOpen(path);
     if (result == OpenResult::NotADatabase) {
         result = keepAside(path) ? tryOpen(path) : OpenResult::Failed;
     }
     if (result != OpenResult::Opened) {
+        m_problem = "cannot open " + path;
         log("settings store: cannot open %s; settings will not be kept", path.c_str());
+        unlock();
         return false;
     }
     m_writes = 0;
+    if (!isWritable(path)) {
+        m_problem = path + " is read-only";
+        log("settings store %s is read-only; settings will not be kept", path.c_str());
+    }
     return true;
+}
+
+// The lock lives as long as this connection, and the system drops it
+// with the process however that ends.
+bool UserDefaults::lock(const std::string& path) {
+    const std::string lockPath = path + ".lock";
+    m_lockFile = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A read-only folder may hold no lock file; nothing can write there.
+    if (m_lockFile < 0) m_lockFile = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_lockFile < 0) return true;
+    if (flock(m_lockFile, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
+    unlock();
+    m_problem = "the data folder " + fs::path(path).parent_path().string() + " is in use by another instance of the game";
+    log("settings store: %s", m_problem.c_str());
+    return false;
+}
+
+void UserDefaults::unlock() {
+    if (m_lockFile < 0) return;
+    ::close(m_lockFile);
+    m_lockFile = -1;
 }
 
 UserDefaults::OpenResult UserDefaults::tryOpen(const std::string& path) {
@@ -110,6 +146,7 @@ UserDefaults::OpenResult UserDefaults::tryOpen(const std::string& path) {
     if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         return failOpen("open", OpenResult::Failed);
     }
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     // A file that is no database, or a damaged one, shows itself at the first
     // read; the quick check reads every page, so a bad page is found now
     // rather than in the middle of a game.
@@ -127,13 +164,47 @@ UserDefaults::OpenResult UserDefaults::tryOpen(const std::string& path) {
         return failOpen("integrity check", isDamage(code) ? OpenResult::NotADatabase : OpenResult::Failed);
     }
     if (!exec(kCreateTable)) return failOpen("creating the table", OpenResult::Failed);
-    // A settings table of another layout refuses our statements.
+    // A settings table of another layout would refuse our statements, or
+    // take them and fail every write.
+    if (!hasOurLayout()) {
+        log("settings store %s: the settings table has another layout", path.c_str());
+        discardConnection();
+        return OpenResult::NotADatabase;
+    }
     for (auto [statement, sql] : {std::pair{&m_read, kReadSql}, {&m_write, kWriteSql}, {&m_all, kAllSql}}) {
         if (sqlite3_prepare_v2(m_db, sql, -1, statement, nullptr) != SQLITE_OK) {
             return failOpen("preparing statements", OpenResult::NotADatabase);
         }
     }
     return exec("BEGIN") ? OpenResult::Opened : failOpen("starting a transaction", OpenResult::Failed);
+}
+
+bool UserDefaults::hasOurLayout() const {
+    struct Column {
+        const char* name;
+        bool key;
+    };
+    static constexpr Column kColumns[] = {{"key", true}, {"type", false}, {"value", false}};
+    sqlite3_stmt* info = nullptr;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA table_info(settings)", -1, &info, nullptr) != SQLITE_OK) return false;
+    std::size_t count = 0;
+    bool same = true;
+    while (same && sqlite3_step(info) == SQLITE_ROW) {
+        same = count < std::size(kColumns) && columnText(info, 1) == kColumns[count].name &&
+               (sqlite3_column_int(info, 5) == 1) == kColumns[count].key;
+        ++count;
+    }
+    sqlite3_finalize(info);
+    return same && count == std::size(kColumns);
+}
+
+// SQLite opens a write-protected file for reading only, and a folder that
+// cannot be written cannot hold the journal that every commit needs.
+bool UserDefaults::isWritable(const std::string& path) const {
+    if (path == kInMemory) return true;
+    if (sqlite3_db_readonly(m_db, "main") == 1) return false;
+    const fs::path folder = fs::path(path).parent_path();
+    return access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
 }
 
 UserDefaults::OpenResult UserDefaults::failOpen(const char* what, OpenResult result) {
@@ -163,8 +234,23 @@ bool UserDefaults::keepAside(const std::string& path) {
 
 void UserDefaults::close() {
     if (!m_db) return;
-    if (!sqlite3_get_autocommit(m_db)) exec("COMMIT");
+    commit();
+    // A commit that failed and left the transaction open is rolled back.
+    m_lostWrites += m_uncommitted;
+    m_uncommitted = 0;
     discardConnection();
+    unlock();
+}
+
+void UserDefaults::commit() {
+    if (sqlite3_get_autocommit(m_db)) return;
+    if (exec("COMMIT")) {
+        m_uncommitted = 0;
+    } else if (sqlite3_get_autocommit(m_db)) {
+        // SQLite rolled the transaction back.
+        m_lostWrites += m_uncommitted;
+        m_uncommitted = 0;
+    }
 }
 
 void UserDefaults::discardConnection() {
@@ -242,7 +328,13 @@ void UserDefaults::setString(const std::string& key, const std::string& value) {
 
 bool UserDefaults::beginWrite(const std::string& key, ValueType type) {
     if (!m_db) {
+        ++m_lostWrites;
         log("settings store is not open; \"%s\" is not kept", key.c_str());
+        return false;
+    }
+    // Said once when the store opened.
+    if (!m_problem.empty()) {
+        ++m_lostWrites;
         return false;
     }
     bindText(m_write, 1, key);
@@ -251,7 +343,10 @@ bool UserDefaults::beginWrite(const std::string& key, ValueType type) {
 }
 
 void UserDefaults::finishWrite(const std::string& key) {
-    if (sqlite3_step(m_write) != SQLITE_DONE) {
+    if (sqlite3_step(m_write) == SQLITE_DONE) {
+        ++m_uncommitted;
+    } else {
+        ++m_lostWrites;
         logError(("writing \"" + key + "\"").c_str());
     }
     sqlite3_reset(m_write);
@@ -259,8 +354,8 @@ void UserDefaults::finishWrite(const std::string& key) {
 }
 
 void UserDefaults::flush() {
-    if (!m_db) return;
-    if (!sqlite3_get_autocommit(m_db)) exec("COMMIT");
+    if (!keepsWrites()) return;
+    commit();
     if (sqlite3_get_autocommit(m_db)) exec("BEGIN");
 }
 

@@ -30,15 +30,31 @@ public:
     UserDefaults& operator=(const UserDefaults&) = delete;
     ~UserDefaults();
 
+    // How long a write waits for another connection's lock before it fails.
+    static constexpr int kBusyTimeoutMs = 2000;
+
     // Opens (or creates) the store file, creating its folder; kInMemory
-    // keeps the store in memory. A file that is not a valid database is
-    // moved aside under a new name, logged, and a fresh store started.
-    // False, with a log line, when no store could be opened.
+    // keeps the store in memory. The file is locked for this process
+    // (`<file>.lock`): a second instance on the same folder cannot open it.
+    // A file that is not a valid database, or whose settings table has
+    // another layout, is moved aside under a new name, logged, and a fresh
+    // store started. A store that cannot be written (a read-only file or
+    // folder) is opened for reading only: that is logged once and every
+    // write is counted in lostWrites(). False, with a log line and the
+    // reason in problem(), when no store could be opened.
     bool open(const std::string& path);
     // Commits what is pending, then closes.
     void close();
     bool isOpen() const { return m_db != nullptr; }
     const std::string& path() const { return m_path; }
+    // True while what is written is kept.
+    bool keepsWrites() const { return m_db != nullptr && m_problem.empty(); }
+    // Why the store could not be opened, or why it keeps nothing; empty
+    // when it works.
+    const std::string& problem() const { return m_problem; }
+    // Writes asked for since open() that the store did not keep: refused by
+    // a read-only or closed store, or failed in SQLite or in their commit.
+    std::size_t lostWrites() const { return m_lostWrites; }
 
     // A key that is absent, or that holds another type, yields the fallback.
     bool getBool(const std::string& key, bool fallback = false) const;
@@ -64,7 +80,11 @@ private:
     enum class ValueType { Bool = 0, Int = 1, Text = 2 };
 
     enum class OpenResult { Opened, NotADatabase, Failed };
+    bool lock(const std::string& path);
+    void unlock();
     OpenResult tryOpen(const std::string& path);
+    bool hasOurLayout() const;
+    bool isWritable(const std::string& path) const;
     OpenResult failOpen(const char* what, OpenResult result);
     static bool keepAside(const std::string& path);
     // Closes without committing.
@@ -80,12 +100,20 @@ private:
     bool beginWrite(const std::string& key, ValueType type);
     void finishWrite(const std::string& key);
 
+    // Commits what is pending; the writes since the last commit are lost
+    // when it fails.
+    void commit();
+
     sqlite3* m_db = nullptr;
+    int m_lockFile = -1;
     sqlite3_stmt* m_read = nullptr;
     sqlite3_stmt* m_write = nullptr;
     sqlite3_stmt* m_all = nullptr;
     std::string m_path;
     std::size_t m_writes = 0;
+    std::size_t m_uncommitted = 0;
+    std::size_t m_lostWrites = 0;
+    std::string m_problem;
 };
 
 }  // namespace eng

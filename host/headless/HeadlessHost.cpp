@@ -83,8 +83,16 @@ int HeadlessHost::play(const std::vector<ScriptCommand>& commands) {
         if (gameEnded() || command.kind == ScriptCommand::Kind::Quit) break;
         if (!execute(command)) break;
     }
+    // What the game wrote is committed before the report reads the store.
+    eng::UserDefaults::instance().flush();
     if (!m_options.reportFile.empty() && !writeReport() && m_exitCode == kExitOk) m_exitCode = kExitFailed;
     session.stop();
+    if (const std::size_t lost = eng::UserDefaults::instance().lostWrites(); lost > 0) {
+        const std::string& why = eng::UserDefaults::instance().problem();
+        std::fprintf(stderr, "lastwall: %zu settings write(s) were not kept%s%s\n", lost, why.empty() ? "" : ": ",
+                     why.c_str());
+        if (m_exitCode == kExitOk) m_exitCode = kExitFailed;
+    }
     return m_exitCode;
 }
 
@@ -176,6 +184,10 @@ RunReport HeadlessHost::report() const {
     report.usageReports = m_usageReports;
     report.toasts = m_toasts;
     report.quit = gameEnded();
+    const eng::UserDefaults& store = eng::UserDefaults::instance();
+    report.settingsKept = store.keepsWrites();
+    report.settingsProblem = store.problem();
+    report.lostWrites = store.lostWrites();
     return report;
 }
 

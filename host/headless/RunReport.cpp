@@ -16,6 +16,8 @@ std::string RunReport::toJson() const {
     for (const auto& report : usageReports) json["usageReports"].push_back(report);
     json["toasts"] = toasts;
     json["quit"] = quit;
+    json["store"] = {{"kept", settingsKept}, {"lostWrites", lostWrites}};
+    if (!settingsProblem.empty()) json["store"]["problem"] = settingsProblem;
     // Replace invalid UTF-8 rather than throwing: a report is always written.
     return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }

@@ -22,6 +22,11 @@ struct RunReport {
     std::vector<std::string> toasts;
     // The game ended itself (the exit dialog, the back key on the splash).
     bool quit = false;
+    // Whether the settings store keeps what the game writes, why not, and
+    // how many writes it did not keep.
+    bool settingsKept = true;
+    std::string settingsProblem;
+    std::size_t lostWrites = 0;
 
     std::string toJson() const;
 };

@@ -212,6 +212,18 @@ void makeForeignTable(const std::string& path) {
     sqlite3_close(db);
 }
 
+// Our three columns and one more that every write of ours leaves empty.
+void makeTableWithAnotherLayout(const std::string& path) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, "
+                           "owner TEXT NOT NULL)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
 void makeDamagedPages(const std::string& path) {
     {
         UserDefaults store;
@@ -231,6 +243,7 @@ TEST_F(UserDefaultsTest, AnInvalidFileIsKeptAsideAndAFreshStoreStarts) {
         {"zeros", [](const std::string& p) { writeWhole(p, std::string(8192, '\0') + "x"); }},
         {"damaged pages", makeDamagedPages},
         {"foreign table", makeForeignTable},
+        {"table that takes our statements but not our writes", makeTableWithAnotherLayout},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,6 +299,86 @@ TEST_F(UserDefaultsTest, AStoreThatCannotOpenLogsAndGivesFallbacks) {
     EXPECT_TRUE(store.allValues().empty());
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("golden"), std::string::npos);
+}
+
+TEST_F(UserDefaultsTest, ASecondStoreOnTheSameFileIsRefusedUntilTheFirstCloses) {
+    UserDefaults first;
+    ASSERT_TRUE(first.open(path));
+    first.setInt("golden", 300);
+    first.flush();
+
+    UserDefaults second;
+    EXPECT_FALSE(second.open(path));
+    EXPECT_FALSE(second.isOpen());
+    EXPECT_NE(second.problem().find("the data folder " + folder.string() + " is in use"), std::string::npos)
+        << second.problem();
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged.back().find("in use"), std::string::npos) << logged.back();
+
+    first.close();
+    ASSERT_TRUE(second.open(path));
+    EXPECT_TRUE(second.problem().empty());
+    EXPECT_EQ(second.getInt("golden"), 300);
+}
+
+// A kill drops the lock with the process: the next start opens at once.
+TEST_F(UserDefaultsTest, AKilledInstanceLeavesNoLockBehind) {
+    runAndKill([](UserDefaults& store) {
+        store.setInt("golden", 1);
+        store.flush();
+    });
+    UserDefaults store;
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt("golden"), 1);
+}
+
+TEST_F(UserDefaultsTest, WritesThatAreNotKeptAreCounted) {
+    UserDefaults store;
+    store.setInt("golden", 1);  // never opened
+    EXPECT_EQ(store.lostWrites(), 1u);
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.lostWrites(), 0u);
+    store.setInt("golden", 2);
+    store.flush();
+    EXPECT_EQ(store.lostWrites(), 0u);
+    EXPECT_TRUE(store.keepsWrites());
+}
+
+// Run as a user who may not write the file or its folder (root writes
+// anything, so a root test drops to nobody in a child process). The store
+// opens for reading, says once why nothing will be kept, and counts what
+// it was asked to keep.
+TEST_F(UserDefaultsTest, AReadOnlyStoreIsReadSaidOnceAndItsWritesCounted) {
+    {
+        UserDefaults store;
+        ASSERT_TRUE(store.open(path));
+        store.setInt("golden", 4321);
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        UserDefaults store;
+        if (!store.open(path)) _exit(11);
+        if (store.getInt("golden") != 4321) _exit(12);
+        const std::size_t linesAtOpen = logged.size();
+        if (linesAtOpen == 0 || logged.back().find("read-only; settings will not be kept") == std::string::npos) _exit(13);
+        if (store.keepsWrites() || store.problem().find("read-only") == std::string::npos) _exit(14);
+        store.setInt("golden", 1);
+        store.setBool("music_enabled", false);
+        store.flush();
+        if (store.lostWrites() != 2 || logged.size() != linesAtOpen) _exit(15);
+        if (store.getInt("golden") != 4321) _exit(16);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    fs::permissions(folder, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the _exit codes in the child";
 }
 
 TEST_F(UserDefaultsTest, OpenCreatesMissingFolders) {

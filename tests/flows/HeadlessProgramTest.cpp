@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include <unistd.h>
+
+#include "engine/storage/UserDefaults.h"
 #include "flows/GameRun.h"
 
 namespace {
@@ -135,6 +139,56 @@ TEST_F(HeadlessProgramTest, ACommandLineErrorIsOneLineWithAPointerToHelp) {
         EXPECT_NE(run.errors.find("(try --help)"), std::string::npos) << run.errors;
         EXPECT_EQ(run.errors.find("usage:"), std::string::npos) << run.errors;
     }
+}
+
+TEST_F(HeadlessProgramTest, ASecondInstanceOnTheSameDataFolderIsRefused) {
+    const std::filesystem::path data = runner.folder() / "data";
+    eng::UserDefaults running;  // the first instance
+    ASSERT_TRUE(running.open(eng::UserDefaults::defaultPath(data.string())));
+    const GameRun second = runner.play("wait 1\n");
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(second.errors.find("the data folder " + data.string() + " is in use by another instance of the game"),
+              std::string::npos)
+        << second.errors;
+    EXPECT_TRUE(second.report.is_null()) << "nothing ran";
+    running.close();
+    EXPECT_EQ(runner.play("wait 1\n").exitCode, 0);
+}
+
+// A store the player may read but not write (root writes anything, so a
+// root test runs the game as nobody): the game plays, says once why
+// nothing is kept, the report says so, and the run does not end with 0.
+TEST_F(HeadlessProgramTest, ARunOnAReadOnlyStoreSaysSoAndDoesNotExitZero) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(runner.play(std::string(journey::kToMainMenu) + journey::kTakeAward).exitCode, 0);
+    const fs::path data = runner.folder() / "data";
+    const fs::path out = runner.folder() / "out";
+    fs::create_directories(out);
+    fs::permissions(out, fs::perms::all);
+    for (const auto& entry : fs::directory_iterator(data)) {
+        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    std::ofstream(out / "script.txt") << journey::kToMainMenu << journey::kMusicSwitch;
+    std::vector<std::string> launcher;
+    if (geteuid() == 0) launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    const GameRun run = runner.run({"--headless", "--content", LASTWALL_CONTENT_DIR, "--data-dir", data.string(),
+                                    "--tz", "UTC0", "--time", std::to_string(GameRunner::kNoon + 3600), "--script",
+                                    (out / "script.txt").string(), "--report", (out / "report.json").string()},
+                                   out / "report.json", launcher);
+    fs::permissions(data, fs::perms::owner_all);
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    const std::string said = "read-only; settings will not be kept";
+    const std::size_t first = run.errors.find(said);
+    EXPECT_NE(first, std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find(said, first + 1), std::string::npos) << "said once: " << run.errors;
+    EXPECT_NE(run.errors.find("settings write(s) were not kept"), std::string::npos) << run.errors;
+    ASSERT_TRUE(run.report.is_object()) << run.errors;
+    EXPECT_EQ(run.report["gold"], 10200) << "what the store held is read";
+    EXPECT_EQ(run.report["store"]["kept"], false);
+    EXPECT_NE(run.report["store"]["problem"].get<std::string>().find("read-only"), std::string::npos);
+    EXPECT_GT(run.report["store"]["lostWrites"].get<int>(), 0);
 }
 
 }  // namespace
