@@ -6,17 +6,13 @@
 #include "core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Layer.h"
 #include "ui/framework/MyScrollViewDelegate.h"
-#include "ui/framework/UiFactory.h"
 
 namespace {
 
 float clampTo(float value, float low, float high) { return std::max(low, std::min(value, high)); }
 
 }  // namespace
-
-MyScrollView* MyScrollView::create() { return UiFactory::initialised(new MyScrollView()); }
 
 MyScrollView* MyScrollView::create(const eng::Size& viewSize, eng::Node* container) {
     auto* view = new MyScrollView();
@@ -58,8 +54,6 @@ void MyScrollView::setContentSize(const eng::Size& size) {
     container->setContentSize(size);
     updateInset();
 }
-
-const eng::Size& MyScrollView::getContentSize() const { return container->contentSize(); }
 
 eng::Vec2 MyScrollView::getContentOffset() const { return container->position(); }
 

@@ -33,8 +33,6 @@ public:
     static constexpr int kTouchPriority = -127;
     static constexpr eng::Size kDefaultViewSize{200.0f, 200.0f};
 
-    // A 200 x 200 view with a container of its own.
-    static MyScrollView* create();
     // Without a container, the view makes an empty one.
     static MyScrollView* create(const eng::Size& viewSize, eng::Node* container);
 
@@ -43,11 +41,10 @@ public:
     bool initWithViewSize(const eng::Size& viewSize, eng::Node* container);
 
     void setViewSize(const eng::Size& size);
-    const eng::Size& getViewSize() const { return viewSize; }
     eng::Node* getContainer() const { return container; }
-    // These two are the container's size: what there is to scroll.
+    // The container's size, what there is to scroll; the view's own size
+    // is the view size.
     void setContentSize(const eng::Size& size) override;
-    const eng::Size& getContentSize() const;
     void setDirection(int value) { direction = value; }
 
     eng::Vec2 getContentOffset() const;
