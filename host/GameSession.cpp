@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include "core/CallJava.h"
+#include "core/GameLevel.h"
+#include "core/GameMap.h"
+#include "core/GameScene.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/HostCall.h"
 #include "engine/resources/FileUtils.h"
@@ -54,6 +57,28 @@ bool GameSession::start(const HostOptions& options, const Bridge& bridge, int wi
     NativeEntry::onLoad();
     NativeEntry::onSurfaceCreated(width, height);
     m_started = true;
+    return true;
+}
+
+bool GameSession::applyStartOptions(const HostOptions& options, std::string& error) {
+    if (options.unlockAll) {
+        for (GameLevel* level : GameLevel::copyAll()) {
+            level->locked = false;
+            level->saveLocked();
+        }
+        GameMap::checkInit();
+        for (GameMap& map : GameMap::s_all) {
+            map.locked = false;
+            map.saveLocked();
+        }
+    }
+    if (!options.startLevel) return true;
+    const int level = *options.startLevel;
+    if (GameLevel::get(level)->locked) {
+        error = "level " + std::to_string(level) + " is locked in this store (win the level before it, or give --unlock-all)";
+        return false;
+    }
+    GameScene::s_startPlan = {GameScene::StartPlan::kLevel, level};
     return true;
 }
 

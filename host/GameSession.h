@@ -23,6 +23,10 @@ public:
     // False, with the reason in `error`, when the content or the store
     // cannot be used.
     bool start(const HostOptions& options, const Bridge& bridge, int width, int height, std::string& error);
+    // Carries out the start options once the game has started: unlocking
+    // and where the start-up leads. False, with the reason in `error`, when
+    // the start level is still locked (the run must not go on).
+    static bool applyStartOptions(const HostOptions& options, std::string& error);
     // Ends the run: the scene, the application object, the bridge, the store.
     void stop();
 

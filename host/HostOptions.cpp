@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr long long kLastLevel = 99;
+
 using Setter = std::function<bool(HostOptions&, const std::string&)>;
 
 struct ValueOption {
@@ -45,6 +47,14 @@ const std::map<std::string, ValueOption>& valueOptions() {
               return true;
           },
           "seconds since 1970 (0 to 253402300799, the end of the year 9999)", true}},
+        {"--start-level",
+         {[](HostOptions& o, const std::string& v) {
+              long long n = 0;
+              if (!NumberText::readInteger(v, n) || n < 0 || n > kLastLevel) return false;
+              o.startLevel = static_cast<int>(n);
+              return true;
+          },
+          "a level index 0-99", false}},
         {"--seconds",
          {[](HostOptions& o, const std::string& v) {
               double s = 0.0;
@@ -71,6 +81,10 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, HostOptions& 
             options.version = true;
         } else if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--start-endless") {
+            options.startEndless = true;
+        } else if (argument == "--unlock-all") {
+            options.unlockAll = true;
         } else if (auto found = valueOptions().find(argument); found != valueOptions().end()) {
             if (i + 1 >= arguments.size()) {
                 error = argument + " needs " + found->second.expects;
@@ -94,13 +108,17 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, HostOptions& 
             error = "--sandbox runs without a script; give --seconds instead";
         } else if (!options.scriptFile.empty() && options.seconds) {
             error = "--seconds is for runs without --script; a script says how long it runs";
+        } else if (options.startEndless) {
+            error = "--start-endless: the endless battle is not in this build yet";
+        } else if (options.startLevel && !options.sandbox.empty()) {
+            error = "--start-level starts the game; a sandbox has no levels";
         }
     }
     return error.empty();
 }
 
 const char* HostOptions::usage() {
-    return "usage: lastwall [--content DIR] [--data-dir DIR]\n"
+    return "usage: lastwall [--content DIR] [--data-dir DIR] [--start-level L | --start-endless] [--unlock-all]\n"
            "       lastwall --headless [--script FILE | --seconds S] [--report FILE] [--screenshot-dir DIR]\n"
            "                [--seed N] [--time EPOCH] [--tz ZONE] [--content DIR] [--data-dir DIR]\n"
            "       lastwall --headless --sandbox NAME [--seconds S] [--screenshot-dir DIR] [--seed N]\n"
@@ -108,6 +126,9 @@ const char* HostOptions::usage() {
            "\n"
            "  --content DIR         the game's content (default: the content folder beside the program)\n"
            "  --data-dir DIR        where the settings store lives (default: $XDG_DATA_HOME/lastwall)\n"
+           "  --start-level L       start level index L (0-99) once the start-up has loaded, as the menus would\n"
+           "  --start-endless       the same with the endless battle\n"
+           "  --unlock-all          unlock every level and map in the store first\n"
            "  --headless            no window: a virtual clock at 60 frames a second, as fast as it goes\n"
            "  --script FILE         input script, one command a line (else run --seconds S, default 10, at most 86400)\n"
            "  --report FILE         write a JSON report of the end state\n"

@@ -22,6 +22,12 @@ struct HostOptions {
     std::optional<double> seconds;
     // A sprite sandbox instead of the game (Sandbox::names()).
     std::string sandbox;
+    // Straight into a battle once the start-up has loaded, instead of the
+    // main menu; both hosts.
+    std::optional<int> startLevel;
+    bool startEndless = false;
+    // Every level and map unlocked in the store before the game starts.
+    bool unlockAll = false;
 
     // Without a script the headless run lasts this long unless the game
     // quits first.

@@ -1,16 +1,25 @@
 #include "core/GameScene.h"
 
+#include <iterator>
+#include <utility>
+
 #include "battle/content/Bullet.h"
 #include "battle/content/Enemy.h"
+#include "battle/content/Route.h"
+#include "battle/content/Waves.h"
 #include "battle/content/Weapon.h"
+#include "battle/world/GameWorld.h"
 #include "core/CallJava.h"
 #include "core/GameLevel.h"
 #include "core/GameManager.h"
+#include "core/GameMap.h"
+#include "core/LevelTask.h"
 #include "core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "ui/dialogs/AlertLayer.h"
 #include "ui/framework/UiFactory.h"
@@ -45,7 +54,39 @@ constexpr const char* kStep3Effects[] = {
     Res::sound::s_bomb2,   Res::sound::s_victor,  Res::sound::s_zombie_dead, Res::sound::s_time_count,
 };
 
+// The pictures of a level battle, loaded while the loading bar runs.
+constexpr const char* kGameWorldPictures[] = {
+    Res::text::s_abuse_01,           Res::text::s_abuse_02,         Res::text::s_abuse_03,
+    Res::text::s_abuse_04,           Res::text::s_abuse_05,         Res::text::s_abuse_06,
+    Res::text::s_abuse_07,           Res::game::s_transition_win,   Res::game::s_enemy_blood_prg,
+    Res::game::s_enemy_blood_bg,     Res::game::s_golden,           Res::text::s_critical,
+    Res::text::s_golden100,          Res::text::s_num_combo,        Res::game::s_transition_fail,
+    Res::game::s_nuclear_wave,       Res::game::s_attack_area,      Res::frames::s_bomb_01_png,
+    Res::frames::s_bomb_02_png,      Res::frames::s_enemy_01_png,   Res::frames::s_enemy_02_png,
+    Res::frames::s_enemy_03_png,     Res::frames::s_enemy_04_png,   Res::frames::s_enemy_05_png,
+    Res::frames::s_enemy_06_png,     Res::frames::s_enemy_07_png,   Res::frames::s_enemy_08_png,
+    Res::frames::s_enemy_09_png,     Res::frames::s_enemy_10_png,   Res::frames::s_enemy_11_png,
+    Res::frames::s_enemy_dead_01_png, Res::frames::s_golden_png,    Res::frames::s_guard_golden_big_png,
+    Res::frames::s_guard_golden_png, Res::frames::s_guns_png,       Res::frames::s_gurad_fire_enemy_png,
+    Res::frames::s_gurad_fire_png,   Res::frames::s_hero_png,       Res::frames::s_wall_png,
+};
+constexpr const char* kGameWorldSheets[] = {
+    Res::frames::s_bomb_01_plist,          Res::frames::s_bomb_02_plist,       Res::frames::s_enemy_01_plist,
+    Res::frames::s_enemy_02_plist,         Res::frames::s_enemy_03_plist,      Res::frames::s_enemy_04_plist,
+    Res::frames::s_enemy_05_plist,         Res::frames::s_enemy_06_plist,      Res::frames::s_enemy_07_plist,
+    Res::frames::s_enemy_08_plist,         Res::frames::s_enemy_09_plist,      Res::frames::s_enemy_10_plist,
+    Res::frames::s_enemy_11_plist,         Res::frames::s_enemy_dead_01_plist, Res::frames::s_golden_plist,
+    Res::frames::s_guard_golden_big_plist, Res::frames::s_guard_golden_plist,  Res::frames::s_guns_plist,
+    Res::frames::s_gurad_fire_enemy_plist, Res::frames::s_gurad_fire_plist,    Res::frames::s_hero_plist,
+    Res::frames::s_wall_plist,
+};
+
+// The last level of maps 0..8: going on leads to the map selection.
+bool isLastOfMap(int level) { return level % GameLevel::kPerMap == GameLevel::kPerMap - 1 && level < GameLevel::kCount - 1; }
+
 }  // namespace
+
+GameScene::StartPlan GameScene::s_startPlan;
 
 eng::Scene* GameScene::scene() {
     eng::Scene* scene = eng::Scene::create();
@@ -142,12 +183,41 @@ void GameScene::showWeapons(int entryMode) {
 void GameScene::showLoadingLayer() {
     LoadingLayer* loading = getLoadingLayer();
     if (loading == nullptr) return;
-    if (!pages.empty() && pages.back().screen == kScreenSplash) {
+    const Res::Page top = pages.empty() ? Res::Page{-1, 0} : pages.back();
+    if (top.screen == kScreenSplash) {
         loadProgress = 0.0f;
         loading->setProgress(0);
         loading->animToProgress(0);
+    } else if (top.screen == kScreenWeapons && top.param == kPageLevelBattle) {
+        GameManager::sharedInstance()->stopMusic(false);
+        loadProgress = kBattleLoadStart;
+        loading->setProgress(0);
+        loading->animToProgress(static_cast<int>(kBattleLoadStart));
+        loadGameWorldRes();
     }
     showScreen(kScreenLoading, loading);
+}
+
+void GameScene::loadGameWorldRes() {
+    loadStep = kBattleLoadPictures / static_cast<float>(std::size(kGameWorldPictures));
+    for (const char* picture : kGameWorldPictures) {
+        eng::TextureCache::instance().addImageAsync(picture, [this](eng::Texture2D*) { onGameWorldProgress(); });
+    }
+}
+
+void GameScene::onGameWorldProgress() {
+    loadProgress += loadStep;
+    animLoadingTo(loadProgress);
+    if (loadProgress < kBattleFilesAt) return;
+    loadGameWorldFiles(currentLevel);
+    animLoadingTo(kProgressDone);
+}
+
+void GameScene::loadGameWorldFiles(int level) {
+    for (const char* sheet : kGameWorldSheets) Utils::loadPlistFrames(sheet);
+    const LevelTask* task = LevelTask::getByGameLevel(level, 0);
+    Route::initRoutes(task);
+    Waves::initWaves(task);
 }
 
 void GameScene::animLoadingTo(float percent) {
@@ -208,11 +278,96 @@ void GameScene::onSplashLayerEvent(const IEventListener::Event& event) {
 }
 
 void GameScene::onLoadingLayerEvent(const IEventListener::Event& event) {
-    if (event.id != LoadingLayer::kEventTapped || pages.empty()) return;
-    loadingLayer->hide();
+    if (pages.empty()) return;
     const Res::Page top = pages.back();
+    if (event.id == LoadingLayer::kEventLoaded && top.screen == kScreenWeapons) {
+        GameManager::sharedInstance()->playMusic(Res::music::s_gaming, true);
+    }
+    if (event.id != LoadingLayer::kEventTapped) return;
+    loadingLayer->hide();
     pages.pop_back();
-    if (top.screen == kScreenSplash) showScreen(kScreenMain, getMainLayer());
+    if (top.screen == kScreenSplash) {
+        const StartPlan plan = std::exchange(s_startPlan, StartPlan());
+        if (plan.kind == StartPlan::kLevel) {
+            startLevel(plan.level);
+        } else {
+            showScreen(kScreenMain, getMainLayer());
+        }
+    } else if (top.screen == kScreenWeapons && top.param == kPageLevelBattle) {
+        showGameWorld();
+    }
+}
+
+void GameScene::startLevel(int level) {
+    currentLevel = level;
+    // As if the map had been chosen, the level picked and begin pressed.
+    getGameLevelLayer()->gameMap = &GameMap::s_all[level / GameLevel::kPerMap];
+    getWeaponsLayer()->entryMode = level == kSecondLevel ? kWeaponsBeforeSecondLevel : kWeaponsBeforeBattle;
+    pages.push_back({kScreenLevels, 0});
+    pages.push_back({kScreenWeapons, kPageLevelBattle});
+    showLoadingLayer();
+}
+
+void GameScene::showGameWorld() {
+    GameWorld* world = adopt(GameWorld::create(currentLevel, LevelTask::getByGameLevel(currentLevel, 0)),
+                             &GameScene::onGameWorldEvent);
+    if (world == nullptr) return;
+    endedBattle.reset();
+    gameWorld = world;
+    showScreen(kScreenLevelBattle, world);
+}
+
+void GameScene::removeGameWorld() {
+    if (gameWorld == nullptr) return;
+    BattleState last;
+    gameWorld->describe(last);
+    endedBattle = last;
+    gameWorld->hide();
+    removeChild(gameWorld, true);
+    gameWorld = nullptr;
+}
+
+BaseGameWorld* GameScene::battle() const { return gameWorld; }
+
+void GameScene::returnToGameWorld() {
+    weaponsLayer->hide();
+    if (gameWorld != nullptr) showScreen(kScreenLevelBattle, gameWorld);
+}
+
+void GameScene::onGameWorldEvent(const IEventListener::Event& event) {
+    switch (event.id) {
+        case GameWorld::kEventRetry:
+            removeGameWorld();
+            showScreen(kScreenWeapons, getWeaponsLayer());
+            break;
+        case GameWorld::kEventNextLevel:
+            if (isLastOfMap(currentLevel)) {
+                removeGameWorld();
+                showScreen(kScreenMaps, getGameMapsLayer());
+                if (!pages.empty()) pages.pop_back();
+            } else if (currentLevel >= GameLevel::kCount - 1) {
+                backToLevels();
+            } else {
+                currentLevel += 1;
+                removeGameWorld();
+                showWeapons(currentLevel == kSecondLevel ? kWeaponsBeforeSecondLevel : kWeaponsBeforeBattle);
+            }
+            break;
+        case GameWorld::kEventBack: backToLevels(); break;
+        case GameWorld::kEventChangeWeapons:
+            gameWorld->hide();
+            showWeapons(currentLevel == kSecondLevel ? kWeaponsDuringSecondLevel : kWeaponsDuringBattle);
+            pages.push_back({kScreenLevelBattle, 0});
+            break;
+        default:
+            break;
+    }
+}
+
+void GameScene::backToLevels() {
+    removeGameWorld();
+    showScreen(kScreenLevels, getGameLevelLayer());
+    if (!pages.empty()) pages.pop_back();
 }
 
 void GameScene::onMainLayerEvent(const IEventListener::Event& event) {
@@ -303,6 +458,7 @@ void GameScene::onWeaponsLayerEvent(const IEventListener::Event& event) {
                 weaponsLayer->hide();
                 showScreen(kScreenLevels, getGameLevelLayer());
                 break;
+            case kScreenLevelBattle: returnToGameWorld(); break;
             default:
                 break;
         }
@@ -317,6 +473,10 @@ void GameScene::onWeaponsLayerEvent(const IEventListener::Event& event) {
                 weaponsLayer->hide();
                 pages.push_back({kScreenWeapons, kPageLevelBattle});
                 showLoadingLayer();
+                break;
+            case kScreenLevelBattle:
+                returnToGameWorld();
+                pages.pop_back();
                 break;
             default:
                 break;

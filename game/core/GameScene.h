@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "battle/world/BattleState.h"
 #include "core/IEventListener.h"
 #include "core/Res.h"
 #include "engine/scene/Layer.h"
@@ -10,6 +12,8 @@
 class ComicsLayer;
 class GameLevelLayer;
 class GameMapsLayer;
+class BaseGameWorld;
+class GameWorld;
 class HelpLayer;
 class LoadingLayer;
 class MainLayer;
@@ -60,9 +64,28 @@ public:
     static constexpr int kWeaponsBeforeSecondLevel = 1;
     static constexpr int kWeaponsBeforeBattle = 2;
     static constexpr int kSecondLevel = 1;
+    // ... and opened from inside a battle, that of level index 1 or another.
+    static constexpr int kWeaponsDuringSecondLevel = 3;
+    static constexpr int kWeaponsDuringBattle = 4;
     // The param of a weapons page (screen 5): the battle that is pending.
     static constexpr int kPageLevelBattle = 0;
     static constexpr int kPageEndlessBattle = 1;
+    // A level battle's loading starts at 10 percent and its pictures take
+    // it to 90; the battlefield's files come with the last picture.
+    static constexpr float kBattleLoadStart = 10.0f;
+    static constexpr float kBattleLoadPictures = 80.0f;
+    static constexpr float kBattleFilesAt = 90.0f;
+
+    // Where the start-up leads once its loading screen is tapped: the main
+    // menu, or straight into a battle the way the menus would start it (for
+    // tests, bots and bug reports).
+    struct StartPlan {
+        enum Kind { kMainMenu, kLevel };
+        Kind kind = kMainMenu;
+        int level = 0;
+    };
+    // Read once, by the start-up's loading screen.
+    static StartPlan s_startPlan;
 
     static eng::Scene* scene();
     static GameScene* create();
@@ -79,6 +102,14 @@ public:
     HelpLayer* getHelpLayer();
     ComicsLayer* createComicsLayer();
     void showLoadingLayer();
+    void loadGameWorldRes();
+    void onGameWorldProgress();
+    // What the last picture of a level battle's loading brings: the sprite
+    // sheets and the battlefield's corners, routes and waves.
+    static void loadGameWorldFiles(int level);
+    // The battle on screen, or kept hidden behind the weapons screen; null
+    // when there is none.
+    BaseGameWorld* battle() const;
 
     void onScCallbackLoadResStep1(float dt);
     void onScCallbackLoadResStep2(float dt);
@@ -93,6 +124,7 @@ public:
     void onComicsLayerEvent(const IEventListener::Event& event);
     void onWeaponsLayerEvent(const IEventListener::Event& event);
     void onHelpLayerEvent(const IEventListener::Event& event);
+    void onGameWorldEvent(const IEventListener::Event& event);
     void onExitLayerEvent(const IEventListener::Event& event);
 
     void keyBackClicked() override;
@@ -100,6 +132,7 @@ public:
 
     LoadingLayer* loadingLayer = nullptr;
     float loadProgress = 0.0f;
+    float loadStep = 0.0f;
     MainLayer* mainLayer = nullptr;
     GameMapsLayer* mapsLayer = nullptr;
     GameLevelLayer* levelLayer = nullptr;
@@ -108,6 +141,10 @@ public:
     ComicsLayer* comicsLayer = nullptr;
     WeaponsLayer* weaponsLayer = nullptr;
     HelpLayer* helpLayer = nullptr;
+    GameWorld* gameWorld = nullptr;
+    // How the last battle stood when it was removed; kept until the next
+    // battle is shown.
+    std::optional<BattleState> endedBattle;
     int currentScreen = kScreenSplash;
     eng::Node* currentLayer = nullptr;
     std::vector<Res::Page> pages;
@@ -120,5 +157,13 @@ private:
     // Sets where the weapons screen was opened from, then shows it.
     void showWeapons(int entryMode);
     void animLoadingTo(float percent);
+    // What the menus do to start a level: the level selection page, the
+    // pending battle page, then its loading.
+    void startLevel(int level);
+    void showGameWorld();
+    void removeGameWorld();
+    void backToLevels();
+    // The weapons screen goes; the battle it was opened over comes back.
+    void returnToGameWorld();
     static void preloadEffects(std::span<const char* const> files);
 };

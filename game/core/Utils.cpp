@@ -104,10 +104,10 @@ void Utils::setSpriteColorByTag(eng::Node* parent, int tag, const eng::Color3B& 
     if (eng::Node* child = parent->getChildByTag(tag)) child->setColor(color);
 }
 
-eng::Node* Utils::createGoldenEffectNode(int amount, float rise) {
+eng::Node* Utils::goldenFigure(const char* signFrame, int amount) {
     eng::SpriteBatchNode* batch =
             eng::SpriteBatchNode::create(eng::TextureCache::instance().addImage(Res::frames::s_golden_png));
-    std::vector<const char*> pieces{Res::png_golden::s_golden_plus};
+    std::vector<const char*> pieces{signFrame};
     const std::string digits = std::to_string(amount < 0 ? 0 : amount).substr(0, kGoldenDigitsShown);
     for (char digit : digits) pieces.push_back(Res::png_golden::s_golden_num[digit - '0']);
     pieces.push_back(Res::png_golden::s_golden_doller);
@@ -119,14 +119,19 @@ eng::Node* Utils::createGoldenEffectNode(int amount, float rise) {
         eng::Sprite* sprite = eng::Sprite::createWithSpriteFrame(frame);
         sprite->setAnchorPoint({0.0f, 0.5f});
         sprite->setPosition(x, 0.0f);
-        sprite->runAction(eng::FadeOut::create(kGoldenEffectSeconds));
         batch->addChild(sprite);
         x += sprite->contentSize().width;
     }
     batch->setContentSize({x, 0.0f});
-    batch->runAction(eng::Sequence::create(eng::MoveBy::create(kGoldenEffectSeconds, {0.0f, rise}),
-                                           RemoveSelf::create(true)));
     return batch;
+}
+
+eng::Node* Utils::createGoldenEffectNode(int amount, float rise) {
+    eng::Node* figure = goldenFigure(Res::png_golden::s_golden_plus, amount);
+    for (eng::Node* piece : figure->children()) piece->runAction(eng::FadeOut::create(kGoldenEffectSeconds));
+    figure->runAction(eng::Sequence::create(eng::MoveBy::create(kGoldenEffectSeconds, {0.0f, rise}),
+                                            RemoveSelf::create(true)));
+    return figure;
 }
 
 eng::ProgressTimer* Utils::leftToRightBar(const std::string& file, float percent) {

@@ -72,6 +72,10 @@ public:
         label->setString(std::to_string(n).substr(0, mostDigits > 0 ? mostDigits : 0));
     }
 
+    // A gold amount drawn from the gold sheet: the sign frame, the digits
+    // (at most five) and the coin, side by side from x = 0, each anchored at
+    // its left middle; not yet added to a parent.
+    static eng::Node* goldenFigure(const char* signFrame, int amount);
     // The rising "+amount" with a coin, fading over one second and removing
     // itself; not yet added to a parent. Shows at most five digits.
     static eng::Node* createGoldenEffectNode(int amount, float rise);

@@ -98,6 +98,14 @@ int DesktopHost::run(const HostOptions& options) {
         SDL_Quit();
         return 1;
     }
+    if (!GameSession::applyStartOptions(options, error)) {
+        std::fprintf(stderr, "lastwall: %s\n", error.c_str());
+        session.stop();
+        director.setRenderer(nullptr);
+        renderer.reset();
+        SDL_Quit();
+        return 2;
+    }
 
     DesktopInput input(director.designSize());
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());

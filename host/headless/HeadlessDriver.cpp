@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/resources/TextureCache.h"
 
 using eng::Director;
 using eng::InputEvent;
@@ -27,6 +28,10 @@ uint64_t HeadlessDriver::runFrames(uint64_t count) {
     Director& director = Director::instance();
     uint64_t ran = 0;
     while (ran < count && !director.hasEnded()) {
+        // Pictures asked for asynchronously are decoded before the next
+        // frame, so their completions come at the same virtual moment on
+        // every machine and every run.
+        eng::TextureCache::instance().waitForAsyncLoads();
         director.mainLoopStep(kFrameSeconds);
         ++ran;
         ++m_frame;

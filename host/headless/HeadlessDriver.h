@@ -15,7 +15,8 @@ class SoftwareRenderer;
 }  // namespace eng
 
 // Drives the director on a virtual clock of 60 frames per virtual second,
-// as fast as the machine allows. Input is queued the way a host queues it
+// as fast as the machine allows; a picture loaded asynchronously is ready
+// by the next frame. Input is queued the way a host queues it
 // and reaches the game at the start of the next frame. Frames are drawn by
 // a null renderer (it counts what would be drawn); screenshots draw the
 // current scene once more into an 800 x 480 software surface, without

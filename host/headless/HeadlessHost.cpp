@@ -7,8 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/GameManager.h"
-#include "core/GameScene.h"
+#include "core/GameView.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Director.h"
@@ -32,10 +31,7 @@ bool readText(const std::string& path, std::string& text) {
     return !in.bad();
 }
 
-int currentScreen() {
-    const GameScene* scene = GameScene::running();
-    return scene != nullptr ? scene->currentScreen : -1;
-}
+int currentScreen() { return GameView::screen(); }
 
 }  // namespace
 
@@ -78,6 +74,10 @@ int HeadlessHost::play(const std::vector<ScriptCommand>& commands) {
     if (!session.start(m_options, bridge, 800, 480, error)) {
         std::fprintf(stderr, "lastwall: %s\n", error.c_str());
         return kExitFailed;
+    }
+    if (!GameSession::applyStartOptions(m_options, error)) {
+        std::fprintf(stderr, "lastwall: %s\n", error.c_str());
+        return kExitBadInput;
     }
     for (const ScriptCommand& command : commands) {
         if (gameEnded() || command.kind == ScriptCommand::Kind::Quit) break;
@@ -173,11 +173,9 @@ bool HeadlessHost::execute(const ScriptCommand& command) {
 
 RunReport HeadlessHost::report() const {
     RunReport report;
-    if (const GameScene* scene = GameScene::running()) {
-        report.screen = scene->currentScreen;
-        for (const Res::Page& page : scene->pages) report.pages.emplace_back(page.screen, page.param);
-    }
-    report.gold = GameManager::sharedInstance()->getGolden();
+    if (GameView::screen() >= 0) report.screen = GameView::screen();
+    for (const Res::Page& page : GameView::pages()) report.pages.emplace_back(page.screen, page.param);
+    report.gold = GameView::gold();
     report.frames = m_driver.frame();
     report.seconds = m_driver.seconds();
     report.settings = eng::UserDefaults::instance().allValues();
@@ -188,6 +186,12 @@ RunReport HeadlessHost::report() const {
     report.settingsKept = store.keepsWrites();
     report.settingsProblem = store.problem();
     report.lostWrites = store.lostWrites();
+    if (const std::optional<BattleState> battle = GameView::battle()) {
+        report.battle = RunReport::Battle{battle->level,        battle->gameOver,   battle->killNum,
+                                          battle->totalEnemies, battle->spawnCount, battle->wallHp,
+                                          battle->wallHpMax,    battle->battleGolden, battle->weapon,
+                                          battle->paused};
+    }
     return report;
 }
 

@@ -18,6 +18,18 @@ std::string RunReport::toJson() const {
     json["quit"] = quit;
     json["store"] = {{"kept", settingsKept}, {"lostWrites", lostWrites}};
     if (!settingsProblem.empty()) json["store"]["problem"] = settingsProblem;
+    if (battle) {
+        json["battle"] = {{"level", battle->level},
+                          {"gameOver", battle->gameOver},
+                          {"killNum", battle->killNum},
+                          {"totalEnemies", battle->totalEnemies},
+                          {"spawnCount", battle->spawnCount},
+                          {"wallHp", battle->wallHp},
+                          {"wallHpMax", battle->wallHpMax},
+                          {"battleGolden", battle->battleGolden},
+                          {"weapon", battle->weapon},
+                          {"paused", battle->paused}};
+    }
     // Replace invalid UTF-8 rather than throwing: a report is always written.
     return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,20 @@ struct RunReport {
     std::map<std::string, std::string> settings;
     std::vector<std::array<int, 3>> usageReports;
     std::vector<std::string> toasts;
+    // The battle on screen, or the one that ended last.
+    struct Battle {
+        int level = -1;
+        int gameOver = 0;
+        int killNum = 0;
+        int totalEnemies = 0;
+        int spawnCount = 0;
+        int wallHp = 0;
+        int wallHpMax = 0;
+        int battleGolden = 0;
+        int weapon = -1;
+        bool paused = false;
+    };
+    std::optional<Battle> battle;
     // The game ended itself (the exit dialog, the back key on the splash).
     bool quit = false;
     // Whether the settings store keeps what the game writes, why not, and

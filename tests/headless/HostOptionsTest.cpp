@@ -97,3 +97,24 @@ TEST(HostOptionsTest, TheLimitsThemselvesAreTaken) {
 }
 
 }  // namespace
+
+TEST(StartOptionsTest, AStartLevelIsALevelIndex) {
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(HostOptions::parse({"--start-level", "0", "--unlock-all"}, options, error)) << error;
+    EXPECT_EQ(options.startLevel, 0);
+    EXPECT_TRUE(options.unlockAll);
+    ASSERT_TRUE(HostOptions::parse({"--headless", "--start-level", "99"}, options, error)) << error;
+    EXPECT_EQ(options.startLevel, 99);
+    for (const char* bad : {"100", "-1", "x", "1.5"}) {
+        EXPECT_FALSE(HostOptions::parse({"--start-level", bad}, options, error)) << bad;
+        EXPECT_NE(error.find("--start-level needs a level index 0-99"), std::string::npos) << error;
+    }
+}
+
+TEST(StartOptionsTest, TheEndlessStartSaysItIsNotBuiltYet) {
+    HostOptions options;
+    std::string error;
+    EXPECT_FALSE(HostOptions::parse({"--start-endless"}, options, error));
+    EXPECT_NE(error.find("not in this build yet"), std::string::npos) << error;
+}

@@ -1,0 +1,958 @@
+#include "battle/world/BaseGameWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/content/Bomb.h"
+#include "battle/content/Weapon.h"
+#include "battle/sprites/BombButton.h"
+#include "battle/sprites/BombSprite.h"
+#include "battle/sprites/BulletSprite.h"
+#include "battle/sprites/PlayerSprite.h"
+#include "battle/sprites/Wall.h"
+#include "battle/sprites/WallSprite.h"
+#include "battle/world/BattleRewards.h"
+#include "battle/world/BattleState.h"
+#include "battle/world/CoinEffects.h"
+#include "battle/world/ComboDisplay.h"
+#include "core/RandomDraw.h"
+#include "core/RemoveSelf.h"
+#include "core/Res.h"
+#include "core/Utils.h"
+#include "engine/actions/Actions.h"
+#include "engine/input/Menu.h"
+#include "engine/input/MenuItemSprite.h"
+#include "engine/platform/Director.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "ui/dialogs/GameResultLayer.h"
+#include "ui/dialogs/HuoDeWuQiDialog.h"
+#include "ui/dialogs/PauseLayer.h"
+#include "ui/dialogs/RenWuJiangLiDialog.h"
+#include "ui/dialogs/TouchContinueLayer.h"
+#include "ui/framework/DialogStyle1.h"
+#include "ui/framework/DialogStyles.h"
+#include "ui/framework/UiFactory.h"
+
+namespace {
+
+constexpr int kGameLayerZ = 0;
+constexpr int kUiLayerZ = 1;
+constexpr int kGameLayer2Z = 2;
+constexpr int kDialogLayerZ = 3;
+
+const eng::Rect kWallBand{335.0f, 95.0f, 118.0f, 15.0f};
+
+// The field.
+const eng::Vec2 kComboPosition{590.0f, 451.0f};
+constexpr int kComboZ = 13;
+constexpr int kWallZ = 4;
+const eng::Vec2 kWallPosition{400.0f, 50.0f};
+constexpr int kAttackAreaZ = 5;
+constexpr float kAttackAreaHalfTurnSeconds = 3.0f;
+constexpr int kBombButtonZ = 11;
+const eng::Vec2 kRocketButtonPosition{59.0f, 61.0f};
+const eng::Vec2 kNuclearButtonPosition{130.0f, 61.0f};
+constexpr int kBulletZ = 6;
+constexpr int kBombZ = 10;
+
+// The HUD.
+const eng::Vec2 kBloodBarPosition{174.0f, 453.0f};
+const eng::Vec2 kBarInside{109.0f, 21.0f};
+const eng::Vec2 kPausePosition{37.0f, 443.0f};
+const eng::Vec2 kChangeWeaponPosition{763.0f, 446.0f};
+const eng::Vec2 kWeaponPrevPosition{283.0f, 27.0f};
+const eng::Vec2 kWeaponNextPosition{517.0f, 27.0f};
+const eng::Vec2 kWeaponsCaptionPosition{760.0f, 407.0f};
+const eng::Vec2 kWeaponIconPosition{218.0f, 37.0f};
+constexpr float kWeaponIconScale = 0.8f;
+const eng::Vec2 kGoldBoxPosition{668.0f, 25.0f};
+constexpr float kGoldFontSize = 23.0f;
+const eng::Size kGoldLabelBox{100.0f, 41.0f};
+const eng::Vec2 kGoldLabelPosition{50.0f, 41.0f};
+constexpr int kGoldDigits = 9;
+constexpr float kBarPercentPerSecond = 150.0f;
+
+// The gunner's layer.
+constexpr float kPlayerPivotY = -30.0f;
+constexpr float kFirstMuzzleY = 130.0f;
+constexpr int kBloodScreenZ = 6;
+constexpr float kBloodBlinkSeconds = 0.2f;
+
+// Scatter of a weapon that fires several bullets a burst.
+constexpr float kScatterHeight = 2.0f;
+constexpr float kScatterDegrees = 3.5f;
+
+// Bombs and their sounds; the timers of the explosion and the cry for help
+// run as actions with these tags on the HUD layer.
+constexpr int kBombSoundActionTag = 0;
+constexpr int kHelpSoundActionTag = 1;
+constexpr float kBomb1Seconds = 6.2f;
+constexpr float kOtherBombSeconds = 4.2f;
+constexpr float kHelpShortSeconds = 1.2f;
+constexpr float kHelpLongSeconds = 2.2f;
+constexpr int kShakeSteps = 14;
+constexpr float kShakeReach = 5.0f;
+
+// The combo bonus picture.
+const eng::Vec2 kComboGoldenPosition{580.0f, 395.0f};
+constexpr float kComboGoldenSeconds = 1.5f;
+constexpr float kComboGoldenRise = 50.0f;
+
+// Taunts.
+constexpr int kAbuseFirstSeconds = 10;
+constexpr int kAbuseSpreadSeconds = 10;
+const eng::Vec2 kAbusePosition{268.0f, 66.0f};
+constexpr float kAbuseScale = 0.9f;
+constexpr float kAbuseBigScale = 1.2f;
+constexpr float kAbusePulseSeconds = 0.1f;
+constexpr float kAbuseStaySeconds = 2.0f;
+
+// The banner of a finished daily task and its coin shower.
+constexpr int kBannerTag = 0;
+constexpr int kShowerCoinTag = 1;
+constexpr int kBannerZ = 4;
+const eng::Vec2 kBannerPosition{415.0f, 256.0f};
+const eng::Vec2 kBannerTextPosition{180.0f, 70.0f};
+constexpr float kBannerPopScale = 1.3f;
+constexpr float kBannerPopSeconds = 0.1f;
+constexpr float kBannerStaySeconds = 1.6f;
+constexpr float kBannerFadeSeconds = 0.2f;
+constexpr int kShowerCoins = 50;
+constexpr float kShowerCoinSeconds = 0.02f;
+
+// The failure picture.
+const eng::Vec2 kTransitionPosition{400.0f, 240.0f};
+constexpr int kTransitionZ = 5;
+
+const char* const kSlotSounds[BaseGameWorld::kSoundSlots] = {
+    Res::sound::s_boss_light, Res::sound::s_boss_bullet, Res::sound::s_click,   Res::sound::s_boss_missile,
+    Res::sound::s_zombie_dead, Res::sound::s_obstacle_hit, Res::sound::s_rocket2, Res::sound::s_rocket3,
+};
+
+// The battle's pictures that stay in the texture cache only for a battle.
+const char* const kBattlePictures[] = {
+    Res::game::s_nuclear_wave, Res::game::s_attack_area, Res::game::s_transition_fail, Res::text::s_golden100,
+    Res::text::s_num_combo,    Res::text::s_critical,
+};
+
+float randomFloat() { return static_cast<float>(randomUnit()); }
+
+GameManager* manager() { return GameManager::sharedInstance(); }
+
+eng::Sprite* placed(eng::Node* parent, const char* file, const eng::Vec2& position, int z = 0) {
+    eng::Sprite* sprite = Utils::pictureSprite(file);
+    sprite->setPosition(position);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+}  // namespace
+
+BaseGameWorld::BaseGameWorld(const char* name)
+    : BaseUILayer(name, 0), orders([this](DataObj* order) { onCallbackOrder(order); }) {}
+
+BaseGameWorld::~BaseGameWorld() {
+    PlayerSprite::releaseAllAnim();
+    BombSprite::releaseAllAnim();
+    eng::TextureCache& textures = eng::TextureCache::instance();
+    for (const char* picture : kBattlePictures) textures.removeTextureForName(picture);
+    for (const char* picture : Res::text::s_abuse_all) textures.removeTextureForName(picture);
+    if (manager()->listener == this) {
+        manager()->listener = nullptr;
+        manager()->handler = nullptr;
+    }
+    manager()->playMusic(Res::music::s_menu, true);
+    eng::SpriteFrameCache::instance().removeAllSpriteFrames();
+}
+
+bool BaseGameWorld::init() {
+    if (!BaseUILayer::init()) return false;
+    soundPlayed.fill(false);
+    std::copy(std::begin(kSlotSounds), std::end(kSlotSounds), sounds.begin());
+    manager()->listener = this;
+    manager()->handler = handlerOf(&BaseGameWorld::onGameManagerEvent);
+    bombSoundId = -1;
+    helpSoundId = -1;
+    comboCount = 0;
+    killNum = 0;
+    battleGolden = 0;
+    shakeCount = 0;
+    niuGoldenLeft = 0;
+    touchId = -1;
+    touchMode = kTouchNone;
+    gameOver = kRunning;
+    paused = false;
+    wallBand = kWallBand;
+    scheduleUpdate();
+
+    gameLayer = addLayer(kGameLayerZ);
+    orders.setClock(gameLayer);
+    initGameLayer(gameLayer);
+    uiLayer = addLayer(kUiLayerZ);
+    initUiLayer(uiLayer);
+    gameLayer2 = addLayer(kGameLayer2Z);
+    initGameLayer2(gameLayer2);
+    dialogLayer = addLayer(kDialogLayerZ);
+    initDialogLayer(dialogLayer);
+    checkNextAbuse();
+    return true;
+}
+
+// ---------------------------------------------------------------- layers
+
+eng::Layer* BaseGameWorld::addLayer(int zOrder) {
+    eng::Layer* layer = eng::Layer::create();
+    layer->setAnchorPoint({0.0f, 0.0f});
+    layer->setPosition(0.0f, 0.0f);
+    addChild(layer, zOrder);
+    return layer;
+}
+
+void BaseGameWorld::initGameLayer(eng::Layer* layer) {
+    mapSprite = Utils::pictureSprite(Res::maps::s_map_07);
+    mapSprite->setAnchorPoint({0.0f, 0.0f});
+    layer->addChild(mapSprite, 0);
+
+    comboNode = ComboDisplay::create(Res::text::s_kill);
+    comboNode->setPosition(kComboPosition);
+    layer->addChild(comboNode, kComboZ);
+
+    eng::Sprite* bottom = Utils::pictureSprite(Res::ui::s_game_bottom);
+    bottom->setAnchorPoint({0.0f, 0.0f});
+    layer->addChild(bottom, 0);
+
+    wallSprite = WallSprite::create(Wall::getWall(0));
+    wallSprite->setPosition(kWallPosition);
+    layer->addChild(wallSprite, kWallZ);
+
+    attackArea = Utils::pictureSprite(Res::game::s_attack_area);
+    attackArea->setVisible(false);
+    attackArea->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::RotateTo::create(kAttackAreaHalfTurnSeconds, 180.0f),
+                              eng::RotateTo::create(kAttackAreaHalfTurnSeconds, 360.0f))));
+    layer->addChild(attackArea, kAttackAreaZ);
+
+    rocketButton = BombButton::create(Bomb::getBomb(Bomb::kRocket));
+    nuclearButton = BombButton::create(Bomb::getBomb(Bomb::kNuclear));
+    for (auto [button, position] : {std::pair{rocketButton, kRocketButtonPosition}, {nuclearButton, kNuclearButtonPosition}}) {
+        button->setPosition(position);
+        button->listener = this;
+        button->handler = handlerOf(&BaseGameWorld::onBombButtonEvent);
+        layer->addChild(button, kBombButtonZ);
+    }
+    comboCount = 0;
+}
+
+void BaseGameWorld::initUiLayer(eng::Layer* layer) {
+    eng::Sprite* bloodBack = placed(layer, Res::game::s_prg_bg_blood, kBloodBarPosition);
+    bloodProgress = Utils::leftToRightBar(Res::game::s_prg_red, 100.0f);
+    bloodProgress->setPosition(kBarInside);
+    bloodBack->addChild(bloodProgress);
+
+    auto item = [this](const char* normal, const char* pressed, const eng::Vec2& position,
+                       void (BaseGameWorld::*handler)(eng::MenuItem*)) {
+        eng::MenuItemSprite* button = UiFactory::button(normal, pressed, [this, handler](eng::MenuItem* sender) {
+            (this->*handler)(sender);
+        });
+        button->setPosition(position);
+        return static_cast<eng::MenuItem*>(button);
+    };
+    eng::Menu* menu = eng::Menu::create({
+        item(Res::game::s_pause_01, Res::game::s_pause_02, kPausePosition, &BaseGameWorld::onItemPauseSelected),
+        item(Res::game::s_change_weapon_01, Res::game::s_change_weapon_02, kChangeWeaponPosition,
+             &BaseGameWorld::onItemWeaponChangeSelected),
+        item(Res::game::s_weapon_prev_01, Res::game::s_weapon_prev_02, kWeaponPrevPosition,
+             &BaseGameWorld::onItemWeaponLeftSelected),
+        item(Res::game::s_weapon_next_01, Res::game::s_weapon_next_02, kWeaponNextPosition,
+             &BaseGameWorld::onItemWeaponRightSelected),
+    });
+    menu->setPosition(0.0f, 0.0f);
+    layer->addChild(menu, 0);
+
+    placed(layer, Res::text::s_weapons_small, kWeaponsCaptionPosition);
+    weaponIcon = placed(layer, Res::weapons::s_w_01, kWeaponIconPosition);
+    weaponIcon->setScale(kWeaponIconScale);
+
+    eng::Sprite* goldBox = placed(layer, Res::ui::s_bg_golden, kGoldBoxPosition);
+    goldenLabel = eng::Label::create("0", Res::font::s_default, kGoldFontSize, kGoldLabelBox,
+                                     eng::Label::HAlignment::Left, eng::Label::VAlignment::Center);
+    goldenLabel->setColor(Res::color::s_game);
+    goldenLabel->setAnchorPoint({0.0f, 1.0f});
+    goldenLabel->setPosition(kGoldLabelPosition);
+    goldBox->addChild(goldenLabel);
+    uiRefreshGolden();
+}
+
+void BaseGameWorld::initGameLayer2(eng::Layer* layer) {
+    const float halfWidth = eng::Director::instance().designSize().width / 2.0f;
+    playerPos = {halfWidth, kPlayerPivotY};
+    bulletPos = {halfWidth, kFirstMuzzleY};
+    player = PlayerSprite::create();
+    player->setPosition(playerPos);
+    player->listener = this;
+    player->handler = handlerOf(&BaseGameWorld::onHeroEvent);
+    layer->addChild(player, 0);
+
+    bloodScreenLeft = Utils::pictureSprite(Res::game::s_blood_screen_left);
+    bloodScreenLeft->setAnchorPoint({0.0f, 0.0f});
+    bloodScreenRight = Utils::pictureSprite(Res::game::s_blood_screen_right);
+    bloodScreenRight->setAnchorPoint({1.0f, 0.0f});
+    bloodScreenRight->setPosition(eng::Director::instance().designSize().width, 0.0f);
+    for (eng::Sprite* edge : {bloodScreenLeft, bloodScreenRight}) {
+        edge->setVisible(false);
+        layer->addChild(edge, kBloodScreenZ);
+    }
+}
+
+void BaseGameWorld::initDialogLayer(eng::Layer*) {}
+
+// ---------------------------------------------------------------- showing
+
+void BaseGameWorld::onBeforeShow() {
+    weapons.clear();
+    Weapon::copyCanUseWeapons(weapons);
+    if (!weapons.empty()) {
+        const auto inHand = std::find_if(weapons.begin(), weapons.end(), [](const Weapon* w) { return w->used; });
+        weaponIndex = inHand != weapons.end() ? static_cast<int>(inHand - weapons.begin()) : 0;
+        changeWeapon(weapons[static_cast<std::size_t>(weaponIndex)]);
+    }
+    if (auto* overlay = dynamic_cast<TouchContinueLayer*>(dialogLayer->getChildByTag(kTagTouchContinue))) {
+        overlay->tapEnabled = true;
+    }
+    rocketButton->refreshBombNum();
+    nuclearButton->refreshBombNum();
+}
+
+void BaseGameWorld::onAfterShow() { setTouchEnabled(true); }
+
+void BaseGameWorld::onBeforeHide() { setTouchEnabled(false); }
+
+void BaseGameWorld::visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld) {
+    soundPlayed.fill(false);
+    bloodBlinked = false;
+    BaseUILayer::visit(renderer, parentToWorld);
+}
+
+eng::FiniteTimeAction* BaseGameWorld::transitionPopIn() {
+    return eng::Sequence::create(eng::ScaleTo::create(0.7f, 1.0f, 1.15f), eng::DelayTime::create(0.1f),
+                                 eng::ScaleTo::create(0.1f, 1.0f, 1.0f), eng::DelayTime::create(2.5f));
+}
+
+bool BaseGameWorld::hasDialog() const { return !dialogLayer->children().empty(); }
+
+// ---------------------------------------------------------------- the road of a touch
+
+eng::Vec2 BaseGameWorld::worldPoint(const eng::Touch& touch) const { return convertToNodeSpace(touch.location); }
+
+bool BaseGameWorld::onTouchBegan(const eng::Touch& touch) {
+    if (gameOver != kRunning || touchId != -1) return true;
+    touchId = touch.id;
+    const eng::Vec2 point = worldPoint(touch);
+    if (Utils::isPointInNode(point, rocketButton)) {
+        beginTouchOnButton(touch, rocketButton, Bomb::kRocket, kTouchRocket);
+    } else if (Utils::isPointInNode(point, nuclearButton)) {
+        beginTouchOnButton(touch, nuclearButton, Bomb::kNuclear, kTouchNuclear);
+    } else {
+        touchMode = kTouchFire;
+        changePlayerAngle(point);
+        const int cost = player->weapon != nullptr ? player->weapon->cost : 0;
+        if (manager()->getGolden() < cost) {
+            manager()->playSound(Res::sound::s_click, false);
+            touchId = -1;
+        } else {
+            player->startFire();
+        }
+    }
+    return true;
+}
+
+void BaseGameWorld::beginTouchOnButton(const eng::Touch& touch, BombButton* button, int bombType, int mode) {
+    if (Bomb::getBomb(bombType)->count <= 0) {
+        onTouchCancelled(touch);
+        return;
+    }
+    // A button still cooling down follows the touch and does nothing with it.
+    if (button->ready) touchMode = mode;
+}
+
+void BaseGameWorld::onTouchMoved(const eng::Touch& touch) {
+    if (touch.id != touchId || gameOver != kRunning) return;
+    switch (touchMode) {
+        case kTouchFire: onTouchMovePlayer(touch); break;
+        case kTouchRocket: onTouchMoveBomb(touch); break;
+        case kTouchNuclear: onTouchMoveNuclear(touch); break;
+        default: break;
+    }
+}
+
+void BaseGameWorld::onTouchEnded(const eng::Touch& touch) {
+    if (touch.id != touchId || gameOver != kRunning) return;
+    const int mode = touchMode;
+    touchMode = kTouchNone;
+    switch (mode) {
+        case kTouchRocket: onTouchEndedBomb(touch); break;
+        case kTouchNuclear: onTouchEndedNuclear(touch); break;
+        case kTouchFire: stopFire(); break;
+        default: break;
+    }
+    touchId = -1;
+}
+
+void BaseGameWorld::onTouchCancelled(const eng::Touch& touch) {
+    if (touch.id != touchId) return;
+    const int mode = touchMode;
+    touchMode = kTouchNone;
+    if (mode == kTouchRocket) onTouchCancelBomb(touch);
+    if (mode == kTouchFire) stopFire();
+    touchId = -1;
+}
+
+void BaseGameWorld::cancelTouchTarget() {
+    if (touchId == -1) return;
+    const int mode = touchMode;
+    touchMode = kTouchNone;
+    if (mode == kTouchRocket) attackArea->setVisible(false);
+    if (mode == kTouchFire) stopFire();
+    touchId = -1;
+}
+
+void BaseGameWorld::onTouchMovePlayer(const eng::Touch& touch) { changePlayerAngle(worldPoint(touch)); }
+
+void BaseGameWorld::onTouchMoveBomb(const eng::Touch&) {}
+
+void BaseGameWorld::onTouchMoveNuclear(const eng::Touch&) {}
+
+int BaseGameWorld::aimAngle(float dx, float dy) {
+    int angle = 0;
+    if (dy < 0.0f && dx < 0.0f) {
+        angle = kAngleLeftBelow;
+    } else if (dy == 0.0f) {
+        angle = 0;
+    } else if (dx == 0.0f) {
+        angle = 90;
+    } else {
+        angle = static_cast<int>(std::atan2(dy, dx) * 180.0f / Utils::kPi);
+    }
+    if (angle > kAngleLeftBelow) return kAngleLeftLimit;
+    if (angle < kAngleRightThreshold) return kAngleRightLimit;
+    return angle;
+}
+
+void BaseGameWorld::changePlayerAngle(const eng::Vec2& point) {
+    const int angle = aimAngle(point.x - player->position().x, point.y - player->position().y);
+    if (!player->setAngle(angle)) return;
+    const float r = static_cast<float>(angle) * Utils::kPi / 180.0f;
+    bulletPos = {std::cos(r) * kMuzzleDistance + playerPos.x, std::sin(r) * kMuzzleDistance + playerPos.y};
+}
+
+void BaseGameWorld::onTouchEndedBomb(const eng::Touch& touch) {
+    // Lifted over the button: the drag is given up.
+    if (!attackArea->isVisible()) return;
+    rocketButton->attack(worldPoint(touch));
+    attackArea->setVisible(false);
+    launchedBomb(rocketButton, Bomb::kRocket, GameManager::RocketTaskDone, manager()->diffRocketUseNum(1),
+                 GameManager::kRocketGoal, GameManager::TaskRocket30);
+    manager()->saveRocketUseNum();
+}
+
+void BaseGameWorld::onTouchEndedNuclear(const eng::Touch& touch) {
+    const eng::Vec2 point = worldPoint(touch);
+    if (!Utils::isPointInNode(point, nuclearButton)) return;
+    nuclearButton->attack(point);
+    launchedBomb(nuclearButton, Bomb::kNuclear, GameManager::NuclearTaskDone, manager()->diffNuclearUseNum(1),
+                 GameManager::kNuclearGoal, GameManager::TaskNuclear20);
+    manager()->saveNuclearUseNum();
+}
+
+void BaseGameWorld::launchedBomb(BombButton* button, int bombType, GameManager::ValDayInt taskFlag, int used,
+                                 int goal, GameManager::DailyTask task) {
+    Bomb* bomb = Bomb::getBomb(bombType);
+    bomb->count -= 1;
+    bomb->save();
+    button->refreshBombNum();
+    if (manager()->checkDailyTask(taskFlag, used, goal)) queueTaskReward(task);
+    playBombSound();
+}
+
+void BaseGameWorld::onTouchCancelBomb(const eng::Touch&) { attackArea->setVisible(false); }
+
+void BaseGameWorld::stopFire() {
+    comboCount = 0;
+    player->stopFire();
+}
+
+// ---------------------------------------------------------------- firing
+
+void BaseGameWorld::onHeroEvent(const Event& event) {
+    switch (event.id) {
+        case PlayerSprite::kEventFireStart:
+        case PlayerSprite::kEventFireCycle: chargeClip(); break;
+        case PlayerSprite::kEventFireEnd:
+            if (soundWeapon != nullptr) soundWeapon->soundPlayer->stop();
+            soundWeapon = nullptr;
+            break;
+        case PlayerSprite::kEventBullet: addSpriteNormalBullet(static_cast<BulletSprite*>(event.data)); break;
+        default: break;
+    }
+}
+
+void BaseGameWorld::chargeClip() {
+    Weapon* weapon = player->weapon;
+    if (weapon == nullptr) return;
+    if (weapon->cost > 0) {
+        if (manager()->getGolden() < weapon->cost) {
+            playSound(kSoundClick, false);
+            stopFire();
+            return;
+        }
+        manager()->diffGolden(-weapon->cost);
+        manager()->saveGolden();
+        uiRefreshGolden();
+        CoinEffects::gunCost(gameLayer, player->position().x, weapon->cost);
+    }
+    if (weapon->soundPlayer) {
+        weapon->soundPlayer->startPlay();
+        soundWeapon = weapon;
+    }
+}
+
+void BaseGameWorld::addSpriteNormalBullet(BulletSprite* bullet) {
+    if (bullet == nullptr) return;
+    eng::Vec2 at = bulletPos;
+    int angle = player->angle;
+    if (player->weapon != nullptr && player->weapon->bulletNumOnce > 1) {
+        const float height = kScatterHeight * randomFloat();
+        at.y = randomFloat() >= 0.5f ? at.y - height : at.y + height;
+        const float turn = kScatterDegrees * randomFloat();
+        const float a = static_cast<float>(angle);
+        angle = static_cast<int>(randomFloat() >= 0.5f ? a - turn : a + turn);
+    }
+    bullet->setPosition(at);
+    bullet->setAngle(angle);
+    gameLayer->addChild(bullet, kBulletZ);
+    bullets.emplace_back(bullet);
+}
+
+// ---------------------------------------------------------------- bombs
+
+void BaseGameWorld::onBombButtonEvent(const Event& event) {
+    if (event.id != BombButton::kEventBombCreated || event.data == nullptr) return;
+    auto* bomb = static_cast<BombSprite*>(event.data);
+    bomb->listener = this;
+    bomb->handler = handlerOf(&BaseGameWorld::onBombEvent);
+    gameLayer->addChild(bomb, kBombZ);
+    bombs.emplace_back(bomb);
+}
+
+void BaseGameWorld::onBombEvent(const Event& event) {
+    if (event.id == BombSprite::kEventLanded) shakeGround();
+    if (event.id == BombSprite::kEventHarm) bombHarm(static_cast<BombSprite*>(static_cast<BaseSprite*>(event.sender)));
+}
+
+void BaseGameWorld::shakeGround() {
+    shakeCount = 0;
+    mapSprite->stopAllActions();
+    shakeStep();
+}
+
+void BaseGameWorld::shakeStep() {
+    shakeCount += 1;
+    if (shakeCount > kShakeSteps) {
+        mapSprite->setPosition(0.0f, 0.0f);
+        return;
+    }
+    const float x = 2.0f * kShakeReach * randomFloat() - kShakeReach;
+    const float y = 2.0f * kShakeReach * randomFloat() - kShakeReach;
+    const float seconds = 0.01f * randomFloat() + 0.005f;
+    mapSprite->runAction(eng::Sequence::create(eng::MoveTo::create(seconds, {x, y}),
+                                               eng::CallFunc::create([this] { shakeStep(); })));
+}
+
+void BaseGameWorld::playBombSound() {
+    if (bombSoundId >= 0) {
+        uiLayer->stopActionByTag(kBombSoundActionTag);
+        manager()->stopSound(static_cast<unsigned>(bombSoundId));
+    }
+    const int k = randomBelow(10) % 3;
+    bombSoundId = static_cast<int>(manager()->playSound(Res::sound::s_bombAll[k], false));
+    eng::Action* timer = eng::Sequence::create(eng::DelayTime::create(k == 1 ? kBomb1Seconds : kOtherBombSeconds),
+                                               eng::CallFunc::create([this] { bombSoundId = -1; }));
+    timer->setTag(kBombSoundActionTag);
+    uiLayer->runAction(timer);
+}
+
+// ---------------------------------------------------------------- sounds, wall, combos
+
+int BaseGameWorld::playSound(int slot, bool loop) {
+    if (slot < 0 || slot >= kSoundSlots || soundPlayed[static_cast<std::size_t>(slot)]) return -1;
+    soundPlayed[static_cast<std::size_t>(slot)] = true;
+    return static_cast<int>(manager()->playSound(sounds[static_cast<std::size_t>(slot)], loop));
+}
+
+void BaseGameWorld::wallHurt(int damage) {
+    wallSprite->beattack(damage);
+    bloodScreenBlink();
+    uiRefreshBlood();
+    playHelpSound();
+}
+
+void BaseGameWorld::bloodScreenBlink() {
+    if (bloodBlinked) return;
+    bloodBlinked = true;
+    for (eng::Sprite* edge : {bloodScreenLeft, bloodScreenRight}) {
+        edge->stopAllActions();
+        edge->setOpacity(255);
+        edge->setVisible(true);
+        edge->runAction(eng::Sequence::create(eng::FadeOut::create(kBloodBlinkSeconds), eng::Hide::create()));
+    }
+}
+
+void BaseGameWorld::playHelpSound() {
+    if (helpSoundId >= 0) return;
+    const bool longCry = randomBelow(10) % 2 == 1;
+    helpSoundId = playSound(longCry ? kSoundHelpLong : kSoundHelpShort, false);
+    eng::Action* timer =
+        eng::Sequence::create(eng::DelayTime::create(longCry ? kHelpLongSeconds : kHelpShortSeconds),
+                              eng::CallFunc::create([this] { helpSoundId = -1; }));
+    timer->setTag(kHelpSoundActionTag);
+    uiLayer->runAction(timer);
+}
+
+void BaseGameWorld::uiRefreshGolden() { Utils::setIntString(goldenLabel, manager()->getGolden(), kGoldDigits); }
+
+void BaseGameWorld::uiRefreshBlood() {
+    Utils::animToProgress(bloodProgress, static_cast<float>(wallSprite->hpLeft), static_cast<float>(wallSprite->wall->hp),
+                          kBarPercentPerSecond);
+}
+
+void BaseGameWorld::showCombo() { comboNode->show(comboCount); }
+
+void BaseGameWorld::addSpriteComboGolden(int) {
+    eng::Sprite* bonus = placed(gameLayer, Res::text::s_golden100, kComboGoldenPosition, kComboZ);
+    bonus->runAction(eng::Sequence::create(eng::Spawn::create(eng::MoveBy::create(kComboGoldenSeconds, {0.0f, kComboGoldenRise}),
+                                                              eng::FadeOut::create(kComboGoldenSeconds)),
+                                           RemoveSelf::create(true)));
+}
+
+void BaseGameWorld::addSpriteEnemyGolden(const eng::Vec2& point, int gold) {
+    CoinEffects::enemyGolden(gameLayer, gameLayer2, point, gold);
+}
+
+void BaseGameWorld::addSpriteGolden(const eng::Vec2& point) { CoinEffects::coinToGoldBox(gameLayer2, point); }
+
+// ---------------------------------------------------------------- taunts
+
+void BaseGameWorld::checkNextAbuse() {
+    if (gameOver != kRunning) return;
+    const int seconds = static_cast<int>(static_cast<float>(kAbuseSpreadSeconds) * randomFloat()) + kAbuseFirstSeconds;
+    scheduleOnce(&BaseGameWorld::onAddSpriteAbuse, static_cast<float>(seconds));
+}
+
+void BaseGameWorld::onAddSpriteAbuse(float) {
+    if (gameOver != kRunning) return;
+    addSpriteAbuse();
+}
+
+void BaseGameWorld::addSpriteAbuse() {
+    // The first taunt picture is never drawn.
+    const int index = static_cast<int>(6.0f * randomFloat() + 1.0f);
+    eng::Sprite* taunt = placed(gameLayer2, Res::text::s_abuse_all[index], kAbusePosition);
+    taunt->setScale(kAbuseScale);
+    std::vector<eng::FiniteTimeAction*> steps;
+    for (float scale : {kAbuseBigScale, kAbuseScale, kAbuseBigScale, kAbuseScale, kAbuseBigScale}) {
+        steps.push_back(eng::ScaleTo::create(kAbusePulseSeconds, scale));
+    }
+    steps.push_back(eng::DelayTime::create(kAbuseStaySeconds));
+    steps.push_back(eng::CallFunc::create([this] { checkNextAbuse(); }));
+    steps.push_back(RemoveSelf::create(true));
+    taunt->runAction(eng::Sequence::create(steps));
+}
+
+// ---------------------------------------------------------------- weapons
+
+void BaseGameWorld::changeWeapon(Weapon* weapon) {
+    if (weapon == nullptr) return;
+    player->changeWeapon(weapon);
+    weaponIcon->setTexture(eng::TextureCache::instance().addImage(weapon->namePicture));
+}
+
+bool BaseGameWorld::acceptsHudItem() const { return touchId == -1 && gameOver == kRunning; }
+
+void BaseGameWorld::onItemWeaponRightSelected(eng::MenuItem*) { switchWeapon(1); }
+
+void BaseGameWorld::onItemWeaponLeftSelected(eng::MenuItem*) { switchWeapon(-1); }
+
+void BaseGameWorld::switchWeapon(int step) {
+    if (!acceptsHudItem()) return;
+    manager()->playSound(Res::sound::s_click, false);
+    if (weapons.size() < 2) return;
+    Weapon* current = weapons[static_cast<std::size_t>(weaponIndex)];
+    current->used = false;
+    current->save();
+    const int count = static_cast<int>(weapons.size());
+    weaponIndex = (weaponIndex + step + count) % count;
+    Weapon* next = weapons[static_cast<std::size_t>(weaponIndex)];
+    next->used = true;
+    next->save();
+    changeWeapon(next);
+}
+
+void BaseGameWorld::onItemWeaponChangeSelected(eng::MenuItem*) {
+    if (!acceptsHudItem()) return;
+    manager()->playSound(Res::sound::s_click, false);
+    showLayerTouchContinue();
+    if (auto* overlay = dynamic_cast<TouchContinueLayer*>(dialogLayer->getChildByTag(kTagTouchContinue))) {
+        overlay->tapEnabled = false;
+    }
+    sendEvent(kEventChangeWeapons);
+}
+
+// ---------------------------------------------------------------- pause and the background
+
+void BaseGameWorld::showLayerTouchContinue() {
+    pauseGameIfNotPaused();
+    TouchContinueLayer* overlay = TouchContinueLayer::create();
+    overlay->setTag(kTagTouchContinue);
+    overlay->listener = this;
+    overlay->handler = handlerOf(&BaseGameWorld::onTouchContinueLayerEvent);
+    overlay->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
+}
+
+void BaseGameWorld::onTouchContinueLayerEvent(const Event& event) {
+    if (event.id == TouchContinueLayer::kEventTouched) resumeGameIfPaused();
+}
+
+void BaseGameWorld::onGameManagerEvent(const Event& event) {
+    if (event.id != GameManager::kEventBackground) return;
+    cancelTouchTarget();
+    if (gameOver == kRunning && !hasDialog()) showLayerTouchContinue();
+}
+
+void BaseGameWorld::onItemPauseSelected(eng::MenuItem*) {
+    if (!acceptsHudItem()) return;
+    pauseGameIfNotPaused();
+    PauseLayer* pause = PauseLayer::create();
+    pause->setTag(kTagPause);
+    pause->listener = this;
+    pause->handler = handlerOf(&BaseGameWorld::onPauseLayerEvent);
+    pause->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
+}
+
+void BaseGameWorld::onPauseLayerEvent(const Event& event) {
+    manager()->playSound(Res::sound::s_click, false);
+    switch (event.id) {
+        case PauseLayer::kEventContinue: resumeGameIfPaused(); break;
+        case PauseLayer::kEventRetry: sendEvent(kEventRetry); break;
+        case PauseLayer::kEventExit: sendEvent(kEventBack); break;
+        default: break;
+    }
+}
+
+void BaseGameWorld::pauseGameIfNotPaused() {
+    if (paused) return;
+    paused = true;
+    if (soundWeapon != nullptr) soundWeapon->soundPlayer->stop();
+    Utils::pauseNode(gameLayer, true);
+    Utils::pauseNode(gameLayer2, true);
+    pauseSchedulerAndActions();
+}
+
+void BaseGameWorld::resumeGameIfPaused() {
+    if (dialogLayer->getChildByTag(kTagTouchContinue) != nullptr || !paused) return;
+    paused = false;
+    Utils::resumeNode(gameLayer, true);
+    Utils::resumeNode(gameLayer2, true);
+    resumeSchedulerAndActions();
+}
+
+// ---------------------------------------------------------------- the order queue
+
+void BaseGameWorld::queueOrder(DataObj* order) { orders.add(order); }
+
+void BaseGameWorld::checkTodoStack1() { orders.checkTodoStack1(); }
+
+void BaseGameWorld::checkTodoStack1HasNext() { orders.checkTodoStack1HasNext(); }
+
+void BaseGameWorld::queueTaskReward(GameManager::DailyTask task) {
+    DataObj* order = DataObj::create(DataObj::kTypeTaskReward);
+    order->data = task;
+    order->delay = kRewardDelay;
+    queueOrder(order);
+}
+
+void BaseGameWorld::onCallbackOrder(DataObj* order) {
+    switch (order->type) {
+        case DataObj::kTypeTaskReward:
+            taskIndex = order->data;
+            cancelTouchTarget();
+            showLayerRenWuJiangLi();
+            pauseGameIfNotPaused();
+            break;
+        case DataObj::kTypeWeaponReward:
+            dropWeapon = order->data;
+            cancelTouchTarget();
+            showLayerHuoDeWuQi();
+            pauseGameIfNotPaused();
+            break;
+        default: onCallbackOrderOther(order); break;
+    }
+}
+
+void BaseGameWorld::onCallbackOrderOther(DataObj*) {}
+
+// ---------------------------------------------------------------- rewards
+
+void BaseGameWorld::showLayerRenWuJiangLi() {
+    const BattleRewards::Task* reward = BattleRewards::task(taskIndex);
+    if (reward == nullptr) return;
+    RenWuJiangLiDialog::Def def;
+    def.type = reward->boardType;
+    def.title = reward->title;
+    if (reward->description != nullptr) def.description = reward->description;
+    def.picture = reward->picture;
+    RenWuJiangLiDialog* board = RenWuJiangLiDialog::createWithDef(def);
+    board->showStyle = DialogStyles::get(0);
+    board->listener = this;
+    board->handler = handlerOf(&BaseGameWorld::onLayerEventRenWuJiangLi);
+    board->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
+}
+
+void BaseGameWorld::onLayerEventRenWuJiangLi(const Event& event) {
+    if (event.id != RenWuJiangLiDialog::kEventPositive && event.id != RenWuJiangLiDialog::kEventNegative) return;
+    const BattleRewards::Task* reward = BattleRewards::task(taskIndex);
+    const int gold = reward != nullptr ? reward->gold : 0;
+    battleGolden += gold;
+    manager()->diffGolden(gold);
+    manager()->saveGolden();
+    uiRefreshGolden();
+    taskFinish(static_cast<GameManager::DailyTask>(taskIndex));
+    checkTodoStack1HasNext();
+    resumeGameIfPaused();
+}
+
+void BaseGameWorld::showLayerHuoDeWuQi() {
+    const BattleRewards::Gun* reward = BattleRewards::gun(dropWeapon);
+    HuoDeWuQiDialog::Def def;
+    def.type = 0;
+    def.weapon = Weapon::getWeapon(dropWeapon);
+    if (reward != nullptr) {
+        def.title = reward->title;
+        def.description = reward->description;
+        def.picture = reward->picture;
+    }
+    HuoDeWuQiDialog* board = HuoDeWuQiDialog::createWithDef(def);
+    board->showStyle = DialogStyles::get(0);
+    board->listener = this;
+    board->handler = handlerOf(&BaseGameWorld::onLayerEventHuoDeWuQi);
+    board->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
+}
+
+void BaseGameWorld::onLayerEventHuoDeWuQi(const Event& event) {
+    if (event.id != HuoDeWuQiDialog::kEventPositive && event.id != HuoDeWuQiDialog::kEventNegative) return;
+    battleGolden += BattleRewards::kGunRewardGold;
+    manager()->diffGolden(BattleRewards::kGunRewardGold);
+    manager()->saveGolden();
+    uiRefreshGolden();
+    if (Weapon* won = Weapon::getWeapon(dropWeapon)) {
+        won->locked = false;
+        won->save();
+        const auto after = std::find_if(weapons.begin(), weapons.end(), [won](const Weapon* w) { return w->type > won->type; });
+        weaponIndex = static_cast<int>(weapons.insert(after, won) - weapons.begin());
+        changeWeapon(won);
+        Weapon::changeUsedWeapon(won);
+    }
+    showNiuGolden();
+    resumeGameIfPaused();
+    checkTodoStack1HasNext();
+}
+
+void BaseGameWorld::taskFinish(GameManager::DailyTask task) {
+    Utils::removeAllNodesByTag(gameLayer2, kBannerTag, true);
+    addSpriteNiu(task);
+    showNiuGolden();
+}
+
+void BaseGameWorld::addSpriteNiu(GameManager::DailyTask task) {
+    eng::Sprite* banner = Utils::pictureSprite(Res::game::s_niu);
+    banner->setPosition(kBannerPosition);
+    placed(banner, Res::text::s_daily_task_finished_all[task], kBannerTextPosition);
+    banner->runAction(eng::Sequence::create(eng::ScaleTo::create(kBannerPopSeconds, kBannerPopScale),
+                                            eng::ScaleTo::create(kBannerPopSeconds, 1.0f),
+                                            eng::DelayTime::create(kBannerStaySeconds),
+                                            eng::FadeOut::create(kBannerFadeSeconds), RemoveSelf::create(true)));
+    gameLayer2->addChild(banner, kBannerZ, kBannerTag);
+}
+
+void BaseGameWorld::showNiuGolden() {
+    niuGoldenLeft = kShowerCoins;
+    CoinEffects::showerCoin(gameLayer2, kShowerCoinTag);
+    manager()->playSound(Res::sound::s_jinBiChuan, false);
+    schedule(&BaseGameWorld::onNiuGoldenNext, kShowerCoinSeconds);
+}
+
+void BaseGameWorld::onNiuGoldenNext(float) {
+    if (niuGoldenLeft <= 0) {
+        unschedule(&BaseGameWorld::onNiuGoldenNext);
+        return;
+    }
+    niuGoldenLeft -= 1;
+    CoinEffects::showerCoin(gameLayer2, kShowerCoinTag);
+}
+
+// ---------------------------------------------------------------- defeat
+
+void BaseGameWorld::showTransitionFail() {
+    manager()->playSound(Res::sound::s_fail, false);
+    eng::Sprite* picture = placed(gameLayer2, Res::game::s_transition_fail, kTransitionPosition, kTransitionZ);
+    picture->setScaleY(0.0f);
+    picture->runAction(eng::Sequence::create(transitionPopIn(), eng::CallFunc::create([this] { showLayerFail(); }),
+                                             RemoveSelf::create(true)));
+}
+
+void BaseGameWorld::showLayerFail() {
+    GameResultLayer::Builder builder;
+    builder.isFail = true;
+    GameResultLayer* result = builder.create();
+    result->setTag(kTagResult);
+    result->listener = this;
+    result->handler = handlerOf(&BaseGameWorld::onLayerFailEvent);
+    result->setKillNum(killNum);
+    result->setGolden(battleGolden);
+    result->medalCount = 0;
+    result->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
+}
+
+void BaseGameWorld::onLayerFailEvent(const Event& event) {
+    if (event.id == GameResultLayer::kEventRetry) sendEvent(kEventRetry);
+    if (event.id == GameResultLayer::kEventBack) sendEvent(kEventBack);
+}
+
+// ---------------------------------------------------------------- the view
+
+void BaseGameWorld::describe(BattleState& state) {
+    state.gameOver = gameOver;
+    state.killNum = killNum;
+    state.wallHp = wallSprite->hpLeft;
+    state.wallHpMax = wallSprite->wall->hp;
+    state.battleGolden = battleGolden;
+    state.paused = paused;
+    state.weapon = player->weapon != nullptr ? player->weapon->type : -1;
+    for (const Weapon* weapon : weapons) state.weapons.push_back(weapon->type);
+    state.gunner = player->position();
+    state.gunnerAngle = player->angle;
+    state.muzzle = bulletPos;
+    state.touchFollowed = touchId != -1;
+    for (const eng::Node* dialog : dialogLayer->children()) state.dialogs.push_back(dialog->tag());
+    const BombButton* buttons[] = {rocketButton, nuclearButton};
+    for (int i = 0; i < Bomb::kCount; ++i) {
+        BattleState::BombButtonState& button = state.bombButtons[static_cast<std::size_t>(i)];
+        button.count = buttons[i]->bomb->count;
+        button.ready = buttons[i]->ready;
+        button.position = buttons[i]->position();
+    }
+}

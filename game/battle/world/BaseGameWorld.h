@@ -1,0 +1,256 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "battle/sprites/IGameWorld.h"
+#include "battle/world/OrderQueue.h"
+#include "core/GameManager.h"
+#include "core/IEventListener.h"
+#include "engine/base/Ref.h"
+#include "engine/input/MenuItem.h"
+#include "ui/framework/BaseUILayer.h"
+
+class BombButton;
+class BombSprite;
+class BulletSprite;
+class ComboDisplay;
+class PlayerSprite;
+class WallSprite;
+class Weapon;
+struct BattleState;
+
+namespace eng {
+class FiniteTimeAction;
+class Label;
+class Layer;
+class ProgressTimer;
+class Sprite;
+}  // namespace eng
+
+// The layer a battle is played on, shared by the level battles and the
+// endless battle. It owns the four child layers (field, HUD, gunner and
+// effects, dialogs), the gunner, the wall and the bomb buttons; it follows
+// one touch at a time to aim and fire, drag a rocket or launch a nuclear
+// bomb; it charges every clip in gold, switches weapons, shows the wall's
+// wounds, combos and taunts, runs the queue of reward boards and the
+// victory, pauses, and runs the defeat. The derived battle supplies the
+// per-frame update and what an exploding bomb does.
+class BaseGameWorld : public BaseUILayer, public IEventListener, public IGameWorld {
+public:
+    // Events to the owner.
+    static constexpr int kEventRetry = 0;
+    static constexpr int kEventNextLevel = 1;
+    static constexpr int kEventBack = 2;
+    static constexpr int kEventChangeWeapons = 3;
+
+    // Tags of the dialogs in the dialog layer.
+    static constexpr int kTagTouchContinue = 0;
+    static constexpr int kTagPause = 1;
+    static constexpr int kTagResult = 5;
+    static constexpr int kTagGuideWeapons = 8;
+    static constexpr int kTagGuideRocket = 9;
+    static constexpr int kTagGuideNuclear = 10;
+    static constexpr int kTagWinTouch = 11;
+
+    // What the followed touch does.
+    enum TouchMode { kTouchNone = 0, kTouchRocket = 1, kTouchNuclear = 2, kTouchFire = 3 };
+    enum GameOver { kRunning = 0, kWon = 1, kLost = 2 };
+
+    // The world's sound slots, each played at most once a drawn frame.
+    enum SoundSlot {
+        kSoundBossLight,
+        kSoundBossBullet,
+        kSoundClick,
+        kSoundBossMissile,
+        kSoundZombieDead,
+        kSoundObstacleHit,
+        kSoundHelpShort,
+        kSoundHelpLong,
+        kSoundSlots
+    };
+
+    static constexpr float kMuzzleDistance = 130.0f;
+    // A reward board opens this long after what earned it.
+    static constexpr float kRewardDelay = 0.01f;
+    // Aiming: the gunner turns between these, and a touch below it on the
+    // left gives the left limit.
+    static constexpr int kAngleLeftBelow = 155;
+    static constexpr int kAngleLeftLimit = 160;
+    static constexpr int kAngleRightThreshold = 25;
+    static constexpr int kAngleRightLimit = 20;
+
+    ~BaseGameWorld() override;
+
+    bool init() override;
+
+    float getLeft() override { return -20.0f; }
+    float getTop() override { return 500.0f; }
+    float getRight() override { return 820.0f; }
+    float getBottom() override { return -20.0f; }
+    PlayerSprite* getPlayer() override { return nullptr; }
+    eng::Vec2* getBulletPos() override { return nullptr; }
+
+    void visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld) override;
+
+    bool onTouchBegan(const eng::Touch& touch) override;
+    void onTouchMoved(const eng::Touch& touch) override;
+    void onTouchEnded(const eng::Touch& touch) override;
+    void onTouchCancelled(const eng::Touch& touch) override;
+
+    virtual void onTouchMovePlayer(const eng::Touch& touch);
+    virtual void onTouchMoveBomb(const eng::Touch& touch);
+    virtual void onTouchMoveNuclear(const eng::Touch& touch);
+    virtual void onTouchEndedBomb(const eng::Touch& touch);
+    virtual void onTouchEndedNuclear(const eng::Touch& touch);
+    virtual void onTouchCancelBomb(const eng::Touch& touch);
+    virtual void onCallbackOrderOther(DataObj* order);
+    virtual void initGameLayer(eng::Layer* layer);
+    virtual void initUiLayer(eng::Layer* layer);
+    virtual void initGameLayer2(eng::Layer* layer);
+    virtual void initDialogLayer(eng::Layer* layer);
+    virtual void bombHarm(BombSprite* bomb) = 0;
+    virtual void pauseGameIfNotPaused();
+    virtual void resumeGameIfPaused();
+
+    // What a player or a report may know of the battle; the derived battles
+    // add their own.
+    virtual void describe(BattleState& state);
+
+    int playSound(int slot, bool loop);
+    void wallHurt(int damage);
+    void uiRefreshGolden();
+    void uiRefreshBlood();
+    void showCombo();
+    void addSpriteComboGolden(int gold);
+    void cancelTouchTarget();
+    void stopFire();
+    void queueOrder(DataObj* order);
+    void checkTodoStack1();
+    void checkTodoStack1HasNext();
+    void showTransitionFail();
+    void showLayerFail();
+    void showLayerTouchContinue();
+    void taskFinish(GameManager::DailyTask task);
+    void showNiuGolden();
+    void changeWeapon(Weapon* weapon);
+    void changePlayerAngle(const eng::Vec2& point);
+    void shakeGround();
+    void playBombSound();
+    void playHelpSound();
+    void addSpriteEnemyGolden(const eng::Vec2& point, int gold);
+    void addSpriteGolden(const eng::Vec2& point);
+
+    void onHeroEvent(const Event& event);
+    void onBombButtonEvent(const Event& event);
+    void onBombEvent(const Event& event);
+    void onGameManagerEvent(const Event& event);
+    void onPauseLayerEvent(const Event& event);
+    void onTouchContinueLayerEvent(const Event& event);
+    void onLayerFailEvent(const Event& event);
+    void onLayerEventRenWuJiangLi(const Event& event);
+    void onLayerEventHuoDeWuQi(const Event& event);
+
+    void onItemPauseSelected(eng::MenuItem* item);
+    void onItemWeaponChangeSelected(eng::MenuItem* item);
+    void onItemWeaponLeftSelected(eng::MenuItem* item);
+    void onItemWeaponRightSelected(eng::MenuItem* item);
+
+    // The aiming rule: the angle the gunner takes for a point relative to
+    // its pivot.
+    static int aimAngle(float dx, float dy);
+    // A dialog the world has open, the touch-to-continue overlay included.
+    bool hasDialog() const;
+
+    int shakeCount = 0;
+    eng::Sprite* mapSprite = nullptr;
+    eng::Layer* gameLayer = nullptr;
+    eng::ProgressTimer* bloodProgress = nullptr;
+    eng::Rect wallBand;
+    WallSprite* wallSprite = nullptr;
+    eng::Sprite* attackArea = nullptr;
+    BombButton* rocketButton = nullptr;
+    BombButton* nuclearButton = nullptr;
+    eng::Sprite* weaponIcon = nullptr;
+    int bombSoundId = -1;
+    int comboCount = 0;
+    ComboDisplay* comboNode = nullptr;
+    eng::Layer* uiLayer = nullptr;
+    eng::Label* goldenLabel = nullptr;
+    int battleGolden = 0;
+    eng::Sprite* bloodScreenLeft = nullptr;
+    eng::Sprite* bloodScreenRight = nullptr;
+    bool bloodBlinked = false;
+    int killNum = 0;
+    eng::Layer* gameLayer2 = nullptr;
+    PlayerSprite* player = nullptr;
+    eng::Vec2 playerPos;
+    eng::Vec2 bulletPos;
+    eng::Layer* dialogLayer = nullptr;
+    std::array<bool, kSoundSlots> soundPlayed{};
+    std::array<const char*, kSoundSlots> sounds{};
+    int helpSoundId = -1;
+    int gameOver = kRunning;
+    std::vector<Weapon*> weapons;
+    int weaponIndex = 0;
+    int niuGoldenLeft = 0;
+    bool paused = false;
+    int taskIndex = 0;
+    int dropWeapon = 0;
+    OrderQueue orders;
+    std::vector<eng::Ref<BombSprite>> bombs;
+    std::vector<eng::Ref<BulletSprite>> bullets;
+    int touchMode = kTouchNone;
+    int touchId = -1;
+    // The weapon whose gunfire sound runs: a gun switched in the moment
+    // between releasing the trigger and the end of the fire cycle must
+    // still have its own sound stopped.
+    Weapon* soundWeapon = nullptr;
+
+protected:
+    BaseGameWorld(const char* name);
+
+    void onBeforeShow() override;
+    void onAfterShow() override;
+    void onBeforeHide() override;
+
+    // Turns a touch into the world's space.
+    eng::Vec2 worldPoint(const eng::Touch& touch) const;
+    // The pop-in and stay of the victory and failure pictures.
+    static eng::FiniteTimeAction* transitionPopIn();
+    // Takes every bullet, bomb or other sprite that may go out of its
+    // layer and the list.
+    template <class Sprite>
+    void removeFinished(std::vector<eng::Ref<Sprite>>& sprites, eng::Node* layer);
+
+    void queueTaskReward(GameManager::DailyTask task);
+
+private:
+    eng::Layer* addLayer(int zOrder);
+    void onCallbackOrder(DataObj* order);
+    void showLayerRenWuJiangLi();
+    void showLayerHuoDeWuQi();
+    void beginTouchOnButton(const eng::Touch& touch, BombButton* button, int bombType, int mode);
+    void chargeClip();
+    void addSpriteNormalBullet(BulletSprite* bullet);
+    void launchedBomb(BombButton* button, int bombType, GameManager::ValDayInt taskFlag, int used, int goal,
+                      GameManager::DailyTask task);
+    void bloodScreenBlink();
+    void shakeStep();
+    void checkNextAbuse();
+    void onAddSpriteAbuse(float dt);
+    void addSpriteAbuse();
+    void addSpriteNiu(GameManager::DailyTask task);
+    void onNiuGoldenNext(float dt);
+    void switchWeapon(int step);
+    bool acceptsHudItem() const;
+};
+
+template <class Sprite>
+void BaseGameWorld::removeFinished(std::vector<eng::Ref<Sprite>>& sprites, eng::Node* layer) {
+    for (std::size_t i = sprites.size(); i-- > 0;) {
+        if (!sprites[i]->canRemove(this)) continue;
+        layer->removeChild(sprites[i].get(), true);
+        sprites.erase(sprites.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}

@@ -1,0 +1,590 @@
+#include "battle/world/GameWorld.h"
+
+#include "battle/content/Bomb.h"
+#include "battle/content/Bullet.h"
+#include "battle/content/Route.h"
+#include "battle/content/Waves.h"
+#include "battle/content/Weapon.h"
+#include "battle/sprites/BombButton.h"
+#include "battle/sprites/BombSprite.h"
+#include "battle/sprites/BulletSprite.h"
+#include "battle/sprites/DefaultMapMask.h"
+#include "battle/sprites/DefaultMapObstacle.h"
+#include "battle/sprites/EnemySprite.h"
+#include "battle/sprites/RouteWalkAI.h"
+#include "battle/sprites/WallSprite.h"
+#include "battle/world/BattleState.h"
+#include "battle/world/ComboDisplay.h"
+#include "battle/world/GuideLayer.h"
+#include "core/CallJava.h"
+#include "core/GameMap.h"
+#include "core/LevelTask.h"
+#include "core/RandomDraw.h"
+#include "core/RemoveSelf.h"
+#include "core/Res.h"
+#include "core/Utils.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/Animate.h"
+#include "engine/platform/Director.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "ui/dialogs/GameResultLayer.h"
+#include "ui/dialogs/WinTouchLayer.h"
+
+namespace {
+
+constexpr int kMaskZ = 3;
+constexpr int kEnemyLayerZ = 1;
+const eng::Vec2 kEnemyBarPosition{400.0f, 453.0f};
+const eng::Vec2 kBarInside{109.0f, 21.0f};
+constexpr float kBarPercentPerSecond = 150.0f;
+// Usage report of a level start: the level's number for the first map, 0
+// for the others.
+constexpr int kReportedLevels = 10;
+
+// The critical mark over a zombie.
+constexpr float kCriticalAbove = 50.0f;
+constexpr int kCriticalZ = 9;
+constexpr float kCriticalStartScale = 0.4f;
+
+// Rocket aiming: zombies near the finger light up.
+const eng::Rect kAimArea{-103.0f, -103.0f, 206.0f, 206.0f};
+
+// The victory.
+const eng::Vec2 kTransitionPosition{400.0f, 240.0f};
+constexpr int kTransitionZ = 5;
+const eng::Vec2 kWinCoinsFrom{550.0f, 150.0f};
+const eng::Vec2 kWinCoinsArea{100.0f, 50.0f};
+constexpr float kWinCoinSeconds = 0.02f;
+constexpr float kWinCoinSpreadSeconds = 0.01f;
+constexpr int kWinCoinsPerGift = 3;
+constexpr int kWinCoinsSpread = 3;
+
+// The guides.
+const eng::Vec2 kRocketCircle{42.0f, 61.0f};
+const eng::Vec2 kRocketFinger{71.0f, 39.0f};
+const eng::Vec2 kRocketFingerTarget{230.0f, 230.0f};
+constexpr float kRocketCircleSeconds = 0.6f;
+constexpr float kRocketFingerSeconds = 0.1f;
+constexpr float kRocketDragSeconds = 3.0f;
+const eng::Vec2 kRocketText{120.0f, 120.0f};
+const eng::Vec2 kNuclearCircle{122.0f, 61.0f};
+const eng::Vec2 kNuclearFinger{159.0f, 39.0f};
+constexpr float kNuclearCircleSeconds = 0.7f;
+constexpr float kNuclearFingerSeconds = 0.15f;
+const eng::Vec2 kNuclearText{180.0f, 120.0f};
+constexpr float kBombGuideFontSize = 30.0f;
+const eng::Vec2 kWeaponCircles[] = {{285.0f, 27.0f}, {519.0f, 27.0f}};
+constexpr char kWeaponGuideText[] = "+, -按钮可以切换武器！";
+constexpr float kWeaponGuideFontSize = 23.0f;
+const eng::Vec2 kWeaponGuideTextPosition{400.0f, 110.0f};
+
+// The gun a level's first fat zombie gives, and the flag that it was given.
+struct GunDrop {
+    GameLevel::Type level;
+    GameManager::ValInt flag;
+    int weapon;
+};
+constexpr GunDrop kGunDrops[] = {
+    {0, GameManager::GunDropLevel0, 1},
+    {1, GameManager::GunDropLevel1, 4},
+    {2, GameManager::GunDropLevel2, 5},
+};
+
+GameManager* manager() { return GameManager::sharedInstance(); }
+
+float randomFloat() { return static_cast<float>(randomUnit()); }
+
+}  // namespace
+
+GameWorld::GameWorld() : BaseGameWorld(s_name) {}
+
+GameWorld* GameWorld::create(GameLevel::Type level, LevelTask* task) {
+    auto* world = new GameWorld();
+    if (!world->init(level, task)) {
+        delete world;
+        return nullptr;
+    }
+    return eng::autoreleased(world);
+}
+
+GameWorld::~GameWorld() {
+    EnemySprite::releaseAllAnim();
+    eng::TextureCache& textures = eng::TextureCache::instance();
+    for (const char* picture : {Res::game::s_enemy_blood_bg, Res::game::s_enemy_blood_prg, Res::game::s_golden,
+                                Res::game::s_transition_win}) {
+        textures.removeTextureForName(picture);
+    }
+}
+
+bool GameWorld::init(GameLevel::Type levelType, LevelTask* levelTask) {
+    if (levelTask == nullptr) return false;
+    level = levelType;
+    task = levelTask;
+    if (!BaseGameWorld::init()) return false;
+    CallJava::doLog(level < kReportedLevels ? level + 1 : 0);
+    mapObstacle = DefaultMapObstacle::create(level);
+    battleGolden = 0;
+    waves = Waves::getWaves(task);
+    killNum = 0;
+    spawnCount = 0;
+    totalEnemies = waves != nullptr ? waves->getTotalEnemyNum() : 0;
+    onWaveSub(0.0f);
+    return true;
+}
+
+void GameWorld::initGameLayer(eng::Layer* layer) {
+    BaseGameWorld::initGameLayer(layer);
+    if (task->background != nullptr) mapSprite->setTexture(eng::TextureCache::instance().addImage(task->background));
+    DefaultMapMask(level).addMask(layer, kMaskZ);
+    enemyLayer = eng::Layer::create();
+    enemyLayer->setAnchorPoint({0.0f, 0.0f});
+    enemyLayer->setPosition(0.0f, 0.0f);
+    layer->addChild(enemyLayer, kEnemyLayerZ);
+    comboNode->setWordPicture(Res::text::s_combo_label);
+}
+
+void GameWorld::initUiLayer(eng::Layer* layer) {
+    BaseGameWorld::initUiLayer(layer);
+    eng::Sprite* back = Utils::pictureSprite(Res::game::s_prg_bg_enemy);
+    back->setPosition(kEnemyBarPosition);
+    layer->addChild(back);
+    enemyProgress = Utils::leftToRightBar(Res::game::s_prg_blue, 100.0f);
+    enemyProgress->setPosition(kBarInside);
+    back->addChild(enemyProgress);
+}
+
+void GameWorld::onBeforeShow() {
+    BaseGameWorld::onBeforeShow();
+    // Coming back from the weapons screen is not a new start.
+    if (level == kWeaponGuideLevel && !shownOnce) {
+        manager()->setWeaponChangeTip(true);
+        manager()->saveWeaponChangeTip();
+        showLayerGuide(kTagGuideWeapons);
+        pauseGameIfNotPaused();
+    }
+    shownOnce = true;
+}
+
+// ---------------------------------------------------------------- waves
+
+void GameWorld::onWaveSub(float) {
+    if (waves == nullptr || waveIndex >= static_cast<int>(waves->waves.size())) return;
+    const Wave* wave = waves->waves[static_cast<std::size_t>(waveIndex)].get();
+    if (subIndex >= static_cast<int>(wave->subs.size())) return;
+    for (const eng::Ref<WaveOrder>& order : wave->subs[static_cast<std::size_t>(subIndex)]->orders) {
+        gameLayer->runAction(eng::Sequence::create(eng::DelayTime::create(order->delay),
+                                                   eng::CallFunc::create([this, order] { onWaveOrder(order.get()); })));
+    }
+    subIndex += 1;
+    if (subIndex >= static_cast<int>(wave->subs.size())) {
+        subIndex = 0;
+        waveIndex += 1;
+    }
+    if (waveIndex >= static_cast<int>(waves->waves.size())) return;
+    const Wave* next = waves->waves[static_cast<std::size_t>(waveIndex)].get();
+    if (subIndex < static_cast<int>(next->subs.size())) {
+        scheduleOnce(&GameWorld::onWaveSub, next->subs[static_cast<std::size_t>(subIndex)]->totalTime);
+    }
+}
+
+void GameWorld::onWaveOrder(WaveOrder* order) {
+    if (Route* route = Route::getRoute(task->routesFile, order->routeId)) {
+        if (EnemySprite* enemy = EnemySprite::create(Enemy::getEnemy(order->enemyType), RouteWalkAI::create(route))) {
+            enemy->listener = this;
+            enemy->handler = handlerOf(&GameWorld::onEnemyEvent);
+            enemyLayer->addChild(enemy);
+            enemies.emplace_back(enemy);
+        }
+    }
+    spawnCount += 1;
+    if (level != kFirstLevel) return;
+    if (spawnCount == kRocketGuideSpawn) {
+        if (!manager()->isBombGetted()) {
+            manager()->setBombGetted(true);
+            giveFreeBombOnce(Bomb::kRocket);
+        }
+        showLayerGuide(kTagGuideRocket);
+    } else if (spawnCount == kNuclearGuideSpawn) {
+        if (!manager()->isNuclearGetted()) {
+            manager()->setNuclearGetted(true);
+            giveFreeBombOnce(Bomb::kNuclear);
+        }
+        showLayerGuide(kTagGuideNuclear);
+    } else {
+        return;
+    }
+    cancelTouchTarget();
+    pauseGameIfNotPaused();
+}
+
+void GameWorld::giveFreeBombOnce(int bombType) {
+    Bomb* bomb = Bomb::getBomb(bombType);
+    bomb->count += 1;
+    bomb->save();
+    (bombType == Bomb::kRocket ? rocketButton : nuclearButton)->refreshBombNum();
+}
+
+void GameWorld::onEnemyEvent(const Event& event) {
+    if (event.id != EnemySprite::kEventBlow || wallSprite->spent) return;
+    wallHurt(static_cast<EnemySprite*>(static_cast<BaseSprite*>(event.sender))->enemy->hurt);
+}
+
+// ---------------------------------------------------------------- the frame
+
+void GameWorld::update(float dt) {
+    checkGameStatus();
+    removeDeactiveSprites();
+    updateSprites(dt);
+    checkCollision();
+}
+
+void GameWorld::checkGameStatus() {
+    if (gameOver != kRunning) return;
+    if (killNum < totalEnemies) {
+        if (wallSprite->hpLeft > 0) return;
+        gameOver = kLost;
+        cancelTouchTarget();
+        pauseGameIfNotPaused();
+        showTransitionFail();
+        return;
+    }
+    // Every zombie is dead: won, even if the wall fell in the same frame.
+    unlockNextLevel();
+    cancelTouchTarget();
+    gameOver = kWon;
+    DataObj* victory = DataObj::create(DataObj::kTypeVictory);
+    victory->delay = kVictoryDelay;
+    queueOrder(victory);
+}
+
+void GameWorld::unlockNextLevel() {
+    GameMap::checkInit();
+    GameLevel::unlockAfterWin(level);
+}
+
+void GameWorld::removeDeactiveSprites() {
+    removeFinished(bullets, gameLayer);
+    removeFinished(enemies, enemyLayer);
+    removeFinished(bombs, gameLayer);
+}
+
+void GameWorld::updateSprites(float dt) {
+    // A sprite's update may add others: walk over copies.
+    for (const auto& bullet : std::vector<eng::Ref<BulletSprite>>(bullets)) bullet->updateFrame(dt, this);
+    for (const auto& enemy : std::vector<eng::Ref<EnemySprite>>(enemies)) enemy->updateFrame(dt, this);
+    for (const auto& bomb : std::vector<eng::Ref<BombSprite>>(bombs)) bomb->updateFrame(dt, this);
+    rocketButton->updateFrame(dt, this);
+    nuclearButton->updateFrame(dt, this);
+}
+
+// ---------------------------------------------------------------- collisions and kills
+
+int GameWorld::hitDamage(BulletSprite* bullet, EnemySprite* enemy) {
+    const Bullet* record = bullet->bullet;
+    int damage = record->harm;
+    if (randomBelow(100) < record->critical) {
+        damage = static_cast<int>(static_cast<float>(damage) * kCriticalFactor);
+        addSpriteEnemyCritical(enemy->position());
+    }
+    return damage;
+}
+
+void GameWorld::checkCollision() {
+    const int oldGold = battleGolden;
+    const int oldKills = killNum;
+    bool killed = false;
+    for (const eng::Ref<BulletSprite>& bullet : bullets) {
+        if (bullet->spent) continue;
+        for (const eng::Ref<EnemySprite>& enemy : enemies) {
+            if (enemy->spent || !enemy->canBeattack(this)) continue;
+            if (!Utils::isCollideAreaIntersects(bullet->position(), bullet->bullet->collideArea, enemy->position(),
+                                                enemy->enemy->collideArea)) {
+                continue;
+            }
+            if (!bullet->bullet->through) bullet->spent = true;
+            enemy->beAttacked(hitDamage(bullet.get(), enemy.get()));
+            if (enemy->hpLeft <= 0) {
+                comboCount += 1;
+                killEnemy(enemy.get(), false);
+                killed = true;
+            }
+            break;
+        }
+    }
+    if (killed) {
+        showCombo();
+        if (comboCount > 0 && comboCount % kComboBonusEvery == 0) {
+            manager()->diffGolden(kComboBonusGold);
+            battleGolden += kComboBonusGold;
+            uiRefreshGolden();
+            addSpriteComboGolden(kComboBonusGold);
+        }
+    }
+    for (const eng::Ref<BulletSprite>& bullet : bullets) {
+        if (bullet->spent || !mapObstacle || !mapObstacle->bulletCollide(bullet.get())) continue;
+        bullet->explodeEffect();
+        bullet->spent = true;
+        playSound(kSoundObstacleHit, false);
+    }
+    checkKilledEnemyNumGolden(oldKills, oldGold);
+}
+
+void GameWorld::killEnemy(EnemySprite* enemy, bool burnt) {
+    enemy->spent = true;
+    enemy->deadEffect(burnt);
+    const int gold = enemy->enemy->golden;
+    addSpriteEnemyGolden(enemy->position(), gold);
+    manager()->diffGolden(gold);
+    battleGolden += gold;
+    killNum += 1;
+    manager()->diffEnemyKillNum(1);
+    if (enemy->enemy->type == Enemy::kFatType) {
+        manager()->diffEnemyFatKillNum(1);
+        checkShowHuoDeWuQi();
+    }
+}
+
+void GameWorld::addSpriteEnemyCritical(const eng::Vec2& point) {
+    eng::Sprite* mark = Utils::pictureSprite(Res::text::s_critical);
+    mark->setPosition(point.x, point.y + kCriticalAbove);
+    mark->setScale(kCriticalStartScale);
+    gameLayer->addChild(mark, kCriticalZ);
+    mark->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.0f), eng::DelayTime::create(0.3f),
+                                          eng::FadeOut::create(0.2f), RemoveSelf::create(true)));
+}
+
+void GameWorld::checkKilledEnemyNumGolden(int oldKills, int oldGold) {
+    if (killNum != oldKills) {
+        playSound(kSoundZombieDead, false);
+        manager()->saveEnemyKillNum();
+        manager()->saveEnemyFatKillNum();
+        uiRefreshEnemyNum();
+        int task = manager()->checkKillTasks();
+        // The fat-zombie task takes the board of a kill task done with it.
+        if (manager()->checkDailyTask(GameManager::FatKillTaskDone, manager()->getEnemyFatKillNum(),
+                                      GameManager::kFatKillGoal)) {
+            task = GameManager::TaskKillFat200;
+        }
+        if (task >= 0) queueTaskReward(static_cast<GameManager::DailyTask>(task));
+    }
+    if (battleGolden != oldGold) {
+        manager()->saveGolden();
+        uiRefreshGolden();
+    }
+}
+
+void GameWorld::uiRefreshEnemyNum() {
+    Utils::animToProgress(enemyProgress, static_cast<float>(totalEnemies - killNum), static_cast<float>(totalEnemies),
+                          kBarPercentPerSecond);
+}
+
+void GameWorld::checkShowHuoDeWuQi() {
+    for (const GunDrop& drop : kGunDrops) {
+        if (drop.level != level || manager()->valInts[drop.flag] != 0) continue;
+        manager()->valInts[drop.flag] = 1;
+        manager()->saveValInt(drop.flag);
+        const Weapon* weapon = Weapon::getWeapon(drop.weapon);
+        if (weapon == nullptr || !weapon->locked) return;
+        DataObj* order = DataObj::create(DataObj::kTypeWeaponReward);
+        order->data = drop.weapon;
+        order->delay = kRewardDelay;
+        queueOrder(order);
+        return;
+    }
+}
+
+// ---------------------------------------------------------------- bombs
+
+void GameWorld::bombHarm(BombSprite* bomb) {
+    const int oldGold = battleGolden;
+    const int oldKills = killNum;
+    const bool nuclear = bomb->bomb->type == Bomb::kNuclear;
+    for (std::size_t i = enemies.size(); i-- > 0;) {
+        EnemySprite* enemy = enemies[i].get();
+        if (enemy->spent) continue;
+        if (!nuclear && !Utils::isCollideAreaIntersects(enemy->position(), enemy->enemy->collideArea, bomb->position(),
+                                                        bomb->bomb->harmArea)) {
+            continue;
+        }
+        enemy->beAttacked(bomb->bomb->harm);
+        if (enemy->hpLeft <= 0) killEnemy(enemy, !nuclear);
+    }
+    checkKilledEnemyNumGolden(oldKills, oldGold);
+}
+
+void GameWorld::onTouchMoveBomb(const eng::Touch& touch) {
+    const eng::Vec2 point = worldPoint(touch);
+    if (Utils::isPointInNode(point, rocketButton)) {
+        attackArea->setVisible(false);
+        clearAttackHighlight();
+        return;
+    }
+    attackArea->setVisible(true);
+    attackArea->setPosition(point);
+    for (const eng::Ref<EnemySprite>& enemy : enemies) {
+        enemy->setInAttackArea(!enemy->spent && Utils::isCollideAreaIntersects(point, kAimArea, enemy->position(),
+                                                                                enemy->enemy->collideArea));
+    }
+}
+
+void GameWorld::onTouchEndedBomb(const eng::Touch& touch) {
+    BaseGameWorld::onTouchEndedBomb(touch);
+    clearAttackHighlight();
+}
+
+void GameWorld::onTouchCancelBomb(const eng::Touch& touch) {
+    BaseGameWorld::onTouchCancelBomb(touch);
+    clearAttackHighlight();
+}
+
+void GameWorld::clearAttackHighlight() {
+    for (const eng::Ref<EnemySprite>& enemy : enemies) enemy->setInAttackArea(false);
+}
+
+// ---------------------------------------------------------------- the guides
+
+void GameWorld::showLayerGuide(int tag) {
+    GuideLayer* guide = GuideLayer::create();
+    guide->setTag(tag);
+    guide->guideBegin(this);
+    guide->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
+}
+
+bool GameWorld::onGuideStep(GuideLayer*, int tag, int step, eng::Rect& touchArea, eng::Node* content) {
+    if (tag != kTagGuideRocket && tag != kTagGuideNuclear && tag != kTagGuideWeapons) return false;
+    // One tap anywhere and the guide is over.
+    if (step == 1) {
+        resumeGameIfPaused();
+        return true;
+    }
+    if (step != 0) return false;
+    const char* known = Res::str::getStr(Res::str::s_i_known);
+    if (tag == kTagGuideRocket) {
+        content->addChild(GuideLayer::createCircle(kRocketCircle, kRocketCircleSeconds));
+        content->addChild(GuideLayer::createDraggingFinger(kRocketFinger, kRocketFingerTarget, kRocketFingerSeconds,
+                                                           kRocketDragSeconds));
+        content->addChild(GuideLayer::createText(known, kBombGuideFontSize, {0.0f, 0.5f}, kRocketText));
+    } else if (tag == kTagGuideNuclear) {
+        content->addChild(GuideLayer::createCircle(kNuclearCircle, kNuclearCircleSeconds));
+        content->addChild(GuideLayer::createFinger(kNuclearFinger, kNuclearFingerSeconds));
+        content->addChild(GuideLayer::createText(known, kBombGuideFontSize, {0.0f, 0.5f}, kNuclearText));
+    } else {
+        for (const eng::Vec2& circle : kWeaponCircles) content->addChild(GuideLayer::createCircle(circle, 0.0f));
+        content->addChild(GuideLayer::createText(kWeaponGuideText, kWeaponGuideFontSize, {0.5f, 0.5f},
+                                                 kWeaponGuideTextPosition));
+    }
+    const eng::Size& window = eng::Director::instance().designSize();
+    touchArea = eng::Rect(0.0f, 0.0f, window.width, window.height);
+    return false;
+}
+
+// ---------------------------------------------------------------- victory
+
+void GameWorld::onCallbackOrderOther(DataObj* order) {
+    if (order->type != DataObj::kTypeVictory) return;
+    manager()->playSound(Res::sound::s_victor, false);
+    showTransitionWin();
+    checkTodoStack1HasNext();
+}
+
+void GameWorld::showTransitionWin() {
+    eng::Sprite* picture = Utils::pictureSprite(Res::game::s_transition_win);
+    picture->setPosition(kTransitionPosition);
+    picture->setScaleY(0.0f);
+    gameLayer2->addChild(picture, kTransitionZ);
+    picture->runAction(eng::Sequence::create(transitionPopIn(), eng::CallFunc::create([this] { showLayerWinTouch(); }),
+                                             RemoveSelf::create(true)));
+}
+
+void GameWorld::showLayerWinTouch() {
+    WinTouchLayer* gifts = WinTouchLayer::create();
+    gifts->setTag(kTagWinTouch);
+    gifts->listener = this;
+    gifts->handler = handlerOf(&GameWorld::onLayerWinTouchEvent);
+    gifts->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
+}
+
+void GameWorld::onLayerWinTouchEvent(const Event& event) {
+    if (event.id == WinTouchLayer::kEventGift) {
+        battleGolden += event.value;
+        uiRefreshGolden();
+        const int before = winCoinsLeft;
+        winCoinsLeft = before + kWinCoinsPerGift + randomBelow(kWinCoinsSpread);
+        if (before == 0) winTouchGoldenStep();
+    } else if (event.id == WinTouchLayer::kEventFinished) {
+        showLayerWin();
+    }
+}
+
+bool GameWorld::winTouchGoldenStep() {
+    if (winCoinsLeft <= 0) return false;
+    winCoinsLeft -= 1;
+    const float x = kWinCoinsFrom.x + kWinCoinsArea.x * randomFloat();
+    addSpriteGolden({x, kWinCoinsFrom.y + kWinCoinsArea.y * randomFloat()});
+    return true;
+}
+
+void GameWorld::winTouchGoldenNext1(float) {
+    if (winTouchGoldenStep()) scheduleOnce(&GameWorld::winTouchGoldenNext2, kWinCoinSeconds + kWinCoinSpreadSeconds * randomFloat());
+}
+
+void GameWorld::winTouchGoldenNext2(float) {
+    if (winTouchGoldenStep()) scheduleOnce(&GameWorld::winTouchGoldenNext1, kWinCoinSeconds + kWinCoinSpreadSeconds * randomFloat());
+}
+
+int GameWorld::medalsFor(float bloodPercent) {
+    if (bloodPercent <= 60.0f) return 1;
+    if (bloodPercent <= 90.0f) return 2;
+    return 3;
+}
+
+void GameWorld::showLayerWin() {
+    GameResultLayer::Builder builder;
+    builder.isFail = false;
+    GameResultLayer* result = builder.create();
+    result->setTag(kTagResult);
+    result->listener = this;
+    result->handler = handlerOf(&GameWorld::onLayerWinEvent);
+    result->setKillNum(killNum);
+    result->setGolden(battleGolden);
+    result->medalCount = medalsFor(bloodProgress->percentage());
+    result->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
+}
+
+void GameWorld::onLayerWinEvent(const Event& event) {
+    switch (event.id) {
+        case GameResultLayer::kEventNext: sendEvent(kEventNextLevel); break;
+        case GameResultLayer::kEventBack: sendEvent(kEventBack); break;
+        case GameResultLayer::kEventLotteryGolden: uiRefreshGolden(); break;
+        case GameResultLayer::kEventLotteryNuclear:
+            rocketButton->refreshBombNum();
+            nuclearButton->refreshBombNum();
+            break;
+        default: break;
+    }
+}
+
+// ---------------------------------------------------------------- the view
+
+void GameWorld::describe(BattleState& state) {
+    BaseGameWorld::describe(state);
+    state.screen = BattleState::kLevelBattle;
+    state.level = level;
+    state.totalEnemies = totalEnemies;
+    state.spawnCount = spawnCount;
+    for (const eng::Ref<EnemySprite>& enemy : enemies) {
+        if (enemy->spent) continue;
+        BattleState::Target zombie;
+        zombie.position = enemy->position();
+        zombie.area = Utils::areaAt(enemy->position(), enemy->enemy->collideArea);
+        zombie.hp = enemy->hpLeft;
+        zombie.hpMax = enemy->enemy->hp;
+        zombie.type = enemy->enemy->type;
+        zombie.attackable = enemy->canBeattack(this);
+        state.zombies.push_back(zombie);
+    }
+}

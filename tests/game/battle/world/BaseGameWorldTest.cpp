@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "battle/content/Bomb.h"
+#include "battle/content/Weapon.h"
+#include "battle/sprites/BombButton.h"
+#include "battle/sprites/PlayerSprite.h"
+#include "battle/sprites/Wall.h"
+#include "battle/sprites/WallSprite.h"
+#include "battle/world/GameWorld.h"
+#include "core/GameManager.h"
+#include "core/Res.h"
+#include "engine/scene/Layer.h"
+#include "game/battle/world/BattleFixture.h"
+
+namespace {
+
+// The gunner's pivot on an 800-wide screen.
+const eng::Vec2 kPivot{400.0f, -30.0f};
+const eng::Vec2 kField{400.0f, 300.0f};
+
+eng::Vec2 atDegrees(float degrees) {
+    const float r = degrees * 3.1415925f / 180.0f;
+    return {kPivot.x + 300.0f * std::cos(r), kPivot.y + 300.0f * std::sin(r)};
+}
+
+struct AimCase {
+    const char* what;
+    eng::Vec2 touch;
+    int angle;
+};
+
+}  // namespace
+
+class AimTest : public ::testing::TestWithParam<AimCase> {};
+
+TEST_P(AimTest, TheGunnerTurnsWithinItsLimits) {
+    const AimCase& c = GetParam();
+    EXPECT_EQ(BaseGameWorld::aimAngle(c.touch.x - kPivot.x, c.touch.y - kPivot.y), c.angle) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angles, AimTest,
+    ::testing::Values(AimCase{"below and to the left", {100.0f, -100.0f}, 155},
+                      AimCase{"below and to the right", {700.0f, -100.0f}, 20},
+                      AimCase{"exactly level", {700.0f, -30.0f}, 20},
+                      AimCase{"straight above", {400.0f, 300.0f}, 90},
+                      AimCase{"a computed 157 becomes 160", atDegrees(157.5f), 160},
+                      AimCase{"155 stays", atDegrees(155.5f), 155},
+                      AimCase{"a computed 24 becomes 20", atDegrees(24.5f), 20},
+                      AimCase{"25 stays", atDegrees(25.5f), 25},
+                      AimCase{"up and to the right", atDegrees(60.5f), 60}));
+
+class BaseGameWorldTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        startBattle(3);
+        clearField();
+    }
+
+    void hold(Weapon::Type type) {
+        world->changeWeapon(Weapon::getWeapon(type));
+        runFrames(1);
+    }
+};
+
+TEST_F(BaseGameWorldTest, TheMuzzleMovesOnlyWhenTheGunnerTurns) {
+    EXPECT_EQ(world->bulletPos, eng::Vec2(400.0f, 130.0f));
+    world->changePlayerAngle({400.0f, 400.0f});
+    EXPECT_EQ(world->bulletPos, eng::Vec2(400.0f, 130.0f)) << "still 90 degrees";
+    world->changePlayerAngle(atDegrees(60.5f));
+    EXPECT_EQ(world->player->angle, 60);
+    EXPECT_NEAR(world->bulletPos.x, 400.0f + 65.0f, 0.01f);
+    EXPECT_NEAR(world->bulletPos.y, -30.0f + 112.58f, 0.01f);
+}
+
+TEST_F(BaseGameWorldTest, AClipCostsItsWeaponsGoldAndTheClickSoundsWhenItRunsOut) {
+    hold(1);  // the uzi: 2 gold a clip
+    const int cost = Weapon::getWeapon(1)->cost;
+    ASSERT_GT(cost, 0);
+    GameManager::sharedInstance()->setGolden(cost + 1);
+    down(kField);
+    EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 1) << "the first clip is paid";
+    EXPECT_EQ(world->battleGolden, 0) << "spending is not earning";
+    runSeconds(Weapon::getWeapon(1)->fireInterval + 0.05);
+    EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 1) << "the next clip is not paid for";
+    EXPECT_EQ(effectPlays(Res::sound::s_click), 1);
+    EXPECT_FALSE(world->player->firing);
+    up(kField);
+}
+
+TEST_F(BaseGameWorldTest, WithoutGoldForAClipTheFingerIsNotFollowed) {
+    hold(1);
+    GameManager::sharedInstance()->setGolden(1);
+    down(atDegrees(120.5f));
+    EXPECT_EQ(world->player->angle, 120) << "the gunner still turns";
+    EXPECT_EQ(world->touchId, -1);
+    EXPECT_FALSE(world->player->firing);
+    EXPECT_EQ(effectPlays(Res::sound::s_click), 1);
+    up(atDegrees(120.5f));
+}
+
+TEST_F(BaseGameWorldTest, ASecondFingerIsIgnoredAndLiftingItChangesNothing) {
+    down(kField, 1);
+    ASSERT_EQ(world->touchId, 1);
+    down(atDegrees(40.5f), 2);
+    EXPECT_EQ(world->player->angle, 90);
+    up(atDegrees(40.5f), 2);
+    EXPECT_TRUE(world->player->firing) << "the first finger still fires";
+    up(kField, 1);
+    EXPECT_FALSE(world->player->firing);
+    EXPECT_EQ(world->touchId, -1);
+}
+
+TEST_F(BaseGameWorldTest, LiftingTheFingerEndsTheCombo) {
+    down(kField);
+    world->comboCount = 12;
+    up(kField);
+    EXPECT_EQ(world->comboCount, 0);
+}
+
+TEST_F(BaseGameWorldTest, WeaponsDoNotSwitchWhileAFingerIsOnTheField) {
+    ASSERT_GE(world->weapons.size(), 2u);
+    const int before = world->weaponIndex;
+    down(kField);
+    world->onItemWeaponRightSelected(nullptr);
+    EXPECT_EQ(world->weaponIndex, before);
+    up(kField);
+    world->onItemWeaponRightSelected(nullptr);
+    EXPECT_EQ(world->weaponIndex, (before + 1) % static_cast<int>(world->weapons.size()));
+    EXPECT_TRUE(world->weapons[static_cast<std::size_t>(world->weaponIndex)]->used);
+    EXPECT_EQ(world->player->weapon, world->weapons[static_cast<std::size_t>(world->weaponIndex)]);
+    world->onItemWeaponLeftSelected(nullptr);
+    EXPECT_EQ(world->weaponIndex, before);
+}
+
+TEST_F(BaseGameWorldTest, AGunSwitchedWhileItsCycleRunsOutStillFallsSilent) {
+    hold(0);
+    down(kField);
+    up(kField);
+    // Within the fire cycle that is still running.
+    world->onItemWeaponRightSelected(nullptr);
+    runSeconds(3.0);
+    ASSERT_TRUE(Weapon::getWeapon(0)->soundPlayer);
+    EXPECT_TRUE(Weapon::getWeapon(0)->soundPlayer->idle) << "the first gun's gunfire stopped";
+    audio->clearCalls();
+    runSeconds(2.0);
+    EXPECT_EQ(audio->count("playEffect"), 0) << "nothing goes on firing";
+}
+
+TEST_F(BaseGameWorldTest, ABombButtonWithNoBombsDropsTheTouch) {
+    Bomb::getBomb(Bomb::kRocket)->count = 0;
+    down(world->rocketButton->position());
+    EXPECT_EQ(world->touchId, -1);
+    EXPECT_EQ(world->touchMode, BaseGameWorld::kTouchNone);
+    up(world->rocketButton->position());
+}
+
+TEST_F(BaseGameWorldTest, ARocketDraggedBackOntoItsButtonIsNotSpent) {
+    Bomb* rocket = Bomb::getBomb(Bomb::kRocket);
+    rocket->count = 2;
+    runSeconds(rocket->cooldown + 0.1);
+    ASSERT_TRUE(world->rocketButton->ready);
+    const eng::Vec2 button = world->rocketButton->position();
+    down(button);
+    EXPECT_EQ(world->touchMode, BaseGameWorld::kTouchRocket);
+    move({300.0f, 300.0f});
+    EXPECT_TRUE(world->attackArea->isVisible());
+    move(button);
+    EXPECT_FALSE(world->attackArea->isVisible());
+    up(button);
+    EXPECT_EQ(rocket->count, 2);
+    EXPECT_TRUE(world->rocketButton->ready);
+}
+
+TEST_F(BaseGameWorldTest, TheThirtiethRocketOfTheDayOpensItsRewardSoonAfter) {
+    Bomb* rocket = Bomb::getBomb(Bomb::kRocket);
+    rocket->count = 5;
+    GameManager::sharedInstance()->rocketUseNum = GameManager::kRocketGoal - 1;
+    runSeconds(rocket->cooldown + 0.1);
+    down(world->rocketButton->position());
+    move({300.0f, 300.0f});
+    EXPECT_TRUE(world->dialogLayer->children().empty());
+    up({300.0f, 300.0f});
+    EXPECT_EQ(rocket->count, 4);
+    EXPECT_EQ(GameManager::sharedInstance()->valDayInts[GameManager::RocketTaskDone], 1);
+    EXPECT_EQ(GameManager::sharedInstance()->valDayInts[GameManager::DailyTaskTip], 1);
+    ASSERT_EQ(world->orders.size(), 1u);
+    EXPECT_EQ(world->orders.front()->data, GameManager::TaskRocket30);
+    EXPECT_EQ(world->dialogLayer->children().size(), 1u) << "the board opens 0.01 s later, in the same frame";
+    EXPECT_TRUE(world->paused);
+}
+
+TEST_F(BaseGameWorldTest, ACryForHelpStartsAtMostOncePerItsLength) {
+    for (int frame = 0; frame < 60; ++frame) {
+        world->wallHurt(1);
+        runFrames(1);
+    }
+    const int cries = effectPlays(Res::sound::s_rocket2) + effectPlays(Res::sound::s_rocket3);
+    EXPECT_GE(cries, 1);
+    EXPECT_LE(cries, 1) << "one second of blows holds one cry at most";
+    EXPECT_EQ(world->wallSprite->hpLeft, world->wallSprite->wall->hp - 60);
+}
+
+TEST_F(BaseGameWorldTest, AnExplosionSoundIsCutByTheNext) {
+    world->playBombSound();
+    const int first = world->bombSoundId;
+    ASSERT_GE(first, 0);
+    runSeconds(1.0);
+    world->playBombSound();
+    const std::string stopFirst = "stopEffect(" + std::to_string(first) + ")";
+    EXPECT_EQ(std::count(audio->calls().begin(), audio->calls().end(), stopFirst), 1);
+    EXPECT_NE(world->bombSoundId, first);
+    runSeconds(6.5);
+    EXPECT_EQ(world->bombSoundId, -1);
+}
+
+TEST_F(BaseGameWorldTest, EachSoundSlotPlaysOncePerDrawnFrame) {
+    EXPECT_GE(world->playSound(BaseGameWorld::kSoundZombieDead, false), 0);
+    EXPECT_EQ(world->playSound(BaseGameWorld::kSoundZombieDead, false), -1);
+    runFrames(1);
+    EXPECT_GE(world->playSound(BaseGameWorld::kSoundZombieDead, false), 0);
+}
+
+TEST_F(BaseGameWorldTest, TheBackgroundAddsTheOverlayOnlyWithNoDialogOpen) {
+    world->onItemPauseSelected(nullptr);
+    ASSERT_EQ(world->dialogLayer->children().size(), 1u);
+    GameManager::sharedInstance()->sendEvent(GameManager::kEventBackground, nullptr);
+    EXPECT_EQ(world->dialogLayer->children().size(), 1u);
+    EXPECT_EQ(world->dialogLayer->getChildByTag(BaseGameWorld::kTagTouchContinue), nullptr);
+}
+
+TEST_F(BaseGameWorldTest, TheBackgroundPausesUnderTheOverlayUntilATap) {
+    down(kField);
+    GameManager::sharedInstance()->sendEvent(GameManager::kEventBackground, nullptr);
+    EXPECT_TRUE(world->paused);
+    EXPECT_EQ(world->touchId, -1) << "the finger is forgotten";
+    ASSERT_NE(world->dialogLayer->getChildByTag(BaseGameWorld::kTagTouchContinue), nullptr);
+    world->resumeGameIfPaused();
+    EXPECT_TRUE(world->paused) << "the overlay holds the pause";
+    up(kField);
+    runFrames(2);
+    tap({600.0f, 200.0f});
+    EXPECT_FALSE(world->paused);
+    EXPECT_EQ(world->dialogLayer->getChildByTag(BaseGameWorld::kTagTouchContinue), nullptr);
+    EXPECT_FALSE(world->player->firing) << "the tap went to the overlay, not the field";
+}

@@ -1,0 +1,89 @@
+#include "game/battle/world/BattleFixture.h"
+
+#include "battle/content/Bomb.h"
+#include "battle/content/Bullet.h"
+#include "battle/content/Enemy.h"
+#include "battle/content/Route.h"
+#include "battle/content/Weapon.h"
+#include "battle/sprites/BulletSprite.h"
+#include "battle/sprites/EnemySprite.h"
+#include "battle/sprites/RouteWalkAI.h"
+#include "battle/world/GameWorld.h"
+#include "core/GameLevel.h"
+#include "core/GameManager.h"
+#include "core/GameMap.h"
+#include "core/GameScene.h"
+#include "core/LevelTask.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+void BattleFixture::SetUp() {
+    UiFixture::SetUp();
+    GameManager::sharedInstance()->initGameData();
+    Bullet::initAllBullets();
+    Enemy::initAllEnemys();
+    Weapon::initAllWeapons();
+    for (int type = 0; type < Bomb::kCount; ++type) Bomb::getBomb(type)->read();
+    GameLevel::initAll();
+    GameMap::s_inited = false;
+    GameMap::checkInit();
+}
+
+void BattleFixture::TearDown() {
+    if (world != nullptr) scene->removeChild(world, true);
+    world = nullptr;
+    UiFixture::TearDown();
+}
+
+GameWorld* BattleFixture::startBattle(int level) {
+    GameScene::loadGameWorldFiles(level);
+    world = GameWorld::create(level, LevelTask::getByGameLevel(level, 0));
+    scene->addChild(world);
+    world->show();
+    runFrames(1);
+    return world;
+}
+
+EnemySprite* BattleFixture::addZombie(int type, const eng::Vec2& at, int hp) {
+    Route* route = Route::getRoute(world->task->routesFile, 0);
+    EnemySprite* zombie = EnemySprite::create(Enemy::getEnemy(type), RouteWalkAI::create(route));
+    zombie->listener = world;
+    zombie->handler = IEventListener::handlerOf(&GameWorld::onEnemyEvent);
+    zombie->setPosition(at);
+    zombie->hpLeft = hp;
+    zombie->untouchable = false;
+    world->enemyLayer->addChild(zombie);
+    world->enemies.emplace_back(zombie);
+    return zombie;
+}
+
+BulletSprite* BattleFixture::addBullet(Bullet* record, const eng::Vec2& at) {
+    BulletSprite* bullet = BulletSprite::create(record);
+    bullet->setPosition(at);
+    world->gameLayer->addChild(bullet);
+    world->bullets.emplace_back(bullet);
+    return bullet;
+}
+
+void BattleFixture::down(const eng::Vec2& at, int id) {
+    driver->touchDown(id, at);
+    runFrames(1);
+}
+
+void BattleFixture::move(const eng::Vec2& at, int id) {
+    driver->touchMove(id, at);
+    runFrames(1);
+}
+
+void BattleFixture::up(const eng::Vec2& at, int id) {
+    driver->touchUp(id, at);
+    runFrames(1);
+}
+
+void BattleFixture::clearField() {
+    world->unscheduleAllSelectors();
+    world->scheduleUpdate();
+    world->gameLayer->stopAllActions();
+    for (const auto& zombie : world->enemies) world->enemyLayer->removeChild(zombie.get(), true);
+    world->enemies.clear();
+}

@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include "battle/content/Bomb.h"
+#include "battle/content/Bullet.h"
+#include "battle/content/Enemy.h"
+#include "battle/content/WaveOrder.h"
+#include "battle/content/Weapon.h"
+#include "battle/sprites/BombButton.h"
+#include "battle/sprites/BombSprite.h"
+#include "battle/sprites/BulletSprite.h"
+#include "battle/sprites/EnemySprite.h"
+#include "battle/sprites/PlayerSprite.h"
+#include "battle/sprites/WallSprite.h"
+#include "battle/world/GameWorld.h"
+#include "core/GameLevel.h"
+#include "core/GameManager.h"
+#include "core/GameMap.h"
+#include "engine/input/MenuItem.h"
+#include "engine/scene/Layer.h"
+#include "game/battle/world/BattleFixture.h"
+
+namespace {
+
+// Inside the field and clear of every obstacle of battlefield 3.
+const eng::Vec2 kSpot{400.0f, 300.0f};
+
+GameManager* manager() { return GameManager::sharedInstance(); }
+
+}  // namespace
+
+class GameWorldTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        manager()->setGolden(1000);
+    }
+
+    void startOnEmptyField(int level) {
+        startBattle(level);
+        clearField();
+    }
+
+    // A bullet record of the given harm, critical chance and piercing.
+    Bullet* record(int harm, int critical, bool through) {
+        m_record = *Bullet::getBullet(0);
+        m_record.harm = harm;
+        m_record.critical = critical;
+        m_record.through = through;
+        return &m_record;
+    }
+
+    // A zombie and a bullet on it, enough for one hit.
+    EnemySprite* zombieUnderBullet(int hp, Bullet* bullet, int type = 0) {
+        EnemySprite* zombie = addZombie(type, kSpot, hp);
+        addBullet(bullet, kSpot);
+        return zombie;
+    }
+
+private:
+    Bullet m_record;
+};
+
+struct DamageCase {
+    int harm;
+    int critical;
+    int damage;
+};
+
+class CriticalDamageTest : public GameWorldTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(CriticalDamageTest, ACriticalHitDealsOneAndAFifthTimesTheHarm) {
+    startOnEmptyField(3);
+    const DamageCase& c = GetParam();
+    EnemySprite* zombie = zombieUnderBullet(1000, record(c.harm, c.critical, false));
+    world->checkCollision();
+    EXPECT_EQ(zombie->hpLeft, 1000 - c.damage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Harms, CriticalDamageTest,
+                         ::testing::Values(DamageCase{10, 0, 10}, DamageCase{10, 100, 12}, DamageCase{15, 100, 18},
+                                           DamageCase{25, 100, 30}));
+
+TEST_F(GameWorldTest, APiercingBulletHitsAgainInEveryFrameItOverlaps) {
+    startOnEmptyField(3);
+    EnemySprite* zombie = zombieUnderBullet(100, record(10, 0, true));
+    world->checkCollision();
+    world->checkCollision();
+    EXPECT_EQ(zombie->hpLeft, 80);
+    EXPECT_FALSE(world->bullets.front()->spent);
+}
+
+TEST_F(GameWorldTest, AnOrdinaryBulletIsUsedUpOnItsFirstHit) {
+    startOnEmptyField(3);
+    EnemySprite* zombie = zombieUnderBullet(100, record(10, 0, false));
+    world->checkCollision();
+    world->checkCollision();
+    EXPECT_EQ(zombie->hpLeft, 90);
+    EXPECT_TRUE(world->bullets.front()->spent);
+}
+
+TEST_F(GameWorldTest, AKillPaysItsGoldAndCountsForTheBattleAndTheDay) {
+    startOnEmptyField(3);
+    const int killsToday = manager()->getEnemyKillNum();
+    zombieUnderBullet(1, record(10, 0, false), 3);
+    world->checkCollision();
+    const int gold = Enemy::getEnemy(3)->golden;
+    EXPECT_EQ(world->killNum, 1);
+    EXPECT_EQ(world->battleGolden, gold);
+    EXPECT_EQ(manager()->getGolden(), 1000 + gold);
+    EXPECT_EQ(manager()->getEnemyKillNum(), killsToday + 1);
+    EXPECT_EQ(world->comboCount, 1);
+}
+
+struct ComboCase {
+    int before;
+    int kills;
+    bool bonus;
+};
+
+class ComboBonusTest : public GameWorldTest, public ::testing::WithParamInterface<ComboCase> {};
+
+TEST_P(ComboBonusTest, TheBonusComesOnlyWhenAFrameEndsOnAFortieth) {
+    startOnEmptyField(3);
+    const ComboCase& c = GetParam();
+    world->comboCount = c.before;
+    for (int i = 0; i < c.kills; ++i) {
+        const eng::Vec2 at{200.0f + 150.0f * static_cast<float>(i), 300.0f};
+        addZombie(0, at, 1);
+        addBullet(record(10, 0, false), at);
+    }
+    world->checkCollision();
+    const int kills = c.kills * Enemy::getEnemy(0)->golden;
+    EXPECT_EQ(world->comboCount, c.before + c.kills);
+    EXPECT_EQ(world->battleGolden, kills + (c.bonus ? GameWorld::kComboBonusGold : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ComboBonusTest,
+                         ::testing::Values(ComboCase{39, 1, true}, ComboCase{79, 1, true}, ComboCase{39, 2, false},
+                                           ComboCase{38, 1, false}, ComboCase{0, 1, false}));
+
+TEST_F(GameWorldTest, BombKillsCountEverywhereButInTheCombo) {
+    startOnEmptyField(3);
+    manager()->valDayInts[GameManager::KillTaskStage] = 0;
+    manager()->enemyKillNum = 0;
+    addZombie(0, {200.0f, 300.0f}, 50);
+    addZombie(1, {600.0f, 250.0f}, 50);
+    world->comboCount = 5;
+    BombSprite* nuclear = BombSprite::create(Bomb::getBomb(Bomb::kNuclear));
+    nuclear->setPosition(400.0f, 240.0f);
+    world->bombHarm(nuclear);
+    EXPECT_EQ(world->killNum, 2);
+    EXPECT_EQ(world->comboCount, 5);
+    EXPECT_EQ(world->battleGolden, Enemy::getEnemy(0)->golden + Enemy::getEnemy(1)->golden);
+    EXPECT_EQ(manager()->valDayInts[GameManager::KillTaskStage], 1) << "first blood";
+    ASSERT_EQ(world->orders.size(), 1u);
+    EXPECT_EQ(world->orders.front()->data, GameManager::TaskKill1);
+}
+
+TEST_F(GameWorldTest, ARocketStrikesOnlyTheZombiesInItsHarmArea) {
+    startOnEmptyField(3);
+    EnemySprite* near = addZombie(0, {300.0f, 300.0f}, 5000);
+    EnemySprite* far = addZombie(0, {700.0f, 100.0f}, 5000);
+    BombSprite* rocket = BombSprite::create(Bomb::getBomb(Bomb::kRocket));
+    rocket->setPosition(300.0f, 300.0f);
+    world->bombHarm(rocket);
+    EXPECT_EQ(near->hpLeft, 5000 - Bomb::getBomb(Bomb::kRocket)->harm);
+    EXPECT_EQ(far->hpLeft, 5000);
+}
+
+struct KillTaskCase {
+    const char* what;
+    int stage;
+    int killsBefore;
+    int stageAfter;
+    int task;  // -1: no board
+};
+
+class KillTaskTest : public GameWorldTest, public ::testing::WithParamInterface<KillTaskCase> {};
+
+TEST_P(KillTaskTest, TheKillTasksCompleteInOrderOneStepAFrame) {
+    startOnEmptyField(3);
+    const KillTaskCase& c = GetParam();
+    manager()->valDayInts[GameManager::KillTaskStage] = c.stage;
+    manager()->enemyKillNum = c.killsBefore;
+    zombieUnderBullet(1, record(10, 0, false));
+    world->checkCollision();
+    EXPECT_EQ(manager()->valDayInts[GameManager::KillTaskStage], c.stageAfter) << c.what;
+    if (c.task < 0) {
+        EXPECT_TRUE(world->orders.empty()) << c.what;
+    } else {
+        ASSERT_EQ(world->orders.size(), 1u) << c.what;
+        EXPECT_EQ(world->orders.front()->data, c.task) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, KillTaskTest,
+    ::testing::Values(KillTaskCase{"first blood", 0, 0, 1, GameManager::TaskKill1},
+                      KillTaskCase{"the 100th with first blood done", 1, 99, 2, GameManager::TaskKill100},
+                      KillTaskCase{"the 100th without first blood: only first blood", 0, 99, 1, GameManager::TaskKill1},
+                      KillTaskCase{"the 200th", 2, 199, 3, GameManager::TaskKill200},
+                      KillTaskCase{"between goals", 1, 50, 1, -1},
+                      KillTaskCase{"all done", 3, 500, 3, -1}));
+
+TEST_F(GameWorldTest, TheFatZombieTaskTakesTheBoardOfAKillTaskDoneInTheSameFrame) {
+    startOnEmptyField(3);
+    manager()->valDayInts[GameManager::KillTaskStage] = 0;
+    manager()->valDayInts[GameManager::FatKillTaskDone] = 0;
+    manager()->enemyKillNum = 0;
+    manager()->enemyFatKillNum = GameManager::kFatKillGoal - 1;
+    zombieUnderBullet(1, record(10, 0, false), Enemy::kFatType);
+    world->checkCollision();
+    EXPECT_EQ(manager()->valDayInts[GameManager::KillTaskStage], 1) << "first blood is recorded";
+    EXPECT_EQ(manager()->valDayInts[GameManager::FatKillTaskDone], 1);
+    ASSERT_EQ(world->orders.size(), 1u);
+    EXPECT_EQ(world->orders.front()->data, GameManager::TaskKillFat200);
+}
+
+TEST_F(GameWorldTest, TheLastZombieDyingAsTheWallFallsWinsTheBattle) {
+    startOnEmptyField(3);
+    world->totalEnemies = world->killNum + 1;
+    zombieUnderBullet(1, record(10, 0, false));
+    world->wallSprite->beattack(world->wallSprite->hpLeft);
+    ASSERT_TRUE(world->wallSprite->spent);
+    world->checkCollision();
+    world->checkGameStatus();
+    EXPECT_EQ(world->gameOver, BaseGameWorld::kWon);
+}
+
+TEST_F(GameWorldTest, TheWallFallingWithZombiesLeftLosesAndPauses) {
+    startOnEmptyField(3);
+    world->wallSprite->beattack(world->wallSprite->hpLeft);
+    runFrames(1);
+    EXPECT_EQ(world->gameOver, BaseGameWorld::kLost);
+    EXPECT_TRUE(world->paused);
+    runSeconds(3.5);
+    EXPECT_NE(world->dialogLayer->getChildByTag(BaseGameWorld::kTagResult), nullptr) << "the result after 3.4 s";
+}
+
+struct UnlockCase {
+    int won;
+    int levelOpened;  // -1: none
+    int mapOpened;    // -1: none
+};
+
+class UnlockTest : public GameWorldTest, public ::testing::WithParamInterface<UnlockCase> {};
+
+TEST_P(UnlockTest, WinningOpensTheNextLevelAndAfterAMapsLastTheNextMap) {
+    const UnlockCase& c = GetParam();
+    startOnEmptyField(c.won);
+    world->totalEnemies = world->killNum;
+    runFrames(1);
+    ASSERT_EQ(world->gameOver, BaseGameWorld::kWon);
+    for (int level = 1; level < GameLevel::kCount; ++level) {
+        EXPECT_EQ(GameLevel::get(level)->locked, level != c.levelOpened) << "level " << level;
+    }
+    for (int map = 1; map < GameMap::kCount; ++map) {
+        EXPECT_EQ(GameMap::s_all[map].locked, map != c.mapOpened) << "map " << map;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, UnlockTest,
+                         ::testing::Values(UnlockCase{9, 10, 1}, UnlockCase{12, 13, -1}, UnlockCase{99, -1, -1},
+                                           UnlockCase{0, 1, -1}));
+
+struct MedalCase {
+    float percent;
+    int medals;
+};
+
+class MedalTest : public ::testing::TestWithParam<MedalCase> {};
+
+TEST_P(MedalTest, MedalsFollowTheWallsBloodLeft) {
+    EXPECT_EQ(GameWorld::medalsFor(GetParam().percent), GetParam().medals);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blood, MedalTest,
+                         ::testing::Values(MedalCase{60.0f, 1}, MedalCase{75.0f, 2}, MedalCase{90.0f, 2},
+                                           MedalCase{95.0f, 3}, MedalCase{10.0f, 1}, MedalCase{100.0f, 3}));
+
+TEST_F(GameWorldTest, TheFirstLevelsGunIsOfferedOnceAndNotWhenOwned) {
+    startOnEmptyField(0);
+    manager()->valInts[GameManager::GunDropLevel0] = 0;
+    Weapon::getWeapon(1)->locked = true;
+    world->checkShowHuoDeWuQi();
+    ASSERT_EQ(world->orders.size(), 1u);
+    EXPECT_EQ(world->orders.front()->type, DataObj::kTypeWeaponReward);
+    EXPECT_EQ(world->orders.front()->data, 1);
+    EXPECT_EQ(manager()->valInts[GameManager::GunDropLevel0], 1);
+    world->checkShowHuoDeWuQi();
+    EXPECT_EQ(world->orders.size(), 1u) << "once per install";
+
+    manager()->valInts[GameManager::GunDropLevel0] = 0;
+    Weapon::getWeapon(1)->locked = false;
+    world->checkShowHuoDeWuQi();
+    EXPECT_EQ(world->orders.size(), 1u) << "the uzi is owned already";
+    EXPECT_EQ(manager()->valInts[GameManager::GunDropLevel0], 1);
+}
+
+TEST_F(GameWorldTest, TheGunRewardHandsTheGunOverInItsPlace) {
+    startOnEmptyField(0);
+    manager()->valInts[GameManager::GunDropLevel0] = 0;
+    Weapon::getWeapon(1)->locked = true;
+    world->checkShowHuoDeWuQi();
+    runSeconds(2.5);
+    ASSERT_EQ(world->dialogLayer->children().size(), 1u);
+    EXPECT_TRUE(world->paused);
+    tap({400.0f, 240.0f});  // the gun, once the finger shows
+    runSeconds(0.5);
+    const std::vector<eng::MenuItem*> buttons = menuItemsUnder(world->dialogLayer);
+    ASSERT_EQ(buttons.size(), 1u) << "the board's one button";
+    tapItem(buttons.front());
+    runSeconds(1.0);
+    EXPECT_TRUE(world->dialogLayer->children().empty());
+    EXPECT_FALSE(Weapon::getWeapon(1)->locked);
+    EXPECT_EQ(world->player->weapon, Weapon::getWeapon(1));
+    EXPECT_EQ(world->weapons[static_cast<std::size_t>(world->weaponIndex)], Weapon::getWeapon(1));
+    EXPECT_TRUE(Weapon::getWeapon(1)->used);
+    EXPECT_EQ(world->battleGolden, 100);
+    EXPECT_FALSE(world->paused);
+    EXPECT_TRUE(world->orders.empty());
+}
+
+TEST_F(GameWorldTest, TheGuidesOfTheFirstLevelComeAtTheirSpawnsAndTheBombsOnlyOnce) {
+    startOnEmptyField(0);
+    Bomb* rocket = Bomb::getBomb(Bomb::kRocket);
+    const int rockets = rocket->count;
+    eng::Ref<WaveOrder> spawn(WaveOrder::create(0, 0, 0.0f));
+    world->spawnCount = GameWorld::kRocketGuideSpawn - 1;
+    world->onWaveOrder(spawn.get());
+    EXPECT_NE(world->dialogLayer->getChildByTag(BaseGameWorld::kTagGuideRocket), nullptr);
+    EXPECT_TRUE(world->paused);
+    EXPECT_EQ(rocket->count, rockets + 1);
+    EXPECT_TRUE(manager()->isBombGetted());
+
+    world->dialogLayer->removeAllChildren();
+    world->spawnCount = GameWorld::kRocketGuideSpawn - 1;
+    world->onWaveOrder(spawn.get());
+    EXPECT_NE(world->dialogLayer->getChildByTag(BaseGameWorld::kTagGuideRocket), nullptr) << "the guide every time";
+    EXPECT_EQ(rocket->count, rockets + 1) << "the rocket only once";
+}
+
+TEST_F(GameWorldTest, TheWeaponGuideOpensWhenTheSecondLevelStartsNotOnItsReturn) {
+    startBattle(1);
+    EXPECT_NE(world->dialogLayer->getChildByTag(BaseGameWorld::kTagGuideWeapons), nullptr);
+    EXPECT_TRUE(world->paused);
+    EXPECT_TRUE(manager()->isWeaponChangeTip());
+    world->dialogLayer->removeAllChildren();
+    world->hide();
+    world->show();
+    EXPECT_EQ(world->dialogLayer->getChildByTag(BaseGameWorld::kTagGuideWeapons), nullptr);
+}
+
+TEST_F(GameWorldTest, TheWavesReleaseEveryZombieOfTheLevel) {
+    startBattle(0);
+    EXPECT_EQ(world->totalEnemies, 52);
+    EXPECT_EQ(world->spawnCount, 1) << "the first spawn comes at once";
+    // Keep the wall standing and the guides out of the way.
+    world->wallSprite->hpLeft = 1000000;
+    for (int second = 0; second < 180 && world->spawnCount < world->totalEnemies; ++second) {
+        runSeconds(1.0);
+        if (world->paused) world->dialogLayer->removeAllChildren();
+        world->resumeGameIfPaused();
+    }
+    EXPECT_EQ(world->spawnCount, 52);
+    EXPECT_EQ(world->enemies.size() + static_cast<std::size_t>(world->killNum), 52u);
+}
