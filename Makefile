@@ -26,8 +26,17 @@ build: configure
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-play: build
+# Only the program and its content: the test programs are most of the build.
+play: configure
+	@echo "play: building the program and its content in $(BUILD_DIR)/"
+	@scripts/build $(BUILD_DIR) $(JOBS) lastwall
 	@scripts/play $(BUILD_DIR)
+
+# The program, its content, menu entry, icon and manual page under PREFIX.
+install: configure
+	@scripts/build $(BUILD_DIR) $(JOBS) lastwall
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX) > /dev/null
+	@echo "install: lastwall is in $(PREFIX)/bin"
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do $$b; done

@@ -5,7 +5,9 @@
 #include "Manifest.h"
 
 #include <SDL.h>
+#include <sched.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -19,12 +21,21 @@ int usage(const std::string& problem) {
     return 2;
 }
 
+// The processors this process may run on (taskset, cgroups), not the
+// machine's count: more threads than that only take turns.
+int usableProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string manifestPath, only;
     contentgen::GeneratorOptions options;
-    options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    options.threads = usableProcessors();
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) return usage("missing value after " + arg);
