@@ -12,7 +12,9 @@ else
 BUILD_DIR ?= build
 endif
 
-.PHONY: play test build bootstrap configure bench clean
+PREFIX ?= /usr/local
+
+.PHONY: play test build bootstrap configure bench install clean
 
 bootstrap:
 	@scripts/bootstrap

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -26,7 +27,7 @@ std::string readAll(const fs::path& path) {
 
 }  // namespace
 
-GameRunner::GameRunner(const std::string& testName) {
+GameRunner::GameRunner(const std::string& testName, fs::path program) : m_program(std::move(program)) {
     m_folder = fs::temp_directory_path() / ("lastwall-flow-" + testName + "-" + std::to_string(std::random_device{}()));
     fs::create_directories(m_folder);
 }
@@ -59,7 +60,7 @@ GameRun GameRunner::run(const std::vector<std::string>& arguments, const fs::pat
     const fs::path errorFile = m_folder / ("stderr" + number + ".txt");
     std::string command;
     for (const std::string& word : launcher) command += quoted(word) + " ";
-    command += quoted(LASTWALL_PROGRAM);
+    command += quoted(m_program.string());
     for (const std::string& argument : arguments) command += " " + quoted(argument);
     command += " > " + quoted(outputFile.string()) + " 2> " + quoted(errorFile.string());
 

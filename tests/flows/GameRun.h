@@ -21,7 +21,8 @@ public:
     // 2026-06-15 12:00:00 UTC: noon, far from a day change.
     static constexpr std::int64_t kNoon = 1781524800;
 
-    explicit GameRunner(const std::string& testName);
+    // Runs `program` (the built one unless told otherwise).
+    explicit GameRunner(const std::string& testName, std::filesystem::path program = LASTWALL_PROGRAM);
     ~GameRunner();
 
     // Runs the script with the built content, this runner's data folder,
@@ -38,6 +39,7 @@ public:
 
 private:
     std::filesystem::path m_folder;
+    std::filesystem::path m_program;
     int m_runs = 0;
 };
 

@@ -18,10 +18,11 @@ const ArtFamily& uiArt();
 const ArtFamily& textArt();
 const ArtFamily& backgroundArt();
 const ArtFamily& zombieArt();
+const ArtFamily& iconArt();
 const ArtFamily& fallbackArt();
 
 const std::vector<ArtFamily>& artFamilies() {
-    static const std::vector<ArtFamily> families = {weaponArt(), gunnerArt(), effectArt(), wallArt(), bombArt(), bossArt(), battlefieldArt(), comicArt(), hudArt(), uiArt(), textArt(), backgroundArt(), zombieArt(), fallbackArt()};
+    static const std::vector<ArtFamily> families = {weaponArt(), gunnerArt(), effectArt(), wallArt(), bombArt(), bossArt(), battlefieldArt(), comicArt(), hudArt(), uiArt(), textArt(), backgroundArt(), zombieArt(), iconArt(), fallbackArt()};
     return families;
 }
 
