@@ -46,14 +46,18 @@ bool GameSession::start(const HostOptions& options, const Bridge& bridge, int wi
     }
 
     eng::HostCall& host = eng::HostCall::instance();
-    host.registerMethod(CallJava::s_cls_NativeCallJava, CallJava::s_method_doLog, CallJava::s_sig_doLog,
-                        [doLog = bridge.doLog](const eng::HostCall::Arguments& a) {
-                            doLog(std::get<int>(a[0]), std::get<int>(a[1]), std::get<int>(a[2]));
-                        });
-    host.registerMethod(CallJava::s_cls_NativeCallJava, CallJava::s_method_toast, CallJava::s_sig_toast,
-                        [toast = bridge.toast](const eng::HostCall::Arguments& a) {
-                            toast(std::get<std::string>(a[0]), std::get<bool>(a[1]));
-                        });
+    if (bridge.doLog) {
+        host.registerMethod(CallJava::s_cls_NativeCallJava, CallJava::s_method_doLog, CallJava::s_sig_doLog,
+                            [doLog = bridge.doLog](const eng::HostCall::Arguments& a) {
+                                doLog(std::get<int>(a[0]), std::get<int>(a[1]), std::get<int>(a[2]));
+                            });
+    }
+    if (bridge.toast) {
+        host.registerMethod(CallJava::s_cls_NativeCallJava, CallJava::s_method_toast, CallJava::s_sig_toast,
+                            [toast = bridge.toast](const eng::HostCall::Arguments& a) {
+                                toast(std::get<std::string>(a[0]), std::get<bool>(a[1]));
+                            });
+    }
     NativeEntry::onLoad();
     NativeEntry::onSurfaceCreated(width, height);
     m_started = true;

@@ -10,6 +10,9 @@ struct HostOptions;
 // load and the first surface. Both hosts use it.
 class GameSession {
 public:
+    // A method left empty is not registered: the game's calls to it go to
+    // the host-call facility's backend (the JVM host's bridge class) or
+    // do nothing.
     struct Bridge {
         std::function<void(int, int, int)> doLog;
         std::function<void(const std::string& text, bool flag)> toast;

@@ -47,16 +47,32 @@ const HostCall::Method* HostCall::findMethod(const std::string& classPath, const
 bool HostCall::call(const std::string& classPath, const std::string& name,
                     const std::string& signature, const Arguments& arguments) const {
     auto it = m_methods.find(Key{classPath, name, signature});
-    if (it == m_methods.end()) return false;
+    if (it == m_methods.end()) return callBackend(classPath, name, signature, arguments);
     if (!matches(it->second.parameters, arguments)) {
-        log("host call %s.%s%s: %zu argument(s) given do not match the signature",
-            classPath.c_str(), name.c_str(), signature.c_str(), arguments.size());
+        logMismatch(classPath, name, signature, arguments);
         return false;
     }
     // A copy, so that the method may unregister itself while it runs.
     const Method method = it->second.method;
     method(arguments);
     return true;
+}
+
+bool HostCall::callBackend(const std::string& classPath, const std::string& name, const std::string& signature,
+                           const Arguments& arguments) const {
+    if (m_backend == nullptr) return false;
+    std::vector<ArgumentType> parameters;
+    if (!parseSignature(signature, parameters) || !matches(parameters, arguments)) {
+        logMismatch(classPath, name, signature, arguments);
+        return false;
+    }
+    return m_backend->call(classPath, name, signature, arguments);
+}
+
+void HostCall::logMismatch(const std::string& classPath, const std::string& name, const std::string& signature,
+                           const Arguments& arguments) {
+    log("host call %s.%s%s: %zu argument(s) given do not match the signature", classPath.c_str(), name.c_str(),
+        signature.c_str(), arguments.size());
 }
 
 bool HostCall::parseSignature(const std::string& signature, std::vector<ArgumentType>& parameters) {

@@ -10,11 +10,6 @@
 using eng::Director;
 using eng::InputEvent;
 
-namespace {
-constexpr int kScreenshotWidth = 800;
-constexpr int kScreenshotHeight = 480;
-}  // namespace
-
 HeadlessDriver::HeadlessDriver() : m_previousRenderer(Director::instance().renderer()) {
     Director::instance().setRenderer(&m_nullRenderer);
 }
@@ -99,9 +94,20 @@ void HeadlessDriver::enterForeground() {
     queue(InputEvent::Kind::EnterForeground);
 }
 
+void HeadlessDriver::setScreenshotSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        eng::log("headless: a screenshot of %d x %d pixels cannot be taken; keeping %d x %d", width, height,
+                 m_screenshotWidth, m_screenshotHeight);
+        return;
+    }
+    m_screenshotWidth = width;
+    m_screenshotHeight = height;
+    m_screenshotRenderer.reset();
+}
+
 bool HeadlessDriver::screenshot(const std::string& path) {
     if (!m_screenshotRenderer) {
-        m_screenshotRenderer = eng::SoftwareRenderer::create(kScreenshotWidth, kScreenshotHeight);
+        m_screenshotRenderer = eng::SoftwareRenderer::create(m_screenshotWidth, m_screenshotHeight);
         if (!m_screenshotRenderer) {
             eng::log("headless: no software renderer; screenshot '%s' not taken", path.c_str());
             return false;

@@ -60,9 +60,10 @@ public:
     void enterBackground();
     void enterForeground();
 
-    // Writes the current scene as an 800 x 480 PNG; false, with a log line,
-    // when it cannot.
+    // Writes the current scene as a PNG of the screenshot size (800 x 480
+    // unless set); false, with a log line, when it cannot.
     bool screenshot(const std::string& path);
+    void setScreenshotSize(int width, int height);
 
     const eng::NullRenderer& renderer() const { return m_nullRenderer; }
 
@@ -73,5 +74,7 @@ private:
     eng::NullRenderer m_nullRenderer;
     eng::Renderer* m_previousRenderer = nullptr;
     std::unique_ptr<eng::SoftwareRenderer> m_screenshotRenderer;
+    int m_screenshotWidth = 800;
+    int m_screenshotHeight = 480;
     uint64_t m_frame = 0;
 };

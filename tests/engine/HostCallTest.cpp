@@ -16,6 +16,7 @@ protected:
     }
     void TearDown() override {
         HostCall::instance().unregisterAll();
+        HostCall::instance().setBackend(nullptr);
         eng::setLogSink(nullptr);
     }
     HostCall::Method recorder() {
@@ -71,6 +72,45 @@ TEST_F(HostCallTest, CallChecksTheArgumentsAgainstTheSignature) {
         EXPECT_NE(logged[0].find("toast"), std::string::npos) << logged[0];
     }
     EXPECT_EQ(received.size(), 2u);
+}
+
+// Stands for a virtual machine's bridge class that offers only doLog.
+class DoLogOnlyBackend : public HostCall::Backend {
+public:
+    bool call(const std::string& classPath, const std::string& name, const std::string& signature,
+              const HostCall::Arguments& arguments) override {
+        asked.push_back(classPath + "." + name + signature);
+        if (name != "doLog") return false;
+        received.push_back(arguments);
+        return true;
+    }
+    std::vector<std::string> asked;
+    std::vector<HostCall::Arguments> received;
+};
+
+TEST_F(HostCallTest, CallsNobodyRegisteredGoToTheBackendOnceTheirArgumentsMatch) {
+    HostCall& host = HostCall::instance();
+    DoLogOnlyBackend backend;
+    EXPECT_FALSE(host.call(kBridge, "doLog", "(III)V", {1, 2, 3})) << "no backend: nothing answers";
+    host.setBackend(&backend);
+
+    EXPECT_TRUE(host.call(kBridge, "doLog", "(III)V", {104, 0, 0}));
+    EXPECT_FALSE(host.call(kBridge, "toast", "(Ljava/lang/String;Z)V", {std::string("x"), true}));
+    ASSERT_EQ(backend.received.size(), 1u);
+    EXPECT_EQ(backend.received[0], (HostCall::Arguments{104, 0, 0}));
+    EXPECT_TRUE(logged.empty());
+
+    for (const std::string signature : {"(II)V", "(III", "(Ljava/lang/String;)V"}) {
+        logged.clear();
+        EXPECT_FALSE(host.call(kBridge, "doLog", signature, {1, 2, 3}));
+        EXPECT_EQ(logged.size(), 1u) << signature;
+    }
+    EXPECT_EQ(backend.asked.size(), 2u) << "what does not match its signature never reaches the host";
+
+    ASSERT_TRUE(host.registerMethod(kBridge, "doLog", "(III)V", recorder()));
+    EXPECT_TRUE(host.call(kBridge, "doLog", "(III)V", {5, 6, 7}));
+    EXPECT_EQ(received.size(), 1u) << "a registered method comes before the backend";
+    EXPECT_EQ(backend.received.size(), 1u);
 }
 
 TEST_F(HostCallTest, UnreadableSignaturesAreRefusedWithALogLine) {
