@@ -21,8 +21,8 @@ const char* const kBodyFrames[PlayerSprite::kBodyCount] = {
     Res::png_hero::s_hero_attack_01_00, Res::png_hero::s_hero_attack_02_00, Res::png_hero::s_hero_attack_03_00,
     Res::png_hero::s_hero_attack_04_00, Res::png_hero::s_hero_attack_05_00,
 };
-// The gunner's feet: 17 of the body drawing's 23 columns from its left edge.
-const eng::Vec2 kBodyAnchor{17.0f / 23.0f, 0.0f};
+// The gunner turns about his hips, the middle of the body drawing's bottom edge.
+const eng::Vec2 kBodyAnchor{0.5f, 0.0f};
 constexpr int kBodyZ = 2;
 constexpr int kGunZ = 0;
 constexpr int kChangeGunZ = 1;

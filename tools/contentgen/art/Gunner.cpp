@@ -1,10 +1,11 @@
-// The gunner, seen from above and behind as he stands at the wall, in five
-// aiming poses. The game turns the whole gunner towards the finger about his
-// feet (pixel 68 of 92 along the bottom edge) and hangs the gun under him at
-// (0,80) of that point, muzzle up; so the figure is drawn from high up, its
-// shoulders and helmet low in the frame and both arms reaching forward to the
-// gun, leaving the gun free above the hands. Each pose twists the shoulders
-// a little against the turn. Also the flash of the change-gun effect.
+// The gunner, seen like everything on the battlefield in three-quarter view
+// from behind and above: his helmet, shoulders and pack towards the player,
+// the gun shouldered and pointing up the field over the wall. The game turns
+// the whole gunner towards the finger about his hips (the middle of the
+// frame's bottom edge) and hangs the gun on that turn at (0,80), muzzle up;
+// each of the five poses (one per band of aims) leans the body back against
+// the turn, so that whatever the aim he stands nearly upright, twisting from
+// the gun on his right shoulder. Also the flash of the change-gun effect.
 #include "ArtFamily.h"
 #include "HouseStyle.h"
 
@@ -19,11 +20,18 @@ namespace {
 using namespace house;
 
 const Rgba kPack = Rgba::hex(0x86603a);
+const Rgba kSkin = Rgba::hex(0xd8a27a);
 
 // Where the gun's grip and fore end are, in the gunner's own points (x right,
-// y up from his feet); the gun frames put their grips here.
-constexpr double kRightHandX = 2, kRightHandY = 70;
-constexpr double kLeftHandX = -6, kLeftHandY = 92;
+// y up from his hips along the gun): the gun frames put their grips here.
+constexpr Point kRightHand{2, 70};
+constexpr Point kLeftHand{-5, 91};
+// The butt rests on his right shoulder, on the gun's line.
+constexpr Point kRightShoulder{7, 46};
+// The middle aims of the five bands (20-51, 51-77, 77-103, 103-129 and
+// 129-160 degrees) less the upright 90; a pose leans back by most of it.
+constexpr double kBandTurn[5] = {54.5, 26, 0, -26, -54.5};
+constexpr double kLeanBack = 0.75;
 
 Point turned(Point p, Point about, double angle) {
     const double c = std::cos(angle), s = std::sin(angle);
@@ -37,75 +45,121 @@ void disc(Painter& p, Point at, double r, const Rgba& color) {
     p.outline(kOutline, 2.5);
 }
 
-void torso(Painter& p) {
-    p.softShadow([&] { p.roundedRect(-58, -6, 74, 76, 24); }, 4, -4, 4, 0.3);
-    p.roundedRect(-58, -6, 74, 76, 24);
-    p.fillGradient(kUniformVest.lighter(0.3), kUniformVest.darker(0.3), 70, -6);
-    p.outline(kOutline, 3);
-    // Backpack with its flap and a rolled mat across the top.
-    p.roundedRect(-43, 4, 40, 44, 8);
-    p.fillGradient(kPack.lighter(0.25), kPack.darker(0.3), 48, 4);
-    p.outline(kOutline, 2.5);
-    p.roundedRect(-41, 26, 36, 18, 6);
-    p.fillGradient(kPack.lighter(0.4), kPack.darker(0.1), 44, 26);
-    p.outline(kOutline, 2);
-    p.roundedRect(-46, 44, 46, 10, 5);
-    p.fillGradient(Rgba::hex(0xc8c078), Rgba::hex(0x7a7440), 54, 44);
-    p.outline(kOutline, 2);
-    for (double x : {-36.0, -10.0}) {  // straps over the shoulders
-        cairo_new_path(p.cr());
-        cairo_move_to(p.cr(), x, 54);
-        cairo_line_to(p.cr(), x + (x < -20 ? -4 : 4), 68);
-        p.strokeOutlined(Rgba::hex(0x4a3620), 4, kOutline, 2);
-    }
+// A bent arm from the shoulder to the hand, its elbow pushed out to one side.
+void arm(Painter& p, Point shoulder, Point hand, double bend) {
+    const double dx = hand.x - shoulder.x, dy = hand.y - shoulder.y, length = std::hypot(dx, dy);
+    const Point elbow{(shoulder.x + hand.x) / 2 + dy / length * bend, (shoulder.y + hand.y) / 2 - dx / length * bend};
+    limb(p, {shoulder, elbow}, 12, kUniformShirt);
+    limb(p, {elbow, hand}, 10, kUniformShirt.darker(0.08));
+    disc(p, elbow, 5.5, kUniformVest);
 }
 
-void helmet(Painter& p, Point at) {
-    p.ellipse(at.x, at.y, 16, 15);
-    p.fillRadialStops(at.x - 4, at.y + 5, 18,
-                      {{0, kUniformHelmet.lighter(0.45)}, {0.55, kUniformHelmet}, {1, kUniformHelmet.darker(0.4)}});
-    p.ellipse(at.x, at.y, 16, 15);
+// The back from the hips up: vest, belt and the pack with its rolled mat, in
+// the body's own points (before the lean).
+void back(Painter& p) {
+    const auto outlinePath = [&] {
+        cairo_new_path(p.cr());
+        cairo_move_to(p.cr(), -24, 8);
+        cairo_curve_to(p.cr(), -44, 12, -50, 30, -47, 46);
+        cairo_curve_to(p.cr(), -45, 56, -30, 58, -16, 56);
+        cairo_line_to(p.cr(), 4, 56);
+        cairo_curve_to(p.cr(), 16, 56, 20, 46, 18, 34);
+        cairo_curve_to(p.cr(), 16, 20, 12, 10, 6, 8);
+        cairo_close_path(p.cr());
+    };
+    outlinePath();
+    p.fillGradient(kUniformVest.lighter(0.3), kUniformVest.darker(0.35), 56, 8);
+    outlinePath();
     p.outline(kOutline, 3);
-    // Goggle band round the back of the helmet.
+    // Belt across the hips.
+    p.roundedRect(-40, 12, 54, 7, 3);
+    p.fillGradient(Rgba::hex(0x5a4630), Rgba::hex(0x2e2418), 19, 12);
+    p.outline(kOutline, 1.8);
+    // The pack, its flap and the mat rolled on top.
+    p.roundedRect(-35, 20, 34, 30, 7);
+    p.fillGradient(kPack.lighter(0.3), kPack.darker(0.3), 50, 20);
+    p.outline(kOutline, 2.5);
+    p.roundedRect(-33, 36, 30, 12, 5);
+    p.fillGradient(kPack.lighter(0.45), kPack.darker(0.05), 48, 36);
+    p.outline(kOutline, 2);
+    p.roundedRect(-39, 48, 42, 9, 4.5);
+    p.fillGradient(Rgba::hex(0xc8c078), Rgba::hex(0x7a7440), 57, 48);
+    p.outline(kOutline, 2);
+}
+
+// The helmet from behind and above: the dome, its rim over the neck, a
+// goggle band round the back and the light on its crown.
+void helmet(Painter& p, Point at) {
+    p.ellipse(at.x, at.y - 9, 7, 5);
+    p.fillGradient(kSkin.lighter(0.1), kSkin.darker(0.25), at.y - 4, at.y - 14);
+    p.outline(kOutline, 2);
+    p.ellipse(at.x, at.y, 18, 15);
+    p.fillRadialStops(at.x - 5, at.y + 6, 20,
+                      {{0, kUniformHelmet.lighter(0.45)}, {0.55, kUniformHelmet}, {1, kUniformHelmet.darker(0.4)}});
+    p.ellipse(at.x, at.y, 18, 15);
+    p.outline(kOutline, 3);
     cairo_new_path(p.cr());
-    cairo_arc(p.cr(), at.x, at.y, 13, M_PI * 1.05, M_PI * 1.95);
-    p.strokeOutlined(Rgba::hex(0x2a2a22), 3, kOutline, 1.5);
-    p.ellipse(at.x - 5, at.y + 6, 4, 2.5);
-    p.fill(Rgba{1, 1, 1, 0.45});
+    cairo_arc(p.cr(), at.x, at.y + 1, 15, M_PI * 1.08, M_PI * 1.92);
+    p.strokeOutlined(Rgba::hex(0x2a2a22), 3.5, kOutline, 1.5);
+    p.roundedRect(at.x - 4, at.y - 13.5, 8, 4, 1.5);  // the goggles' buckle
+    p.fill(Rgba::hex(0x9a9a8a));
+    p.outline(kOutline, 1);
+    p.ellipse(at.x - 5, at.y + 6, 5, 3);
+    p.fill(Rgba{1, 1, 1, 0.4});
     cairo_new_path(p.cr());
+}
+
+// The body is drawn this much larger than its points about the shoulder,
+// so that the part above the screen's bottom edge fills out.
+constexpr double kBodyScale = 1.5;
+
+Point onBody(Point p, double lean) {
+    const Point scaled{kRightShoulder.x + (p.x - kRightShoulder.x) * kBodyScale,
+                       kRightShoulder.y + (p.y - kRightShoulder.y) * kBodyScale};
+    return turned(scaled, kRightShoulder, lean);
 }
 
 void gunner(Painter& p, int pose) {
-    // Pose 0 is turned furthest clockwise (aiming right); the shoulders twist
-    // back by a part of that so the turned figure still reads as a body.
-    const double twist = (2 - pose) * 26 * M_PI / 180 * 0.28;
+    const double lean = kBandTurn[pose] * kLeanBack * M_PI / 180;
     cairo_save(p.cr());
-    cairo_translate(p.cr(), 68, p.height());
+    cairo_translate(p.cr(), p.width() / 2.0, p.height());
     cairo_scale(p.cr(), 1, -1);
-    // The figure is drawn a little small and raised off the feet point, so
-    // that its twisted shoulders and pack stay inside the frame.
-    cairo_translate(p.cr(), -6, 13);
-    cairo_scale(p.cr(), 0.84, 0.84);
+    // Below the hips he fades out: the lower body is under the screen's edge
+    // at most aims, and a cut would show where the turn lifts it.
+    cairo_push_group(p.cr());
+    // The body turns about the shouldered butt, which stays on the gun.
     cairo_save(p.cr());
-    const Point hips{-21, 10};
-    cairo_translate(p.cr(), hips.x, hips.y);
-    cairo_rotate(p.cr(), twist);
-    cairo_translate(p.cr(), -hips.x, -hips.y);
-    torso(p);
+    cairo_translate(p.cr(), kRightShoulder.x, kRightShoulder.y);
+    cairo_rotate(p.cr(), lean);
+    cairo_scale(p.cr(), kBodyScale, kBodyScale);
+    cairo_translate(p.cr(), -kRightShoulder.x, -kRightShoulder.y);
+    back(p);
     cairo_restore(p.cr());
-    const Point rightShoulder = turned({8, 58}, hips, twist), leftShoulder = turned({-50, 58}, hips, twist);
-    const Point rightHand{kRightHandX, kRightHandY}, leftHand{kLeftHandX, kLeftHandY};
-    // The right elbow juts out and back as the butt sits in the shoulder; the
-    // left arm reaches forward past the helmet to the fore end.
-    const Point rightElbow{std::min(19.0, rightShoulder.x + 12), rightShoulder.y - 8};
-    const Point leftElbow{leftShoulder.x + 8, (leftShoulder.y + leftHand.y) / 2 + 8};
-    for (Point shoulder : {leftShoulder, rightShoulder}) disc(p, shoulder, 10, kUniformShirt);
-    limb(p, {leftShoulder, leftElbow, leftHand}, 11, kUniformShirt);
-    helmet(p, turned({-24, 66}, hips, twist));
-    limb(p, {rightShoulder, rightElbow, rightHand}, 11, kUniformShirt);
-    for (Point elbow : {leftElbow, rightElbow}) disc(p, elbow, 6, kUniformVest);
-    disc(p, rightHand, 6.5, kUniformGlove);
-    disc(p, leftHand, 6.5, kUniformGlove);
+    // He leans into the aim: his head is forward over the stock, well up
+    // the gun from the shoulder it rests on.
+    // The helmet stays beside the gun, left of its line, whatever the lean:
+    // round, it needs no turning back.
+    const Point leftShoulder = onBody({-38, 54}, lean);
+    const Point neck = onBody({-12, 56}, lean);
+    const Point head{-25, 80};
+    disc(p, leftShoulder, 12, kUniformShirt);
+    arm(p, leftShoulder, kLeftHand, -9);
+    limb(p, {neck, {head.x, head.y - 8}}, 15, kUniformShirt.darker(0.15));  // the collar
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), head.x, head.y);
+    cairo_scale(p.cr(), kBodyScale * 0.9, kBodyScale * 0.9);
+    helmet(p, {0, 0});
+    cairo_restore(p.cr());
+    disc(p, kRightShoulder, 12, kUniformShirt);
+    arm(p, kRightShoulder, kRightHand, -8);
+    disc(p, kRightHand, 6.5, kUniformGlove);
+    disc(p, kLeftHand, 6.5, kUniformGlove);
+    cairo_pop_group_to_source(p.cr());
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 2, 0, 12);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+    cairo_mask(p.cr(), fade);
+    cairo_pattern_destroy(fade);
     cairo_restore(p.cr());
 }
 
