@@ -38,27 +38,28 @@ const ZombieLook kLooks[12] = {
     {},
     {0x9ab888, 0x5a5e66, 0x34383e, 0x2a2018, Hat::None, 1.0, 0.94, 0xc8302a, false},    // office worker, red tie
     {0x8aa890, 0x2a4a8a, 0x1e2a44, 0x1a1410, Hat::Cap, 1.05, 0.95, 0xf0c040, false},     // policeman
-    {0xa8b89a, 0xe8e8e0, 0xe8e8e0, 0x7a4a2a, Hat::NurseCap, 0.9, 0.9, 0xd02a2a, true},  // nurse
+    {0xa8b89a, 0xf0a8c0, 0xe8e8e0, 0x7a4a2a, Hat::NurseCap, 0.9, 0.9, 0xd02a2a, true},  // nurse, pink dress
     {0x9a8aa8, 0x8a6a4a, 0x3a4a5a, 0x2a2a2a, Hat::None, 2.3, 0.97, 0x5a2a2a, false},   // the fat elite
     {0x8ab878, 0x8a5a3a, 0x3a5a8a, 0x3a2a1a, Hat::None, 1.0, 0.94, 0x6a3a20, false},   // classic, torn shirt
     {0x98b080, 0xf08020, 0x4a4a4a, 0x2a1a10, Hat::Helmet, 1.15, 0.95, 0xf0f060, false},  // builder, hi-vis vest
     {0x90a8a0, 0x2a2a2a, 0x3a3a5a, 0xe02a8a, Hat::Mohawk, 0.95, 0.93, 0xb0b0b0, false}, // punk, leather
     {0x8aa07a, 0x5a6a3a, 0x4a5a30, 0x2a2a1a, Hat::Helmet, 1.1, 0.96, 0x3a4a22, false},  // soldier
-    {0xb0c0a8, 0xf0f0f0, 0x4a5a6a, 0x8a8a8a, Hat::None, 1.0, 0.95, 0x3a7ad0, true},    // doctor, white coat
+    {0xb0c0a8, 0xf0f0f0, 0x2a3a6a, 0x8a8a8a, Hat::None, 1.05, 0.97, 0x3a7ad0, true},   // doctor: white coat, glasses, stethoscope
     {0xc8b890, 0xd8ccb0, 0xd8ccb0, 0x4a3a2a, Hat::Bandage, 1.0, 0.93, 0x8a2a1a, false}, // bandaged
-    {0x9ab0a0, 0x6a3a8a, 0x2a2a3a, 0x1a1a1a, Hat::Hood, 0.85, 0.78, 0xffffff, false},  // runner in a hoodie
+    {0x9ab0a0, 0x6a3a8a, 0x2a2a3a, 0x1a1a1a, Hat::Hood, 0.85, 0.95, 0xffffff, false},  // runner in a hoodie
 };
 
 // The common death plays for ten looks, so it shows none of their clothes:
-// a corpse in drab, dark rags that any of them may have become.
-const ZombieLook kCommonDeathLook = {0x8a9a80, 0x4e4842, 0x3a3e44, 0x2a2420, Hat::None, 1.0, 0.94, 0x5a2a20, false};
+// a corpse in dark, blood-soaked rags, further darkened as it falls, that
+// any of them may have become.
+const ZombieLook kCommonDeathLook = {0x7a8a70, 0x3e3a36, 0x34363a, 0x2a2420, Hat::None, 1.0, 0.94, 0x5a2a20, false};
 
 // The figure's body is 90 units from soles to crown, but raised claws and
 // hats reach 96: a frame holds 96 units, so that nothing is cut at its top,
 // above a margin that keeps the soles' outline inside the frame.
 constexpr double kFigureUnits = 96;
-// The legs' round ends reach 6 units below the soles (7 px on the fat one).
-constexpr double kFootMargin = 9;
+// The soles' outline reaches 2 units below the feet (3 px on the fat one).
+constexpr double kFootMargin = 4;
 constexpr double kHeadMargin = 3;
 
 // Pose of one frame, in figure units (feet at y 0, up is negative).
@@ -66,6 +67,7 @@ struct Pose {
     bool side = false;
     double bob = 0;                       // body height change
     double lean = 0;                      // forward lean (side view), radians
+    double sway = 0;                      // sideways shift of the upper body (front view)
     Point footNear, footFar;              // feet
     Point kneeNear, kneeFar;
     Point handNear, handFar;
@@ -108,6 +110,20 @@ void head(Painter& p, const ZombieLook& look, Point c, bool side, double jaw, do
         p.ellipse(x + (side ? 1 : 0), c.y - ry * 0.12, rx * 0.13, ry * 0.1);
         p.fill(Rgba::hex(0xfff060));
         cairo_new_path(p.cr());
+    }
+    if (look.accent == 0x3a7ad0) {  // the doctor's round glasses, one lens cracked
+        for (int e = side ? 1 : -1; e <= 1; e += 2) {
+            const double x = side ? ex : c.x + e * rx * 0.42;
+            p.ellipse(x, c.y - ry * 0.12, rx * 0.34, rx * 0.34);
+            p.outline(Rgba::hex(0x1a1a1a), 1.6);
+        }
+        cairo_move_to(p.cr(), side ? ex - rx * 0.34 : c.x - rx * 0.08, c.y - ry * 0.12);
+        cairo_line_to(p.cr(), side ? c.x - rx * 0.3 : c.x + rx * 0.08, c.y - ry * 0.12);
+        cairo_move_to(p.cr(), c.x + rx * 0.3, c.y - ry * 0.3);
+        cairo_line_to(p.cr(), c.x + rx * 0.55, c.y);
+        p.setColor(Rgba::hex(0x1a1a1a));
+        cairo_set_line_width(p.cr(), 1.2);
+        cairo_stroke(p.cr());
     }
     // Mouth, hanging open with teeth.
     const double mx = side ? c.x + rx * 0.55 : c.x, mw = side ? rx * 0.4 : rx * 0.5;
@@ -224,6 +240,24 @@ void torso(Painter& p, const ZombieLook& look, Point shoulder, Point hip, bool s
         }
         p.fill(Rgba::hex(look.accent));
         cairo_new_path(p.cr());
+    } else if (look.accent == 0x3a7ad0 && !side) {  // the doctor's stethoscope and blue shirt
+        cairo_move_to(p.cr(), shoulder.x - 4, shoulder.y);
+        cairo_line_to(p.cr(), shoulder.x + 4, shoulder.y);
+        cairo_line_to(p.cr(), shoulder.x, shoulder.y + 12);
+        cairo_close_path(p.cr());
+        p.fill(Rgba::hex(0x6a9ad8));
+        p.outline(kOutline, 1.2);
+        cairo_new_path(p.cr());
+        cairo_move_to(p.cr(), shoulder.x - 7, shoulder.y + 1);
+        cairo_curve_to(p.cr(), shoulder.x - 9, shoulder.y + 14, shoulder.x + 3, shoulder.y + 20, shoulder.x + 5, shoulder.y + 14);
+        cairo_move_to(p.cr(), shoulder.x + 7, shoulder.y + 1);
+        cairo_curve_to(p.cr(), shoulder.x + 8, shoulder.y + 8, shoulder.x + 6, shoulder.y + 12, shoulder.x + 5, shoulder.y + 14);
+        p.setColor(Rgba::hex(0x2a2a2a));
+        cairo_set_line_width(p.cr(), 1.5);
+        cairo_stroke(p.cr());
+        p.ellipse(shoulder.x + 5, shoulder.y + 15, 2.5, 2.5);
+        p.fill(Rgba::hex(0xc0c4c8));
+        p.outline(kOutline, 1);
     } else if (look.accent == 0xd02a2a && !side) {  // the nurse's cross
         cairo_rectangle(p.cr(), shoulder.x - 1.5, shoulder.y + 6, 3, 8);
         cairo_rectangle(p.cr(), shoulder.x - 4, shoulder.y + 8.5, 8, 3);
@@ -252,8 +286,8 @@ void figure(Painter& p, const ZombieLook& look, const Pose& pose) {
     cairo_new_path(p.cr());
     const double hipY = -38 + pose.bob, shoulderY = -64 + pose.bob;
     const double leanX = std::sin(pose.lean) * 26;
-    const Point hip{0, hipY}, shoulder{leanX, shoulderY};
-    const Point headAt{leanX * 1.3 + (pose.side ? 3 : 0), shoulderY - 14};
+    const Point hip{pose.sway * 0.3, hipY}, shoulder{leanX + pose.sway, shoulderY};
+    const Point headAt{leanX * 1.3 + pose.sway * 1.4 + (pose.side ? 3 : 0), shoulderY - 14};
     const double headScale = look.girth > 1.5 ? 1.2 : 1.0;
     const double hipHalf = pose.side ? 1.5 : 6 * (0.7 + 0.3 * look.girth);
     const double shoulderHalf = pose.side ? 2 : 12 * (0.6 + 0.4 * look.girth);
@@ -262,9 +296,12 @@ void figure(Painter& p, const ZombieLook& look, const Pose& pose) {
         p.fill(Rgba::hex(far ? 0x1a1410 : 0x2a2018));
         p.outline(kOutline, 1.5);
     };
+    // A leg ends at the ankle, above the sole, so that its round end stays
+    // inside the shoe.
     auto drawLeg = [&](const Point& knee, const Point& foot, bool far, double side) {
         const Rgba color = far ? pants.darker(0.25) : pants;
-        limb(p, {{hip.x + side * hipHalf, hip.y}, knee, foot}, legWidth, look.coat && !far ? pants.lighter(0.05) : color);
+        const Point ankle{foot.x, foot.y - 4};
+        limb(p, {{hip.x + side * hipHalf, hip.y}, knee, ankle}, legWidth, look.coat && !far ? pants.lighter(0.05) : color);
         shoe(foot, far);
     };
     auto drawArm = [&](const Point& elbow, const Point& handAt, bool far, double side) {
@@ -313,41 +350,47 @@ void figure(Painter& p, const ZombieLook& look, const Pose& pose) {
     cairo_restore(p.cr());
 }
 
+// Coming at the player: the whole body rocks from foot to foot, the knees
+// lift in turn, the arms reach out and swing against the steps and the
+// head lolls with the sway.
 Pose walkFront(double phase) {
     Pose pose;
-    const double s = std::sin(phase);
-    pose.bob = -std::fabs(s) * 2;
-    pose.footNear = {8, -std::max(0.0, s) * 7};
-    pose.footFar = {-8, -std::max(0.0, -s) * 7};
-    pose.kneeNear = {9, -19 - std::max(0.0, s) * 5};
-    pose.kneeFar = {-9, -19 - std::max(0.0, -s) * 5};
-    // Arms reach out towards the viewer, swaying with the steps.
-    pose.elbowNear = {16, -54 + s * 2};
-    pose.elbowFar = {-16, -54 - s * 2};
-    pose.handNear = {11, -52 + s * 3};
-    pose.handFar = {-11, -52 - s * 3};
-    pose.jaw = 0.4 + 0.3 * std::fabs(std::cos(phase));
+    const double s = std::sin(phase), c = std::cos(phase);
+    pose.bob = -std::fabs(s) * 3;
+    pose.sway = c * 3.5;
+    pose.footNear = {8, -std::max(0.0, s) * 8};
+    pose.footFar = {-8, -std::max(0.0, -s) * 8};
+    pose.kneeNear = {10 + c, -20 - std::max(0.0, s) * 7};
+    pose.kneeFar = {-10 + c, -20 - std::max(0.0, -s) * 7};
+    pose.elbowNear = {17 + c * 2, -55 - s * 4};
+    pose.elbowFar = {-17 + c * 2, -55 + s * 4};
+    pose.handNear = {12 + c * 3, -50 - s * 7};
+    pose.handFar = {-12 + c * 3, -50 + s * 7};
+    pose.jaw = 0.4 + 0.3 * std::fabs(c);
     return pose;
 }
 
+// Walking to the side: an even stride, each foot swinging forward lifted
+// and pushing back on the ground, the knee bent over it.
 Pose walkSide(double phase) {
     Pose pose;
     pose.side = true;
     pose.lean = 0.14;
     const double s = std::sin(phase);
     pose.bob = -std::fabs(std::cos(phase)) * 2;
-    auto leg = [](double swing, Point& knee, Point& foot) {
-        const double a = swing * 0.5;
-        foot = {std::sin(a) * 38, -std::max(0.0, -std::sin(a)) * 3};
-        knee = {std::sin(a) * 19 + (swing < 0 ? -3 : 3), -20 + std::fabs(swing) * 2};
+    auto leg = [](double phase, Point& knee, Point& foot) {
+        const double reach = std::sin(phase);
+        const bool forward = std::cos(phase) > 0;
+        foot = {reach * 17, forward ? -std::cos(phase) * 6 : 0};
+        knee = {reach * 8 + 5, -21 + (forward ? -std::cos(phase) * 4 : 0)};
     };
-    leg(s, pose.kneeNear, pose.footNear);
-    leg(-s, pose.kneeFar, pose.footFar);
-    // Both arms stretched forward, the far one a little higher.
-    pose.elbowNear = {14, -60 + s * 1.5};
-    pose.handNear = {27, -58 + s * 3};
-    pose.elbowFar = {12, -63 - s * 1.5};
-    pose.handFar = {25, -62 - s * 3};
+    leg(phase, pose.kneeNear, pose.footNear);
+    leg(phase + M_PI, pose.kneeFar, pose.footFar);
+    // Both arms stretched forward, swinging against the legs.
+    pose.elbowNear = {14, -60 - s * 2};
+    pose.handNear = {27, -58 - s * 4};
+    pose.elbowFar = {12, -63 + s * 2};
+    pose.handFar = {25, -62 + s * 4};
     pose.jaw = 0.5 + 0.3 * std::fabs(s);
     return pose;
 }
@@ -367,11 +410,13 @@ Pose attackFront(int frame, int count) {
 Pose attackSide(int frame, int count) {
     Pose pose = walkSide(0);
     const double t = count > 1 ? frame / (count - 1.0) : 0;
-    const double a = -1.3 + t * 1.7;  // from raised overhead to a blow forward and down
-    pose.elbowNear = {10 + std::cos(a) * 10, -62 + std::sin(a) * 12};
-    pose.handNear = {10 + std::cos(a) * 24, -62 + std::sin(a) * 26};
-    pose.elbowFar = {9 + std::cos(a - 0.3) * 10, -64 + std::sin(a - 0.3) * 12};
-    pose.handFar = {9 + std::cos(a - 0.3) * 23, -64 + std::sin(a - 0.3) * 25};
+    // From raised in front of the face to a blow forward and down; the far
+    // arm, behind the head, swings higher.
+    const double a = -0.45 + t * 1.1;
+    pose.elbowNear = {12 + std::cos(a) * 11, -60 + std::sin(a) * 12};
+    pose.handNear = {12 + std::cos(a) * 26, -60 + std::sin(a) * 26};
+    pose.elbowFar = {9 + std::cos(a - 0.8) * 10, -64 + std::sin(a - 0.8) * 12};
+    pose.handFar = {9 + std::cos(a - 0.8) * 23, -64 + std::sin(a - 0.8) * 25};
     pose.lean = 0.1 + t * 0.15;
     pose.jaw = 0.9;
     return pose;
@@ -408,6 +453,20 @@ void death(Painter& p, const ZombieLook& look, int frame, int count, double anch
         cairo_translate(p.cr(), -p.width() / 2.0, -(p.height() - kFootMargin));
         figure(p, look, pose);
         cairo_restore(p.cr());
+    }
+    if (&look == &kCommonDeathLook) {
+        // Darkened and splashed with blood, the body keeps no costume's colours.
+        cairo_set_operator(p.cr(), CAIRO_OPERATOR_ATOP);
+        cairo_rectangle(p.cr(), 0, 0, p.width(), p.height());
+        p.setColor(Rgba{0.12, 0.08, 0.06, 0.45 + 0.2 * t});
+        cairo_fill(p.cr());
+        Rng splash("common death");
+        for (int i = 0; i < 7; ++i) {
+            p.ellipse(p.width() / 2.0 + splash.range(-12, 12), footY - splash.range(15, 60), splash.range(2, 5), splash.range(2, 6));
+            p.setColor(Rgba::hex(0x6a0a08).withAlpha(0.85));
+            cairo_fill(p.cr());
+        }
+        cairo_set_operator(p.cr(), CAIRO_OPERATOR_OVER);
     }
     cairo_pop_group_to_source(p.cr());
     cairo_paint_with_alpha(p.cr(), t < 0.7 ? 1.0 : 1.0 - (t - 0.7) / 0.3 * 0.85);
