@@ -68,6 +68,13 @@ TEST_F(CampaignJourneyTest, ANewPlayerGoesFromTheMainMenuToTheBattleLoading) {
     EXPECT_EQ(report["toasts"], json::parse(R"(["购买成功！新武器已装备。"])"));
 }
 
+TEST_F(CampaignJourneyTest, TheLoadingAfterTheWeaponsScreenOpensTheFirstBattle) {
+    const json report = played(std::string(kBegin) + kFirstMap + kCentredLevel + kWatchComics + kBeginBattle +
+                               "until screen 1 1\nwait 4\ntap 400 240\nuntil screen 9 1\n");
+    EXPECT_EQ(report["pages"], json::parse("[[4, 0]]"));
+    EXPECT_EQ(report["usageReports"], json::parse("[[0, 0, 0], [1, 0, 0]]")) << "the battle of level index 0";
+}
+
 TEST_F(CampaignJourneyTest, TheSecondIntroCanBeSkippedAndAlsoLeadsToTheWeapons) {
     played(std::string(kBegin) + kFirstMap + kCentredLevel + kWatchComics);
     const json report = played(std::string(kBegin) + kFirstMap + kCentredLevel + kSkipComics, false);
