@@ -6,8 +6,6 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ifeq ($(SANITIZE),1)
 BUILD_DIR ?= build-sanitize
 CMAKE_FLAGS += -DLASTWALL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-export LSAN_OPTIONS := suppressions=$(CURDIR)/scripts/lsan.supp
-export UBSAN_OPTIONS := print_stacktrace=1
 else
 BUILD_DIR ?= build
 endif

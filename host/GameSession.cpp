@@ -10,6 +10,7 @@
 #include "core/GameScene.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/HostCall.h"
+#include "engine/resources/BuiltContent.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/storage/UserDefaults.h"
@@ -33,9 +34,9 @@ std::string GameSession::defaultContentDir() {
 
 bool GameSession::start(const HostOptions& options, const Bridge& bridge, int width, int height, std::string& error) {
     const std::string content = options.contentDir.empty() ? defaultContentDir() : options.contentDir;
-    std::error_code ignored;
-    if (!fs::is_regular_file(fs::path(content) / "str.plist", ignored)) {
-        error = "no game content in '" + content + "' (give --content DIR, e.g. build/content)";
+    std::string why;
+    if (!eng::BuiltContent::instance().load(content, why)) {
+        error = "no game content in '" + content + "' (" + why + "; give --content DIR, e.g. build/content)";
         return false;
     }
     eng::FileUtils::instance().setContentRoot(content);

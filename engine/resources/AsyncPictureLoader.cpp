@@ -65,9 +65,10 @@ void AsyncPictureLoader::work() {
         m_jobs.pop_front();
         ++m_busy;
         lock.unlock();
-        SDL_Surface* surface = PictureDecoder::decodeFile(path);
+        std::string error;
+        SDL_Surface* surface = PictureDecoder::decodeFile(path, &error);
         lock.lock();
-        m_finished.push_back({std::move(path), surface});
+        m_finished.push_back({std::move(path), surface, std::move(error)});
         // Told before this worker counts as idle, so that whoever waited for
         // idleness finds every notice already given.
         lock.unlock();

@@ -20,6 +20,7 @@ public:
     struct Finished {
         std::string path;
         SDL_Surface* surface = nullptr;  // null when the picture could not be loaded
+        std::string error;               // then why
     };
 
     explicit AsyncPictureLoader(std::function<void()> onFinished);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/resources/ContentLog.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/SaxParser.h"
 
@@ -223,12 +224,18 @@ void PlistBuilder::textHandler(const char* text, int length) {
 }  // namespace
 
 PlistValue PlistReader::readFile(const std::string& path, std::string* error) {
+    const std::string fullPath = FileUtils::instance().fullPath(path);
     const std::optional<std::string> bytes = FileUtils::instance().readFile(path);
     if (!bytes) {
-        if (error) *error = "cannot read " + FileUtils::instance().fullPath(path);
+        ContentLog::cannotUse(fullPath, "missing or unreadable");
+        if (error) *error = "cannot read " + fullPath;
         return {};
     }
-    return parse(bytes->data(), bytes->size(), error);
+    std::string reason;
+    PlistValue value = parse(bytes->data(), bytes->size(), &reason);
+    if (!reason.empty()) ContentLog::cannotUse(fullPath, reason);
+    if (error) *error = reason;
+    return value;
 }
 
 PlistValue PlistReader::parse(const char* data, std::size_t size, std::string* error) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/resources/ContentLog.h"
 #include "engine/resources/FileUtils.h"
 
 namespace eng {
@@ -61,12 +62,18 @@ bool SaxParser::parse(SaxDelegate& delegate, const char* data, std::size_t size,
 }
 
 bool SaxParser::parseFile(SaxDelegate& delegate, const std::string& path, std::string* error) {
+    const std::string fullPath = FileUtils::instance().fullPath(path);
     const std::optional<std::string> bytes = FileUtils::instance().readFile(path);
     if (!bytes) {
-        if (error) *error = "cannot read " + FileUtils::instance().fullPath(path);
+        ContentLog::cannotUse(fullPath, "missing or unreadable");
+        if (error) *error = "cannot read " + fullPath;
         return false;
     }
-    return parse(delegate, bytes->data(), bytes->size(), error);
+    std::string reason;
+    const bool wellFormed = parse(delegate, bytes->data(), bytes->size(), &reason);
+    if (!wellFormed) ContentLog::cannotUse(fullPath, reason);
+    if (error) *error = reason;
+    return wellFormed;
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Director.h"
 #include "engine/resources/AsyncPictureLoader.h"
+#include "engine/resources/ContentLog.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/PictureDecoder.h"
 
@@ -39,7 +40,13 @@ Texture2D* TextureCache::store(const std::string& key, SDL_Surface* surface, con
 Texture2D* TextureCache::addImage(const std::string& name) {
     const std::string key = FileUtils::instance().fullPath(name);
     if (Texture2D* texture = cached(key)) return texture;
-    return store(key, PictureDecoder::decodeFile(key), name);
+    std::string error;
+    SDL_Surface* surface = PictureDecoder::decodeFile(key, &error);
+    if (surface == nullptr) {
+        ContentLog::cannotUse(key, error);
+        return nullptr;
+    }
+    return store(key, surface, name);
 }
 
 void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture2D*)> done) {
@@ -64,6 +71,8 @@ void TextureCache::deliverOneFinished() {
     if (texture) {
         // Loaded synchronously meanwhile: keep that one.
         SDL_FreeSurface(finished.surface);
+    } else if (finished.surface == nullptr) {
+        ContentLog::cannotUse(finished.path, finished.error);
     } else {
         texture = store(finished.path, finished.surface, m_waiting[finished.path].name);
     }

@@ -15,6 +15,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/input/MenuItemSprite.h"
 #include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/BuiltContent.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
@@ -197,7 +198,12 @@ eng::SpriteFrame* Utils::pictureFrame(const char* file) {
 }
 
 eng::Sprite* Utils::pictureSprite(const std::string& file) {
-    return eng::Sprite::create(eng::TextureCache::instance().addImage(file));
+    if (eng::Texture2D* texture = eng::TextureCache::instance().addImage(file)) return eng::Sprite::create(texture);
+    // Nodes laid out on a missing picture (a board's buttons) keep their
+    // places when it keeps the size the content says it has.
+    eng::Sprite* placeholder = eng::Sprite::create();
+    if (const auto size = eng::BuiltContent::instance().pictureSize(file)) placeholder->setContentSize(*size);
+    return placeholder;
 }
 
 eng::Sprite* Utils::frameSprite(const std::string& frameName) {

@@ -27,6 +27,7 @@
 #include "core/Utils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Director.h"
+#include "engine/resources/BuiltContent.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefaults.h"
@@ -172,6 +173,11 @@ int Sandbox::run(const HostOptions& options, const std::string& defaultContentDi
     fs::create_directories(options.screenshotDir, error);
     if (!fs::is_directory(options.screenshotDir, error)) {
         std::fprintf(stderr, "lastwall: cannot write screenshots to '%s'\n", options.screenshotDir.c_str());
+        return kExitFailed;
+    }
+    if (std::string why; !eng::BuiltContent::instance().load(content, why)) {
+        std::fprintf(stderr, "lastwall: no game content in '%s' (%s; give --content DIR, e.g. build/content)\n",
+                     content.c_str(), why.c_str());
         return kExitFailed;
     }
     if (options.seed) srand48(*options.seed);

@@ -102,6 +102,9 @@ TEST_F(HeadlessProgramTest, BadCommandLinesAndMissingContentAreRefusedClearly) {
         {{"--headless", "--script", "/nonexistent/s.txt", "--data-dir", data}, 2, "cannot read the script"},
         {{"--headless", "--seconds", "1", "--content", "/nonexistent", "--data-dir", data}, 1,
          "no game content in '/nonexistent'"},
+        // The source folder holds the texts but none of the pictures.
+        {{"--headless", "--seconds", "1", "--content", LASTWALL_SOURCE_DIR "/content", "--data-dir", data}, 1,
+         "(no content.manifest; give --content DIR, e.g. build/content)"},
     };
     for (const auto& c : cases) {
         const GameRun run = runner.run(c.arguments);

@@ -229,13 +229,29 @@ bool Generator::runJobs() {
 }
 
 bool Generator::run() {
+    // Gone while the folder is being made, so a run that fails half way
+    // leaves no folder that passes for built content.
+    std::error_code ignored;
+    fs::remove(out(kBuiltManifest), ignored);
     planPictures();
     planSheets();
     planAudio();
     planData();
-    const bool generated = runJobs();
+    const bool generated = runJobs() && writeBuiltManifest();
     const bool previewed = m_options.previewFolder.empty() || writePreviews();
     return generated && previewed;
+}
+
+bool Generator::writeBuiltManifest() const {
+    const std::string path = out(kBuiltManifest);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << kBuiltManifestHeader << "\n";
+    for (const PictureEntry& picture : m_manifest.pictures()) {
+        file << "picture " << picture.file << " " << sizeText(picture.width, picture.height) << "\n";
+    }
+    file.close();
+    if (!file) std::cerr << "contentgen: cannot write " << path << "\n";
+    return static_cast<bool>(file);
 }
 
 bool Generator::writePreviews() const {

@@ -21,6 +21,12 @@ struct GeneratorOptions {
 // the contact sheets. Groups whose inputs did not change are skipped.
 class Generator {
 public:
+    // Written last, when everything else was made: the game takes a folder
+    // holding it for built content (eng::BuiltContent reads it) and lays
+    // out a picture it cannot load at the size given here.
+    static constexpr const char* kBuiltManifest = "content.manifest";
+    static constexpr const char* kBuiltManifestHeader = "# Last Wall built content 1";
+
     Generator(Manifest manifest, GeneratorOptions options);
 
     // Answers false after printing every failure.
@@ -40,6 +46,7 @@ private:
     void planAudio();
     void planData();
     bool runJobs();
+    bool writeBuiltManifest() const;
     bool writePreviews() const;
     bool writePicturePreviews() const;
     bool writeSheetPreviews() const;

@@ -133,7 +133,11 @@ class ResCheckTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        eng::setLogSink([this](const std::string& line) { lines.push_back(line); });
+        // The check's own lines; the engine's line about each file it cannot
+        // use comes beside them.
+        eng::setLogSink([this](const std::string& line) {
+            if (line.rfind("======", 0) == 0) lines.push_back(line);
+        });
     }
     void TearDown() override {
         eng::setLogSink(nullptr);

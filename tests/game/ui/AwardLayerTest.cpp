@@ -1,9 +1,15 @@
+#include <algorithm>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "core/AwardDaily.h"
 #include "core/GameManager.h"
 #include "core/Res.h"
+#include "engine/base/Log.h"
 #include "engine/input/MenuItem.h"
+#include "engine/resources/BuiltContent.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefaults.h"
@@ -49,6 +55,31 @@ TEST_F(AwardLayerTest, TheBoardShowsSevenDaysInTwoRows) {
     const auto buttons = menuItemsUnder(board);
     ASSERT_EQ(buttons.size(), 1u);
     EXPECT_EQ(buttons[0]->position(), (eng::Vec2{277, 43}));
+}
+
+// A content folder whose pictures are all missing, as when the board
+// picture cannot be loaded: the tiles and the button are laid out on the
+// board, and stay where they belong because the board keeps the size the
+// content's manifest gives it. Each missing picture is logged once.
+TEST_F(AwardLayerTest, MissingPicturesKeepTheButtonWhereItBelongs) {
+    const eng::Rect expected = menuItemsUnder(AwardLayer::create()).at(0)->worldBoundingBox();
+    std::filesystem::copy_file(std::string(LASTWALL_CONTENT_DIR) + "/content.manifest", folder / "content.manifest");
+    std::string error;
+    ASSERT_TRUE(eng::BuiltContent::instance().load(folder.string(), error)) << error;
+    eng::FileUtils::instance().setContentRoot(folder.string());
+    std::vector<std::string> logged;
+    eng::setLogSink([&logged](const std::string& line) { logged.push_back(line); });
+    AwardLayer::create();
+    const eng::Rect box = menuItemsUnder(AwardLayer::create()).at(0)->worldBoundingBox();
+    eng::setLogSink(nullptr);
+    eng::BuiltContent::instance().clear();
+    EXPECT_EQ(box.origin, expected.origin);
+    EXPECT_EQ(box.size.width, expected.size.width);
+    EXPECT_EQ(box.size.height, expected.size.height);
+    const std::string board = (folder / Res::ui::s_bg_alert).string();
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [&board](const std::string& line) { return line.find(board) != std::string::npos; }),
+              1);
 }
 
 TEST_F(AwardLayerTest, OnlyTheDueDayIsHighlighted) {
