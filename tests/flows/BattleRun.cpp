@@ -1,0 +1,120 @@
+#include "flows/BattleRun.h"
+
+#include <random>
+#include <string>
+
+#include "battle/content/Bomb.h"
+#include "battle/world/GameWorld.h"
+#include "core/GameLevel.h"
+#include "core/GameMap.h"
+#include "core/GameScene.h"
+#include "core/GameView.h"
+#include "core/Utils.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/input/MenuItem.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Director.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Layer.h"
+#include "engine/storage/UserDefaults.h"
+#include "entry/NativeEntry.h"
+
+namespace {
+// 2026-06-15 12:00:00 UTC.
+constexpr std::int64_t kNoon = 1781524800;
+}  // namespace
+
+void BattleRun::SetUp() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = std::filesystem::temp_directory_path() /
+             ("lastwall-battle-" + std::string(test->name()) + "-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    eng::FileUtils::instance().setContentRoot(LASTWALL_CONTENT_DIR);
+    ASSERT_TRUE(eng::UserDefaults::instance().open((folder / "settings.db").string()));
+    auto backend = std::make_unique<eng::RecordingAudioBackend>();
+    audio = backend.get();
+    eng::AudioEngine::instance().setBackend(std::move(backend));
+    eng::Clock::setTimeZone("UTC0");
+    eng::Clock::setFixedTime(kNoon);
+    // Tables kept for the process are read again from this run's store.
+    GameLevel::initAll();
+    GameMap::s_inited = false;
+    for (int type = 0; type < Bomb::kCount; ++type) Bomb::getBomb(type)->read();
+
+    eng::Director::instance().reset();
+    driver = std::make_unique<HeadlessDriver>();
+    NativeEntry::onLoad();
+    NativeEntry::onSurfaceCreated(800, 480);
+}
+
+void BattleRun::TearDown() {
+    GameScene::s_startPlan = GameScene::StartPlan();
+    eng::TextureCache::instance().waitForAsyncLoads();
+    eng::Director::instance().reset();
+    NativeEntry::shutdown();
+    driver.reset();
+    eng::SpriteFrameCache::instance().removeAllSpriteFrames();
+    eng::TextureCache::instance().removeAllTextures();
+    eng::AutoreleasePool::instance().drain();
+    eng::UserDefaults::instance().close();
+    eng::AudioEngine::instance().setBackend(nullptr);
+    eng::Clock::useSystemTime();
+    eng::Clock::restoreTimeZone();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+void BattleRun::tap(const eng::Vec2& at) {
+    driver->touchDown(9, at);
+    frames(1);
+    driver->touchUp(9, at);
+    frames(1);
+}
+
+void BattleRun::tapItem(const eng::MenuItem* item) {
+    ASSERT_NE(item, nullptr);
+    const eng::Rect box = item->worldBoundingBox();
+    tap({box.midX(), box.midY()});
+}
+
+bool BattleRun::reachScreen(int screen, double most) {
+    const int checks = static_cast<int>(most / 0.5);
+    for (int i = 0; i < checks; ++i) {
+        if (GameView::screen() == screen) return true;
+        if (GameView::screen() == GameScene::kScreenLoading) tap({400.0f, 240.0f});
+        seconds(0.5);
+    }
+    return GameView::screen() == screen;
+}
+
+bool BattleRun::startLevel(int level) {
+    GameScene::s_startPlan = {GameScene::StartPlan::kLevel, level};
+    return reachScreen(GameScene::kScreenLevelBattle);
+}
+
+std::optional<BattleState> BattleRun::battle() const { return GameView::battle(); }
+
+GameScene* BattleRun::scene() { return GameScene::running(); }
+
+GameWorld* BattleRun::world() { return scene() != nullptr ? scene()->gameWorld : nullptr; }
+
+eng::Node* BattleRun::dialog(int tag) {
+    return world() != nullptr ? world()->dialogLayer->getChildByTag(tag) : nullptr;
+}
+
+std::vector<eng::MenuItem*> BattleRun::visibleItems(const eng::Node* node) {
+    std::vector<eng::MenuItem*> items;
+    if (node == nullptr) return items;
+    for (eng::Node* child : node->children()) {
+        auto* item = dynamic_cast<eng::MenuItem*>(child);
+        if (item != nullptr && item->isEnabled() && Utils::isVisibleInNodeTree(item)) items.push_back(item);
+        const std::vector<eng::MenuItem*> deeper = visibleItems(child);
+        items.insert(items.end(), deeper.begin(), deeper.end());
+    }
+    return items;
+}
+
+int BattleRun::effectCalls() const { return static_cast<int>(audio->count("playEffect")); }

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "battle/content/Bomb.h"
+#include "battle/content/Weapon.h"
+#include "battle/world/GameWorld.h"
+#include "battle/world/GuideLayer.h"
+#include "core/GameLevel.h"
+#include "core/GameManager.h"
+#include "core/GameScene.h"
+#include "core/GameView.h"
+#include "engine/input/MenuItem.h"
+#include "engine/input/MenuItemSprite.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/ProgressTimer.h"
+#include "flows/BattleRun.h"
+#include "ui/dialogs/GameResultLayer.h"
+#include "ui/dialogs/HuoDeWuQiDialog.h"
+#include "ui/dialogs/RenWuJiangLiDialog.h"
+#include "ui/dialogs/WinTouchLayer.h"
+#include "ui/screens/WeaponsLayer.h"
+
+namespace {
+
+constexpr int kFinger = 1;
+// The bomb buttons and the HUD's corner buttons: no aiming there.
+bool nearAButton(const eng::Vec2& p) {
+    return (p.x < 175.0f && p.y < 100.0f) || (p.y > 415.0f && (p.x < 80.0f || p.x > 720.0f));
+}
+
+}  // namespace
+
+// Plays a level the way a player would: the finger follows the zombie
+// nearest the wall, guides and boards are tapped through, the bombs the
+// guides hand out are used.
+class LevelBattleFlowTest : public BattleRun {
+protected:
+    struct Seen {
+        int rocketGuideAtSpawn = -1;
+        int nuclearGuideAtSpawn = -1;
+        int rocketsGiven = 0;
+        int nuclearsGiven = 0;
+        int taskBoards = 0;
+        int gunBoards = 0;
+    };
+
+    // Until the battle is over or the time is up.
+    void playUntilOver(double most) {
+        const int frameCount = static_cast<int>(most * 60.0);
+        for (int i = 0; i < frameCount; ++i) {
+            const std::optional<BattleState> state = battle();
+            if (!state || state->gameOver != 0) break;
+            if (!state->dialogs.empty()) {
+                lift();
+                answerDialog(*state);
+            } else {
+                aim(*state);
+                frames(1);
+            }
+        }
+        lift();
+    }
+
+    void aim(const BattleState& state) {
+        const BattleState::Target* target = nullptr;
+        for (const BattleState::Target& zombie : state.zombies) {
+            const eng::Vec2 p{zombie.area.midX(), zombie.area.midY()};
+            if (!zombie.attackable || nearAButton(p)) continue;
+            if (target == nullptr || zombie.position.y < target->position.y) target = &zombie;
+        }
+        if (target == nullptr) {
+            lift();
+            return;
+        }
+        const eng::Vec2 p{target->area.midX(), target->area.midY()};
+        if (m_fingerDown) {
+            driver->touchMove(kFinger, p);
+        } else {
+            driver->touchDown(kFinger, p);
+            m_fingerDown = true;
+        }
+        m_fingerAt = p;
+    }
+
+    void lift() {
+        if (!m_fingerDown) return;
+        driver->touchUp(kFinger, m_fingerAt);
+        frames(1);
+        m_fingerDown = false;
+    }
+
+    void answerDialog(const BattleState& state) {
+        const int tag = state.dialogs.back();
+        if (tag == GuideLayer::kTagRocket || tag == GuideLayer::kTagNuclear) {
+            passBombGuide(tag, state);
+        } else if (tag == GuideLayer::kTagWeaponSwitch) {
+            seconds(0.3);
+            tap({400.0f, 240.0f});
+        } else {
+            answerBoard();
+        }
+    }
+
+    void passBombGuide(int tag, const BattleState& state) {
+        const int type = tag == GuideLayer::kTagRocket ? Bomb::kRocket : Bomb::kNuclear;
+        (tag == GuideLayer::kTagRocket ? seen.rocketGuideAtSpawn : seen.nuclearGuideAtSpawn) = state.spawnCount;
+        (type == Bomb::kRocket ? seen.rocketsGiven : seen.nuclearsGiven) = Bomb::getBomb(type)->count - m_bombsAtStart[type];
+        seconds(0.3);
+        tap({400.0f, 240.0f});
+        if (type == Bomb::kRocket) {
+            launchRocket();
+        } else {
+            tap(battle()->bombButtons[Bomb::kNuclear].position);
+        }
+    }
+
+    // Drags the rocket from its button onto the zombie nearest the wall.
+    void launchRocket() {
+        for (int i = 0; i < 600 && !battle()->bombButtons[Bomb::kRocket].ready; ++i) frames(1);
+        const BattleState state = *battle();
+        if (state.zombies.empty()) return;
+        const auto nearest = std::min_element(state.zombies.begin(), state.zombies.end(),
+                                              [](const auto& a, const auto& b) { return a.position.y < b.position.y; });
+        const eng::Vec2 from = state.bombButtons[Bomb::kRocket].position;
+        const eng::Vec2 to = nearest->position;
+        driver->touchDown(kFinger, from);
+        frames(1);
+        for (int step = 1; step <= 10; ++step) {
+            driver->touchMove(kFinger, from + (to - from) * (static_cast<float>(step) / 10.0f));
+            frames(1);
+        }
+        driver->touchUp(kFinger, to);
+        frames(1);
+    }
+
+    // A reward board: its buttons (the gun first, for a gun reward) are
+    // tapped once they take touches.
+    void answerBoard() {
+        eng::Node* board = world()->dialogLayer->children().back();
+        if (dynamic_cast<RenWuJiangLiDialog*>(board) != nullptr) ++seen.taskBoards;
+        if (dynamic_cast<HuoDeWuQiDialog*>(board) != nullptr) ++seen.gunBoards;
+        const eng::Ref<eng::Node> kept(board);
+        for (int tries = 0; tries < 20 && board->parent() != nullptr; ++tries) {
+            seconds(0.5);
+            const std::vector<eng::MenuItem*> items = visibleItems(board);
+            if (!items.empty()) tapItem(items.front());
+        }
+    }
+
+    void openGifts() {
+        for (int i = 0; i < 300 && dialog(BaseGameWorld::kTagWinTouch) == nullptr; ++i) frames(1);
+        ASSERT_NE(dialog(BaseGameWorld::kTagWinTouch), nullptr) << "the gift layer";
+        seconds(WinTouchLayer::kLandingSeconds + 0.1);
+        for (int i = 0; i < WinTouchLayer::kClosingTap; ++i) tap({500.0f, 110.0f});
+    }
+
+    void rememberBombs() {
+        for (int type = 0; type < Bomb::kCount; ++type) m_bombsAtStart[type] = Bomb::getBomb(type)->count;
+    }
+
+    Seen seen;
+
+private:
+    bool m_fingerDown = false;
+    eng::Vec2 m_fingerAt;
+    int m_bombsAtStart[Bomb::kCount] = {};
+};
+
+TEST_F(LevelBattleFlowTest, TheFirstLevelIsWonWithItsGuidesRewardsGiftsAndMedalsThenTheNextOneStarts) {
+    ASSERT_TRUE(startLevel(0));
+    rememberBombs();
+    ASSERT_TRUE(Weapon::getWeapon(1)->locked) << "the uzi is still to be won";
+    playUntilOver(400.0);
+
+    const BattleState won = *battle();
+    ASSERT_EQ(won.gameOver, BaseGameWorld::kWon) << "kills " << won.killNum << " of " << won.totalEnemies
+                                                 << ", wall " << won.wallHp;
+    EXPECT_EQ(won.killNum, 52);
+    EXPECT_EQ(seen.rocketGuideAtSpawn, 23);
+    EXPECT_EQ(seen.nuclearGuideAtSpawn, 48);
+    EXPECT_EQ(seen.rocketsGiven, 1);
+    EXPECT_EQ(seen.nuclearsGiven, 1);
+    EXPECT_EQ(seen.gunBoards, 1) << "the uzi at the first fat kill";
+    EXPECT_FALSE(Weapon::getWeapon(1)->locked);
+    EXPECT_GE(seen.taskBoards, 1) << "first blood";
+    EXPECT_FALSE(GameLevel::get(1)->locked);
+
+    const int goldBeforeGifts = GameView::gold();
+    const int earnedBeforeGifts = won.battleGolden;
+    openGifts();
+    EXPECT_EQ(GameView::gold(), goldBeforeGifts + 30);
+    EXPECT_EQ(battle()->battleGolden, earnedBeforeGifts + 30);
+
+    auto* result = dynamic_cast<GameResultLayer*>(dialog(BaseGameWorld::kTagResult));
+    ASSERT_NE(result, nullptr) << "the result follows the gifts";
+    const int medals = GameWorld::medalsFor(world()->bloodProgress->percentage());
+    EXPECT_EQ(result->medalCount, medals);
+    EXPECT_GE(medals, 1);
+    seconds(0.3 * medals + 1.5);  // medals, buttons, then the slide to the lottery
+    tapItem(result->firstItem);   // next
+    EXPECT_EQ(GameView::screen(), GameScene::kScreenWeapons);
+    EXPECT_EQ(scene()->currentLevel, 1);
+    EXPECT_EQ(scene()->gameWorld, nullptr);
+    ASSERT_EQ(GameView::pages().size(), 1u);
+    EXPECT_EQ(GameView::pages().front().screen, GameScene::kScreenLevels);
+    EXPECT_EQ(scene()->weaponsLayer->entryMode, GameScene::kWeaponsBeforeSecondLevel);
+    ASSERT_TRUE(battle().has_value()) << "the report still shows how the battle ended";
+    EXPECT_EQ(battle()->gameOver, BaseGameWorld::kWon);
+}
+
+TEST_F(LevelBattleFlowTest, TheSecondLevelShowsTheWeaponGuideAtEveryStartButNotOnItsReturn) {
+    GameLevel::get(1)->locked = false;
+    GameLevel::get(1)->saveLocked();
+    ASSERT_TRUE(startLevel(1));
+    ASSERT_NE(dialog(GuideLayer::kTagWeaponSwitch), nullptr);
+    EXPECT_TRUE(battle()->paused);
+    EXPECT_TRUE(GameManager::sharedInstance()->isWeaponChangeTip());
+    seconds(0.3);
+    tap({400.0f, 240.0f});
+    EXPECT_EQ(dialog(GuideLayer::kTagWeaponSwitch), nullptr);
+    EXPECT_FALSE(battle()->paused);
+
+    tap({763.0f, 446.0f});  // change weapons
+    EXPECT_EQ(GameView::screen(), GameScene::kScreenWeapons);
+    EXPECT_EQ(scene()->weaponsLayer->entryMode, GameScene::kWeaponsDuringSecondLevel);
+    ASSERT_EQ(GameView::pages().size(), 2u);
+    EXPECT_EQ(GameView::pages().back().screen, GameScene::kScreenLevelBattle);
+    scene()->weaponsLayer->onBackSelected(nullptr);
+    frames(1);
+    EXPECT_EQ(GameView::screen(), GameScene::kScreenLevelBattle);
+    EXPECT_EQ(GameView::pages().size(), 1u);
+    EXPECT_EQ(dialog(GuideLayer::kTagWeaponSwitch), nullptr) << "no guide on the return";
+    ASSERT_NE(dialog(BaseGameWorld::kTagTouchContinue), nullptr);
+    EXPECT_TRUE(battle()->paused);
+    tap({400.0f, 300.0f});
+    EXPECT_FALSE(battle()->paused);
+
+    tap({37.0f, 443.0f});  // pause
+    seconds(0.5);
+    tap({400.0f, 207.0f});  // retry
+    EXPECT_EQ(GameView::screen(), GameScene::kScreenWeapons);
+    scene()->weaponsLayer->onBeginBattleSelected(nullptr);
+    ASSERT_TRUE(reachScreen(GameScene::kScreenLevelBattle));
+    EXPECT_NE(dialog(GuideLayer::kTagWeaponSwitch), nullptr) << "a new start shows it again";
+}
