@@ -4,11 +4,14 @@
 #include <string>
 
 #include "battle/content/Bomb.h"
+#include "battle/content/Weapon.h"
 #include "battle/world/GameWorld.h"
 #include "core/GameLevel.h"
+#include "core/GameManager.h"
 #include "core/GameMap.h"
 #include "core/GameScene.h"
 #include "core/GameView.h"
+#include "core/Res.h"
 #include "core/Utils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
@@ -118,3 +121,34 @@ std::vector<eng::MenuItem*> BattleRun::visibleItems(const eng::Node* node) {
 }
 
 int BattleRun::effectCalls() const { return static_cast<int>(audio->count("playEffect")); }
+
+std::size_t BattleRun::timerCount() { return eng::Director::instance().scheduler().timerCount(); }
+
+void BattleRun::expectNothingLeftOf(eng::Ref<GameWorld> kept, std::size_t timersBefore, const char* what) {
+    for (eng::Node* child : scene()->children()) {
+        EXPECT_EQ(dynamic_cast<BaseGameWorld*>(child), nullptr) << what << ": the battle is gone from the scene";
+    }
+    seconds(2.0);
+    eng::AutoreleasePool::instance().drain();
+    EXPECT_EQ(kept->retainCount(), 1) << what << ": nothing else keeps the battle";
+    EXPECT_EQ(kept->parent(), nullptr) << what;
+    const eng::TouchDispatcher& touches = eng::Director::instance().touchDispatcher();
+    EXPECT_FALSE(touches.hasDelegate(kept.get())) << what;
+    kept.reset();
+    frames(1);
+    EXPECT_EQ(GameManager::sharedInstance()->listener, nullptr) << what;
+    for (Weapon::Type type = 0; type < Weapon::kCount; ++type) {
+        const Weapon* weapon = Weapon::getWeapon(type);
+        if (weapon->soundPlayer) {
+            EXPECT_TRUE(weapon->soundPlayer->idle) << what << ": gun " << type;
+        }
+    }
+    EXPECT_EQ(timerCount(), timersBefore) << what << ": no timer left running";
+    audio->clearCalls();
+    seconds(3.0);
+    EXPECT_EQ(effectCalls(), 0) << what << ": no sound goes on";
+    EXPECT_EQ(audio->music(), Res::music::s_menu) << what;
+    EXPECT_EQ(audio->musicState(), eng::RecordingAudioBackend::MusicState::Playing) << what;
+    EXPECT_TRUE(touches.isDispatchEvents()) << what << ": touches reach the screen";
+    EXPECT_EQ(touches.activeTouchCount(), 0u) << what;
+}

@@ -9,6 +9,7 @@
 
 #include "battle/world/BattleState.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "host/headless/HeadlessDriver.h"
 
@@ -49,6 +50,11 @@ protected:
     static std::vector<eng::MenuItem*> visibleItems(const eng::Node* node);
     // Effects played since the recording was last cleared.
     int effectCalls() const;
+    static std::size_t timerCount();
+    // The battle, removed from the game, is held only by `kept`; once let go
+    // it leaves no timer beyond those running before it was made, no sound
+    // playing, the menu music on and touches reaching the screens.
+    void expectNothingLeftOf(eng::Ref<GameWorld> kept, std::size_t timersBefore, const char* what);
 
     std::unique_ptr<HeadlessDriver> driver;
     eng::RecordingAudioBackend* audio = nullptr;

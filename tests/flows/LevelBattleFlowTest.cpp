@@ -169,7 +169,12 @@ private:
 };
 
 TEST_F(LevelBattleFlowTest, TheFirstLevelIsWonWithItsGuidesRewardsGiftsAndMedalsThenTheNextOneStarts) {
-    ASSERT_TRUE(startLevel(0));
+    GameScene::s_startPlan = {GameScene::StartPlan::kLevel, 0};
+    ASSERT_TRUE(reachScreen(GameScene::kScreenLoading));
+    seconds(4.0);
+    const std::size_t timersBeforeBattle = timerCount();
+    ASSERT_TRUE(reachScreen(GameScene::kScreenLevelBattle));
+    eng::Ref<GameWorld> kept(world());
     rememberBombs();
     ASSERT_TRUE(Weapon::getWeapon(1)->locked) << "the uzi is still to be won";
     playUntilOver(400.0);
@@ -208,6 +213,7 @@ TEST_F(LevelBattleFlowTest, TheFirstLevelIsWonWithItsGuidesRewardsGiftsAndMedals
     EXPECT_EQ(scene()->weaponsLayer->entryMode, GameScene::kWeaponsBeforeSecondLevel);
     ASSERT_TRUE(battle().has_value()) << "the report still shows how the battle ended";
     EXPECT_EQ(battle()->gameOver, BaseGameWorld::kWon);
+    expectNothingLeftOf(std::move(kept), timersBeforeBattle, "won, next");
 }
 
 TEST_F(LevelBattleFlowTest, TheSecondLevelShowsTheWeaponGuideAtEveryStartButNotOnItsReturn) {
