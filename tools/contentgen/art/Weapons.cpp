@@ -33,6 +33,8 @@ struct GunSpec {
     bool scope;
     int barrels;          // the gatling has six
     bool heavy;           // a machine gun: a wide receiver and a big box
+    double length;        // overall length in the side view, in tenths of a rifle's
+    bool magazineInGrip;  // the Uzi's long magazine runs up through its grip
     // Where the gun's butt (or a pistol's grip) ends in the gunner's points
     // (x right, y up from his feet): under his shoulder for a long gun, just
     // behind his right hand for a short one.
@@ -40,16 +42,16 @@ struct GunSpec {
 };
 
 const GunSpec kGuns[] = {
-    {"ump", "UMP冲锋枪", 0x50555e, 0x3e4248, 2.5, Stock::Skeleton, Magazine::Straight, false, 1, false, 46},
-    {"uzi", "UZI冲锋枪", 0x5c616a, 0x34363a, 1.5, Stock::None, Magazine::Straight, false, 1, false, 60},
-    {"mp5", "MP5冲锋枪", 0x4a4f57, 0x383b40, 2.5, Stock::Fixed, Magazine::Curved, false, 1, false, 38},
-    {"95m", "AWM狙击枪", 0x66784a, 0x77894f, 4.5, Stock::Fixed, Magazine::Box, true, 1, false, 38},
-    {"de", "沙漠之鹰", 0xc8ccd2, 0x3a3a3a, 1.8, Stock::None, Magazine::None, false, 1, false, 64},
-    {"ak", "AK47步枪", 0x4c4c4e, 0xa65c2a, 3.2, Stock::Wood, Magazine::Curved, false, 1, false, 38},
-    {"m4", "M4A1步枪", 0x46494f, 0xb39c70, 3.4, Stock::Fixed, Magazine::Straight, true, 1, false, 38},
-    {"m249", "M249机枪", 0x545b44, 0x434836, 3.6, Stock::Fixed, Magazine::Box, false, 1, true, 38},
-    {"gatling", "加特林机枪", 0x6c737c, 0xa83a28, 3.8, Stock::None, Magazine::Box, false, 6, true, 44},
-    {"golden_ak", "黄金AK", 0xe2b23a, 0xb67c1c, 3.2, Stock::Wood, Magazine::Curved, false, 1, true, 38},
+    {"ump", "UMP冲锋枪", 0x50555e, 0x3e4248, 2.5, Stock::Skeleton, Magazine::Straight, false, 1, false, 7.5, false, 46},
+    {"uzi", "UZI冲锋枪", 0x5c616a, 0x34363a, 1.5, Stock::None, Magazine::Straight, false, 1, false, 5.8, true, 60},
+    {"mp5", "MP5冲锋枪", 0x4a4f57, 0x383b40, 2.5, Stock::Fixed, Magazine::Curved, false, 1, false, 7.2, false, 38},
+    {"95m", "AWM狙击枪", 0x66784a, 0x77894f, 4.5, Stock::Fixed, Magazine::Box, true, 1, false, 10, false, 38},
+    {"de", "沙漠之鹰", 0xc8ccd2, 0x3a3a3a, 1.8, Stock::None, Magazine::None, false, 1, false, 4.6, false, 64},
+    {"ak", "AK47步枪", 0x4c4c4e, 0xa65c2a, 3.2, Stock::Wood, Magazine::Curved, false, 1, false, 9.4, false, 38},
+    {"m4", "M4A1步枪", 0x46494f, 0xb39c70, 3.4, Stock::Fixed, Magazine::Straight, true, 1, false, 9, false, 38},
+    {"m249", "M249机枪", 0x545b44, 0x434836, 3.6, Stock::Fixed, Magazine::Box, false, 1, true, 10, false, 38},
+    {"gatling", "加特林机枪", 0x6c737c, 0xa83a28, 3.8, Stock::None, Magazine::Box, false, 6, true, 10, false, 44},
+    {"golden_ak", "黄金AK", 0xe2b23a, 0xb67c1c, 3.2, Stock::Wood, Magazine::Curved, false, 1, true, 9.4, false, 38},
 };
 
 // The weapon table holds every gun at (0,80) of the gunner's points and
@@ -66,20 +68,20 @@ const GunSpec* gunByStem(const std::string& stem) {
 }
 
 // What makes a side view read as a gun at a glance: trigger guard, ejection
-// port, a glint along the receiver, the front sight, and the heavy guns'
-// carrying handle, bipod and spade grip.
-void sideDetails(Painter& p, const GunSpec& gun, double barrelStart) {
+// port, a glint along the receiver (from x0, where it starts), the front
+// sight, and the heavy guns' carrying handle, bipod and spade grip.
+void sideDetails(Painter& p, const GunSpec& gun, double x0, double barrelStart) {
     const Rgba metal = Rgba::hex(gun.metal);
     cairo_new_path(p.cr());
-    cairo_move_to(p.cr(), 42, 18.5);
-    cairo_curve_to(p.cr(), 42, 25, 50, 25, 50, 18.5);
+    cairo_move_to(p.cr(), x0 + 14, 18.5);
+    cairo_curve_to(p.cr(), x0 + 14, 25, x0 + 22, 25, x0 + 22, 18.5);
     p.setColor(kOutline);
     cairo_set_line_width(p.cr(), 1.6);
     cairo_stroke(p.cr());
     p.roundedRect(barrelStart - 18, 9.5, 9, 4, 1);
     p.fill(metal.darker(0.6));
     cairo_new_path(p.cr());
-    cairo_move_to(p.cr(), 30, 8.8);
+    cairo_move_to(p.cr(), x0 + 2, 8.8);
     cairo_line_to(p.cr(), barrelStart - 2, 8.8);
     p.setColor(Rgba{1, 1, 1, 0.4});
     cairo_set_line_width(p.cr(), 1.2);
@@ -104,23 +106,83 @@ void sideDetails(Painter& p, const GunSpec& gun, double barrelStart) {
         }
     } else {
         cairo_new_path(p.cr());  // spade grip behind the receiver
-        cairo_move_to(p.cr(), 28, 9);
-        cairo_line_to(p.cr(), 18, 9);
-        cairo_line_to(p.cr(), 18, 22);
-        cairo_line_to(p.cr(), 28, 18);
+        cairo_move_to(p.cr(), x0, 9);
+        cairo_line_to(p.cr(), x0 - 10, 9);
+        cairo_line_to(p.cr(), x0 - 10, 22);
+        cairo_line_to(p.cr(), x0, 18);
         p.strokeOutlined(metal.darker(0.1), 3, kOutline, 2);
     }
 }
 
-// A side view of the gun in a box 100 long and 40 high, muzzle at (100, 12),
-// drawn in the current transform. `spin` turns the gatling's barrels.
+void fillPart(Painter& p, const Rgba& color, double lineWidth) {
+    p.fillGradient(color.lighter(0.35), color.darker(0.35), 0, 40);
+    p.outline(kOutline, lineWidth);
+}
+
+// A big-bore pistol: a long slide over a short barrel, a raked chunky grip
+// at the rear, a hammer and a trigger guard; no stock, no magazine showing.
+void pistolSide(Painter& p, const GunSpec& gun, double x0) {
+    const Rgba metal = Rgba::hex(gun.metal), grip = Rgba::hex(gun.furniture);
+    cairo_new_path(p.cr());
+    cairo_move_to(p.cr(), x0 + 3, 16);
+    cairo_line_to(p.cr(), x0 + 17, 16);
+    cairo_line_to(p.cr(), x0 + 13, 38);
+    cairo_line_to(p.cr(), x0 - 3, 38);
+    cairo_close_path(p.cr());
+    fillPart(p, grip, 1.8);
+    for (int i = 0; i < 4; ++i) {  // grip panel checkering
+        cairo_move_to(p.cr(), x0 + 3 - i * 0.8, 21 + i * 4);
+        cairo_line_to(p.cr(), x0 + 13 - i * 0.8, 21 + i * 4);
+    }
+    p.setColor(grip.lighter(0.3));
+    cairo_set_line_width(p.cr(), 1);
+    cairo_stroke(p.cr());
+    p.roundedRect(x0 + 2, 14, 96 - x0, 5, 1.5);  // frame under the slide
+    fillPart(p, metal.darker(0.25), 1.5);
+    p.roundedRect(x0, 5, 99 - x0, 10, 2);  // the slide
+    fillPart(p, metal, 2);
+    for (int i = 0; i < 5; ++i) {  // slide serrations
+        cairo_move_to(p.cr(), x0 + 4 + i * 2.4, 6.5);
+        cairo_line_to(p.cr(), x0 + 4 + i * 2.4, 13.5);
+    }
+    p.setColor(metal.darker(0.5));
+    cairo_set_line_width(p.cr(), 0.9);
+    cairo_stroke(p.cr());
+    p.roundedRect(x0 - 3, 4, 5, 6, 1.5);  // hammer
+    fillPart(p, metal.darker(0.4), 1.2);
+    p.roundedRect(96, 3.5, 2.5, 2.5, 0.6);  // front sight
+    fillPart(p, metal.darker(0.3), 1);
+    cairo_new_path(p.cr());
+    cairo_move_to(p.cr(), x0 + 17, 18);
+    cairo_curve_to(p.cr(), x0 + 17, 26, x0 + 27, 26, x0 + 28, 18);
+    p.setColor(kOutline);
+    cairo_set_line_width(p.cr(), 1.8);
+    cairo_stroke(p.cr());
+    cairo_move_to(p.cr(), x0 + 8, 7.5);
+    cairo_line_to(p.cr(), 94, 7.5);
+    p.setColor(Rgba{1, 1, 1, 0.5});
+    cairo_set_line_width(p.cr(), 1.2);
+    cairo_stroke(p.cr());
+}
+
+// A side view of the gun in a box 100 long and 40 high, drawn in the current
+// transform: the gun is its own length (a pistol about half a rifle's),
+// centred in the box, muzzle to the right. `spin` turns the gatling's
+// barrels.
 void gunSide(Painter& p, const GunSpec& gun, double spin) {
     const Rgba metal = Rgba::hex(gun.metal), wood = Rgba::hex(gun.furniture);
+    const double rear = 100 - gun.length * 10;
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), -rear / 2, 0);
+    // Where the receiver starts: behind it the stock, in front the barrel.
+    const double x0 = rear + (gun.stock == Stock::None ? (gun.heavy ? 10 : 0) : 26);
+    if (gun.magazine == Magazine::None && gun.stock == Stock::None) {
+        pistolSide(p, gun, x0);
+        cairo_restore(p.cr());
+        return;
+    }
     const double barrelStart = 100 - gun.barrel * 10;
-    auto part = [&](const Rgba& color, double lineWidth) {
-        p.fillGradient(color.lighter(0.35), color.darker(0.35), 0, 40);
-        p.outline(kOutline, lineWidth);
-    };
+    auto part = [&](const Rgba& color, double lineWidth) { fillPart(p, color, lineWidth); };
     // Barrel(s).
     if (gun.barrels > 1) {
         for (int b = 0; b < 3; ++b) {
@@ -137,77 +199,95 @@ void gunSide(Painter& p, const GunSpec& gun, double spin) {
         part(metal.darker(0.2), 1.2);
     }
     // Receiver.
-    p.roundedRect(28, 7, barrelStart - 26, 12, 3);
+    p.roundedRect(x0, 7, barrelStart + 2 - x0, 12, 3);
     part(metal, 2);
     if (gun.stem == std::string("ak") || gun.stem == std::string("golden_ak")) {
         p.roundedRect(barrelStart - 4, 12, 22, 6, 2);  // wooden handguard
         part(wood, 1.5);
+    } else if (gun.stem == std::string("mp5")) {
+        p.roundedRect(barrelStart - 3, 11, 16, 7, 3);  // the fat round handguard
+        part(wood.lighter(0.1), 1.5);
     }
-    // Grip and magazine.
-    cairo_new_path(p.cr());
-    cairo_move_to(p.cr(), 34, 18);
-    cairo_line_to(p.cr(), 44, 18);
-    cairo_line_to(p.cr(), 40, 34);
-    cairo_line_to(p.cr(), 30, 33);
-    cairo_close_path(p.cr());
-    part(wood, 1.5);
+    // Grip and magazine: the Uzi's long magazine is its grip.
+    if (gun.magazineInGrip) {
+        p.roundedRect(x0 + 9, 18, 9, 26, 2);
+        part(metal.darker(0.25), 1.5);
+        p.roundedRect(x0 + 8, 18, 11, 12, 3);
+        part(wood, 1.5);
+    } else {
+        cairo_new_path(p.cr());
+        cairo_move_to(p.cr(), x0 + 6, 18);
+        cairo_line_to(p.cr(), x0 + 16, 18);
+        cairo_line_to(p.cr(), x0 + 12, 34);
+        cairo_line_to(p.cr(), x0 + 2, 33);
+        cairo_close_path(p.cr());
+        part(wood, 1.5);
+    }
+    const double mag = x0 + 22;
     switch (gun.magazine) {
-        case Magazine::Straight: p.roundedRect(50, 18, 7, 18, 1.5); part(metal.darker(0.2), 1.5); break;
+        case Magazine::Straight:
+            if (!gun.magazineInGrip) {
+                p.roundedRect(mag, 18, 7, 18, 1.5);
+                part(metal.darker(0.2), 1.5);
+            }
+            break;
         case Magazine::Curved:
             cairo_new_path(p.cr());
-            cairo_move_to(p.cr(), 50, 18);
-            cairo_line_to(p.cr(), 58, 18);
-            cairo_curve_to(p.cr(), 60, 26, 64, 32, 68, 36);
-            cairo_line_to(p.cr(), 60, 39);
-            cairo_curve_to(p.cr(), 55, 33, 51, 26, 50, 18);
+            cairo_move_to(p.cr(), mag, 18);
+            cairo_line_to(p.cr(), mag + 8, 18);
+            cairo_curve_to(p.cr(), mag + 10, 26, mag + 14, 32, mag + 18, 36);
+            cairo_line_to(p.cr(), mag + 10, 39);
+            cairo_curve_to(p.cr(), mag + 5, 33, mag + 1, 26, mag, 18);
             cairo_close_path(p.cr());
             part(gun.furniture == 0xb07818 ? wood : metal.darker(0.15), 1.5);
             break;
-        case Magazine::Box: p.roundedRect(48, 18, 16, 14, 2); part(Rgba::hex(0x4a5030), 1.5); break;
+        case Magazine::Box: p.roundedRect(mag - 2, 18, 16, 14, 2); part(Rgba::hex(0x4a5030), 1.5); break;
         case Magazine::None: break;
     }
-    // Stock.
+    // Stock, ending where the receiver starts.
+    const double s0 = x0 - 26;
     switch (gun.stock) {
         case Stock::Fixed:
             cairo_new_path(p.cr());
-            cairo_move_to(p.cr(), 29, 9);
-            cairo_line_to(p.cr(), 2, 11);
-            cairo_line_to(p.cr(), 2, 26);
-            cairo_line_to(p.cr(), 8, 26);
-            cairo_line_to(p.cr(), 29, 18);
+            cairo_move_to(p.cr(), x0 + 1, 9);
+            cairo_line_to(p.cr(), s0 + 2, 11);
+            cairo_line_to(p.cr(), s0 + 2, 26);
+            cairo_line_to(p.cr(), s0 + 8, 26);
+            cairo_line_to(p.cr(), x0 + 1, 18);
             cairo_close_path(p.cr());
             part(wood, 2);
             break;
         case Stock::Wood:
             cairo_new_path(p.cr());
-            cairo_move_to(p.cr(), 29, 10);
-            cairo_line_to(p.cr(), 4, 14);
-            cairo_line_to(p.cr(), 3, 27);
-            cairo_line_to(p.cr(), 29, 18);
+            cairo_move_to(p.cr(), x0 + 1, 10);
+            cairo_line_to(p.cr(), s0 + 4, 14);
+            cairo_line_to(p.cr(), s0 + 3, 27);
+            cairo_line_to(p.cr(), x0 + 1, 18);
             cairo_close_path(p.cr());
             part(wood, 2);
             break;
         case Stock::Skeleton:
             cairo_new_path(p.cr());
-            cairo_move_to(p.cr(), 29, 10);
-            cairo_line_to(p.cr(), 6, 12);
-            cairo_line_to(p.cr(), 6, 24);
-            cairo_line_to(p.cr(), 29, 17);
+            cairo_move_to(p.cr(), x0 + 1, 10);
+            cairo_line_to(p.cr(), s0 + 6, 12);
+            cairo_line_to(p.cr(), s0 + 6, 24);
+            cairo_line_to(p.cr(), x0 + 1, 17);
             p.strokeOutlined(metal.lighter(0.2), 2.2, kOutline, 2.3);
             break;
         case Stock::None: break;
     }
     if (gun.scope) {
-        p.roundedRect(36, 1, 26, 5.5, 2.5);
+        p.roundedRect(x0 + 8, 1, 26, 5.5, 2.5);
         part(Rgba::hex(0x1a1a1a), 1.5);
-        p.ellipse(62, 3.7, 1.6, 2.6);
+        p.ellipse(x0 + 34, 3.7, 1.6, 2.6);
         p.fill(Rgba::hex(0x60c0ff));
         cairo_new_path(p.cr());
     } else {
-        p.roundedRect(30, 4.5, 6, 3.5, 1);  // rear sight
+        p.roundedRect(x0 + 2, 4.5, 6, 3.5, 1);  // rear sight
         part(metal.darker(0.3), 1.2);
     }
-    sideDetails(p, gun, barrelStart);
+    sideDetails(p, gun, x0, barrelStart);
+    cairo_restore(p.cr());
 }
 
 // The gun seen from above, as the gunner holds it: butt at the bottom,
@@ -219,7 +299,8 @@ void gunFromAbove(Painter& p, const GunSpec& gun, double butt, double muzzle, do
     const double barrelStart = muzzle - length * gun.barrel / 10;
     const double receiverStart = butt + length * (gun.stock == Stock::None ? 0.08 : 0.3);
     const bool heavy = gun.heavy;
-    const double body = heavy ? 11 : 7.5;  // half width of the receiver
+    // Half the receiver's width: a machine gun's is broad, the Uzi's boxy.
+    const double body = heavy ? 11 : gun.magazineInGrip ? 9 : 7.5;
     auto part = [&](double halfWidth, double y0, double y1, double radius, const Rgba& color, double line) {
         p.roundedRect(-halfWidth, y0, 2 * halfWidth, y1 - y0, radius);
         p.fillLinearStops(-halfWidth, 0, halfWidth, 0,
@@ -292,6 +373,19 @@ void gunFromAbove(Painter& p, const GunSpec& gun, double butt, double muzzle, do
         cairo_stroke(p.cr());
     }
     if (heavy) part(body + 4, receiverStart + 4, receiverStart + (barrelStart - receiverStart) * 0.7, 4, metal.darker(0.15), 2.5);
+    if (gun.magazine == Magazine::None) {
+        // The pistol's slide from above: a dark sighting rib down its middle,
+        // the hammer behind it and a big front sight.
+        part(2.2, receiverStart + 4, muzzle - 8, 1, metal.darker(0.55), 1.2);
+        part(3.5, receiverStart - 5, receiverStart + 1, 1.5, metal.darker(0.4), 1.5);
+        part(2.5, muzzle - 9, muzzle - 5, 1, Rgba::hex(0x1a1a1a), 1.2);
+    } else if (gun.magazineInGrip) {
+        // The Uzi's boxy top: ribs across it and the cocking knob on top.
+        for (double y = receiverStart + 6; y < barrelStart - 4; y += 5) part(body + 0.5, y, y + 1.6, 0.6, metal.darker(0.35), 0.8);
+        p.ellipse(0, receiverStart + (barrelStart - receiverStart) * 0.7, 3.2, 3.2);
+        p.fillGradient(metal.lighter(0.5), metal.darker(0.4), receiverStart, barrelStart);
+        p.outline(kOutline, 1.5);
+    }
     if (gun.scope) {
         part(3.6, receiverStart + 6, barrelStart, 3, Rgba::hex(0x26282c), 1.8);
         p.ellipse(0, barrelStart - 1.5, 2.4, 1.6);
@@ -423,20 +517,51 @@ void rocketIcon(Painter& p, double cx, double cy, double length) {
     cairo_restore(p.cr());
 }
 
+// The nuclear bomb lying on its side, nose to the right: a fat drab body
+// with a rounded nose, a band of yellow hazard stripes, the radiation sign,
+// and a box tail of fins held in a ring.
 void nukeIcon(Painter& p, double cx, double cy, double length) {
-    const double l = length / 2, r = length * 0.2;
-    p.ellipse(cx, cy, l * 0.75, r);
-    p.fillGradient(Rgba::hex(0x6a7a5a), Rgba::hex(0x2a3422), cy - r, cy + r);
-    p.outline(kOutline, 2.5);
-    for (int s : {-1, 1}) {
-        cairo_move_to(p.cr(), cx - l * 0.6, cy);
-        cairo_line_to(p.cr(), cx - l, cy + s * r * 1.3);
-        cairo_line_to(p.cr(), cx - l * 0.85, cy);
+    const double l = length / 2, r = length * 0.17;
+    const Rgba drab = Rgba::hex(0x5e6e4a);
+    // Tail: the fins above and below, then the ring round them.
+    for (int side : {-1, 1}) {
+        cairo_move_to(p.cr(), cx - l * 0.45, cy + side * r * 0.6);
+        cairo_line_to(p.cr(), cx - l, cy + side * r * 1.25);
+        cairo_line_to(p.cr(), cx - l, cy + side * r * 0.2);
         cairo_close_path(p.cr());
-        p.fill(Rgba::hex(0x4a5a3a));
+        p.fillGradient(drab.lighter(0.2), drab.darker(0.3), cy - r * 1.3, cy + r * 1.3);
         p.outline(kOutline, 2);
     }
-    radiationSign(p, cx + l * 0.1, cy, r * 0.6, kGold);
+    p.roundedRect(cx - l, cy - r * 1.3, l * 0.16, r * 2.6, 2);
+    p.fillGradient(drab.lighter(0.1), drab.darker(0.4), cy - r * 1.3, cy + r * 1.3);
+    p.outline(kOutline, 2);
+    // Body and nose.
+    cairo_new_path(p.cr());
+    cairo_move_to(p.cr(), cx - l * 0.6, cy - r * 0.7);
+    cairo_curve_to(p.cr(), cx - l * 0.3, cy - r * 1.05, cx + l * 0.2, cy - r, cx + l * 0.55, cy - r);
+    cairo_curve_to(p.cr(), cx + l * 0.95, cy - r, cx + l, cy - r * 0.3, cx + l, cy);
+    cairo_curve_to(p.cr(), cx + l, cy + r * 0.3, cx + l * 0.95, cy + r, cx + l * 0.55, cy + r);
+    cairo_curve_to(p.cr(), cx + l * 0.2, cy + r, cx - l * 0.3, cy + r * 1.05, cx - l * 0.6, cy + r * 0.7);
+    cairo_close_path(p.cr());
+    cairo_path_t* body = cairo_copy_path(p.cr());
+    p.fillGradient(drab.lighter(0.35), drab.darker(0.45), cy - r, cy + r);
+    cairo_new_path(p.cr());
+    cairo_save(p.cr());
+    cairo_append_path(p.cr(), body);
+    cairo_clip(p.cr());
+    for (double x = cx - l * 0.2; x < cx - l * 0.02; x += r * 0.5) {  // hazard band
+        cairo_rectangle(p.cr(), x, cy - r * 1.1, r * 0.25, r * 2.2);
+    }
+    p.fill(kGold);
+    cairo_new_path(p.cr());
+    cairo_rectangle(p.cr(), cx - l * 0.6, cy - r * 0.95, l * 1.6, r * 0.3);
+    p.fill(Rgba{1, 1, 1, 0.18});
+    cairo_restore(p.cr());
+    cairo_new_path(p.cr());
+    cairo_append_path(p.cr(), body);
+    cairo_path_destroy(body);
+    p.outline(kOutline, 2.5);
+    radiationSign(p, cx + l * 0.3, cy, r * 0.6, kGold);
 }
 
 void showcase(Painter& p, const std::function<void(double, double, double, double)>& item, const std::string& caption) {
