@@ -33,18 +33,20 @@ void nightOverTheWall(Painter& p, bool lightning) {
         cairo_set_line_width(p.cr(), 3);
         cairo_stroke(p.cr());
     }
+    // The main menu's bars cover the picture below y 324 (0.675 of it): the
+    // city, the horde and the top of the wall all stand above that line.
     Rng city("city");
-    skyline(p, city, h * 0.72, 150, Rgba::hex(0x2a1420), false);
-    skyline(p, city, h * 0.75, 100, Rgba::hex(0x1a0c14), true);
-    cairo_rectangle(p.cr(), 0, h * 0.72, w, h * 0.28);
-    p.fillGradient(Rgba::hex(0x2a1c18), Rgba::hex(0x140c0a), h * 0.72, h);
+    skyline(p, city, h * 0.5, 120, Rgba::hex(0x2a1420), false);
+    skyline(p, city, h * 0.53, 80, Rgba::hex(0x1a0c14), true);
+    cairo_rectangle(p.cr(), 0, h * 0.5, w, h * 0.5);
+    p.fillGradient(Rgba::hex(0x2a1c18), Rgba::hex(0x140c0a), h * 0.5, h);
     cairo_new_path(p.cr());
     Rng horde("horde");
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < 30; ++i) {
         const double x = horde.range(0, w), depth = horde.unit();
-        zombieSilhouette(p, x, h * 0.76 + depth * 50, 36 + depth * 44, Rgba::hex(0x140a0c).lighter(0.12 * (1 - depth)));
+        zombieSilhouette(p, x, h * 0.54 + depth * 46, 30 + depth * 40, Rgba::hex(0x140a0c).lighter(0.14 * (1 - depth)));
     }
-    rampart(p, h * 0.84, h * 0.16);
+    rampart(p, h * 0.6, h * 0.4);
     vignette(p, 0.6);
 }
 

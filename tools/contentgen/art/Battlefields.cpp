@@ -79,7 +79,7 @@ const MaskPlace kMasks[] = {
 
 enum class Block { Barrier, Sandbag, Ice, Brick, Log, Rock, Stone };
 
-enum class Prop { Bush, Tree, Car, Barrel, Crate, Crater, Blood, Tombstone, Cross, DeadTree, Cactus, Rock, Pine };
+enum class Prop { Bush, Tree, Car, Barrel, Crate, Crater, Blood, Tombstone, Cross, DeadTree, Cactus, Rock, Pine, Fire };
 
 struct Terrain {
     unsigned groundTop, groundBottom;
@@ -97,7 +97,7 @@ const Terrain kTerrains[11] = {
     {0x8a8272, 0x5a5248, 0x9c9282, Block::Brick, "debris", {Prop::Car, Prop::Barrel, Prop::Crater, Prop::Blood}},
     {0x3e6e2c, 0x24461a, 0x7a5a3a, Block::Log, "bushes", {Prop::Tree, Prop::Bush, Prop::Rock}},
     {0x4e5e3a, 0x2a3a24, 0x5e4e34, Block::Rock, "reeds", {Prop::DeadTree, Prop::Bush, Prop::Rock}},
-    {0x7a6a5a, 0x4a4038, 0x8a7a68, Block::Rock, "rubble", {Prop::Crater, Prop::Car, Prop::Rock, Prop::Blood}},
+    {0x4a3c34, 0x221816, 0x6e625a, Block::Rock, "embers", {Prop::Crater, Prop::Fire, Prop::Car, Prop::Fire}},
     {0x8a6a46, 0x5a4228, 0xa8865a, Block::Barrier, "planks", {Prop::Crate, Prop::Barrel}},
     {0x7e8286, 0x4a4e52, 0x9a9ea2, Block::Barrier, "stains", {Prop::Barrel, Prop::Crate, Prop::Blood}},
     {0x3e4e3a, 0x1a241a, 0x6a6a60, Block::Stone, "graves", {Prop::Tombstone, Prop::Cross, Prop::DeadTree}},
@@ -174,20 +174,60 @@ void prop(Painter& p, Prop kind, double x, double y, double s, Rng& rng) {
             }
             break;
         case Prop::Car: {
-            const Rgba body = rng.unit() < 0.5 ? Rgba::hex(0x9a3a2a) : Rgba::hex(0x3a5a8a);
-            p.roundedRect(x - 30 * s, y - 22 * s, 60 * s, 22 * s, 6 * s);
-            p.fillGradient(body.lighter(0.2), body.darker(0.4), y - 22 * s, y);
+            // Seen from above like the ground: bonnet, glass, roof and boot
+            // along its length, the wheels showing at its sides.
+            const bool burnt = rng.unit() < 0.35;
+            const Rgba body = burnt ? Rgba::hex(0x3a3230) : rng.unit() < 0.5 ? Rgba::hex(0x9a3a2a) : Rgba::hex(0x3a5a8a);
+            cairo_save(p.cr());
+            cairo_translate(p.cr(), x, y - 14 * s);
+            cairo_rotate(p.cr(), rng.range(-0.5, 0.5));
+            for (int end : {-1, 1}) {
+                for (int side : {-1, 1}) {
+                    p.roundedRect(end * 19 * s - 6 * s, side * 14 * s - 3.5 * s, 12 * s, 7 * s, 2 * s);
+                    p.fill(Rgba::hex(0x1a1a1a));
+                    p.outline(kOutline, 1.2);
+                }
+            }
+            p.roundedRect(-31 * s, -14 * s, 62 * s, 28 * s, 8 * s);
+            p.fillGradient(body.lighter(0.25), body.darker(0.35), -14 * s, 14 * s);
             p.outline(kOutline, 2.5);
-            p.roundedRect(x - 18 * s, y - 36 * s, 34 * s, 16 * s, 6 * s);
-            p.fillGradient(body.lighter(0.1), body.darker(0.3), y - 36 * s, y - 20 * s);
-            p.outline(kOutline, 2.5);
-            p.roundedRect(x - 14 * s, y - 33 * s, 26 * s, 10 * s, 3 * s);
-            p.fill(Rgba::hex(0x1a2a3a));
+            p.roundedRect(-12 * s, -11 * s, 22 * s, 22 * s, 4 * s);  // roof
+            p.fillGradient(body.lighter(0.35), body.darker(0.2), -11 * s, 11 * s);
             p.outline(kOutline, 1.5);
-            for (int side : {-1, 1}) {
-                p.ellipse(x + side * 19 * s, y, 7 * s, 7 * s);
-                p.fill(Rgba::hex(0x1a1a1a));
-                p.outline(kOutline, 1.5);
+            for (const auto& [x0, w] : {std::pair{10.0, 7.0}, std::pair{-19.0, 6.0}}) {  // windscreen and rear window
+                p.roundedRect(x0 * s, -10 * s, w * s, 20 * s, 2 * s);
+                p.fill(burnt ? Rgba::hex(0x141010) : Rgba::hex(0x1a2a3a));
+                p.outline(kOutline, 1.2);
+            }
+            if (!burnt) {
+                for (int side : {-1, 1}) {
+                    p.ellipse(29 * s, side * 9 * s, 2 * s, 3 * s);
+                    p.fill(Rgba::hex(0xfff0b0));
+                    cairo_new_path(p.cr());
+                }
+            }
+            cairo_restore(p.cr());
+            break;
+        }
+        case Prop::Fire: {
+            // A patch of burning rubble: a glow on the ground, tongues of
+            // flame and the smoke drifting off them.
+            p.ellipse(x, y - 4 * s, 26 * s, 10 * s);
+            p.fillRadial(Rgba{1, 0.55, 0.15, 0.5}, Rgba{1, 0.3, 0.05, 0}, x, y - 4 * s, 26 * s);
+            cairo_new_path(p.cr());
+            for (int i = 0; i < 5; ++i) {
+                const double fx = x + (i - 2) * 6 * s, fh = (14 + rng.range(0, 12)) * s * (i == 2 ? 1.3 : 1.0);
+                cairo_move_to(p.cr(), fx - 5 * s, y);
+                cairo_curve_to(p.cr(), fx - 5 * s, y - fh * 0.5, fx - 1 * s, y - fh * 0.7, fx + rng.range(-3, 3) * s, y - fh);
+                cairo_curve_to(p.cr(), fx + 2 * s, y - fh * 0.6, fx + 5 * s, y - fh * 0.5, fx + 5 * s, y);
+                cairo_close_path(p.cr());
+                p.fillGradient(Rgba::hex(0xfff080), Rgba::hex(0xe83010).withAlpha(0.9), y - fh, y);
+                cairo_new_path(p.cr());
+            }
+            for (int i = 0; i < 3; ++i) {
+                p.ellipse(x + i * 7 * s, y - (30 + i * 12) * s, (8 + i * 3) * s, (6 + i * 2) * s);
+                p.fill(Rgba{0.2, 0.18, 0.18, 0.35 - i * 0.08});
+                cairo_new_path(p.cr());
             }
             break;
         }
@@ -322,6 +362,15 @@ void scatter(Painter& p, const Terrain& t, Rng& rng) {
             p.ellipse(x, y, 16 * s, 8 * s);
             p.fill(Rgba{0.05, 0.05, 0.08, 0.25});
             cairo_new_path(p.cr());
+        } else if (kind == "embers") {
+            p.ellipse(x, y, 14 * s, 6 * s);  // a scorch mark with a few glowing embers
+            p.fill(Rgba{0.05, 0.03, 0.02, 0.35});
+            cairo_new_path(p.cr());
+            for (int e = 0; e < 3; ++e) {
+                p.ellipse(x + rng.range(-9, 9) * s, y + rng.range(-3, 3) * s, 1.6, 1.6);
+                p.fill(Rgba::hex(0xffa030));
+                cairo_new_path(p.cr());
+            }
         } else if (kind == "graves") {
             p.roundedRect(x - 7 * s, y - 18 * s, 14 * s, 18 * s, 6 * s);
             p.fillGradient(Rgba::hex(0x9a9a92), Rgba::hex(0x5a5a54), y - 18 * s, y);
@@ -561,12 +610,39 @@ void backdrop(Painter& p, int picture, Rng& rng) {
                 snowCap(p, x, band - hgt, 5, 9);
             }
             break;
-        case 4:
         case 7:
+            // The burning city: a red glow behind broken walls, smoke above.
+            cairo_rectangle(p.cr(), 0, 0, kWidth, band + 6);
+            p.fillGradient(Rgba::hex(0x2a0e08), Rgba::hex(0xc0501a), 0, band + 6);
+            cairo_new_path(p.cr());
+            for (double x = -10; x < kWidth; x += rng.range(40, 70)) {
+                const double w = rng.range(36, 60), hgt = rng.range(18, band);
+                cairo_move_to(p.cr(), x, band + 4);
+                cairo_line_to(p.cr(), x, band - hgt);
+                for (double bx = x; bx < x + w; bx += 8) cairo_line_to(p.cr(), bx + 8, band - hgt + rng.range(0, 14));
+                cairo_line_to(p.cr(), x + w, band + 4);
+                cairo_close_path(p.cr());
+                p.fill(Rgba::hex(0x1a1210));
+                p.outline(kOutline, 2);
+                if (rng.unit() < 0.5) {
+                    p.roundedRect(x + w * 0.3, band - hgt * 0.6, 7, 8, 1);
+                    p.fill(Rgba::hex(0xff9a30));
+                    cairo_new_path(p.cr());
+                }
+            }
+            for (double x = 30; x < kWidth; x += rng.range(120, 200)) {
+                for (int puff = 0; puff < 4; ++puff) {
+                    p.ellipse(x + puff * 9, 8 + puff * 2 - puff * 6.0, 14 + puff * 4, 9 + puff * 2);
+                    p.fill(Rgba{0.15, 0.12, 0.12, 0.5});
+                    cairo_new_path(p.cr());
+                }
+            }
+            break;
+        case 4:
             for (double x = 0; x < kWidth; x += rng.range(50, 80)) {
                 const double hgt = rng.range(30, band), w = rng.range(44, 70);
                 p.roundedRect(x, band - hgt, w, hgt + 4, 2);
-                const Rgba wall = picture == 7 ? Rgba::hex(0x6a5a4a) : Rgba::hex(0x8a6a5a);
+                const Rgba wall = Rgba::hex(0x8a6a5a);
                 p.fillGradient(wall.lighter(0.15), wall.darker(0.35), band - hgt, band);
                 p.outline(kOutline, 2);
                 for (double wx = x + 6; wx < x + w - 10; wx += 14) {

@@ -127,12 +127,12 @@ void burst(Painter& p, double groundY, double size, double t, const std::string&
     }
 }
 
-void mushroom(Painter& p, double groundY, double t) {
-    const double w = p.width(), cx = w / 2;
+void mushroomCloud(Painter& p, double groundY, double t) {
+    const double cx = 120;
     const double rise = std::min(1.0, t * 1.6), fade = std::max(0.0, (t - 0.6) / 0.4);
     Rng rng("mushroom");
     // The cap climbs no higher than its billows fit under the frame's top.
-    const double capY = groundY - 30 - rise * 37;
+    const double capY = groundY - 30 - rise * 36;
     // Stem.
     cairo_move_to(p.cr(), cx - 14 - rise * 6, groundY);
     cairo_curve_to(p.cr(), cx - 10, groundY - 20, cx - 12, capY + 20, cx - 18, capY + 10);
@@ -154,6 +154,18 @@ void mushroom(Painter& p, double groundY, double t) {
     p.ellipse(cx, groundY, 40 + rise * 75, 10 + rise * 8);
     p.fillRadial(Rgba{1, 0.85, 0.5, 0.7 - fade * 0.5}, Rgba{0.6, 0.3, 0.1, 0}, cx, groundY, 40 + rise * 75);
     cairo_new_path(p.cr());
+}
+
+// The nuclear cloud, drawn at the size of a 240 x 172 frame and scaled up
+// about its ground point to fill the frame it is given.
+void mushroom(Painter& p, double groundY, double t) {
+    const double grow = p.width() / 240.0;
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), p.width() / 2.0, groundY);
+    cairo_scale(p.cr(), grow, grow);
+    cairo_translate(p.cr(), -120, -groundY);
+    mushroomCloud(p, groundY, t);
+    cairo_restore(p.cr());
 }
 
 void drawBomb(Painter& p, const ArtRequest& request) {

@@ -236,8 +236,10 @@ void missile(Painter& p, const BossColors& c, int frame) {
     }
 }
 
+// The smoke of a missile leaving its tube, thinning frame by frame; the
+// last frame still holds its faint remains.
 void launchPuff(Painter& p, const BossColors& c, int frame, int count) {
-    const double t = frame / (count - 1.0);
+    const double t = frame / static_cast<double>(count);
     const double w = p.width(), h = p.height();
     Rng rng("launch");
     for (int i = 0; i < 6; ++i) {
