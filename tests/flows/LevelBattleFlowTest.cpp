@@ -251,3 +251,30 @@ TEST_F(LevelBattleFlowTest, TheSecondLevelShowsTheWeaponGuideAtEveryStartButNotO
     ASSERT_TRUE(reachScreen(GameScene::kScreenLevelBattle));
     EXPECT_NE(dialog(GuideLayer::kTagWeaponSwitch), nullptr) << "a new start shows it again";
 }
+
+struct GoingOn {
+    int won;
+    int screen;
+    std::size_t pages;
+    int levelAfter;
+};
+
+class GoOnAfterWinTest : public BattleRun, public ::testing::WithParamInterface<GoingOn> {};
+
+TEST_P(GoOnAfterWinTest, NextGoesToTheWeaponsScreenOrAfterAMapsLastLevelToTheMaps) {
+    const GoingOn& c = GetParam();
+    ASSERT_TRUE(startLevel(c.won));
+    world()->totalEnemies = 0;
+    frames(1);
+    ASSERT_EQ(battle()->gameOver, BaseGameWorld::kWon);
+    world()->sendEvent(GameWorld::kEventNextLevel);
+    EXPECT_EQ(GameView::screen(), c.screen);
+    EXPECT_EQ(GameView::pages().size(), c.pages);
+    EXPECT_EQ(scene()->currentLevel, c.levelAfter);
+    EXPECT_EQ(world(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GoOnAfterWinTest,
+                         ::testing::Values(GoingOn{9, GameScene::kScreenMaps, 0, 9},
+                                           GoingOn{10, GameScene::kScreenWeapons, 1, 11},
+                                           GoingOn{99, GameScene::kScreenLevels, 0, 99}));

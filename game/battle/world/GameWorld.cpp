@@ -514,7 +514,7 @@ void GameWorld::onLayerWinTouchEvent(const Event& event) {
         uiRefreshGolden();
         const int before = winCoinsLeft;
         winCoinsLeft = before + kWinCoinsPerGift + randomBelow(kWinCoinsSpread);
-        if (before == 0) winTouchGoldenStep();
+        if (before == 0) winTouchGoldenNext1(0.0f);
     } else if (event.id == WinTouchLayer::kEventFinished) {
         showLayerWin();
     }

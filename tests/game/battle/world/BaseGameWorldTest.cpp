@@ -249,3 +249,16 @@ TEST_F(BaseGameWorldTest, TheBackgroundPausesUnderTheOverlayUntilATap) {
     EXPECT_EQ(world->dialogLayer->getChildByTag(BaseGameWorld::kTagTouchContinue), nullptr);
     EXPECT_FALSE(world->player->firing) << "the tap went to the overlay, not the field";
 }
+
+TEST_F(BaseGameWorldTest, AFinishedTaskShowsItsBannerAndAShowerOfFiftyOneCoins) {
+    world->taskFinish(GameManager::TaskKill1);
+    ASSERT_NE(world->gameLayer2->getChildByTag(0), nullptr) << "the banner";
+    EXPECT_EQ(world->niuGoldenLeft, 50) << "one coin falls at once";
+    runSeconds(0.5);
+    EXPECT_NEAR(world->niuGoldenLeft, 25, 1) << "a coin every 0.02 s";
+    runSeconds(1.0);
+    EXPECT_EQ(world->niuGoldenLeft, 0);
+    EXPECT_EQ(effectPlays(Res::sound::s_jinBiChuan), 1);
+    runSeconds(1.0);
+    EXPECT_EQ(world->gameLayer2->getChildByTag(0), nullptr) << "the banner goes by itself";
+}

@@ -15,8 +15,10 @@
 #include "core/GameLevel.h"
 #include "core/GameManager.h"
 #include "core/GameMap.h"
+#include "core/Res.h"
 #include "engine/input/MenuItem.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 #include "game/battle/world/BattleFixture.h"
 
 namespace {
@@ -364,4 +366,23 @@ TEST_F(GameWorldTest, TheWavesReleaseEveryZombieOfTheLevel) {
     }
     EXPECT_EQ(world->spawnCount, 52);
     EXPECT_EQ(world->enemies.size() + static_cast<std::size_t>(world->killNum), 52u);
+}
+
+TEST_F(GameWorldTest, EachOpenedGiftSendsThreeToFiveCoinsFlying) {
+    startOnEmptyField(3);
+    IEventListener::Event gift;
+    gift.id = 2;
+    gift.value = 10;
+    world->onLayerWinTouchEvent(gift);
+    EXPECT_EQ(world->battleGolden, 10);
+    runSeconds(0.2);
+    int coins = 0;
+    for (const eng::Node* child : world->gameLayer2->children()) {
+        if (const auto* sprite = dynamic_cast<const eng::Sprite*>(child); sprite != nullptr && shows(sprite, Res::game::s_golden)) {
+            ++coins;
+        }
+    }
+    EXPECT_GE(coins, 3);
+    EXPECT_LE(coins, 5);
+    EXPECT_EQ(world->winCoinsLeft, 0);
 }
