@@ -301,6 +301,7 @@ void GameScene::onLoadingLayerEvent(const IEventListener::Event& event) {
 void GameScene::startLevel(int level) {
     currentLevel = level;
     // As if the map had been chosen, the level picked and begin pressed.
+    GameMap::checkInit();
     getGameLevelLayer()->gameMap = &GameMap::s_all[level / GameLevel::kPerMap];
     getWeaponsLayer()->entryMode = level == kSecondLevel ? kWeaponsBeforeSecondLevel : kWeaponsBeforeBattle;
     pages.push_back({kScreenLevels, 0});

@@ -9,6 +9,7 @@
 #include "battle/world/GuideLayer.h"
 #include "core/GameLevel.h"
 #include "core/GameManager.h"
+#include "core/GameMap.h"
 #include "core/GameScene.h"
 #include "core/GameView.h"
 #include "engine/input/MenuItem.h"
@@ -20,6 +21,7 @@
 #include "ui/dialogs/HuoDeWuQiDialog.h"
 #include "ui/dialogs/RenWuJiangLiDialog.h"
 #include "ui/dialogs/WinTouchLayer.h"
+#include "ui/screens/GameLevelLayer.h"
 #include "ui/screens/WeaponsLayer.h"
 
 namespace {
@@ -278,3 +280,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, GoOnAfterWinTest,
                          ::testing::Values(GoingOn{9, GameScene::kScreenMaps, 0, 9},
                                            GoingOn{10, GameScene::kScreenWeapons, 1, 11},
                                            GoingOn{99, GameScene::kScreenLevels, 0, 99}));
+
+TEST_F(LevelBattleFlowTest, BackFromAStartedLevelShowsTheLevelsOfItsMap) {
+    ASSERT_TRUE(startLevel(12));
+    world()->sendEvent(GameWorld::kEventBack);
+    EXPECT_EQ(GameView::screen(), GameScene::kScreenLevels);
+    EXPECT_TRUE(GameView::pages().empty());
+    ASSERT_NE(scene()->levelLayer->gameMap, nullptr);
+    EXPECT_EQ(scene()->levelLayer->gameMap->index, 1);
+}
