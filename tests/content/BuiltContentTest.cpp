@@ -244,3 +244,17 @@ TEST(BuiltContentTest, NoFrameIsCutOffByItsBordersUnlessMarkedToTouchThem) {
     EXPECT_GT(checked, 400);
     EXPECT_TRUE(cut.empty()) << "frames whose drawing reaches their border:" << cut;
 }
+
+// The digit pictures are cut into ten equal cells by the labels that show
+// numbers with them: a digit reaching its cell's border loses its outline.
+TEST(BuiltContentTest, EveryDigitStaysInsideItsCell) {
+    for (const char* strip : {"text/num_combo.png", "text/num_level.png", "text/num_game_result.png"}) {
+        SDL_Surface* picture = loadRgba(kContent + "/" + strip);
+        ASSERT_NE(picture, nullptr) << strip << ": " << IMG_GetError();
+        const int cell = picture->w / 10;
+        for (int digit = 0; digit < 10; ++digit) {
+            EXPECT_EQ(cutSides(picture, digit * cell, 0, cell, picture->h), "") << strip << " digit " << digit;
+        }
+        SDL_FreeSurface(picture);
+    }
+}

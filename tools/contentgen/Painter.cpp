@@ -149,7 +149,8 @@ double Painter::text(const std::string& utf8, double x, double cy, double maxWid
         pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
         pango_layout_set_font_description(layout, font);
         pango_layout_get_pixel_size(layout, &w, &h);
-        if (w <= maxWidth - style.outlineWidth || size <= 6) break;
+        // The outline is stroked half outside the glyphs, on both sides.
+        if (w <= maxWidth - 2 * style.outlineWidth || size <= 6) break;
         size *= 0.92;
     }
     double left = style.align == Align::Left ? x : style.align == Align::Right ? x - w : x - w / 2.0;

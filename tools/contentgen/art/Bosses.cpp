@@ -83,10 +83,17 @@ void gunship(Painter& p, const BossColors& c, bool wreck) {
     p.roundedRect(cx - 26, cy - 46, 52, 26, 10);
     p.fillGradient(wreck ? Rgba::hex(0x202020) : c.glow.lighter(0.3), wreck ? Rgba::hex(0x101010) : c.trim.darker(0.3), cy - 46, cy - 20);
     p.outline(kOutline, 2.5);
-    for (int i = -1; i <= 1; ++i) {
-        p.ellipse(cx + i * 16, cy + 24, 5, 5);
-        p.fill(wreck ? Rgba::hex(0x303030) : c.glow);
-        p.outline(kOutline, 1.5);
+    p.ellipse(cx + 3, cy + 34, 5, 5);
+    p.fill(wreck ? Rgba::hex(0x303030) : c.glow);
+    p.outline(kOutline, 1.5);
+    // The beam emitters: the game hangs the beams from (-31,-19) and (38,-19)
+    // of the body's centre, so each has a lens housing there to come out of.
+    for (double ex : {-31.0, 38.0}) {
+        p.roundedRect(cx + ex - 11, cy + 8, 22, 16, 5);
+        plate(p, c.hull.darker(0.3), cy + 8, cy + 24, 2.5);
+        p.ellipse(cx + ex, cy + 19, 7, 5);
+        p.fillRadial(wreck ? Rgba::hex(0x303030) : Rgba::hex(0xffffff), wreck ? Rgba::hex(0x101010) : c.glow, cx + ex, cy + 19, 7);
+        p.outline(kOutline, 2);
     }
     if (wreck) scorch(p, "gunship");
 }

@@ -6,6 +6,9 @@
 #include "Rng.h"
 #include "art/Scenery.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace contentgen {
 
 const ArtFamily& fallbackArt();
@@ -27,30 +30,101 @@ void frame(Painter& p) {
     p.outline(Rgba::hex(0x101010), 4);
 }
 
+// The caption grows with the panel, so that the wide panels' captions read
+// as large as the narrow ones' once the page is on the screen.
 void captionBox(Painter& p, const std::string& text, bool bottom = false) {
-    TextStyle style = caption(20);
+    const double scale = std::clamp(p.width() / 420.0, 1.0, 1.45);
+    TextStyle style = caption(20 * scale);
     style.fill = Rgba::hex(0x201408);
     style.outlineWidth = 0;
     style.align = Align::Left;
-    const double boxW = std::min(p.width() - 30.0, 40.0 + 20.0 * text.size() / 3);
-    const double y = bottom ? p.height() - 46 : 14;
-    p.roundedRect(14, y, boxW, 32, 3);
+    const double boxW = std::min(p.width() - 30.0, (40.0 + 20.0 * text.size() / 3) * scale);
+    const double boxH = 32 * scale;
+    const double y = bottom ? p.height() - 14 - boxH : 14;
+    p.roundedRect(14, y, boxW, boxH, 3);
     p.fill(Rgba::hex(0xffe680));
     p.outline(Rgba::hex(0x101010), 2.5);
-    p.text(text, 24, y + 16, boxW - 20, style);
+    p.text(text, 14 + 10 * scale, y + boxH / 2, boxW - 20 * scale, style);
 }
 
+// A speech balloon: the tail is drawn first and the balloon over its root,
+// so that the tail joins the balloon without a seam.
 void speech(Painter& p, double x, double y, double w, double h, double tailX, double tailY, const std::string& text) {
-    p.ellipse(x + w / 2, y + h / 2, w / 2, h / 2);
-    cairo_move_to(p.cr(), x + w * 0.4, y + h * 0.8);
+    cairo_new_path(p.cr());
+    cairo_move_to(p.cr(), x + w * 0.4, y + h * 0.7);
     cairo_line_to(p.cr(), tailX, tailY);
-    cairo_line_to(p.cr(), x + w * 0.6, y + h * 0.85);
+    cairo_line_to(p.cr(), x + w * 0.6, y + h * 0.75);
+    cairo_close_path(p.cr());
+    p.fill(Rgba::hex(0xffffff));
+    p.outline(Rgba::hex(0x101010), 2.5);
+    p.ellipse(x + w / 2, y + h / 2, w / 2, h / 2);
     p.fill(Rgba::hex(0xffffff));
     p.outline(Rgba::hex(0x101010), 2.5);
     TextStyle style = caption(22);
     style.fill = Rgba::hex(0x901010);
     style.outlineWidth = 0;
     p.text(text, x + w / 2, y + h / 2, w * 0.8, style);
+}
+
+// A builder in overalls and a hard hat, feet at (x, baseY): lifting a block
+// over his head, or carrying a bucket of mortar in one hand.
+void builder(Painter& p, double x, double baseY, double size, bool lifting, const Rgba& overalls, const Rgba& hat) {
+    const Rgba skin = Rgba::hex(0xe8b088);
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), x, baseY);
+    cairo_scale(p.cr(), size / 100, size / 100);
+    for (int side : {-1, 1}) {  // legs and boots
+        p.roundedRect(side * 10 - 7, -46, 14, 40, 4);
+        p.fillGradient(overalls.lighter(0.2), overalls.darker(0.3), -46, -6);
+        p.outline(kOutline, 3);
+        p.roundedRect(side * 11 - 9, -10, 18, 10, 4);
+        p.fill(Rgba::hex(0x3a2a1c));
+        p.outline(kOutline, 2.5);
+    }
+    p.roundedRect(-22, -90, 44, 50, 10);  // shirt
+    p.fillGradient(Rgba::hex(0xe8e0c8), Rgba::hex(0xa8a088), -90, -40);
+    p.outline(kOutline, 3);
+    p.roundedRect(-16, -72, 32, 34, 5);  // bib of the overalls
+    p.fillGradient(overalls.lighter(0.2), overalls.darker(0.3), -72, -38);
+    p.outline(kOutline, 2.5);
+    const Point shoulderL{-19, -84}, shoulderR{19, -84};
+    const Point handL = lifting ? Point{-18, -128} : Point{-28, -50};
+    const Point handR = lifting ? Point{18, -128} : Point{30, -52};
+    for (const auto& [from, to] : {std::pair{shoulderL, handL}, std::pair{shoulderR, handR}}) {
+        limb(p, {from, {(from.x + to.x) / 2 + (to.x < 0 ? -6 : 6), (from.y + to.y) / 2}, to}, 11, Rgba::hex(0xe8e0c8));
+        p.ellipse(to.x, to.y, 6, 6);
+        p.fill(skin);
+        p.outline(kOutline, 2);
+    }
+    p.ellipse(0, -102, 14, 15);  // head
+    p.fillGradient(skin.lighter(0.15), skin.darker(0.2), -117, -87);
+    p.outline(kOutline, 3);
+    for (int e : {-1, 1}) {
+        p.ellipse(e * 5, -103, 2, 2.5);
+        p.fill(kOutline);
+        cairo_new_path(p.cr());
+    }
+    cairo_new_path(p.cr());
+    cairo_arc(p.cr(), 0, -108, 16, M_PI, 2 * M_PI);  // hard hat with its brim
+    cairo_close_path(p.cr());
+    p.fillGradient(hat.lighter(0.3), hat.darker(0.25), -124, -108);
+    p.outline(kOutline, 2.5);
+    p.roundedRect(-20, -110, 40, 5, 2);
+    p.fill(hat.darker(0.1));
+    p.outline(kOutline, 2);
+    if (lifting) {  // the block held overhead
+        p.roundedRect(-26, -148, 52, 22, 3);
+        p.fillGradient(Rgba::hex(0xb0a890), Rgba::hex(0x6a6450), -148, -126);
+        p.outline(kOutline, 2.5);
+    } else {  // the bucket of mortar
+        p.roundedRect(24, -50, 20, 20, 3);
+        p.fillGradient(Rgba::hex(0x9aa0a8), Rgba::hex(0x5a6068), -50, -30);
+        p.outline(kOutline, 2.5);
+        p.ellipse(34, -48, 9, 3);
+        p.fill(Rgba::hex(0xc8c0b0));
+        cairo_new_path(p.cr());
+    }
+    cairo_restore(p.cr());
 }
 
 void builders(Painter& p) {
@@ -69,7 +143,10 @@ void builders(Painter& p) {
     p.roundedRect(w * 0.5 - 24, boom + h * 0.1, 48, 20, 3);
     p.fillGradient(Rgba::hex(0xb0a890), Rgba::hex(0x6a6450), boom + h * 0.1, boom + h * 0.1 + 20);
     p.outline(kOutline, 2.5);
-    for (int i = 0; i < 3; ++i) soldier(p, w * (0.18 + i * 0.22), h * 0.5, 60, false);
+    // A soldier stands guard while two builders raise the wall.
+    soldier(p, w * 0.16, h * 0.5, 60, false);
+    builder(p, w * 0.4, h * 0.5, 62, false, Rgba::hex(0x3a5a8a), kOrange);
+    builder(p, w * 0.68, h * 0.5, 58, true, Rgba::hex(0x8a5a2a), kGold);
 }
 
 void outbreak(Painter& p) {
@@ -117,13 +194,13 @@ void horde(Painter& p) {
 void cryForHelp(Painter& p) {
     const double w = p.width(), h = p.height();
     sky(p, Rgba::hex(0x1a1a2a), Rgba::hex(0x5a3a3a), h);
-    rampart(p, h * 0.55, h * 0.45);
-    // Hands of the dead clawing over the top of the wall.
+    // The hands of the dead reach up from behind the wall and claw over its
+    // top: their arms are drawn first, so that the wall hides where they rise.
     Rng rng("hands");
     for (int i = 0; i < 7; ++i) {
         const double x = rng.range(20, w - 20), lean = rng.range(-0.3, 0.3);
         const Rgba skin = Rgba::hex(0x8ab878);
-        cairo_move_to(p.cr(), x, h * 0.6);
+        cairo_move_to(p.cr(), x, h * 0.62);
         cairo_line_to(p.cr(), x + lean * 20, h * 0.42);
         p.strokeOutlined(skin.darker(0.15), 11, kOutline, 3);
         p.ellipse(x + lean * 20, h * 0.41, 9, 7);
@@ -135,7 +212,8 @@ void cryForHelp(Painter& p) {
             p.strokeOutlined(skin, 3.5, kOutline, 2.5);
         }
     }
-    speech(p, w * 0.45, h * 0.12, w * 0.5, h * 0.26, w * 0.55, h * 0.5, "救命！城墙要守不住了！");
+    rampart(p, h * 0.55, h * 0.45);
+    speech(p, w * 0.45, h * 0.1, w * 0.5, h * 0.24, w * 0.52, h * 0.46, "救命！城墙要守不住了！");
 }
 
 void standFirm(Painter& p) {

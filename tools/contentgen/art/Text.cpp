@@ -5,6 +5,7 @@
 #include "HouseStyle.h"
 #include "art/FrameNames.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -19,17 +20,20 @@ using namespace house;
 const std::vector<std::string> kTaskNames = {"第一滴血", "为民除害", "僵尸亲爹", "民族英雄", "火箭达人", "世界和平"};
 const std::vector<std::string> kTaskRules = {"击杀第一个僵尸", "击杀100个僵尸", "击杀200个僵尸",
                                              "击杀200个精英僵尸", "使用30次火箭", "使用20次核弹"};
-// Map names fit the picture each map's tile shows (maps 7-10 reuse the
-// road, town, forest and desert pictures).
+// Map names fit the picture each map's tile shows.
 const std::vector<std::string> kMapNames = {"城郊公路", "荒漠小镇", "冰封雪原", "沦陷老城", "幽暗密林",
-                                            "腐烂沼泽", "血色公路", "废弃街区", "迷雾森林", "死亡沙漠"};
+                                            "腐烂沼泽", "燃烧之城", "废弃街区", "迷雾森林", "死亡沙漠"};
 const std::vector<std::string> kTaunts = {"嗷……", "吃掉你的脑子！", "城墙挡不住我们！", "新鲜的人肉！",
                                           "你跑不掉的！", "我们来了！", "投降吧，人类！"};
 
+// Each digit keeps a pixel clear on every side of its cell, outline and
+// all, so that no cell shows a sliver of its neighbour.
 void digitStrip(Painter& p, const TextStyle& style) {
     const double cell = p.width() / 10.0;
+    TextStyle fitted = style;
+    fitted.size = std::min(style.size, (p.height() - 2 * style.outlineWidth - 2) / 1.2);
     for (int d = 0; d < 10; ++d) {
-        p.text(std::to_string(d), cell * d + cell / 2, p.height() / 2.0, cell, style);
+        p.text(std::to_string(d), cell * d + cell / 2, p.height() / 2.0, cell - 2, fitted);
     }
 }
 
