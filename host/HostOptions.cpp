@@ -22,6 +22,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
     static const std::map<std::string, ValueOption> options = {
         {"--content", {[](HostOptions& o, const std::string& v) { o.contentDir = v; return !v.empty(); }, "a folder", false}},
         {"--data-dir", {[](HostOptions& o, const std::string& v) { o.dataDir = v; return !v.empty(); }, "a folder", false}},
+        {"--record", {[](HostOptions& o, const std::string& v) { o.recordFile = v; return !v.empty(); }, "a file", false}},
         {"--script", {[](HostOptions& o, const std::string& v) { o.scriptFile = v; return !v.empty(); }, "a file", true}},
         {"--report", {[](HostOptions& o, const std::string& v) { o.reportFile = v; return !v.empty(); }, "a file", true}},
         {"--screenshot-dir",
@@ -112,6 +113,8 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, HostOptions& 
             error = "--start-endless: the endless battle is not in this build yet";
         } else if (options.startLevel && !options.sandbox.empty()) {
             error = "--start-level starts the game; a sandbox has no levels";
+        } else if (!options.recordFile.empty() && !options.sandbox.empty()) {
+            error = "--record records the game; a sandbox is not played";
         }
     }
     return error.empty();
@@ -119,6 +122,7 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, HostOptions& 
 
 const char* HostOptions::usage() {
     return "usage: lastwall [--content DIR] [--data-dir DIR] [--start-level L | --start-endless] [--unlock-all]\n"
+           "                [--record FILE]\n"
            "       lastwall --headless [--script FILE | --seconds S] [--report FILE] [--screenshot-dir DIR]\n"
            "                [--seed N] [--time EPOCH] [--tz ZONE] [--content DIR] [--data-dir DIR]\n"
            "       lastwall --headless --sandbox NAME [--seconds S] [--screenshot-dir DIR] [--seed N]\n"
@@ -129,6 +133,7 @@ const char* HostOptions::usage() {
            "  --start-level L       start level index L (0-99) once the start-up has loaded, as the menus would\n"
            "  --start-endless       the same with the endless battle\n"
            "  --unlock-all          unlock every level and map in the store first\n"
+           "  --record FILE         write the run (seed, clock, zone, every input) as a script that replays it\n"
            "  --headless            no window: a virtual clock at 60 frames a second, as fast as it goes\n"
            "  --script FILE         input script, one command a line (else run --seconds S, default 10, at most 86400)\n"
            "  --report FILE         write a JSON report of the end state\n"
@@ -141,7 +146,8 @@ const char* HostOptions::usage() {
            "\n"
            "Script commands: wait S | tap X Y | down ID X Y | move ID X Y | up ID X Y | cancel ID |\n"
            "  drag X1 Y1 X2 Y2 S | back | background | foreground | screenshot NAME |\n"
-           "  until screen N [S] | quit      (# starts a comment; points are design points, 800 x 480)\n"
+           "  until screen N [S] | frames N | queue EVENT | quit   (# starts a comment; points are design\n"
+           "  points, 800 x 480). A recording starts with: seed N | time EPOCH | zone ZONE\n"
            "  Durations are 0 to 86400 s, points -10000 to 10000, screens 0-7, 9 and 10.\n"
            "\n"
            "Exit: 0 the run ended (also when the game quit), 1 it could not start or write,\n"

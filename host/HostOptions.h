@@ -12,6 +12,7 @@ struct HostOptions {
     bool headless = false;
     std::string contentDir;  // empty: beside the program
     std::string dataDir;     // empty: the user's data folder
+    std::string recordFile;  // both hosts: the run written as a replayable script
     // Headless only.
     std::string scriptFile;
     std::string reportFile;

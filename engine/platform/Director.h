@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/ActionManager.h"
@@ -47,7 +49,14 @@ public:
     void runWithScene(Scene* scene);
     Scene* runningScene() const { return m_scene.get(); }
 
-    void queueInput(const InputEvent& event) { m_input.push_back(event); }
+    void queueInput(const InputEvent& event) {
+        if (m_inputObserver) m_inputObserver(event, m_frames);
+        m_input.push_back(event);
+    }
+    // Sees every input event as it is queued, with the number of frames run
+    // before it (a bug report's recorder). Null: none.
+    using InputObserver = std::function<void(const InputEvent& event, uint64_t framesRun)>;
+    void setInputObserver(InputObserver observer) { m_inputObserver = std::move(observer); }
     void mainLoopStep(float dt);
 
     // A paused director delivers input and draws, but time stands still.
@@ -76,6 +85,7 @@ private:
     Renderer* m_renderer = nullptr;
     Ref<Scene> m_scene;
     std::vector<InputEvent> m_input;
+    InputObserver m_inputObserver;
     Size m_designSize{800.0f, 480.0f};
     Size m_frameSize{800.0f, 480.0f};
     double m_animationInterval = 1.0 / 60.0;

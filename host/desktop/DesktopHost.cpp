@@ -8,13 +8,17 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Director.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/resources/TextureCache.h"
 #include "entry/NativeEntry.h"
 #include "host/GameSession.h"
 #include "host/HostOptions.h"
 #include "host/desktop/DesktopInput.h"
 #include "host/desktop/ToastOverlay.h"
+#include "host/headless/HeadlessDriver.h"
+#include "host/headless/InputRecorder.h"
 
 namespace {
 
@@ -58,7 +62,8 @@ bool deliver(const DesktopInput::Result& input, SDL_Window* window) {
 
 }  // namespace
 
-int DesktopHost::run(const HostOptions& options) {
+int DesktopHost::run(const HostOptions& given) {
+    HostOptions options = given;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "lastwall: no display: %s (try --headless)\n", SDL_GetError());
         return 1;
@@ -91,6 +96,24 @@ int DesktopHost::run(const HostOptions& options) {
         toast.show(text, SDL_GetTicks());
     };
     std::string error;
+    // A recorded run steps whole frames of the director's interval on a
+    // clock that follows them, and takes the pictures decoded in the
+    // background at the next frame: the headless host replays it so.
+    InputRecorder recorder;
+    const bool recording = !options.recordFile.empty();
+    const InputRecorder::Start start = recording ? InputRecorder::prepare(options) : InputRecorder::Start{};
+    if (recording) {
+        eng::Clock::setTimeZone(start.zone);
+        eng::Clock::setFixedTime(start.time);
+        srand48(start.seed);
+        if (!recorder.open(options.recordFile, start, error)) {
+            std::fprintf(stderr, "lastwall: %s\n", error.c_str());
+            director.setRenderer(nullptr);
+            renderer.reset();
+            SDL_Quit();
+            return 1;
+        }
+    }
     if (!session.start(options, bridge, kWidth, kHeight, error)) {
         std::fprintf(stderr, "lastwall: %s\n", error.c_str());
         director.setRenderer(nullptr);
@@ -122,13 +145,21 @@ int DesktopHost::run(const HostOptions& options) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
         last = now;
-        director.mainLoopStep(static_cast<float>(std::min(elapsed, kLongestStep)));
+        if (recording) {
+            eng::TextureCache::instance().waitForAsyncLoads();
+            director.mainLoopStep(static_cast<float>(director.animationInterval()));
+            eng::Clock::setFixedTime(start.time +
+                                     static_cast<std::int64_t>(director.frameCount() / HeadlessDriver::kFramesPerSecond));
+        } else {
+            director.mainLoopStep(static_cast<float>(std::min(elapsed, kLongestStep)));
+        }
         toast.update(SDL_GetTicks());
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
         const double frame = director.animationInterval();
         if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }
 
+    recorder.close();
     session.stop();
     eng::AudioEngine::instance().setBackend(nullptr);
     director.setRenderer(nullptr);

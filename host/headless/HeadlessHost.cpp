@@ -11,6 +11,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Director.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/storage/UserDefaults.h"
 #include "entry/NativeEntry.h"
 #include "host/GameSession.h"
@@ -56,11 +57,54 @@ int HeadlessHost::run(const HostOptions& options) {
         wait.seconds = options.seconds.value_or(HostOptions::kDefaultSeconds);
         commands.push_back(wait);
     }
-    HeadlessHost host(options);
-    return host.play(commands);
+    HostOptions effective = options;
+    std::string error;
+    if (!takeStartLines(commands, effective, error)) {
+        std::fprintf(stderr, "lastwall: %s: %s\n", options.scriptFile.c_str(), error.c_str());
+        return kExitBadInput;
+    }
+    // A recorded run plays with the seed, clock and zone it records.
+    const InputRecorder::Start recording =
+        effective.recordFile.empty() ? InputRecorder::Start{} : InputRecorder::prepare(effective);
+    HeadlessHost host(effective);
+    return host.play(commands, recording);
 }
 
-int HeadlessHost::play(const std::vector<ScriptCommand>& commands) {
+bool HeadlessHost::takeStartLines(std::vector<ScriptCommand>& commands, HostOptions& options, std::string& error) {
+    using Kind = ScriptCommand::Kind;
+    std::size_t taken = 0;
+    for (; taken < commands.size(); ++taken) {
+        const ScriptCommand& command = commands[taken];
+        const char* given = nullptr;
+        if (command.kind == Kind::Seed) {
+            if (options.seed) given = "--seed";
+            options.seed = static_cast<long>(command.number);
+        } else if (command.kind == Kind::Time) {
+            if (options.startTime) given = "--time";
+            options.startTime = command.number;
+        } else if (command.kind == Kind::Zone) {
+            if (!options.timeZone.empty()) given = "--tz";
+            options.timeZone = command.name;
+        } else if (command.kind == Kind::StartLevel) {
+            if (options.startLevel) given = "--start-level";
+            options.startLevel = static_cast<int>(command.number);
+        } else if (command.kind == Kind::UnlockAll) {
+            if (options.unlockAll) given = "--unlock-all";
+            options.unlockAll = true;
+        } else {
+            break;
+        }
+        if (given != nullptr) {
+            error = "line " + std::to_string(command.line) + ": the script sets what " + given +
+                    " sets too; give only one of them";
+            return false;
+        }
+    }
+    commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(taken));
+    return true;
+}
+
+int HeadlessHost::play(const std::vector<ScriptCommand>& commands, const InputRecorder::Start& recording) {
     if (!m_options.timeZone.empty()) eng::Clock::setTimeZone(m_options.timeZone);
     if (m_options.startTime) eng::Clock::setFixedTime(*m_options.startTime);
     if (m_options.seed) srand48(*m_options.seed);
@@ -71,6 +115,12 @@ int HeadlessHost::play(const std::vector<ScriptCommand>& commands) {
     bridge.doLog = [this](int a, int b, int c) { m_usageReports.push_back({a, b, c}); };
     bridge.toast = [this](const std::string& text, bool) { m_toasts.push_back(text); };
     std::string error;
+    InputRecorder recorder;
+    if (!m_options.recordFile.empty() &&
+        !recorder.open(m_options.recordFile, recording, error)) {
+        std::fprintf(stderr, "lastwall: %s\n", error.c_str());
+        return kExitFailed;
+    }
     if (!session.start(m_options, bridge, 800, 480, error)) {
         std::fprintf(stderr, "lastwall: %s\n", error.c_str());
         return kExitFailed;
@@ -84,6 +134,7 @@ int HeadlessHost::play(const std::vector<ScriptCommand>& commands) {
         if (!execute(command)) break;
     }
     // What the game wrote is committed before the report reads the store.
+    recorder.close();
     eng::UserDefaults::instance().flush();
     if (!m_options.reportFile.empty() && !writeReport() && m_exitCode == kExitOk) m_exitCode = kExitFailed;
     session.stop();
@@ -105,17 +156,27 @@ void HeadlessHost::followClock() {
 }
 
 void HeadlessHost::step(std::uint64_t frames) {
-    for (std::uint64_t i = 0; i < frames && m_driver.runFrames(1) == 1; ++i) followClock();
+    for (std::uint64_t i = 0; i < frames && runOneFrame(); ++i) followClock();
+}
+
+bool HeadlessHost::runOneFrame() {
+    // Pictures decoded in the background arrive in the first frame after
+    // they were asked for, not when the worker happens to finish: so the
+    // same script plays the same frames every time.
+    eng::TextureCache::instance().waitForAsyncLoads();
+    return m_driver.runFrames(1) == 1;
 }
 
 bool HeadlessHost::stepUntilScreen(int screen, std::uint64_t maxFrames) {
     for (std::uint64_t i = 0; i < maxFrames; ++i) {
         if (currentScreen() == screen) return true;
-        if (m_driver.runFrames(1) == 0) return false;
+        if (!runOneFrame()) return false;
         followClock();
     }
     return currentScreen() == screen;
 }
+
+std::uint64_t HeadlessHost::framesAfterEvent(const ScriptCommand& command) { return command.queued ? 0 : 1; }
 
 bool HeadlessHost::execute(const ScriptCommand& command) {
     using Kind = ScriptCommand::Kind;
@@ -127,10 +188,10 @@ bool HeadlessHost::execute(const ScriptCommand& command) {
             m_driver.touchUp(0, command.at);
             step(1);
             break;
-        case Kind::Down: m_driver.touchDown(command.touchId, command.at); step(1); break;
-        case Kind::Move: m_driver.touchMove(command.touchId, command.at); step(1); break;
-        case Kind::Up: m_driver.touchUp(command.touchId, command.at); step(1); break;
-        case Kind::Cancel: m_driver.touchCancel(command.touchId); step(1); break;
+        case Kind::Down: m_driver.touchDown(command.touchId, command.at); step(framesAfterEvent(command)); break;
+        case Kind::Move: m_driver.touchMove(command.touchId, command.at); step(framesAfterEvent(command)); break;
+        case Kind::Up: m_driver.touchUp(command.touchId, command.at); step(framesAfterEvent(command)); break;
+        case Kind::Cancel: m_driver.touchCancel(command.touchId); step(framesAfterEvent(command)); break;
         case Kind::Drag: {
             const std::uint64_t frames = std::max<std::uint64_t>(1, HeadlessDriver::framesOf(command.seconds));
             m_driver.touchDown(0, command.at);
@@ -144,9 +205,16 @@ bool HeadlessHost::execute(const ScriptCommand& command) {
             step(1);
             break;
         }
-        case Kind::Back: NativeEntry::onBackKey(); step(1); break;
-        case Kind::Background: NativeEntry::onPause(); step(1); break;
-        case Kind::Foreground: NativeEntry::onResume(); step(1); break;
+        case Kind::Back: NativeEntry::onBackKey(); step(framesAfterEvent(command)); break;
+        case Kind::Background: NativeEntry::onPause(); step(framesAfterEvent(command)); break;
+        case Kind::Foreground: NativeEntry::onResume(); step(framesAfterEvent(command)); break;
+        case Kind::Frames: step(command.frames); break;
+        // Taken into the options before the game started.
+        case Kind::Seed:
+        case Kind::Time:
+        case Kind::Zone:
+        case Kind::StartLevel:
+        case Kind::UnlockAll: break;
         case Kind::Screenshot: {
             const std::string path = (std::filesystem::path(m_options.screenshotDir) / (command.name + ".png")).string();
             std::error_code ignored;

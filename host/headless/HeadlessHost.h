@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/headless/HeadlessDriver.h"
+#include "host/headless/InputRecorder.h"
 #include "host/headless/RunReport.h"
 #include "host/headless/ScriptCommand.h"
 
@@ -23,11 +24,18 @@ public:
 private:
     explicit HeadlessHost(const HostOptions& options) : m_options(options) {}
 
-    int play(const std::vector<ScriptCommand>& commands);
+    // The script's first lines (seed, time, zone, start-level, unlock-all) go into the options; a
+    // setting given on the command line as well is refused.
+    static bool takeStartLines(std::vector<ScriptCommand>& commands, HostOptions& options, std::string& error);
+
+    int play(const std::vector<ScriptCommand>& commands, const InputRecorder::Start& recording);
     // Answers false when the run must stop with `m_exitCode`.
     bool execute(const ScriptCommand& command);
     // Runs frames one at a time so that the wall clock follows them.
     void step(std::uint64_t frames);
+    bool runOneFrame();
+    // One, or none for a queued event.
+    static std::uint64_t framesAfterEvent(const ScriptCommand& command);
     bool stepUntilScreen(int screen, std::uint64_t maxFrames);
     bool gameEnded() const;
     void followClock();

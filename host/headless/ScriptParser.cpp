@@ -36,6 +36,12 @@ const std::map<std::string, Grammar>& grammar() {
         {"screenshot", {Kind::Screenshot, "NAME", 1, 1}},
         {"until", {Kind::UntilScreen, "screen N [S]", 2, 3}},
         {"quit", {Kind::Quit, "", 0, 0}},
+        {"frames", {Kind::Frames, "N", 1, 1}},
+        {"seed", {Kind::Seed, "N", 1, 1}},
+        {"time", {Kind::Time, "EPOCH", 1, 1}},
+        {"zone", {Kind::Zone, "ZONE", 1, 1}},
+        {"start-level", {Kind::StartLevel, "L", 1, 1}},
+        {"unlock-all", {Kind::UnlockAll, "", 0, 0}},
     };
     return commands;
 }
@@ -85,6 +91,24 @@ bool isScreen(int id) {
     return std::find(std::begin(kScreens), std::end(kScreens), id) != std::end(kScreens);
 }
 
+bool isStartLine(Kind kind) {
+    return kind == Kind::Seed || kind == Kind::Time || kind == Kind::Zone || kind == Kind::StartLevel ||
+           kind == Kind::UnlockAll;
+}
+
+bool canBeQueued(Kind kind) {
+    switch (kind) {
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up:
+        case Kind::Cancel:
+        case Kind::Back:
+        case Kind::Background:
+        case Kind::Foreground: return true;
+        default: return false;
+    }
+}
+
 std::string readTouchId(const std::string& word, int& id) {
     if (!readInt(word, id) || id < 0) return "'" + word + "' is not a touch id (an integer, 0 or more)";
     return "";
@@ -102,7 +126,11 @@ ScriptParser::Result ScriptParser::parse(const std::string& text) {
         if (words.empty()) continue;
         ScriptCommand command;
         command.line = number;
-        const std::string error = parseLine(words, command);
+        std::string error = parseLine(words, command);
+        if (error.empty() && isStartLine(command.kind) && !result.commands.empty() &&
+            !isStartLine(result.commands.back().kind)) {
+            error = "'" + words[0] + "' belongs to the start of the script, before anything plays";
+        }
         if (!error.empty()) {
             result.error = "line " + std::to_string(number) + ": " + error + ": " + line;
             result.commands.clear();
@@ -114,6 +142,14 @@ ScriptParser::Result ScriptParser::parse(const std::string& text) {
 }
 
 std::string ScriptParser::parseLine(const std::vector<std::string>& words, ScriptCommand& command) {
+    if (words[0] == "queue") {
+        const std::vector<std::string> event(words.begin() + 1, words.end());
+        if (event.empty() || grammar().count(event[0]) == 0 || !canBeQueued(grammar().at(event[0]).kind)) {
+            return "'queue' takes an input event: down, move, up, cancel, back, background or foreground";
+        }
+        command.queued = true;
+        return parseLine(event, command);
+    }
     const auto found = grammar().find(words[0]);
     if (found == grammar().end()) return "unknown command '" + words[0] + "'";
     const Grammar& rule = found->second;
@@ -160,6 +196,42 @@ std::string ScriptParser::parseLine(const std::vector<std::string>& words, Scrip
             command.seconds = kDefaultUntilSeconds;
             return count == 3 ? readSeconds(words[3], command.seconds) : "";
         }
+        case Kind::Frames: {
+            long long n = 0;
+            const auto most = static_cast<long long>(HostOptions::kMostSeconds) * 60;
+            if (!NumberText::readInteger(words[1], n) || n < 0 || n > most) {
+                return "'" + words[1] + "' is not a number of frames (0 to " + std::to_string(most) + ")";
+            }
+            command.frames = static_cast<std::uint64_t>(n);
+            return "";
+        }
+        case Kind::Seed: {
+            long long n = 0;
+            if (!NumberText::readInteger(words[1], n) || n < LONG_MIN || n > LONG_MAX) {
+                return "'" + words[1] + "' is not a seed (an integer)";
+            }
+            command.number = n;
+            return "";
+        }
+        case Kind::Time: {
+            long long n = 0;
+            if (!NumberText::readInteger(words[1], n) || n < 0 || n > HostOptions::kLatestTime) {
+                return "'" + words[1] + "' is not a wall clock (seconds since 1970, 0 to " +
+                       std::to_string(HostOptions::kLatestTime) + ")";
+            }
+            command.number = n;
+            return "";
+        }
+        case Kind::Zone: command.name = words[1]; return "";
+        case Kind::StartLevel: {
+            // The same levels as the option's.
+            HostOptions probe;
+            std::string error;
+            if (!HostOptions::parse({"--start-level", words[1]}, probe, error)) return error;
+            command.number = *probe.startLevel;
+            return "";
+        }
+        case Kind::UnlockAll:
         case Kind::Back:
         case Kind::Background:
         case Kind::Foreground:

@@ -58,6 +58,15 @@ inline constexpr char kTakeAward[] =
     "wait 2\n"
     "tap 397 122\n"
     "wait 0.5\n";
+// With --start-level: the start-up's loading screen, then the battle's:
+// each waits for a tap once its bar is full.
+inline constexpr char kIntoBattle[] =
+    "until screen 1 10\n"
+    "wait 3.6\n"
+    "tap 400 240\n"
+    "wait 3.5\n"
+    "tap 400 240\n"
+    "until screen 9 1\n";
 inline constexpr char kMusicSwitch[] = "tap 768 156\n";
 inline constexpr char kSoundSwitch[] = "tap 768 94\n";
 inline constexpr char kHelpButton[] = "tap 768 32\n";

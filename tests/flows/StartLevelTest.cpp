@@ -8,16 +8,6 @@ namespace {
 
 using nlohmann::json;
 
-// The start-up's loading screen, then the battle's: each waits for a tap
-// once its bar is full.
-constexpr char kIntoBattle[] =
-    "until screen 1 10\n"
-    "wait 3.6\n"
-    "tap 400 240\n"
-    "wait 3.5\n"
-    "tap 400 240\n"
-    "until screen 9 1\n";
-
 class StartLevelTest : public ::testing::Test {
 protected:
     GameRunner runner{::testing::UnitTest::GetInstance()->current_test_info()->name()};
@@ -30,7 +20,7 @@ TEST_F(StartLevelTest, TheFirstLevelStartsFromTheLoadingScreensAsTheMenusWouldSt
     EXPECT_EQ(loading.report["screen"], 1);
     EXPECT_EQ(loading.report["pages"], json::parse("[[4, 0], [5, 0]]"));
 
-    const GameRun battle = runner.play(std::string(kIntoBattle) + "wait 5\n", GameRunner::kNoon, {"--start-level", "0"});
+    const GameRun battle = runner.play(std::string(journey::kIntoBattle) + "wait 5\n", GameRunner::kNoon, {"--start-level", "0"});
     ASSERT_EQ(battle.exitCode, 0) << battle.errors;
     EXPECT_EQ(battle.report["screen"], 9);
     EXPECT_EQ(battle.report["pages"], json::parse("[[4, 0]]"));
@@ -50,7 +40,7 @@ TEST_F(StartLevelTest, ALockedLevelIsRefusedUnlessEverythingIsUnlocked) {
     EXPECT_NE(refused.errors.find("level 12 is locked"), std::string::npos) << refused.errors;
 
     const GameRun unlocked =
-        runner.play(std::string(kIntoBattle) + "wait 1\n", GameRunner::kNoon, {"--start-level", "12", "--unlock-all"});
+        runner.play(std::string(journey::kIntoBattle) + "wait 1\n", GameRunner::kNoon, {"--start-level", "12", "--unlock-all"});
     ASSERT_EQ(unlocked.exitCode, 0) << unlocked.errors;
     EXPECT_EQ(unlocked.report["battle"]["level"], 12);
     EXPECT_EQ(unlocked.report["settings"]["gameLevel_99_locked"], "false");

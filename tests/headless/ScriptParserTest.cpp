@@ -54,6 +54,42 @@ TEST(ScriptParserTest, ReadsEveryCommandWithItsArguments) {
     EXPECT_DOUBLE_EQ(c[12].seconds, 2.5);
 }
 
+TEST(ScriptParserTest, ReadsARecordingsStartLinesFramesAndQueuedEvents) {
+    const ScriptParser::Result result = ScriptParser::parse(
+        "# recorded\nseed -3\ntime 1781524800\nzone Asia/Shanghai\nstart-level 12\nunlock-all\n"
+        "frames 30\nqueue down 1 1.5 2.25\nqueue back\nframes 0\nup 1 3 4\n");
+    ASSERT_EQ(result.error, "");
+    const std::vector<Kind> kinds = {Kind::Seed,   Kind::Time, Kind::Zone, Kind::StartLevel, Kind::UnlockAll,
+                                     Kind::Frames, Kind::Down, Kind::Back, Kind::Frames,     Kind::Up};
+    ASSERT_EQ(result.commands.size(), kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(result.commands[i].kind, kinds[i]) << i;
+    const auto& c = result.commands;
+    EXPECT_EQ(c[0].number, -3);
+    EXPECT_EQ(c[1].number, 1781524800);
+    EXPECT_EQ(c[2].name, "Asia/Shanghai");
+    EXPECT_EQ(c[3].number, 12);
+    EXPECT_EQ(c[5].frames, 30u);
+    EXPECT_TRUE(c[6].queued);
+    EXPECT_EQ(c[6].touchId, 1);
+    EXPECT_EQ(c[6].at, (eng::Vec2{1.5f, 2.25f}));
+    EXPECT_TRUE(c[7].queued);
+    EXPECT_EQ(c[8].frames, 0u);
+    EXPECT_FALSE(c[9].queued) << "a plain event still runs its frame";
+
+    struct BadStart {
+        const char* line;
+        const char* complaint;
+    };
+    for (const BadStart& bad : {BadStart{"seed x", "'x' is not a seed"}, BadStart{"time -1", "'-1' is not a wall clock"},
+                                BadStart{"time 253402300800", "is not a wall clock"},
+                                BadStart{"start-level 100", "--start-level needs a level index 0-99"},
+                                BadStart{"unlock-all now", "'unlock-all' takes nothing"}, BadStart{"zone", "'zone' takes ZONE"}}) {
+        const ScriptParser::Result refused = ScriptParser::parse(std::string(bad.line) + "\nwait 1\n");
+        EXPECT_TRUE(refused.commands.empty()) << bad.line;
+        EXPECT_NE(refused.error.find(bad.complaint), std::string::npos) << refused.error;
+    }
+}
+
 TEST(ScriptParserTest, EmptyAndCommentOnlyScriptsHaveNoCommands) {
     for (const char* script : {"", "\n\n", "# nothing\n   # still nothing\n"}) {
         const ScriptParser::Result result = ScriptParser::parse(script);
@@ -109,6 +145,16 @@ INSTANTIATE_TEST_SUITE_P(Lines, MalformedLineTest,
                                            Malformed{"drag 1 2 3 4 1e300", "'1e300' is not a duration"},
                                            Malformed{"drag 1e300 2 3 4 1", "'1e300' is not a coordinate (-10000 to 10000)"},
                                            Malformed{"tap 400 -1e39", "'-1e39' is not a coordinate"},
-                                           Malformed{"move 0 3 10000.5", "'10000.5' is not a coordinate"}));
+                                           Malformed{"move 0 3 10000.5", "'10000.5' is not a coordinate"},
+                                           Malformed{"frames", "'frames' takes N"},
+                                           Malformed{"frames 1.5", "'1.5' is not a number of frames"},
+                                           Malformed{"frames -1", "'-1' is not a number of frames"},
+                                           Malformed{"frames 5184001", "'5184001' is not a number of frames (0 to 5184000)"},
+                                           Malformed{"queue", "'queue' takes an input event"},
+                                           Malformed{"queue tap 1 2", "'queue' takes an input event"},
+                                           Malformed{"queue queue back", "'queue' takes an input event"},
+                                           Malformed{"queue down 1 2", "'down' takes ID X Y"},
+                                           Malformed{"seed 3", "'seed' belongs to the start of the script"},
+                                           Malformed{"unlock-all", "'unlock-all' belongs to the start"}));
 
 }  // namespace
