@@ -262,3 +262,31 @@ TEST_F(BaseGameWorldTest, AFinishedTaskShowsItsBannerAndAShowerOfFiftyOneCoins) 
     runSeconds(1.0);
     EXPECT_EQ(world->gameLayer2->getChildByTag(0), nullptr) << "the banner goes by itself";
 }
+
+TEST_F(BaseGameWorldTest, ThePauseMenuFreezesTheFieldAndContinueResumesIt) {
+    tap({37.0f, 443.0f});
+    ASSERT_NE(world->dialogLayer->getChildByTag(BaseGameWorld::kTagPause), nullptr);
+    EXPECT_TRUE(world->paused);
+    const eng::Vec2 muzzle = world->bulletPos;
+    tap({200.0f, 300.0f});
+    EXPECT_EQ(world->bulletPos, muzzle) << "the field takes no touch under the menu";
+    runSeconds(0.5);
+    const int clicks = effectPlays(Res::sound::s_click);
+    tap({400.0f, 296.0f});  // continue
+    EXPECT_FALSE(world->paused);
+    EXPECT_EQ(world->dialogLayer->getChildByTag(BaseGameWorld::kTagPause), nullptr);
+    EXPECT_GT(effectPlays(Res::sound::s_click), clicks) << "the battle clicks for the menu's events";
+}
+
+TEST_F(BaseGameWorldTest, AfterTheBattleEndsTheHudAndTheFieldTakeNothing) {
+    world->gameOver = BaseGameWorld::kWon;
+    world->onItemPauseSelected(nullptr);
+    world->onItemWeaponRightSelected(nullptr);
+    EXPECT_TRUE(world->dialogLayer->children().empty());
+    down(kField);
+    EXPECT_EQ(world->touchId, -1);
+    EXPECT_FALSE(world->player->firing);
+    up(kField);
+    GameManager::sharedInstance()->sendEvent(GameManager::kEventBackground, nullptr);
+    EXPECT_TRUE(world->dialogLayer->children().empty()) << "no overlay after the end";
+}
