@@ -31,7 +31,8 @@ const std::vector<std::string> kTaunts = {"嗷……", "吃掉你的脑子！", 
 void digitStrip(Painter& p, const TextStyle& style) {
     const double cell = p.width() / 10.0;
     TextStyle fitted = style;
-    fitted.size = std::min(style.size, (p.height() - 2 * style.outlineWidth - 2) / 1.2);
+    // A digit's ink is under four fifths of the font's size tall.
+    fitted.size = std::min(style.size, (p.height() - 2 * style.outlineWidth - 2) / 0.8);
     for (int d = 0; d < 10; ++d) {
         p.text(std::to_string(d), cell * d + cell / 2, p.height() / 2.0, cell - 2, fitted);
     }
