@@ -289,3 +289,32 @@ TEST_F(LevelBattleFlowTest, BackFromAStartedLevelShowsTheLevelsOfItsMap) {
     ASSERT_NE(scene()->levelLayer->gameMap, nullptr);
     EXPECT_EQ(scene()->levelLayer->gameMap->index, 1);
 }
+
+TEST_F(LevelBattleFlowTest, TheFirstLevelIsLostWithoutAShotAndRetriedThroughTheWeaponsScreen) {
+    ASSERT_TRUE(startLevel(0));
+    for (int i = 0; i < 600 && battle()->gameOver == 0; ++i) {
+        // Only the guides are tapped, and they swallow the tap.
+        if (!battle()->dialogs.empty()) tap({400.0f, 240.0f});
+        seconds(0.5);
+    }
+    ASSERT_EQ(battle()->gameOver, BaseGameWorld::kLost);
+    EXPECT_EQ(battle()->killNum, 0);
+    EXPECT_EQ(battle()->wallHp, 0);
+    EXPECT_TRUE(battle()->paused);
+    EXPECT_TRUE(GameLevel::get(1)->locked) << "a defeat opens nothing";
+    seconds(3.5);
+    auto* result = dynamic_cast<GameResultLayer*>(dialog(BaseGameWorld::kTagResult));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->medalCount, 0);
+    tapItem(result->secondItem);  // retry
+    EXPECT_EQ(GameView::screen(), GameScene::kScreenWeapons);
+    EXPECT_EQ(world(), nullptr);
+    ASSERT_EQ(GameView::pages().size(), 1u);
+    EXPECT_EQ(battle()->gameOver, BaseGameWorld::kLost) << "the report keeps the ended battle";
+
+    scene()->weaponsLayer->onBeginBattleSelected(nullptr);
+    ASSERT_TRUE(reachScreen(GameScene::kScreenLevelBattle));
+    EXPECT_EQ(battle()->gameOver, 0) << "a new battle of the same level";
+    EXPECT_EQ(battle()->level, 0);
+    EXPECT_EQ(battle()->wallHp, battle()->wallHpMax);
+}
