@@ -138,7 +138,7 @@ protected:
     }
 
     // A reward board: its buttons (the gun first, for a gun reward) are
-    // tapped once they take touches.
+    // tapped once the view says they take a tap.
     void answerBoard() {
         eng::Node* board = world()->dialogLayer->children().back();
         if (dynamic_cast<RenWuJiangLiDialog*>(board) != nullptr) ++seen.taskBoards;
@@ -146,8 +146,8 @@ protected:
         const eng::Ref<eng::Node> kept(board);
         for (int tries = 0; tries < 20 && board->parent() != nullptr; ++tries) {
             seconds(0.5);
-            const std::vector<eng::MenuItem*> items = visibleItems(board);
-            if (!items.empty()) tapItem(items.front());
+            const std::vector<eng::Rect> buttons = battle()->dialogButtons;
+            if (!buttons.empty()) tap({buttons.front().midX(), buttons.front().midY()});
         }
     }
 

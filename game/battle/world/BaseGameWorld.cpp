@@ -934,6 +934,18 @@ void BaseGameWorld::onLayerFailEvent(const Event& event) {
 
 // ---------------------------------------------------------------- the view
 
+void BaseGameWorld::addTappableButtons(const eng::Node* node, std::vector<eng::Rect>& buttons) {
+    for (const eng::Node* child : node->children()) {
+        const auto* item = dynamic_cast<const eng::MenuItem*>(child);
+        const auto* menu = dynamic_cast<const eng::Menu*>(node);
+        if (item != nullptr && item->isEnabled() && (menu == nullptr || menu->isEnabled()) &&
+            Utils::isVisibleInNodeTree(item)) {
+            buttons.push_back(item->worldBoundingBox());
+        }
+        addTappableButtons(child, buttons);
+    }
+}
+
 void BaseGameWorld::describe(BattleState& state) {
     state.gameOver = gameOver;
     state.killNum = killNum;
@@ -948,6 +960,7 @@ void BaseGameWorld::describe(BattleState& state) {
     state.muzzle = bulletPos;
     state.touchFollowed = touchId != -1;
     for (const eng::Node* dialog : dialogLayer->children()) state.dialogs.push_back(dialog->tag());
+    if (hasDialog()) addTappableButtons(dialogLayer->children().back(), state.dialogButtons);
     const BombButton* buttons[] = {rocketButton, nuclearButton};
     for (int i = 0; i < Bomb::kCount; ++i) {
         BattleState::BombButtonState& button = state.bombButtons[static_cast<std::size_t>(i)];

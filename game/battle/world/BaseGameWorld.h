@@ -243,6 +243,7 @@ private:
     void addSpriteNiu(GameManager::DailyTask task);
     void onNiuGoldenNext(float dt);
     void switchWeapon(int step);
+    static void addTappableButtons(const eng::Node* node, std::vector<eng::Rect>& buttons);
     bool acceptsHudItem() const;
 };
 

@@ -41,7 +41,9 @@ struct BattleState {
     std::vector<int> weapons;  // the types that can be switched to
     bool paused = false;
     bool touchFollowed = false;  // a finger is aiming, dragging or pressing
-    std::vector<int> dialogs;  // tags of the battle's open dialogs, bottom first
+    std::vector<int> dialogs;  // tags of the battle's open dialogs, bottom first (-1: untagged)
+    // Where the topmost dialog's buttons are that take a tap now.
+    std::vector<eng::Rect> dialogButtons;
     eng::Vec2 gunner;
     int gunnerAngle = 90;
     eng::Vec2 muzzle;  // where the next bullet appears

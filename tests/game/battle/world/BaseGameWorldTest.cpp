@@ -10,6 +10,7 @@
 #include "battle/sprites/PlayerSprite.h"
 #include "battle/sprites/Wall.h"
 #include "battle/sprites/WallSprite.h"
+#include "battle/world/BattleState.h"
 #include "battle/world/GameWorld.h"
 #include "core/GameManager.h"
 #include "core/Res.h"
@@ -289,4 +290,18 @@ TEST_F(BaseGameWorldTest, AfterTheBattleEndsTheHudAndTheFieldTakeNothing) {
     up(kField);
     GameManager::sharedInstance()->sendEvent(GameManager::kEventBackground, nullptr);
     EXPECT_TRUE(world->dialogLayer->children().empty()) << "no overlay after the end";
+}
+
+TEST_F(BaseGameWorldTest, TheViewShowsTheButtonsOfTheTopDialog) {
+    BattleState state;
+    world->describe(state);
+    EXPECT_TRUE(state.dialogs.empty());
+    EXPECT_TRUE(state.dialogButtons.empty());
+    world->onItemPauseSelected(nullptr);
+    runSeconds(0.5);
+    state = BattleState();
+    world->describe(state);
+    ASSERT_EQ(state.dialogs, std::vector<int>{BaseGameWorld::kTagPause});
+    ASSERT_EQ(state.dialogButtons.size(), 3u) << "continue, retry, exit";
+    EXPECT_TRUE(state.dialogButtons[0].containsPoint({400.0f, 296.0f}));
 }
