@@ -29,6 +29,8 @@
 #include "engine/platform/Director.h"
 #include "engine/resources/BuiltContent.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefaults.h"
 #include "host/HostOptions.h"
@@ -154,6 +156,46 @@ bool loadBattleContent(std::string& missing) {
     return true;
 }
 
+// Runs the stage on the first battlefield, a screenshot every half second.
+int playStage(const Stage& stage, const HostOptions& options) {
+    eng::Director& director = eng::Director::instance();
+    director.reset();
+    HeadlessDriver driver;
+    eng::Scene* scene = eng::Scene::create();
+    SandboxWorld* world = SandboxWorld::create(Res::maps::s_map_01);
+    if (world == nullptr) {
+        std::fprintf(stderr, "lastwall: cannot load the battlefield '%s'\n", Res::maps::s_map_01);
+        return Sandbox::kExitFailed;
+    }
+    scene->addChild(world);
+    stage(*world);
+    director.runWithScene(scene);
+
+    const double seconds = options.seconds.value_or(Sandbox::kDefaultSeconds);
+    const int shots = static_cast<int>(std::floor(seconds / Sandbox::kShotInterval + 1e-9));
+    const auto framesPerShot = static_cast<std::uint64_t>(Sandbox::kShotInterval * HeadlessDriver::kFramesPerSecond);
+    for (int shot = 0; shot < shots; ++shot) {
+        driver.runFrames(framesPerShot);
+        const std::string file = StrUtils::formatNumbers("%03d", shot, 0);
+        const fs::path path = fs::path(options.screenshotDir) / (options.sandbox + "_" + file + ".png");
+        if (!driver.screenshot(path.string())) return Sandbox::kExitFailed;
+    }
+    std::printf("lastwall: %d screenshots of '%s' in %s\n", shots, options.sandbox.c_str(), options.screenshotDir.c_str());
+    return Sandbox::kExitOk;
+}
+
+// Whatever was loaded, also when a later sheet was missing, goes with the
+// run.
+void releaseBattleContent() {
+    eng::Director::instance().reset();
+    PlayerSprite::releaseAllAnim();
+    BombSprite::releaseAllAnim();
+    EnemySprite::releaseAllAnim();
+    eng::SpriteFrameCache::instance().removeAllSpriteFrames();
+    eng::TextureCache::instance().removeAllTextures();
+    eng::UserDefaults::instance().close();
+}
+
 }  // namespace
 
 const std::vector<std::string>& Sandbox::names() {
@@ -186,43 +228,13 @@ int Sandbox::run(const HostOptions& options, const std::string& defaultContentDi
     eng::UserDefaults::instance().open(eng::UserDefaults::kInMemory);
     eng::AudioEngine::instance().setBackend(nullptr);
     std::string missing;
-    if (!loadBattleContent(missing)) {
+    int exitCode = kExitFailed;
+    if (loadBattleContent(missing)) {
+        exitCode = playStage(stage->second, options);
+    } else {
         std::fprintf(stderr, "lastwall: no battle content in '%s' (cannot load '%s'; give --content DIR)\n",
                      content.c_str(), missing.c_str());
-        return kExitFailed;
     }
-
-    eng::Director& director = eng::Director::instance();
-    director.reset();
-    int exitCode = kExitOk;
-    {
-        HeadlessDriver driver;
-        eng::Scene* scene = eng::Scene::create();
-        SandboxWorld* world = SandboxWorld::create(Res::maps::s_map_01);
-        if (world == nullptr) {
-            std::fprintf(stderr, "lastwall: cannot load the battlefield '%s'\n", Res::maps::s_map_01);
-            return kExitFailed;
-        }
-        scene->addChild(world);
-        stage->second(*world);
-        director.runWithScene(scene);
-
-        const double seconds = options.seconds.value_or(kDefaultSeconds);
-        const int shots = static_cast<int>(std::floor(seconds / kShotInterval + 1e-9));
-        const auto framesPerShot = static_cast<std::uint64_t>(kShotInterval * HeadlessDriver::kFramesPerSecond);
-        for (int shot = 0; shot < shots && exitCode == kExitOk; ++shot) {
-            driver.runFrames(framesPerShot);
-            const std::string file = StrUtils::formatNumbers("%03d", shot, 0);
-            const fs::path path = fs::path(options.screenshotDir) / (options.sandbox + "_" + file + ".png");
-            if (!driver.screenshot(path.string())) exitCode = kExitFailed;
-        }
-        if (exitCode == kExitOk) std::printf("lastwall: %d screenshots of '%s' in %s\n", shots, options.sandbox.c_str(),
-                                             options.screenshotDir.c_str());
-    }
-    director.reset();
-    PlayerSprite::releaseAllAnim();
-    BombSprite::releaseAllAnim();
-    EnemySprite::releaseAllAnim();
-    eng::UserDefaults::instance().close();
+    releaseBattleContent();
     return exitCode;
 }

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "engine/resources/SpriteFrameCache.h"
 #include "host/HostOptions.h"
 #include "host/headless/Sandbox.h"
 
@@ -78,5 +79,21 @@ TEST_F(SandboxTest, MissingContentEndsTheRunWithAMessage) {
     const HostOptions options = optionsFor({"--headless", "--sandbox", "gunner", "--content", folder.string(),
                                             "--screenshot-dir", (folder / "shots").string()});
     EXPECT_EQ(Sandbox::run(options, LASTWALL_CONTENT_DIR), Sandbox::kExitFailed);
+    EXPECT_FALSE(fs::exists(folder / "shots" / "gunner_000.png"));
+}
+
+// The sheets before the missing one were loaded; the run lets them go
+// again instead of leaving them behind (which the leak checker of the
+// sanitizer build reports).
+TEST_F(SandboxTest, ALaterSheetMissingEndsTheRunAndReleasesTheEarlierOnes) {
+    fs::create_directories(folder / "content");
+    fs::copy_file(fs::path(LASTWALL_CONTENT_DIR) / "content.manifest", folder / "content" / "content.manifest");
+    fs::copy(fs::path(LASTWALL_CONTENT_DIR) / "frames", folder / "content" / "frames", fs::copy_options::recursive);
+    fs::remove(folder / "content" / "frames" / "enemy_05.plist");
+    const HostOptions options = optionsFor({"--headless", "--sandbox", "gunner", "--content",
+                                            (folder / "content").string(), "--screenshot-dir", (folder / "shots").string()});
+    EXPECT_EQ(Sandbox::run(options, LASTWALL_CONTENT_DIR), Sandbox::kExitFailed);
+    EXPECT_EQ(eng::SpriteFrameCache::instance().spriteFrameByName("hero_attack_01_00.png"), nullptr);
+    EXPECT_EQ(eng::SpriteFrameCache::instance().spriteFrameByName("enemy_04_attack_front_00.png"), nullptr);
     EXPECT_FALSE(fs::exists(folder / "shots" / "gunner_000.png"));
 }
