@@ -56,6 +56,14 @@ const std::map<std::string, ValueOption>& valueOptions() {
               return true;
           },
           "a level index 0-99", false}},
+        {"--monkey",
+         {[](HostOptions& o, const std::string& v) {
+              long long n = 0;
+              if (!NumberText::readInteger(v, n) || n < 1 || n > 100000000) return false;
+              o.monkey = static_cast<std::uint64_t>(n);
+              return true;
+          },
+          "a number of events (1 to 100000000)", true}},
         {"--seconds",
          {[](HostOptions& o, const std::string& v) {
               double s = 0.0;
@@ -109,6 +117,8 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, HostOptions& 
             error = "--sandbox runs without a script; give --seconds instead";
         } else if (!options.scriptFile.empty() && options.seconds) {
             error = "--seconds is for runs without --script; a script says how long it runs";
+        } else if (options.monkey && (!options.scriptFile.empty() || options.seconds || !options.sandbox.empty())) {
+            error = "--monkey plays its own random events; give no --script, --seconds or --sandbox with it";
         } else if (options.startEndless) {
             error = "--start-endless: the endless battle is not in this build yet";
         } else if (options.startLevel && !options.sandbox.empty()) {
@@ -126,6 +136,7 @@ const char* HostOptions::usage() {
            "       lastwall --headless [--script FILE | --seconds S] [--report FILE] [--screenshot-dir DIR]\n"
            "                [--seed N] [--time EPOCH] [--tz ZONE] [--content DIR] [--data-dir DIR]\n"
            "       lastwall --headless --sandbox NAME [--seconds S] [--screenshot-dir DIR] [--seed N]\n"
+           "       lastwall --headless --monkey N [--seed S] [--report FILE] [--data-dir DIR] ...\n"
            "       lastwall --help | --version\n"
            "\n"
            "  --content DIR         the game's content (default: the content folder beside the program)\n"
@@ -141,6 +152,8 @@ const char* HostOptions::usage() {
            "  --seed N              seed of the game's random numbers (srand48)\n"
            "  --time EPOCH          the wall clock at start (0 to 253402300799); it then follows the virtual clock\n"
            "  --tz ZONE             time zone for the day change, as TZ takes it (e.g. UTC0, CST-8)\n"
+           "  --monkey N            a storm of N random input events (1 to 100000000) over every screen, replayable\n"
+           "                        with --seed; on a fresh settings store of its own unless --data-dir is given\n"
            "  --sandbox NAME        battle sprites alone on a battlefield, a screenshot every half second:\n"
            "                        zombies, gunner, rocket, nuclear, boss1 or boss2\n"
            "\n"

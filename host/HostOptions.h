@@ -21,6 +21,8 @@ struct HostOptions {
     std::optional<std::int64_t> startTime;
     std::string timeZone;
     std::optional<double> seconds;
+    // A random storm of this many input events instead of a script.
+    std::optional<std::uint64_t> monkey;
     // A sprite sandbox instead of the game (Sandbox::names()).
     std::string sandbox;
     // Straight into a battle once the start-up has loaded, instead of the

@@ -17,6 +17,7 @@
 #include "host/GameSession.h"
 #include "host/HostOptions.h"
 #include "host/headless/ScriptParser.h"
+#include "host/players/Monkey.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ int currentScreen() { return GameView::screen(); }
 }  // namespace
 
 int HeadlessHost::run(const HostOptions& options) {
+    if (options.monkey) return storm(options);
     std::vector<ScriptCommand> commands;
     if (!options.scriptFile.empty()) {
         std::string text;
@@ -67,7 +69,49 @@ int HeadlessHost::run(const HostOptions& options) {
     const InputRecorder::Start recording =
         effective.recordFile.empty() ? InputRecorder::Start{} : InputRecorder::prepare(effective);
     HeadlessHost host(effective);
-    return host.play(commands, recording);
+    std::size_t at = 0;
+    return host.play(
+        [&commands, &at](int, ScriptCommand& command) {
+            if (at == commands.size()) return false;
+            command = commands[at++];
+            return true;
+        },
+        recording);
+}
+
+int HeadlessHost::storm(const HostOptions& options) {
+    HostOptions stormOptions = options;
+    std::string freshFolder;
+    if (options.dataDir.empty()) {
+        // A store of its own, so the player's progress is left alone.
+        std::string pattern = (std::filesystem::temp_directory_path() / "lastwall-monkey-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::fprintf(stderr, "lastwall: cannot make a data folder for the storm in %s\n",
+                         std::filesystem::temp_directory_path().c_str());
+            return kExitFailed;
+        }
+        freshFolder = stormOptions.dataDir = pattern;
+    }
+    const std::uint64_t seed = static_cast<std::uint64_t>(options.seed.value_or(0));
+    Monkey monkey(*options.monkey, seed);
+    HeadlessHost host(stormOptions);
+    host.m_monkey = &monkey;
+    const int exitCode = host.play(
+        [&monkey](int screen, ScriptCommand& command) { return monkey.next(screen, command); },
+        stormOptions.recordFile.empty() ? InputRecorder::Start{} : InputRecorder::prepare(stormOptions));
+    if (!freshFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(freshFolder, ignored);
+    }
+    std::string screens;
+    for (const auto& [name, count] : monkey.counts()) {
+        if (name.rfind("screen ", 0) == 0) screens += " " + name.substr(7) + ":" + std::to_string(count);
+    }
+    std::printf("lastwall: storm of %llu events (seed %llu): %llu frames, %llu restarts; events by screen%s\n",
+                static_cast<unsigned long long>(monkey.eventsSent()), static_cast<unsigned long long>(seed),
+                static_cast<unsigned long long>(host.m_driver.frame()),
+                static_cast<unsigned long long>(host.m_restarts), screens.c_str());
+    return exitCode;
 }
 
 bool HeadlessHost::takeStartLines(std::vector<ScriptCommand>& commands, HostOptions& options, std::string& error) {
@@ -104,7 +148,7 @@ bool HeadlessHost::takeStartLines(std::vector<ScriptCommand>& commands, HostOpti
     return true;
 }
 
-int HeadlessHost::play(const std::vector<ScriptCommand>& commands, const InputRecorder::Start& recording) {
+int HeadlessHost::play(const CommandSource& next, const InputRecorder::Start& recording) {
     if (!m_options.timeZone.empty()) eng::Clock::setTimeZone(m_options.timeZone);
     if (m_options.startTime) eng::Clock::setFixedTime(*m_options.startTime);
     if (m_options.seed) srand48(*m_options.seed);
@@ -129,8 +173,18 @@ int HeadlessHost::play(const std::vector<ScriptCommand>& commands, const InputRe
         std::fprintf(stderr, "lastwall: %s\n", error.c_str());
         return kExitBadInput;
     }
-    for (const ScriptCommand& command : commands) {
-        if (gameEnded() || command.kind == ScriptCommand::Kind::Quit) break;
+    for (ScriptCommand command; next(currentScreen(), command);) {
+        if (gameEnded()) {
+            if (m_monkey == nullptr) break;
+            // A player starts the game again after it quit.
+            session.stop();
+            ++m_restarts;
+            if (!session.start(m_options, bridge, 800, 480, error)) {
+                std::fprintf(stderr, "lastwall: %s\n", error.c_str());
+                return kExitFailed;
+            }
+        }
+        if (command.kind == ScriptCommand::Kind::Quit) break;
         if (!execute(command)) break;
     }
     // What the game wrote is committed before the report reads the store.
@@ -254,6 +308,11 @@ RunReport HeadlessHost::report() const {
     report.settingsKept = store.keepsWrites();
     report.settingsProblem = store.problem();
     report.lostWrites = store.lostWrites();
+    if (m_monkey != nullptr) {
+        report.storm = m_monkey->counts();
+        report.storm["events"] = m_monkey->eventsSent();
+        report.storm["restarts"] = m_restarts;
+    }
     if (const std::optional<BattleState> battle = GameView::battle()) {
         report.battle = RunReport::Battle{battle->level,        battle->gameOver,   battle->killNum,
                                           battle->totalEnemies, battle->spawnCount, battle->wallHp,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "host/headless/ScriptCommand.h"
 
 struct HostOptions;
+class Monkey;
 
 // `lastwall --headless`: the game on the driver's virtual clock, played by
 // a script (or left running for some seconds), ending with a report.
@@ -22,13 +24,18 @@ public:
     static int run(const HostOptions& options);
 
 private:
+    // The next command of the run (given the screen in front), or false at
+    // the end: a script's lines, or a storm's events.
+    using CommandSource = std::function<bool(int screen, ScriptCommand& command)>;
+
     explicit HeadlessHost(const HostOptions& options) : m_options(options) {}
 
     // The script's first lines (seed, time, zone, start-level, unlock-all) go into the options; a
     // setting given on the command line as well is refused.
     static bool takeStartLines(std::vector<ScriptCommand>& commands, HostOptions& options, std::string& error);
 
-    int play(const std::vector<ScriptCommand>& commands, const InputRecorder::Start& recording);
+    static int storm(const HostOptions& options);
+    int play(const CommandSource& next, const InputRecorder::Start& recording);
     // Answers false when the run must stop with `m_exitCode`.
     bool execute(const ScriptCommand& command);
     // Runs frames one at a time so that the wall clock follows them.
@@ -47,4 +54,7 @@ private:
     std::vector<std::array<int, 3>> m_usageReports;
     std::vector<std::string> m_toasts;
     int m_exitCode = kExitOk;
+    // The storm being played, which starts the game again when it quits.
+    const Monkey* m_monkey = nullptr;
+    std::uint64_t m_restarts = 0;
 };

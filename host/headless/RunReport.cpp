@@ -18,6 +18,7 @@ std::string RunReport::toJson() const {
     json["quit"] = quit;
     json["store"] = {{"kept", settingsKept}, {"lostWrites", lostWrites}};
     if (!settingsProblem.empty()) json["store"]["problem"] = settingsProblem;
+    if (!storm.empty()) json["storm"] = storm;
     if (battle) {
         json["battle"] = {{"level", battle->level},
                           {"gameOver", battle->gameOver},

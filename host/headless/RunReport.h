@@ -42,6 +42,9 @@ struct RunReport {
     bool settingsKept = true;
     std::string settingsProblem;
     std::size_t lostWrites = 0;
+    // A random storm's account: its events by kind and by the screen they
+    // started on, how many it sent, how often the game was started again.
+    std::map<std::string, std::uint64_t> storm;
 
     std::string toJson() const;
 };
