@@ -16,16 +16,12 @@
 #include "host/GameSession.h"
 #include "host/HostOptions.h"
 #include "host/desktop/DesktopInput.h"
+#include "host/desktop/FullscreenToggle.h"
 #include "host/desktop/ToastOverlay.h"
 #include "host/headless/HeadlessDriver.h"
 #include "host/headless/InputRecorder.h"
 
 namespace {
-
-void toggleFullscreen(SDL_Window* window) {
-    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
 
 eng::Size windowSize(SDL_Window* window) {
     int w = 0;
@@ -43,14 +39,14 @@ bool showsAWindow(const char* videoDriver) {
 }
 
 // Feeds one window event to the game; false once the window closed.
-bool deliver(const DesktopInput::Result& input, SDL_Window* window) {
+bool deliver(const DesktopInput::Result& input, SDL_Window* window, FullscreenToggle& fullscreen) {
     eng::Director& director = eng::Director::instance();
     switch (input.action) {
         case DesktopInput::Action::Touch: director.queueInput(input.touch); break;
         case DesktopInput::Action::BackKey: NativeEntry::onBackKey(); break;
         case DesktopInput::Action::Background: NativeEntry::onPause(); break;
         case DesktopInput::Action::Foreground: NativeEntry::onResume(); break;
-        case DesktopInput::Action::ToggleFullscreen: toggleFullscreen(window); break;
+        case DesktopInput::Action::ToggleFullscreen: fullscreen.toggle(window); break;
         case DesktopInput::Action::Resized:
             director.setFrameSize({static_cast<float>(input.width), static_cast<float>(input.height)});
             break;
@@ -131,6 +127,7 @@ int DesktopHost::run(const HostOptions& given) {
     }
 
     DesktopInput input(director.designSize());
+    FullscreenToggle fullscreen;
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool open = true;
@@ -140,7 +137,7 @@ int DesktopHost::run(const HostOptions& given) {
                 NativeEntry::onSurfaceCreated(kWidth, kHeight);
                 continue;
             }
-            open = open && deliver(input.translate(event, windowSize(renderer->window())), renderer->window());
+            open = open && deliver(input.translate(event, windowSize(renderer->window())), renderer->window(), fullscreen);
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
