@@ -25,6 +25,8 @@ const std::map<std::string, ValueOption>& valueOptions() {
         {"--record", {[](HostOptions& o, const std::string& v) { o.recordFile = v; return !v.empty(); }, "a file", false}},
         {"--script", {[](HostOptions& o, const std::string& v) { o.scriptFile = v; return !v.empty(); }, "a file", true}},
         {"--report", {[](HostOptions& o, const std::string& v) { o.reportFile = v; return !v.empty(); }, "a file", true}},
+        {"--commit-log",
+         {[](HostOptions& o, const std::string& v) { o.commitLog = v; return !v.empty(); }, "a file", true}},
         {"--screenshot-dir",
          {[](HostOptions& o, const std::string& v) { o.screenshotDir = v; return !v.empty(); }, "a folder", true}},
         {"--sandbox",
@@ -148,6 +150,7 @@ const char* HostOptions::usage() {
            "  --headless            no window: a virtual clock at 60 frames a second, as fast as it goes\n"
            "  --script FILE         input script, one command a line (else run --seconds S, default 10, at most 86400)\n"
            "  --report FILE         write a JSON report of the end state\n"
+           "  --commit-log FILE     write down every commit of the settings store (for scripts/killtest)\n"
            "  --screenshot-dir DIR  where the script's screenshots go (default: the current folder)\n"
            "  --seed N              seed of the game's random numbers (srand48)\n"
            "  --time EPOCH          the wall clock at start (0 to 253402300799); it then follows the virtual clock\n"

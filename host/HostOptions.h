@@ -21,6 +21,9 @@ struct HostOptions {
     std::optional<std::int64_t> startTime;
     std::string timeZone;
     std::optional<double> seconds;
+    // Where each commit of the settings store is written down (for the
+    // kill harness).
+    std::string commitLog;
     // A random storm of this many input events instead of a script.
     std::optional<std::uint64_t> monkey;
     // A sprite sandbox instead of the game (Sandbox::names()).

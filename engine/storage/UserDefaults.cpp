@@ -244,8 +244,12 @@ void UserDefaults::close() {
 
 void UserDefaults::commit() {
     if (sqlite3_get_autocommit(m_db)) return;
+    // A commit of nothing changes nothing worth telling.
+    const bool told = m_commitObserver && m_uncommitted > 0;
+    if (told) m_commitObserver(CommitPhase::Committing);
     if (exec("COMMIT")) {
         m_uncommitted = 0;
+        if (told) m_commitObserver(CommitPhase::Committed);
     } else if (sqlite3_get_autocommit(m_db)) {
         // SQLite rolled the transaction back.
         m_lostWrites += m_uncommitted;

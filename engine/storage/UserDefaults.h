@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -73,6 +74,12 @@ public:
     // Every key with its value as text ("true"/"false" for bools); for reports.
     std::map<std::string, std::string> allValues() const;
 
+    // Told just before each commit (the store then reads as it will be
+    // committed) and once it has succeeded; for the kill harness, which
+    // checks that what was committed survives a kill.
+    enum class CommitPhase { Committing, Committed };
+    void setCommitObserver(std::function<void(CommitPhase)> observer) { m_commitObserver = std::move(observer); }
+
     // Number of set calls since the store was opened.
     std::size_t writeCount() const { return m_writes; }
 
@@ -114,6 +121,7 @@ private:
     std::size_t m_uncommitted = 0;
     std::size_t m_lostWrites = 0;
     std::string m_problem;
+    std::function<void(CommitPhase)> m_commitObserver;
 };
 
 }  // namespace eng

@@ -1,5 +1,10 @@
 #include "host/headless/HeadlessHost.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -154,6 +159,7 @@ int HeadlessHost::play(const CommandSource& next, const InputRecorder::Start& re
     if (m_options.seed) srand48(*m_options.seed);
     eng::AudioEngine::instance().setBackend(nullptr);
 
+    if (!m_options.commitLog.empty() && !openCommitLog()) return kExitFailed;
     GameSession session;
     GameSession::Bridge bridge;
     bridge.doLog = [this](int a, int b, int c) { m_usageReports.push_back({a, b, c}); };
@@ -192,6 +198,10 @@ int HeadlessHost::play(const CommandSource& next, const InputRecorder::Start& re
     eng::UserDefaults::instance().flush();
     if (!m_options.reportFile.empty() && !writeReport() && m_exitCode == kExitOk) m_exitCode = kExitFailed;
     session.stop();
+    if (m_commitLog >= 0) {
+        eng::UserDefaults::instance().setCommitObserver(nullptr);
+        ::close(m_commitLog);
+    }
     if (const std::size_t lost = eng::UserDefaults::instance().lostWrites(); lost > 0) {
         const std::string& why = eng::UserDefaults::instance().problem();
         std::fprintf(stderr, "lastwall: %zu settings write(s) were not kept%s%s\n", lost, why.empty() ? "" : ": ",
@@ -291,6 +301,31 @@ bool HeadlessHost::execute(const ScriptCommand& command) {
         case Kind::Quit: return false;
     }
     return true;
+}
+
+bool HeadlessHost::openCommitLog() {
+    m_commitLog = ::open(m_options.commitLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    if (m_commitLog < 0) {
+        std::fprintf(stderr, "lastwall: cannot write the commit log '%s'\n", m_options.commitLog.c_str());
+        return false;
+    }
+    eng::UserDefaults::instance().setCommitObserver([this](eng::UserDefaults::CommitPhase phase) { logCommit(phase); });
+    return true;
+}
+
+void HeadlessHost::logCommit(eng::UserDefaults::CommitPhase phase) {
+    std::string line;
+    if (phase == eng::UserDefaults::CommitPhase::Committing) {
+        ++m_commits;
+        line = "begin " + std::to_string(m_commits) + " " +
+               nlohmann::json(eng::UserDefaults::instance().allValues()).dump() + "\n";
+    } else {
+        line = "done " + std::to_string(m_commits) + "\n";
+    }
+    // One write for the line: a kill leaves whole lines or a cut last one.
+    if (::write(m_commitLog, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+        std::fprintf(stderr, "lastwall: cannot write the commit log '%s'\n", m_options.commitLog.c_str());
+    }
 }
 
 RunReport HeadlessHost::report() const {

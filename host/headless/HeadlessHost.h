@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/UserDefaults.h"
 #include "host/headless/HeadlessDriver.h"
 #include "host/headless/InputRecorder.h"
 #include "host/headless/RunReport.h"
@@ -46,6 +47,11 @@ private:
     bool stepUntilScreen(int screen, std::uint64_t maxFrames);
     bool gameEnded() const;
     void followClock();
+    // Each commit of the store as two lines: "begin N {every key's value}"
+    // before it and "done N" once it succeeded. Written straight to the
+    // file, so what was written survives a kill of the process.
+    bool openCommitLog();
+    void logCommit(eng::UserDefaults::CommitPhase phase);
     RunReport report() const;
     bool writeReport() const;
 
@@ -57,4 +63,6 @@ private:
     // The storm being played, which starts the game again when it quits.
     const Monkey* m_monkey = nullptr;
     std::uint64_t m_restarts = 0;
+    int m_commitLog = -1;
+    std::uint64_t m_commits = 0;
 };
