@@ -40,6 +40,8 @@ public:
 
     ~GameWorld() override;
 
+    // The base's own init stays reachable beside the level's.
+    using BaseGameWorld::init;
     bool init(GameLevel::Type level, LevelTask* task);
     bool onGuideStep(GuideLayer* guide, int tag, int step, eng::Rect& touchArea, eng::Node* content) override;
 
