@@ -84,6 +84,26 @@ constexpr const char* kGameWorldSheets[] = {
 // The last level of maps 0..8: going on leads to the map selection.
 bool isLastOfMap(int level) { return level % GameLevel::kPerMap == GameLevel::kPerMap - 1 && level < GameLevel::kCount - 1; }
 
+// The pictures of the endless battle, loaded while the loading bar runs,
+// and the sheets that come with the last of them.
+constexpr const char* kEndlessGamePictures[] = {
+    Res::text::s_abuse_01,          Res::text::s_abuse_02,      Res::text::s_abuse_03,
+    Res::text::s_abuse_04,          Res::text::s_abuse_05,      Res::text::s_abuse_06,
+    Res::text::s_abuse_07,          Res::text::s_critical,      Res::text::s_golden100,
+    Res::text::s_num_combo,         Res::game::s_transition_fail, Res::game::s_nuclear_wave,
+    Res::game::s_attack_area,       Res::frames::s_bomb_01_png, Res::frames::s_bomb_02_png,
+    Res::frames::s_boss_01_png,     Res::frames::s_boss_02_png, Res::frames::s_boss_03_png,
+    Res::frames::s_boss_04_png,     Res::frames::s_golden_png,  Res::frames::s_guard_golden_big_png,
+    Res::frames::s_guard_golden_png, Res::frames::s_guns_png,   Res::frames::s_hero_png,
+    Res::frames::s_smoke_png,       Res::frames::s_wall_png,
+};
+constexpr const char* kEndlessGameSheets[] = {
+    Res::frames::s_bomb_01_plist, Res::frames::s_bomb_02_plist, Res::frames::s_boss_01_plist,
+    Res::frames::s_boss_02_plist, Res::frames::s_boss_03_plist, Res::frames::s_boss_04_plist,
+    Res::frames::s_golden_plist,  Res::frames::s_guns_plist,    Res::frames::s_hero_plist,
+    Res::frames::s_smoke_plist,   Res::frames::s_wall_plist,
+};
+
 }  // namespace
 
 GameScene::StartPlan GameScene::s_startPlan;
@@ -189,13 +209,20 @@ void GameScene::showLoadingLayer() {
         loading->setProgress(0);
         loading->animToProgress(0);
     } else if (top.screen == kScreenWeapons && top.param == kPageLevelBattle) {
-        GameManager::sharedInstance()->stopMusic(false);
-        loadProgress = kBattleLoadStart;
-        loading->setProgress(0);
-        loading->animToProgress(static_cast<int>(kBattleLoadStart));
+        beginBattleLoading(loading);
         loadGameWorldRes();
+    } else if (top.screen == kScreenWeapons && top.param == kPageEndlessBattle) {
+        beginBattleLoading(loading);
+        loadEndlessGameRes();
     }
     showScreen(kScreenLoading, loading);
+}
+
+void GameScene::beginBattleLoading(LoadingLayer* loading) {
+    GameManager::sharedInstance()->stopMusic(false);
+    loadProgress = kBattleLoadStart;
+    loading->setProgress(0);
+    loading->animToProgress(static_cast<int>(kBattleLoadStart));
 }
 
 void GameScene::loadGameWorldRes() {
@@ -218,6 +245,21 @@ void GameScene::loadGameWorldFiles(int level) {
     const LevelTask* task = LevelTask::getByGameLevel(level, 0);
     Route::initRoutes(task);
     Waves::initWaves(task);
+}
+
+void GameScene::loadEndlessGameRes() {
+    loadStep = kBattleLoadPictures / static_cast<float>(std::size(kEndlessGamePictures));
+    for (const char* picture : kEndlessGamePictures) {
+        eng::TextureCache::instance().addImageAsync(picture, [this](eng::Texture2D*) { onEndlessGameProgress(); });
+    }
+}
+
+void GameScene::onEndlessGameProgress() {
+    loadProgress += loadStep;
+    animLoadingTo(loadProgress);
+    if (loadProgress < kEndlessSheetsAt) return;
+    for (const char* sheet : kEndlessGameSheets) Utils::loadPlistFrames(sheet);
+    animLoadingTo(kProgressDone);
 }
 
 void GameScene::animLoadingTo(float percent) {

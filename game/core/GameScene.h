@@ -75,6 +75,10 @@ public:
     static constexpr float kBattleLoadStart = 10.0f;
     static constexpr float kBattleLoadPictures = 80.0f;
     static constexpr float kBattleFilesAt = 90.0f;
+    // The endless battle's 26 steps of 80/26 add up in single precision to
+    // a little less than 90, so its sheets come once 89.9 is passed: with
+    // the last picture, not before.
+    static constexpr float kEndlessSheetsAt = 89.9f;
 
     // Where the start-up leads once its loading screen is tapped: the main
     // menu, or straight into a battle the way the menus would start it (for
@@ -104,6 +108,8 @@ public:
     void showLoadingLayer();
     void loadGameWorldRes();
     void onGameWorldProgress();
+    void loadEndlessGameRes();
+    void onEndlessGameProgress();
     // What the last picture of a level battle's loading brings: the sprite
     // sheets and the battlefield's corners, routes and waves.
     static void loadGameWorldFiles(int level);
@@ -165,5 +171,7 @@ private:
     void backToLevels();
     // The weapons screen goes; the battle it was opened over comes back.
     void returnToGameWorld();
+    // Stops the menu music and starts the bar at 10 percent.
+    void beginBattleLoading(LoadingLayer* loading);
     static void preloadEffects(std::span<const char* const> files);
 };

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/GameLevel.h"
+#include "core/GameScene.h"
+#include "core/Res.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/platform/Director.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "game/ui/CampaignFixture.h"
+#include "ui/screens/LoadingLayer.h"
+#include "ui/screens/MainLayer.h"
+#include "ui/screens/WeaponsLayer.h"
+
+namespace {
+
+// The endless rows of the screen flow, from a main menu that is up with
+// the endless mode open.
+class GameSceneEndlessTest : public CampaignFixture {
+protected:
+    void SetUp() override {
+        CampaignFixture::SetUp();
+        eng::SpriteFrameCache::instance().removeAllSpriteFrames();
+        eng::Director::instance().runWithScene(GameScene::scene());
+        game = GameScene::running();
+        ASSERT_NE(game, nullptr);
+        game->getMainLayer();
+        game->currentScreen = GameScene::kScreenMain;
+        GameLevel::get(GameScene::kEndlessUnlockLevel)->locked = false;
+    }
+    // The texture cache outlives the scene: no completion may be left to
+    // reach a scene that is gone.
+    void TearDown() override {
+        finishLoading();
+        CampaignFixture::TearDown();
+    }
+
+    void beginEndless() {
+        game->mainLayer->sendEvent(MainLayer::kEventEndless);
+        game->weaponsLayer->sendEvent(WeaponsLayer::kEventBeginBattle);
+    }
+    // Every picture decoded and its completion delivered.
+    void finishLoading() {
+        eng::TextureCache::instance().waitForAsyncLoads();
+        runSeconds(1.0);
+    }
+    static bool hasFrame(const char* name) { return eng::SpriteFrameCache::instance().spriteFrameByName(name) != nullptr; }
+    int callsOf(const std::string& call) const {
+        const auto& calls = audio->calls();
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
+
+    GameScene* game = nullptr;
+};
+
+TEST_F(GameSceneEndlessTest, LoadingStopsTheMusicAndStartsTheBarAtTen) {
+    beginEndless();
+    EXPECT_EQ(game->currentScreen, GameScene::kScreenLoading);
+    EXPECT_EQ(callsOf("stopMusic(false)"), 1);
+    EXPECT_FLOAT_EQ(game->loadProgress, 10.0f);
+    EXPECT_FLOAT_EQ(game->loadStep, 80.0f / 26.0f);
+    EXPECT_FALSE(hasFrame(Res::png_boss_01::s_boss_01_body));
+}
+
+// 26 single-precision steps of 80/26 stop just short of 90; the sheets
+// still come, with the last picture, and the bar goes on to 100.
+TEST_F(GameSceneEndlessTest, TheLastOfTheTwentySixPicturesBringsTheSheets) {
+    beginEndless();
+    finishLoading();
+    EXPECT_LT(game->loadProgress, 90.0f);
+    EXPECT_GT(game->loadProgress, 89.9f);
+    for (const char* frame : {Res::png_boss_01::s_boss_01_body, Res::png_boss_02::s_boss_02_main_00,
+                              Res::png_boss_03::s_boss_03_gun, Res::png_boss_04::s_boss_04_missile_00,
+                              Res::png_smoke::s_smoke_bullet_00, Res::png_bomb_01::s_bomb_01_fall_00}) {
+        EXPECT_TRUE(hasFrame(frame)) << frame;
+    }
+    for (const char* picture : {Res::text::s_abuse_07, Res::frames::s_boss_04_png, Res::game::s_attack_area}) {
+        EXPECT_NE(eng::TextureCache::instance().textureForName(picture), nullptr) << picture;
+    }
+    runSeconds(100 * LoadingLayer::kSecondsPerPercent);
+    EXPECT_TRUE(game->loadingLayer->tapLabel->isVisible()) << "the bar reached 100";
+}
+
+}  // namespace
