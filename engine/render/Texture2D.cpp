@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -28,6 +29,9 @@ ObserverList& observerList() {
     return list;
 }
 
+// Textures may be made on loader threads.
+std::atomic<std::size_t> s_liveTextures{0};
+
 }  // namespace
 
 Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string& name) {
@@ -42,7 +46,12 @@ Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string&
     return texture;
 }
 
+Texture2D::Texture2D() { ++s_liveTextures; }
+
+std::size_t Texture2D::liveCount() { return s_liveTextures.load(); }
+
 Texture2D::~Texture2D() {
+    --s_liveTextures;
     {
         ObserverList& list = observerList();
         std::lock_guard lock(list.mutex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/base/Object.h"
@@ -17,6 +18,9 @@ public:
     // Takes ownership of the surface, converting it to RGBA32 when needed.
     static Texture2D* createWithSurface(SDL_Surface* surface, const std::string& name);
     ~Texture2D() override;
+
+    // Textures alive in the process, for leak checks and soak runs.
+    static std::size_t liveCount();
 
     const std::string& name() const { return m_name; }
     int pixelsWide() const { return m_width; }
@@ -42,7 +46,7 @@ public:
     static void removeObserver(Observer* observer);
 
 private:
-    Texture2D() = default;
+    Texture2D();
 
     std::string m_name;
     SDL_Surface* m_surface = nullptr;

@@ -16,6 +16,8 @@ uint32_t nextArrival() {
 }
 
 Scheduler& scheduler() { return Director::instance().scheduler(); }
+// Nodes are made and destroyed on the main thread only.
+std::size_t s_liveNodes = 0;
 ActionManager& actions() { return Director::instance().actionManager(); }
 }  // namespace
 
@@ -26,7 +28,12 @@ Node* Node::create() {
     return node;
 }
 
+Node::Node() { ++s_liveNodes; }
+
+std::size_t Node::liveCount() { return s_liveNodes; }
+
 Node::~Node() {
+    --s_liveNodes;
     for (Node* child : m_children) {
         child->m_parent = nullptr;
         child->release();

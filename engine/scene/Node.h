@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
 
     static Node* create();
     ~Node() override;
+
+    // Nodes alive in the process, for leak checks and soak runs.
+    static std::size_t liveCount();
 
     // Hierarchy.
     void addChild(Node* child);
@@ -136,7 +140,7 @@ public:
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
 
 protected:
-    Node() = default;
+    Node();
     virtual bool init() { return true; }
 
     void scheduleSelector(Scheduler::Selector selector, float interval, unsigned repeat, float delay);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/actions/CallFuncN.h"
@@ -9,6 +10,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 #include "RunningSceneTest.h"
 
@@ -143,3 +145,20 @@ TEST_F(ObjectSceneTest, SenderRemovingItselfStaysValidUntilItsHandlerReturns) {
 }
 
 }  // namespace
+
+TEST(LiveCountTest, NodesAndTexturesAreCountedFromMakingToDestruction) {
+    AutoreleasePool::instance().drain();
+    const std::size_t nodes = Node::liveCount();
+    const std::size_t textures = Texture2D::liveCount();
+    {
+        Ref<Node> parent(Node::create());
+        parent->addChild(Node::create());
+        Texture2D::createWithSurface(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32), "probe");
+        EXPECT_EQ(Node::liveCount(), nodes + 2);
+        EXPECT_EQ(Texture2D::liveCount(), textures + 1);
+        AutoreleasePool::instance().drain();
+        EXPECT_EQ(Node::liveCount(), nodes + 2) << "held by the parent";
+        EXPECT_EQ(Texture2D::liveCount(), textures);
+    }
+    EXPECT_EQ(Node::liveCount(), nodes);
+}
