@@ -77,6 +77,14 @@ bool GameSession::applyStartOptions(const HostOptions& options, std::string& err
             map.saveLocked();
         }
     }
+    if (options.startEndless) {
+        if (GameLevel::get(GameScene::kEndlessUnlockLevel)->locked) {
+            error = "the endless battle is locked in this store (win the first three levels, or give --unlock-all)";
+            return false;
+        }
+        GameScene::s_startPlan = {GameScene::StartPlan::kEndless, 0};
+        return true;
+    }
     if (!options.startLevel) return true;
     const int level = *options.startLevel;
     if (GameLevel::get(level)->locked) {

@@ -121,12 +121,14 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, HostOptions& 
             error = "--seconds is for runs without --script; a script says how long it runs";
         } else if (options.monkey && (!options.scriptFile.empty() || options.seconds || !options.sandbox.empty())) {
             error = "--monkey plays its own random events; give no --script, --seconds or --sandbox with it";
-        } else if (options.startEndless) {
-            error = "--start-endless: the endless battle is not in this build yet";
         } else if (options.startLevel && !options.sandbox.empty()) {
             error = "--start-level starts the game; a sandbox has no levels";
         } else if (!options.recordFile.empty() && !options.sandbox.empty()) {
             error = "--record records the game; a sandbox is not played";
+        } else if (options.startEndless && options.startLevel) {
+            error = "--start-level and --start-endless each start a battle; give one";
+        } else if (options.startEndless && !options.sandbox.empty()) {
+            error = "--start-endless starts the game; a sandbox has no battles";
         }
     }
     return error.empty();

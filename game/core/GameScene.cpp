@@ -8,6 +8,7 @@
 #include "battle/content/Route.h"
 #include "battle/content/Waves.h"
 #include "battle/content/Weapon.h"
+#include "battle/world/EndlessGame.h"
 #include "battle/world/GameWorld.h"
 #include "core/CallJava.h"
 #include "core/GameLevel.h"
@@ -332,11 +333,15 @@ void GameScene::onLoadingLayerEvent(const IEventListener::Event& event) {
         const StartPlan plan = std::exchange(s_startPlan, StartPlan());
         if (plan.kind == StartPlan::kLevel) {
             startLevel(plan.level);
+        } else if (plan.kind == StartPlan::kEndless) {
+            startEndless();
         } else {
             showScreen(kScreenMain, getMainLayer());
         }
     } else if (top.screen == kScreenWeapons && top.param == kPageLevelBattle) {
         showGameWorld();
+    } else if (top.screen == kScreenWeapons && top.param == kPageEndlessBattle) {
+        showEndlessGame();
     }
 }
 
@@ -362,15 +367,69 @@ void GameScene::showGameWorld() {
 
 void GameScene::removeGameWorld() {
     if (gameWorld == nullptr) return;
-    BattleState last;
-    gameWorld->describe(last);
-    endedBattle = last;
-    gameWorld->hide();
-    removeChild(gameWorld, true);
+    removeBattle(gameWorld);
     gameWorld = nullptr;
 }
 
-BaseGameWorld* GameScene::battle() const { return gameWorld; }
+void GameScene::removeBattle(BaseGameWorld* battle) {
+    BattleState last;
+    battle->describe(last);
+    endedBattle = last;
+    battle->hide();
+    removeChild(battle, true);
+}
+
+BaseGameWorld* GameScene::battle() const {
+    if (gameWorld != nullptr) return gameWorld;
+    return endlessGame;
+}
+
+void GameScene::startEndless() {
+    getWeaponsLayer()->entryMode = kWeaponsBeforeBattle;
+    pages.push_back({kScreenMain, 0});
+    pages.push_back({kScreenWeapons, kPageEndlessBattle});
+    showLoadingLayer();
+}
+
+void GameScene::showEndlessGame() {
+    EndlessGame* world = adopt(EndlessGame::create(), &GameScene::onEndlessGameEvent);
+    if (world == nullptr) return;
+    endedBattle.reset();
+    endlessGame = world;
+    showScreen(kScreenEndlessBattle, world);
+}
+
+void GameScene::removeEndlessGame() {
+    if (endlessGame == nullptr) return;
+    removeBattle(endlessGame);
+    endlessGame = nullptr;
+}
+
+void GameScene::returnToEndlessGame() {
+    weaponsLayer->hide();
+    if (endlessGame != nullptr) showScreen(kScreenEndlessBattle, endlessGame);
+}
+
+void GameScene::onEndlessGameEvent(const IEventListener::Event& event) {
+    switch (event.id) {
+        case EndlessGame::kEventRetry:
+            removeEndlessGame();
+            showWeapons(kWeaponsBeforeBattle);
+            break;
+        case EndlessGame::kEventBack:
+            removeEndlessGame();
+            showScreen(kScreenMain, getMainLayer());
+            if (!pages.empty()) pages.pop_back();
+            break;
+        case EndlessGame::kEventChangeWeapons:
+            endlessGame->hide();
+            showWeapons(kWeaponsDuringBattle);
+            pages.push_back({kScreenEndlessBattle, 0});
+            break;
+        default:
+            break;
+    }
+}
 
 void GameScene::returnToGameWorld() {
     weaponsLayer->hide();
@@ -502,6 +561,7 @@ void GameScene::onWeaponsLayerEvent(const IEventListener::Event& event) {
                 showScreen(kScreenLevels, getGameLevelLayer());
                 break;
             case kScreenLevelBattle: returnToGameWorld(); break;
+            case kScreenEndlessBattle: returnToEndlessGame(); break;
             default:
                 break;
         }
@@ -519,6 +579,10 @@ void GameScene::onWeaponsLayerEvent(const IEventListener::Event& event) {
                 break;
             case kScreenLevelBattle:
                 returnToGameWorld();
+                pages.pop_back();
+                break;
+            case kScreenEndlessBattle:
+                returnToEndlessGame();
                 pages.pop_back();
                 break;
             default:

@@ -13,6 +13,7 @@ class ComicsLayer;
 class GameLevelLayer;
 class GameMapsLayer;
 class BaseGameWorld;
+class EndlessGame;
 class GameWorld;
 class HelpLayer;
 class LoadingLayer;
@@ -84,7 +85,7 @@ public:
     // menu, or straight into a battle the way the menus would start it (for
     // tests, bots and bug reports).
     struct StartPlan {
-        enum Kind { kMainMenu, kLevel };
+        enum Kind { kMainMenu, kLevel, kEndless };
         Kind kind = kMainMenu;
         int level = 0;
     };
@@ -131,6 +132,7 @@ public:
     void onWeaponsLayerEvent(const IEventListener::Event& event);
     void onHelpLayerEvent(const IEventListener::Event& event);
     void onGameWorldEvent(const IEventListener::Event& event);
+    void onEndlessGameEvent(const IEventListener::Event& event);
     void onExitLayerEvent(const IEventListener::Event& event);
 
     void keyBackClicked() override;
@@ -148,6 +150,7 @@ public:
     WeaponsLayer* weaponsLayer = nullptr;
     HelpLayer* helpLayer = nullptr;
     GameWorld* gameWorld = nullptr;
+    EndlessGame* endlessGame = nullptr;
     // How the last battle stood when it was removed; kept until the next
     // battle is shown.
     std::optional<BattleState> endedBattle;
@@ -168,6 +171,14 @@ private:
     void startLevel(int level);
     void showGameWorld();
     void removeGameWorld();
+    // What the menus do to start the endless battle: the main menu's page,
+    // the pending battle page, then its loading.
+    void startEndless();
+    void showEndlessGame();
+    void removeEndlessGame();
+    // Keeps how the battle ended, then takes it away.
+    void removeBattle(BaseGameWorld* battle);
+    void returnToEndlessGame();
     void backToLevels();
     // The weapons screen goes; the battle it was opened over comes back.
     void returnToGameWorld();

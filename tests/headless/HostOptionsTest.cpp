@@ -112,9 +112,13 @@ TEST(StartOptionsTest, AStartLevelIsALevelIndex) {
     }
 }
 
-TEST(StartOptionsTest, TheEndlessStartSaysItIsNotBuiltYet) {
+TEST(StartOptionsTest, TheEndlessStartIsOneBattleStartOfTwo) {
     HostOptions options;
     std::string error;
-    EXPECT_FALSE(HostOptions::parse({"--start-endless"}, options, error));
-    EXPECT_NE(error.find("not in this build yet"), std::string::npos) << error;
+    ASSERT_TRUE(HostOptions::parse({"--headless", "--start-endless", "--unlock-all"}, options, error)) << error;
+    EXPECT_TRUE(options.startEndless);
+    EXPECT_FALSE(HostOptions::parse({"--start-endless", "--start-level", "3"}, options, error));
+    EXPECT_NE(error.find("give one"), std::string::npos) << error;
+    EXPECT_FALSE(HostOptions::parse({"--headless", "--sandbox", "boss", "--start-endless"}, options, error));
+    EXPECT_NE(error.find("a sandbox has no battles"), std::string::npos) << error;
 }

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/world/BaseGameWorld.h"
+#include "engine/base/Ref.h"
+
+class Boss01Bullet;
+class Boss01Sprite;
+class Boss02Bullet;
+class Boss02Sprite;
+class BossSprite;
+
+// The battle of the endless mode: no zombies and no waves, only bosses, one
+// at a time, in a fixed cycle of four, each brought in as soon as the one
+// before it has gone, until the wall falls. It answers the bosses' attacks
+// (gunship bullets on the wall, missiles on three flight patterns, beams
+// with their smoke), resolves the gunner's bullets against the boss and
+// the missiles, applies the bombs to the boss and pays gold for every boss
+// destroyed. It is only ever lost.
+class EndlessGame : public BaseGameWorld {
+public:
+    static constexpr char s_name[] = "EndlessGame";
+
+    // The boss on the field; the same numbers say which one comes next.
+    enum BossKind { kNoBoss = 0, kBoss1Type0 = 1, kBoss2Type0 = 2, kBoss1Type1 = 3, kBoss2Type1 = 4 };
+
+    static constexpr float kCriticalFactor = 1.2f;
+
+    static EndlessGame* create();
+
+    bool init() override;
+    void update(float dt) override;
+    void onTouchMoveBomb(const eng::Touch& touch) override;
+    // A nuclear bomb needs no aim.
+    void onTouchMoveNuclear(const eng::Touch& touch) override;
+    void bombHarm(BombSprite* bomb) override;
+    void describe(BattleState& state) override;
+
+    void createBoss();
+    void checkGameStatus();
+    void checkRemove();
+    void checkLogic();
+    void updateSprites(float dt);
+
+    void onBoss01Event(const Event& event);
+    void onBoss02Event(const Event& event);
+    void onBoss01MoveOutEnd();
+    void onBoss02MoveOutEnd();
+    void onBoss02BulletReachDst(Boss02Bullet* missile);
+
+    void addSpriteBoss01Bullet(const eng::Vec2& point);
+    void addSpriteBoss01LightSmoke(const eng::Vec2& point);
+    void boss2Attack1Route1();
+    void boss2Attack1Route2();
+    void boss2Attack1Route3();
+    void boss2Attack2Smoke();
+    void addSpriteBoss02Bullet(float rotation, const eng::Vec2& start, const eng::Vec2& target, float bendAngle,
+                               float bendRadius, float duration, float spin);
+    void addSpriteSmokeBullet(const eng::Vec2& point);
+
+    // The boss on the field, of either kind; null when there is none.
+    BossSprite* boss() const;
+
+    int bossKind = kNoBoss;
+    int nextBoss = kNoBoss;
+    Boss01Sprite* boss1 = nullptr;
+    Boss02Sprite* boss2 = nullptr;
+    std::vector<eng::Ref<Boss01Bullet>> boss1Bullets;
+    std::vector<eng::Ref<Boss02Bullet>> boss2Bullets;
+
+protected:
+    EndlessGame();
+
+private:
+    // Moves the new boss down from above the field to its stop height, then
+    // up to its station, then calls the arrival.
+    void bringIn(BossSprite* boss, float stopHeight, float station, void (EndlessGame::*arrival)());
+    static void openFire(BossSprite* boss);
+    const eng::Rect& bossArea() const;
+    int bossGolden() const;
+    void hitBossWithBullets();
+    void shootDownMissiles();
+    void strikeWallWithBoss1Bullet();
+    int hitDamage(const BulletSprite* bullet) const;
+    // The boss's blood ran out: its gold is paid and saved, and it counts.
+    void bossDestroyed();
+    void removeSmokes();
+    void launchMissile(const eng::Vec2& start, float targetX, float targetY, float rotation, float bendAngle,
+                       float bendRadius, float duration, float spin);
+};
