@@ -259,8 +259,12 @@ void GameScene::onEndlessGameProgress() {
     loadProgress += loadStep;
     animLoadingTo(loadProgress);
     if (loadProgress < kEndlessSheetsAt) return;
-    for (const char* sheet : kEndlessGameSheets) Utils::loadPlistFrames(sheet);
+    loadEndlessGameSheets();
     animLoadingTo(kProgressDone);
+}
+
+void GameScene::loadEndlessGameSheets() {
+    for (const char* sheet : kEndlessGameSheets) Utils::loadPlistFrames(sheet);
 }
 
 void GameScene::animLoadingTo(float percent) {

@@ -111,6 +111,9 @@ public:
     void onGameWorldProgress();
     void loadEndlessGameRes();
     void onEndlessGameProgress();
+    // What the last picture of the endless battle's loading brings: the
+    // sheets of the bosses, the smoke, the gunner, the bombs and the wall.
+    static void loadEndlessGameSheets();
     // What the last picture of a level battle's loading brings: the sprite
     // sheets and the battlefield's corners, routes and waves.
     static void loadGameWorldFiles(int level);

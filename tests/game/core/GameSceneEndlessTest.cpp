@@ -34,10 +34,8 @@ protected:
         game->currentScreen = GameScene::kScreenMain;
         GameLevel::get(GameScene::kEndlessUnlockLevel)->locked = false;
     }
-    // The texture cache outlives the scene: no completion may be left to
-    // reach a scene that is gone.
     void TearDown() override {
-        finishLoading();
+        GameLevel::get(GameScene::kEndlessUnlockLevel)->locked = true;
         CampaignFixture::TearDown();
     }
 

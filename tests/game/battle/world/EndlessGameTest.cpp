@@ -1,0 +1,468 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/content/Bomb.h"
+#include "battle/content/Boss01.h"
+#include "battle/content/Boss02.h"
+#include "battle/content/Bullet.h"
+#include "battle/content/Enemy.h"
+#include "battle/content/Weapon.h"
+#include "battle/sprites/BombButton.h"
+#include "battle/sprites/BombSprite.h"
+#include "battle/sprites/Boss01Bullet.h"
+#include "battle/sprites/Boss01Sprite.h"
+#include "battle/sprites/Boss02Bullet.h"
+#include "battle/sprites/Boss02Sprite.h"
+#include "battle/sprites/BulletSprite.h"
+#include "battle/sprites/WallSprite.h"
+#include "battle/world/ComboDisplay.h"
+#include "battle/world/DataObj.h"
+#include "battle/world/EndlessGame.h"
+#include "core/GameManager.h"
+#include "core/GameScene.h"
+#include "core/Res.h"
+#include "core/Utils.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/AtlasLabel.h"
+#include "engine/storage/UserDefaults.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Scene.h"
+#include "game/ui/UiFixture.h"
+#include "ui/dialogs/GameResultLayer.h"
+
+namespace {
+
+GameManager* manager() { return GameManager::sharedInstance(); }
+
+// An endless battle on its own in a running scene, with the built content's
+// tables and sheets. Records are copied before a test changes them.
+class EndlessGameTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        manager()->initGameData();
+        manager()->setGolden(1000);
+        Bullet::initAllBullets();
+        Enemy::initAllEnemys();
+        Weapon::initAllWeapons();
+        for (int type = 0; type < Bomb::kCount; ++type) Bomb::getBomb(type)->read();
+        GameScene::loadEndlessGameSheets();
+        world = EndlessGame::create();
+        ASSERT_NE(world, nullptr);
+        scene->addChild(world);
+        world->show();
+        runFrames(1);
+    }
+    void TearDown() override {
+        if (world != nullptr) scene->removeChild(world, true);
+        world = nullptr;
+        UiFixture::TearDown();
+    }
+
+    // The boss on the field goes at once and the next one of the cycle
+    // after `kind` comes in.
+    void replaceBossWithTheOneAfter(int kind) {
+        world->gameLayer->removeChild(world->boss(), true);
+        world->boss1 = nullptr;
+        world->boss2 = nullptr;
+        world->nextBoss = kind;
+        world->createBoss();
+    }
+    // Lets the boss arrive and start its first attack.
+    void letTheBossArrive() { runSeconds(12.0); }
+
+    // A copy of a bullet record with the given harm, critical chance and piercing.
+    Bullet* bulletRecord(int harm, int critical, bool through) {
+        m_bullet = *Bullet::getBullet(0);
+        m_bullet.harm = harm;
+        m_bullet.critical = critical;
+        m_bullet.through = through;
+        return &m_bullet;
+    }
+    BulletSprite* addBullet(Bullet* record, const eng::Vec2& at) {
+        BulletSprite* bullet = BulletSprite::create(record);
+        bullet->setPosition(at);
+        world->gameLayer->addChild(bullet);
+        world->bullets.emplace_back(bullet);
+        return bullet;
+    }
+    Boss02Bullet* addMissile(const eng::Vec2& at) {
+        Boss02Bullet* missile = Boss02Bullet::createWithBoss02(Boss02::get(0));
+        missile->setPosition(at);
+        world->gameLayer->addChild(missile);
+        world->boss2Bullets.emplace_back(missile);
+        return missile;
+    }
+    Boss01Bullet* addGunshipBullet(Boss01* record, const eng::Vec2& at) {
+        Boss01Bullet* bullet = Boss01Bullet::createWithBoss01(record);
+        bullet->setPosition(at);
+        world->gameLayer->addChild(bullet);
+        world->boss1Bullets.emplace_back(bullet);
+        return bullet;
+    }
+    int childrenWithTag(int tag) const {
+        int count = 0;
+        for (const eng::Node* child : world->gameLayer->children()) count += child->tag() == tag;
+        return count;
+    }
+
+    void down(const eng::Vec2& at) {
+        driver->touchDown(1, at);
+        runFrames(1);
+    }
+    void move(const eng::Vec2& at) {
+        driver->touchMove(1, at);
+        runFrames(1);
+    }
+    void up(const eng::Vec2& at) {
+        driver->touchUp(1, at);
+        runFrames(1);
+    }
+
+    EndlessGame* world = nullptr;
+
+private:
+    Bullet m_bullet;
+};
+
+}  // namespace
+
+TEST_F(EndlessGameTest, TheBattleStartsWithTheFirstBossOfTheCycleAboveTheField) {
+    EXPECT_STREQ(world->name, "EndlessGame");
+    EXPECT_EQ(world->bossKind, EndlessGame::kBoss2Type0);
+    EXPECT_EQ(world->nextBoss, EndlessGame::kBoss2Type0);
+    ASSERT_NE(world->boss2, nullptr);
+    EXPECT_EQ(world->boss1, nullptr);
+    EXPECT_EQ(world->boss2->boss, Boss02::get(0));
+    EXPECT_EQ(world->boss2->parent(), world->gameLayer);
+    EXPECT_EQ(world->boss2->zOrder(), 2);
+    // One frame on its way down from (400, 580) at 60 points a second.
+    EXPECT_FLOAT_EQ(world->boss2->position().x, 400.0f);
+    EXPECT_NEAR(world->boss2->position().y, 579.0f, 0.01f);
+}
+
+// ---------------------------------------------------------------- bullets against the boss and the missiles
+
+struct HitCase {
+    const char* what;
+    int harm;
+    int critical;
+    bool through;
+    int missiles;        // overlapping missiles under the bullet, away from the boss
+    bool atBoss;         // the bullet is on the boss
+    int bossDamage;      // blood the boss loses
+    int missilesDown;
+    bool bulletSpent;
+};
+
+class EndlessHitTest : public EndlessGameTest, public ::testing::WithParamInterface<HitCase> {};
+
+TEST_P(EndlessHitTest, BulletsAgainstTheBossAndTheMissiles) {
+    const HitCase& c = GetParam();
+    letTheBossArrive();
+    BossSprite* boss = world->boss();
+    const int hpBefore = boss->hpLeft;
+    const eng::Vec2 at = c.atBoss ? boss->position() : eng::Vec2{150.0f, 200.0f};
+    BulletSprite* bullet = addBullet(bulletRecord(c.harm, c.critical, c.through), at);
+    std::vector<Boss02Bullet*> missiles;
+    for (int i = 0; i < c.missiles; ++i) missiles.push_back(addMissile({at.x + 2.0f * static_cast<float>(i), at.y}));
+    world->checkLogic();
+    EXPECT_EQ(hpBefore - boss->hpLeft, c.bossDamage) << c.what;
+    int down = 0;
+    for (Boss02Bullet* missile : missiles) {
+        down += missile->spent && missile->removable;
+        if (missile->spent) {
+            EXPECT_EQ(missile->numberOfRunningActions(), 0u) << c.what;
+        }
+    }
+    EXPECT_EQ(down, c.missilesDown) << c.what;
+    EXPECT_EQ(bullet->spent, c.bulletSpent) << c.what;
+    // No critical mark over a boss.
+    for (const eng::Node* child : world->gameLayer->children()) {
+        const auto* sprite = dynamic_cast<const eng::Sprite*>(child);
+        if (sprite == nullptr || sprite->texture() == nullptr) continue;
+        EXPECT_NE(sprite->texture(), eng::TextureCache::instance().textureForName(Res::text::s_critical)) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EndlessHitTest,
+    ::testing::Values(HitCase{"an ordinary bullet on the boss", 25, 0, false, 0, true, 25, 0, true},
+                      HitCase{"a piercing bullet is used up on the boss", 200, 0, true, 0, true, 200, 0, true},
+                      HitCase{"a critical hit: harm x 1.2", 10, 100, false, 0, true, 12, 0, true},
+                      HitCase{"a critical hit truncates", 15, 100, true, 0, true, 18, 0, true},
+                      HitCase{"a piercing bullet flies through the missiles", 55, 0, true, 3, false, 0, 3, false},
+                      HitCase{"an ordinary bullet brings down all it overlaps", 25, 0, false, 2, false, 0, 2, true},
+                      HitCase{"a bullet away from everything", 25, 0, false, 0, false, 0, 0, false}));
+
+TEST_F(EndlessGameTest, ABulletThatDestroysTheBossPaysItsGoldAtOnceAndCountsInTheCombo) {
+    letTheBossArrive();
+    manager()->setGolden(1000);
+    world->comboCount = 3;
+    BossSprite* boss = world->boss();
+    addBullet(bulletRecord(boss->hpLeft, 0, false), boss->position());
+    BulletSprite* late = addBullet(bulletRecord(boss->hpLeft, 0, false), boss->position());
+    world->checkLogic();
+    EXPECT_TRUE(boss->spent);
+    EXPECT_FALSE(late->spent) << "a destroyed boss takes no more bullets";
+    EXPECT_EQ(world->killNum, 1);
+    EXPECT_EQ(world->comboCount, 4);
+    EXPECT_EQ(world->battleGolden, Boss02::get(0)->golden);
+    EXPECT_EQ(manager()->getGolden(), 1000 + Boss02::get(0)->golden);
+    EXPECT_EQ(eng::UserDefaults::instance().getInt("golden", 0), 1000 + Boss02::get(0)->golden) << "saved";
+    EXPECT_TRUE(world->comboNode->isVisible());
+}
+
+// ---------------------------------------------------------------- gunship bullets on the wall
+
+struct WallStrikeCase {
+    const char* what;
+    int bulletHarm;
+    int wallDamage;
+};
+
+class GunshipBulletTest : public EndlessGameTest, public ::testing::WithParamInterface<WallStrikeCase> {};
+
+TEST_P(GunshipBulletTest, TwoBulletsInTheBandStrikeInConsecutiveFrames) {
+    const WallStrikeCase& c = GetParam();
+    replaceBossWithTheOneAfter(EndlessGame::kBoss2Type0);
+    ASSERT_EQ(world->bossKind, EndlessGame::kBoss1Type0);
+    Boss01* record = Boss01::get(0);
+    const int harm = record->bulletHarm;
+    record->bulletHarm = c.bulletHarm;
+    Boss01Bullet* left = addGunshipBullet(record, {355.0f, 105.0f});
+    Boss01Bullet* right = addGunshipBullet(record, {445.0f, 105.0f});
+    const int hp = world->wallSprite->hpLeft;
+    world->checkLogic();
+    EXPECT_TRUE(left->spent && left->removable) << c.what;
+    EXPECT_FALSE(right->spent) << c.what;
+    EXPECT_EQ(world->wallSprite->hpLeft, hp - c.wallDamage) << c.what;
+    world->checkLogic();
+    EXPECT_TRUE(right->spent && right->removable) << c.what;
+    EXPECT_EQ(world->wallSprite->hpLeft, hp - 2 * c.wallDamage) << c.what;
+    record->bulletHarm = harm;
+    const eng::Ref<Boss01Bullet> kept(left);
+    runFrames(1);
+    EXPECT_EQ(kept->parent(), nullptr) << "burst: " << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Harms, GunshipBulletTest,
+                         ::testing::Values(WallStrikeCase{"the record's harm", 10, 10},
+                                           WallStrikeCase{"a record with no harm bursts harmlessly", 0, 0},
+                                           WallStrikeCase{"nor does a negative harm heal the wall", -5, 0}));
+
+TEST_F(EndlessGameTest, GunshipBulletsAreLeftAloneWhileTheCarrierIsOnTheField) {
+    ASSERT_EQ(world->bossKind, EndlessGame::kBoss2Type0);
+    Boss01Bullet* bullet = addGunshipBullet(Boss01::get(0), {400.0f, 100.0f});
+    world->checkLogic();
+    EXPECT_FALSE(bullet->spent);
+}
+
+// ---------------------------------------------------------------- bombs and the rocket's aim
+
+struct BombCase {
+    const char* what;
+    int bombType;
+    eng::Vec2 offset;  // of the bomb from the boss
+    bool strikes;
+};
+
+class EndlessBombTest : public EndlessGameTest, public ::testing::WithParamInterface<BombCase> {};
+
+TEST_P(EndlessBombTest, ABombStrikesTheBossWhereItsHarmReaches) {
+    const BombCase& c = GetParam();
+    letTheBossArrive();
+    BossSprite* boss = world->boss();
+    const int hp = boss->hpLeft;
+    BombSprite* bomb = BombSprite::create(Bomb::getBomb(c.bombType));
+    bomb->setPosition(boss->position() + c.offset);
+    world->bombHarm(bomb);
+    EXPECT_EQ(hp - boss->hpLeft, c.strikes ? Bomb::getBomb(c.bombType)->harm : 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bombs, EndlessBombTest,
+                         ::testing::Values(BombCase{"a nuclear bomb far away", Bomb::kNuclear, {-300.0f, -250.0f}, true},
+                                           BombCase{"a rocket under the boss", Bomb::kRocket, {0.0f, -60.0f}, true},
+                                           BombCase{"a rocket beside the boss", Bomb::kRocket, {-250.0f, 0.0f}, false}));
+
+TEST_F(EndlessGameTest, ABombKillPaysButLeavesTheCombo) {
+    letTheBossArrive();
+    BossSprite* boss = world->boss();
+    boss->hpLeft = 100;
+    world->comboCount = 2;
+    BombSprite* bomb = BombSprite::create(Bomb::getBomb(Bomb::kNuclear));
+    world->bombHarm(bomb);
+    EXPECT_TRUE(boss->spent);
+    EXPECT_EQ(world->killNum, 1);
+    EXPECT_EQ(world->comboCount, 2);
+    EXPECT_EQ(world->battleGolden, Boss02::get(0)->golden);
+    world->bombHarm(bomb);
+    EXPECT_EQ(world->killNum, 1) << "a dying boss is not struck again";
+}
+
+TEST_F(EndlessGameTest, TheRocketsAimLightsTheBossUpNearTheFinger) {
+    letTheBossArrive();
+    BossSprite* boss = world->boss();
+    Bomb::getBomb(Bomb::kRocket)->count = 3;
+    runSeconds(Bomb::getBomb(Bomb::kRocket)->cooldown + 0.1);
+    down(world->rocketButton->position());
+    move(boss->position() + eng::Vec2{0.0f, -150.0f});
+    EXPECT_TRUE(world->attackArea->isVisible());
+    EXPECT_TRUE(boss->inAttackArea);
+    move({100.0f, 420.0f});
+    EXPECT_FALSE(boss->inAttackArea);
+    move(boss->position());
+    EXPECT_TRUE(boss->inAttackArea);
+    move(world->rocketButton->position());
+    EXPECT_FALSE(world->attackArea->isVisible());
+    EXPECT_FALSE(boss->inAttackArea);
+    move(boss->position());
+    up(boss->position());
+    EXPECT_TRUE(boss->inAttackArea) << "the drop leaves the highlight as it was";
+    EXPECT_EQ(Bomb::getBomb(Bomb::kRocket)->count, 2);
+}
+
+// ---------------------------------------------------------------- daily tasks
+
+struct TaskCase {
+    const char* what;
+    int bombType;
+    GameManager::ValDayInt doneFlag;
+    GameManager::DailyTask task;
+};
+
+class EndlessTaskTest : public EndlessGameTest, public ::testing::WithParamInterface<TaskCase> {};
+
+TEST_P(EndlessTaskTest, TheDailyBombTasksProgressHere) {
+    const TaskCase& c = GetParam();
+    Bomb* bomb = Bomb::getBomb(c.bombType);
+    bomb->count = 2;
+    if (c.bombType == Bomb::kRocket) {
+        manager()->setRocketUseNum(GameManager::kRocketGoal - 1);
+    } else {
+        manager()->setNuclearUseNum(GameManager::kNuclearGoal - 1);
+    }
+    runSeconds(bomb->cooldown + 0.1);
+    BombButton* button = c.bombType == Bomb::kRocket ? world->rocketButton : world->nuclearButton;
+    down(button->position());
+    if (c.bombType == Bomb::kRocket) {
+        move({400.0f, 300.0f});
+        up({400.0f, 300.0f});
+    } else {
+        up(button->position());
+    }
+    EXPECT_EQ(bomb->count, 1) << c.what;
+    EXPECT_EQ(manager()->valDayInts[c.doneFlag], 1) << c.what;
+    ASSERT_EQ(world->orders.size(), 1u) << c.what;
+    EXPECT_EQ(world->orders.front()->data, c.task) << c.what;
+    EXPECT_EQ(world->dialogLayer->children().size(), 1u) << c.what;
+    EXPECT_TRUE(world->paused) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasks, EndlessTaskTest,
+                         ::testing::Values(TaskCase{"the 30th rocket", Bomb::kRocket, GameManager::RocketTaskDone,
+                                                    GameManager::TaskRocket30},
+                                           TaskCase{"the 20th nuclear bomb", Bomb::kNuclear, GameManager::NuclearTaskDone,
+                                                    GameManager::TaskNuclear20}));
+
+// ---------------------------------------------------------------- the bosses' attacks
+
+TEST_F(EndlessGameTest, TheGunshipsAttacksBecomeBulletsSmokeAndWallDamage) {
+    replaceBossWithTheOneAfter(EndlessGame::kBoss2Type0);
+    Boss01Sprite* gunship = world->boss1;
+    ASSERT_NE(gunship, nullptr);
+    runSeconds(10.0);
+    // Held still: only the events sent here count.
+    Utils::pauseNode(gunship, true);
+    const std::size_t bulletsBefore = world->boss1Bullets.size();
+    const int fireSounds = effectPlays(Res::sound::s_boss_missile);
+    runFrames(1);
+    gunship->sendEvent(BossSprite::kEventAttack, nullptr, 0, 0);
+    ASSERT_EQ(world->boss1Bullets.size(), bulletsBefore + 2);
+    eng::Vec2 left;
+    gunship->getLeftBulletPos(left);
+    EXPECT_EQ(world->boss1Bullets[bulletsBefore]->position(), left);
+    EXPECT_EQ(world->boss1Bullets[bulletsBefore]->zOrder(), 6);
+    EXPECT_EQ(effectPlays(Res::sound::s_boss_missile), fireSounds + 1);
+
+    const int smokes = childrenWithTag(0);
+    gunship->sendEvent(BossSprite::kEventBeamStart, nullptr, 0, 0);
+    EXPECT_EQ(childrenWithTag(0), smokes + 2);
+    const int hp = world->wallSprite->hpLeft;
+    gunship->sendEvent(BossSprite::kEventBeamTick, nullptr, 0, 0);
+    EXPECT_EQ(world->wallSprite->hpLeft, hp - Boss01::get(0)->lightHarm);
+    gunship->sendEvent(BossSprite::kEventBeamEnd, nullptr, 0, 0);
+    EXPECT_EQ(childrenWithTag(0), 0);
+}
+
+TEST_F(EndlessGameTest, MissilesFlyTheirCurveAndStrikeTheWallOnArrival) {
+    struct Route {
+        int pattern;
+        eng::Vec2 firstTarget;
+        float longest;
+        bool bothFromLeft;
+    };
+    const Route routes[] = {{0, {430.0f, 75.0f}, 1.3f, false}, {1, {340.0f, 70.0f}, 1.4f, false}, {2, {400.0f, 80.0f}, 1.4f, true}};
+    letTheBossArrive();
+    Boss02Sprite* carrier = world->boss2;
+    ASSERT_NE(carrier, nullptr);
+    Utils::pauseNode(carrier, true);
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.pattern);
+        for (const auto& missile : world->boss2Bullets) world->gameLayer->removeChild(missile.get(), true);
+        world->boss2Bullets.clear();
+        const int hp = world->wallSprite->hpLeft;
+        carrier->sendEvent(BossSprite::kEventAttack, nullptr, route.pattern, 0);
+        ASSERT_EQ(world->boss2Bullets.size(), 2u);
+        eng::Vec2 left;
+        eng::Vec2 right;
+        carrier->getLeftBulletPos(left);
+        carrier->getRightBulletPos(right);
+        EXPECT_EQ(world->boss2Bullets[0]->position(), left);
+        EXPECT_EQ(world->boss2Bullets[1]->position(), route.bothFromLeft ? left : right);
+        const eng::Ref<Boss02Bullet> first = world->boss2Bullets[0];
+        runSeconds(route.longest + 0.05);
+        EXPECT_TRUE(first->spent && first->removable);
+        EXPECT_GE(first->position().x, route.firstTarget.x);
+        EXPECT_LE(first->position().x, route.firstTarget.x + 10.0f);
+        EXPECT_GE(first->position().y, route.firstTarget.y);
+        EXPECT_LE(first->position().y, route.firstTarget.y + 10.0f);
+        EXPECT_EQ(world->wallSprite->hpLeft, hp - 2 * Boss02::get(0)->missileHarm);
+    }
+}
+
+TEST_F(EndlessGameTest, TheCarriersBeamPutsThreeSmokesAtTheWallUntilItEnds) {
+    Boss02Sprite* carrier = world->boss2;
+    Utils::pauseNode(carrier, true);
+    carrier->sendEvent(BossSprite::kEventBeamStart, nullptr, 0, 0);
+    EXPECT_EQ(childrenWithTag(0), 3);
+    world->wallSprite->hpLeft = 0;
+    world->wallSprite->spent = true;
+    carrier->sendEvent(BossSprite::kEventBeamTick, nullptr, 0, 0);
+    EXPECT_EQ(world->wallSprite->hpLeft, 0) << "a spent wall takes no more";
+    carrier->sendEvent(BossSprite::kEventBeamEnd, nullptr, 0, 0);
+    EXPECT_EQ(childrenWithTag(0), 0);
+}
+
+// ---------------------------------------------------------------- the loss
+
+TEST_F(EndlessGameTest, TheWallFallingMidAttackEmptiesTheBarPausesAndFails) {
+    letTheBossArrive();
+    world->wallHurt(world->wallSprite->hpLeft - 10);
+    runFrames(2);
+    ASSERT_GT(world->bloodProgress->percentage(), 0.5f);
+    world->wallHurt(10);
+    runFrames(1);
+    EXPECT_EQ(world->gameOver, BaseGameWorld::kLost);
+    EXPECT_FLOAT_EQ(world->bloodProgress->percentage(), 0.0f);
+    EXPECT_TRUE(world->paused);
+    runFrames(1);
+    EXPECT_FLOAT_EQ(world->bloodProgress->percentage(), 0.0f) << "no animation finishes the drop";
+    runSeconds(3.5);
+    auto* result = dynamic_cast<GameResultLayer*>(world->dialogLayer->getChildByTag(BaseGameWorld::kTagResult));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->killLabel->string(), "0");
+}
