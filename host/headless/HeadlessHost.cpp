@@ -136,7 +136,12 @@ bool HeadlessHost::takeStartLines(std::vector<ScriptCommand>& commands, HostOpti
             options.timeZone = command.name;
         } else if (command.kind == Kind::StartLevel) {
             if (options.startLevel) given = "--start-level";
+            if (options.startEndless) given = "--start-endless";
             options.startLevel = static_cast<int>(command.number);
+        } else if (command.kind == Kind::StartEndless) {
+            if (options.startEndless) given = "--start-endless";
+            if (options.startLevel) given = "--start-level";
+            options.startEndless = true;
         } else if (command.kind == Kind::UnlockAll) {
             if (options.unlockAll) given = "--unlock-all";
             options.unlockAll = true;
@@ -278,6 +283,7 @@ bool HeadlessHost::execute(const ScriptCommand& command) {
         case Kind::Time:
         case Kind::Zone:
         case Kind::StartLevel:
+        case Kind::StartEndless:
         case Kind::UnlockAll: break;
         case Kind::Screenshot: {
             const std::string path = (std::filesystem::path(m_options.screenshotDir) / (command.name + ".png")).string();

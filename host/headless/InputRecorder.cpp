@@ -36,6 +36,7 @@ InputRecorder::Start InputRecorder::prepare(HostOptions& options) {
     start.time = *options.startTime;
     start.zone = options.timeZone;
     start.startLevel = options.startLevel;
+    start.startEndless = options.startEndless;
     start.unlockAll = options.unlockAll;
     start.storeFile = eng::UserDefaults::defaultPath(options.dataDir);
     return start;
@@ -73,6 +74,7 @@ bool InputRecorder::open(const std::string& path, const Start& start, std::strin
           << "time " << start.time << "\n"
           << "zone " << start.zone << "\n";
     if (start.startLevel) m_out << "start-level " << *start.startLevel << "\n";
+    if (start.startEndless) m_out << "start-endless\n";
     if (start.unlockAll) m_out << "unlock-all\n";
     m_out.flush();
     m_framesWritten = eng::Director::instance().frameCount();

@@ -23,6 +23,7 @@ public:
         std::string zone;
         // How the run was started (--start-level, --unlock-all).
         std::optional<int> startLevel;
+        bool startEndless = false;
         bool unlockAll = false;
         // The settings store the run starts from: when it exists, a copy is
         // kept beside the recording (FILE.store/settings.db), since the

@@ -11,7 +11,7 @@ struct ScriptCommand {
         Wait, Tap, Down, Move, Up, Cancel, Drag, Back, Background, Foreground, Screenshot, UntilScreen, Quit,
         Frames,
         // The start of a run, before anything plays (a recording's first lines).
-        Seed, Time, Zone, StartLevel, UnlockAll,
+        Seed, Time, Zone, StartLevel, StartEndless, UnlockAll,
     };
 
     Kind kind = Kind::Wait;

@@ -41,6 +41,7 @@ const std::map<std::string, Grammar>& grammar() {
         {"time", {Kind::Time, "EPOCH", 1, 1}},
         {"zone", {Kind::Zone, "ZONE", 1, 1}},
         {"start-level", {Kind::StartLevel, "L", 1, 1}},
+        {"start-endless", {Kind::StartEndless, "", 0, 0}},
         {"unlock-all", {Kind::UnlockAll, "", 0, 0}},
     };
     return commands;
@@ -93,7 +94,7 @@ bool isScreen(int id) {
 
 bool isStartLine(Kind kind) {
     return kind == Kind::Seed || kind == Kind::Time || kind == Kind::Zone || kind == Kind::StartLevel ||
-           kind == Kind::UnlockAll;
+           kind == Kind::StartEndless || kind == Kind::UnlockAll;
 }
 
 bool canBeQueued(Kind kind) {
@@ -231,6 +232,7 @@ std::string ScriptParser::parseLine(const std::vector<std::string>& words, Scrip
             command.number = *probe.startLevel;
             return "";
         }
+        case Kind::StartEndless:
         case Kind::UnlockAll:
         case Kind::Back:
         case Kind::Background:

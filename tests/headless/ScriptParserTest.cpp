@@ -54,6 +54,15 @@ TEST(ScriptParserTest, ReadsEveryCommandWithItsArguments) {
     EXPECT_DOUBLE_EQ(c[12].seconds, 2.5);
 }
 
+TEST(ScriptParserTest, TheEndlessStartIsAStartLine) {
+    const ScriptParser::Result started = ScriptParser::parse("seed 1\nstart-endless\nunlock-all\nwait 1\n");
+    ASSERT_EQ(started.error, "");
+    ASSERT_EQ(started.commands.size(), 4u);
+    EXPECT_EQ(started.commands[1].kind, Kind::StartEndless);
+    const ScriptParser::Result late = ScriptParser::parse("wait 1\nstart-endless\n");
+    EXPECT_NE(late.error.find("belongs to the start of the script"), std::string::npos) << late.error;
+}
+
 TEST(ScriptParserTest, ReadsARecordingsStartLinesFramesAndQueuedEvents) {
     const ScriptParser::Result result = ScriptParser::parse(
         "# recorded\nseed -3\ntime 1781524800\nzone Asia/Shanghai\nstart-level 12\nunlock-all\n"
