@@ -20,7 +20,10 @@ constexpr float kExplodeLinger = 0.1f;
 // tenfold in 0.4 s; the zombies are hit when it starts.
 constexpr float kWaveStartFraction = 0.3f;
 constexpr float kWaveGrowSeconds = 0.4f;
-constexpr float kWaveScale = 10.0f;
+// The wave's picture is drawn large (256 points) so that it stays smooth as
+// it grows from 64 to 640 points across.
+constexpr float kWaveStartScale = 0.25f;
+constexpr float kWaveScale = 2.5f;
 
 void keep(eng::Animation*& slot, eng::Animation* animation) {
     if (animation != nullptr) animation->retain();
@@ -121,6 +124,7 @@ void BombSprite::explode() {
     const float waveStart = kWaveStartFraction * (animation != nullptr ? animation->duration() : 0.0f);
     runAction(eng::Sequence::create(eng::DelayTime::create(waveStart), eng::CallFunc::create([this] {
         eng::Sprite* wave = Utils::pictureSprite(Res::game::s_nuclear_wave);
+        wave->setScale(kWaveStartScale);
         addChild(wave, 0, kTagWave);
         wave->runAction(eng::Sequence::create(eng::ScaleTo::create(kWaveGrowSeconds, kWaveScale),
                                               eng::CallFunc::create([this, wave] {
