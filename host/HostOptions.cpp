@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <sstream>
 
 #include "host/NumberText.h"
 #include "host/TimeZoneText.h"
@@ -11,6 +12,21 @@ namespace {
 constexpr long long kLastLevel = 99;
 
 using Setter = std::function<bool(HostOptions&, const std::string&)>;
+
+// "0,3,5": gun types 0-9, each once.
+bool readGuns(const std::string& text, std::vector<int>& guns) {
+    guns.clear();
+    std::istringstream in(text);
+    for (std::string word; std::getline(in, word, ',');) {
+        long long n = 0;
+        if (!NumberText::readInteger(word, n) || n < 0 || n > 9) return false;
+        for (int gun : guns) {
+            if (gun == n) return false;
+        }
+        guns.push_back(static_cast<int>(n));
+    }
+    return !guns.empty() && text.back() != ',';
+}
 
 struct ValueOption {
     Setter set;
@@ -41,7 +57,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
               o.seed = static_cast<long>(n);
               return true;
           },
-          "an integer", true}},
+          "an integer", false}},
         {"--time",
          {[](HostOptions& o, const std::string& v) {
               long long n = 0;
@@ -66,6 +82,9 @@ const std::map<std::string, ValueOption>& valueOptions() {
               return true;
           },
           "a number of events (1 to 100000000)", true}},
+        {"--autoplay-guns",
+         {[](HostOptions& o, const std::string& v) { return readGuns(v, o.autoplayGuns); },
+          "a list of gun types 0-9 such as 0,3,5", false}},
         {"--seconds",
          {[](HostOptions& o, const std::string& v) {
               double s = 0.0;
@@ -76,6 +95,21 @@ const std::map<std::string, ValueOption>& valueOptions() {
           "a number of seconds (0 to 86400)", true}},
     };
     return options;
+}
+
+// What --autoplay needs and what it cannot go with.
+std::string autoplayProblem(const HostOptions& o) {
+    if (!o.autoplay) {
+        if (o.campaign) return "--campaign is played by --autoplay; give both";
+        if (!o.autoplayGuns.empty()) return "--autoplay-guns works only with --autoplay";
+        return "";
+    }
+    if (!o.scriptFile.empty()) return "--autoplay plays by itself; it takes no --script";
+    if (o.monkey) return "--autoplay and --monkey are two players; give one of them";
+    if (!o.sandbox.empty()) return "--autoplay plays the game; a sandbox has no battle to play";
+    if (o.campaign && o.startLevel) return "--autoplay plays either --start-level L or --campaign, not both";
+    if (!o.campaign && !o.startLevel) return "--autoplay needs --start-level L or --campaign";
+    return "";
 }
 
 }  // namespace
@@ -96,6 +130,10 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, HostOptions& 
             options.startEndless = true;
         } else if (argument == "--unlock-all") {
             options.unlockAll = true;
+        } else if (argument == "--autoplay") {
+            options.autoplay = true;
+        } else if (argument == "--campaign") {
+            options.campaign = true;
         } else if (auto found = valueOptions().find(argument); found != valueOptions().end()) {
             if (i + 1 >= arguments.size()) {
                 error = argument + " needs " + found->second.expects;
@@ -129,6 +167,8 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, HostOptions& 
             error = "--start-level and --start-endless each start a battle; give one";
         } else if (options.startEndless && !options.sandbox.empty()) {
             error = "--start-endless starts the game; a sandbox has no battles";
+        } else {
+            error = autoplayProblem(options);
         }
     }
     return error.empty();
@@ -137,6 +177,7 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, HostOptions& 
 const char* HostOptions::usage() {
     return "usage: lastwall [--content DIR] [--data-dir DIR] [--start-level L | --start-endless] [--unlock-all]\n"
            "                [--record FILE]\n"
+           "       lastwall [--headless] --autoplay (--start-level L | --campaign) [--seed N] [--autoplay-guns LIST]\n"
            "       lastwall --headless [--script FILE | --seconds S] [--report FILE] [--screenshot-dir DIR]\n"
            "                [--seed N] [--time EPOCH] [--tz ZONE] [--content DIR] [--data-dir DIR]\n"
            "       lastwall --headless --sandbox NAME [--seconds S] [--screenshot-dir DIR] [--seed N]\n"
@@ -148,13 +189,17 @@ const char* HostOptions::usage() {
            "  --start-level L       start level index L (0-99) once the start-up has loaded, as the menus would\n"
            "  --start-endless       the same with the endless battle\n"
            "  --unlock-all          unlock every level and map in the store first\n"
+           "  --autoplay            the game plays itself with a person's touches: the level of --start-level,\n"
+           "                        or with --campaign a fresh campaign from the main menu on, until it loses\n"
+           "                        one level three times running or wins level index 99\n"
+           "  --autoplay-guns LIST  the guns the autoplay may fire, e.g. 0 (the starting gun alone)\n"
            "  --record FILE         write the run (seed, clock, zone, every input) as a script that replays it\n"
            "  --headless            no window: a virtual clock at 60 frames a second, as fast as it goes\n"
            "  --script FILE         input script, one command a line (else run --seconds S, default 10, at most 86400)\n"
            "  --report FILE         write a JSON report of the end state\n"
            "  --commit-log FILE     write down every commit of the settings store (for scripts/killtest)\n"
            "  --screenshot-dir DIR  where the script's screenshots go (default: the current folder)\n"
-           "  --seed N              seed of the game's random numbers (srand48)\n"
+           "  --seed N              seed of the game's random numbers (srand48) and of the autoplay's choices\n"
            "  --time EPOCH          the wall clock at start (0 to 253402300799); it then follows the virtual clock\n"
            "  --tz ZONE             time zone for the day change, as TZ takes it (e.g. UTC0, CST-8)\n"
            "  --monkey N            a storm of N random input events (1 to 100000000) over every screen, replayable\n"
@@ -169,5 +214,6 @@ const char* HostOptions::usage() {
            "  Durations are 0 to 86400 s, points -10000 to 10000, screens 0-7, 9 and 10.\n"
            "\n"
            "Exit: 0 the run ended (also when the game quit), 1 it could not start or write,\n"
-           "  2 bad command line or malformed script line, 3 'until screen' timed out.\n";
+           "  2 bad command line or malformed script line, 3 'until screen' timed out\n"
+           "  or the autoplay did not finish within --seconds.\n";
 }

@@ -34,6 +34,11 @@ struct HostOptions {
     bool startEndless = false;
     // Every level and map unlocked in the store before the game starts.
     bool unlockAll = false;
+    // The game plays itself (AutoPlayer): the start level, or with
+    // `campaign` a whole campaign from the main menu; both hosts.
+    bool autoplay = false;
+    bool campaign = false;
+    std::vector<int> autoplayGuns;  // the guns it may fire; empty: all it owns
 
     // Without a script the headless run lasts this long unless the game
     // quits first.

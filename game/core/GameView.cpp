@@ -1,5 +1,7 @@
 #include "core/GameView.h"
 
+#include "battle/content/Bullet.h"
+#include "battle/content/Weapon.h"
 #include "battle/world/BaseGameWorld.h"
 #include "core/GameManager.h"
 #include "core/GameScene.h"
@@ -25,4 +27,24 @@ std::optional<BattleState> GameView::battle() {
         return state;
     }
     return scene->endedBattle;
+}
+
+std::vector<GunView> GameView::guns() {
+    std::vector<GunView> guns;
+    for (const Weapon* weapon : Weapon::copyAllWeapons()) {
+        const Bullet* bullet = Bullet::getBullet(weapon->bulletType);
+        GunView gun;
+        gun.type = weapon->type;
+        gun.owned = !weapon->locked;
+        gun.price = weapon->goldPrice;
+        gun.clipCost = weapon->cost;
+        gun.clipSeconds = weapon->fireInterval;
+        if (bullet != nullptr && weapon->fireInterval > 0.0f) {
+            gun.damagePerSecond = static_cast<float>(bullet->harm * weapon->bulletNumOnce) / weapon->fireInterval;
+            gun.bulletSpeed = bullet->speed;
+            gun.pierces = bullet->through;
+        }
+        guns.push_back(gun);
+    }
+    return guns;
 }

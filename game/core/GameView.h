@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/world/BattleState.h"
+#include "core/GunView.h"
 #include "core/Res.h"
 
 // The one read-only view of the running game for the headless report and
@@ -21,4 +22,6 @@ public:
     // been removed, how it ended, until the next battle is shown. None when
     // no battle was played.
     static std::optional<BattleState> battle();
+    // The ten guns, in type order, as the weapons screen describes them.
+    static std::vector<GunView> guns();
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlMixerBackend.h"
@@ -20,6 +22,7 @@
 #include "host/desktop/ToastOverlay.h"
 #include "host/headless/HeadlessDriver.h"
 #include "host/headless/InputRecorder.h"
+#include "host/players/AutoPlayer.h"
 
 namespace {
 
@@ -109,6 +112,8 @@ int DesktopHost::run(const HostOptions& given) {
             SDL_Quit();
             return 1;
         }
+    } else if (options.seed) {
+        srand48(*options.seed);
     }
     if (!session.start(options, bridge, kWidth, kHeight, error)) {
         std::fprintf(stderr, "lastwall: %s\n", error.c_str());
@@ -126,6 +131,14 @@ int DesktopHost::run(const HostOptions& given) {
         return 2;
     }
 
+    std::unique_ptr<AutoPlayer> player;
+    if (options.autoplay) {
+        player = std::make_unique<AutoPlayer>(AutoPlayer::Settings{
+            static_cast<std::uint64_t>(recording ? start.seed : options.seed.value_or(0)), options.campaign,
+            options.autoplayGuns});
+    }
+    std::size_t told = 0;
+
     DesktopInput input(director.designSize());
     FullscreenToggle fullscreen;
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -142,6 +155,12 @@ int DesktopHost::run(const HostOptions& given) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
         last = now;
+        if (player) {
+            player->step();
+            for (; told < player->outcomes().size(); ++told) {
+                eng::log("autoplay: %s", AutoPlayer::describe(player->outcomes()[told]).c_str());
+            }
+        }
         if (recording) {
             eng::TextureCache::instance().waitForAsyncLoads();
             director.mainLoopStep(static_cast<float>(director.animationInterval()));

@@ -22,6 +22,7 @@
 #include "host/GameSession.h"
 #include "host/HostOptions.h"
 #include "host/headless/ScriptParser.h"
+#include "host/players/AutoPlayer.h"
 #include "host/players/Monkey.h"
 
 namespace {
@@ -58,7 +59,7 @@ int HeadlessHost::run(const HostOptions& options) {
             return kExitBadInput;
         }
         commands = std::move(parsed.commands);
-    } else {
+    } else if (!options.autoplay) {
         ScriptCommand wait;
         wait.kind = ScriptCommand::Kind::Wait;
         wait.seconds = options.seconds.value_or(HostOptions::kDefaultSeconds);
@@ -184,6 +185,7 @@ int HeadlessHost::play(const CommandSource& next, const InputRecorder::Start& re
         std::fprintf(stderr, "lastwall: %s\n", error.c_str());
         return kExitBadInput;
     }
+    if (m_options.autoplay) autoplay();
     for (ScriptCommand command; next(currentScreen(), command);) {
         if (gameEnded()) {
             if (m_monkey == nullptr) break;
@@ -214,6 +216,29 @@ int HeadlessHost::play(const CommandSource& next, const InputRecorder::Start& re
         if (m_exitCode == kExitOk) m_exitCode = kExitFailed;
     }
     return m_exitCode;
+}
+
+void HeadlessHost::autoplay() {
+    AutoPlayer::Settings settings;
+    settings.seed = static_cast<std::uint64_t>(m_options.seed.value_or(0));
+    settings.campaign = m_options.campaign;
+    settings.guns = m_options.autoplayGuns;
+    AutoPlayer player(settings);
+    const double most = m_options.seconds.value_or(HostOptions::kMostSeconds);
+    const std::uint64_t frames = HeadlessDriver::framesOf(most);
+    std::size_t told = 0;
+    for (std::uint64_t i = 0; i < frames && !player.finished() && !gameEnded(); ++i) {
+        player.step();
+        step(1);
+        for (; told < player.outcomes().size(); ++told) {
+            std::printf("autoplay: %s\n", AutoPlayer::describe(player.outcomes()[told]).c_str());
+            std::fflush(stdout);
+        }
+    }
+    if (!player.finished() && !gameEnded()) {
+        std::fprintf(stderr, "lastwall: the autoplay did not finish within %g s\n", most);
+        m_exitCode = kExitUntilTimedOut;
+    }
 }
 
 bool HeadlessHost::gameEnded() const { return eng::Director::instance().hasEnded(); }

@@ -37,6 +37,8 @@ private:
 
     static int storm(const HostOptions& options);
     int play(const CommandSource& next, const InputRecorder::Start& recording);
+    // Lets the AutoPlayer play until it has finished or the time is up.
+    void autoplay();
     // Answers false when the run must stop with `m_exitCode`.
     bool execute(const ScriptCommand& command);
     // Runs frames one at a time so that the wall clock follows them.

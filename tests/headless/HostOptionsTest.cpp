@@ -75,7 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--headless", "--tz", "XYZ"}, "--tz needs a time zone"},
                       BadLine{{"--headless", "--tz", "UTC+"}, "--tz needs a time zone"},
                       BadLine{{"--headless", "--tz", "../../etc/passwd"}, "--tz needs a time zone"},
-                      BadLine{{"--headless", "--tz", "EST5EDT,M13.2.0,M11.1.0"}, "--tz needs a time zone"}));
+                      BadLine{{"--headless", "--tz", "EST5EDT,M13.2.0,M11.1.0"}, "--tz needs a time zone"},
+                      BadLine{{"--autoplay"}, "--autoplay needs --start-level L or --campaign"},
+                      BadLine{{"--autoplay", "--campaign", "--start-level", "2"}, "not both"},
+                      BadLine{{"--headless", "--autoplay", "--campaign", "--script", "s"}, "it takes no --script"},
+                      BadLine{{"--campaign"}, "--campaign is played by --autoplay"},
+                      BadLine{{"--autoplay-guns", "0"}, "--autoplay-guns works only with --autoplay"},
+                      BadLine{{"--autoplay", "--campaign", "--autoplay-guns", "10"}, "--autoplay-guns needs a list of gun types"},
+                      BadLine{{"--autoplay", "--campaign", "--autoplay-guns", "1,1"}, "--autoplay-guns needs"},
+                      BadLine{{"--autoplay", "--campaign", "--autoplay-guns", "1,"}, "--autoplay-guns needs"}));
 
 TEST(HostOptionsTest, TakesZonesOfTheDatabaseAndPosixRules) {
     for (const char* zone : {"UTC0", "CST-8", "EST5", "EST5EDT", "EST5EDT,M3.2.0,M11.1.0", "<+08>-8",
@@ -110,6 +118,22 @@ TEST(StartOptionsTest, AStartLevelIsALevelIndex) {
         EXPECT_FALSE(HostOptions::parse({"--start-level", bad}, options, error)) << bad;
         EXPECT_NE(error.find("--start-level needs a level index 0-99"), std::string::npos) << error;
     }
+}
+
+TEST(StartOptionsTest, TheAutoplayTakesALevelOrTheCampaignAndItsGunsInBothHosts) {
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(HostOptions::parse({"--autoplay", "--start-level", "4", "--seed", "9", "--autoplay-guns", "0,3,5"},
+                                   options, error))
+        << error;
+    EXPECT_TRUE(options.autoplay);
+    EXPECT_FALSE(options.campaign);
+    EXPECT_EQ(options.seed, 9L);
+    EXPECT_EQ(options.autoplayGuns, (std::vector<int>{0, 3, 5}));
+    ASSERT_TRUE(HostOptions::parse({"--headless", "--autoplay", "--campaign", "--seconds", "600"}, options, error))
+        << error;
+    EXPECT_TRUE(options.campaign);
+    EXPECT_TRUE(options.autoplayGuns.empty());
 }
 
 TEST(StartOptionsTest, TheEndlessStartIsOneBattleStartOfTwo) {

@@ -961,6 +961,9 @@ void BaseGameWorld::describe(BattleState& state) {
     state.touchFollowed = touchId != -1;
     for (const eng::Node* dialog : dialogLayer->children()) state.dialogs.push_back(dialog->tag());
     if (hasDialog()) addTappableButtons(dialogLayer->children().back(), state.dialogButtons);
+    if (const auto* result = dynamic_cast<const GameResultLayer*>(dialogLayer->getChildByTag(kTagResult))) {
+        state.medals = result->medalCount;
+    }
     const BombButton* buttons[] = {rocketButton, nuclearButton};
     for (int i = 0; i < Bomb::kCount; ++i) {
         BattleState::BombButtonState& button = state.bombButtons[static_cast<std::size_t>(i)];

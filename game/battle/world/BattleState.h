@@ -44,6 +44,7 @@ struct BattleState {
     std::vector<int> dialogs;  // tags of the battle's open dialogs, bottom first (-1: untagged)
     // Where the topmost dialog's buttons are that take a tap now.
     std::vector<eng::Rect> dialogButtons;
+    int medals = 0;  // on the result board while it is up
     eng::Vec2 gunner;
     int gunnerAngle = 90;
     eng::Vec2 muzzle;  // where the next bullet appears

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/base/Types.h"
+
+// Where the game's buttons are, in design points, as a player who knows
+// the game has learnt them: the battle's HUD and dialogs and the campaign's
+// screens. Where a button sits on a board, its place is the board's
+// position plus the button's place on it.
+namespace places {
+
+// Zombies stop here, in front of the wall, to strike it.
+inline constexpr float kWallFront = 100.0f;
+
+// The battle's HUD.
+inline constexpr eng::Vec2 kPreviousWeapon{283.0f, 27.0f};
+inline constexpr eng::Vec2 kNextWeapon{517.0f, 27.0f};
+inline constexpr eng::Vec2 kPause{37.0f, 443.0f};
+inline constexpr eng::Vec2 kChangeWeapons{763.0f, 446.0f};
+
+// A finger put down here would press a HUD or bomb button, not aim.
+inline bool nearHudButton(const eng::Vec2& p) {
+    return (p.x < 175.0f && p.y < 100.0f) || (p.y < 60.0f && p.x > 240.0f && p.x < 560.0f) ||
+           (p.y > 415.0f && (p.x < 80.0f || p.x > 720.0f));
+}
+
+// Anywhere on the screen: guides, the tap-to-continue overlay, loading.
+inline constexpr eng::Vec2 kMiddle{400.0f, 240.0f};
+inline constexpr eng::Vec2 kPauseContinue{400.0f, 296.0f};
+
+// The reward boards: the won gun springs up in the middle; the board
+// (470 x 240 at (406, 275)) has its confirm button at (420, 3) on it.
+inline constexpr eng::Vec2 kRewardGun{400.0f, 240.0f};
+inline constexpr eng::Vec2 kRewardConfirm{591.0f, 158.0f};
+
+// The gift layer counts taps in (400, 40, 200, 140).
+inline constexpr eng::Vec2 kGiftTap{500.0f, 110.0f};
+
+// The result board's buttons at y 59: on a defeat back (320) and retry
+// (480); on a win next (480) and back (320), both 80 further left once the
+// board has slid aside for the lottery, whose button is at (630, 140).
+inline constexpr eng::Vec2 kResultRetry{480.0f, 59.0f};
+inline constexpr eng::Vec2 kResultNext{400.0f, 59.0f};
+inline constexpr eng::Vec2 kLottery{630.0f, 140.0f};
+
+// An alert (420 x 240 at (400, 271)): one button at (200, -30.5) on it, or
+// the negative at (107, -30.5) and the positive at (294, -30.5).
+inline constexpr eng::Vec2 kAlertSingle{390.0f, 120.0f};
+inline constexpr eng::Vec2 kAlertPositive{484.0f, 120.0f};
+inline constexpr eng::Vec2 kAlertNegative{297.0f, 120.0f};
+
+}  // namespace places

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "flows/GameRun.h"
+
+namespace {
+
+using nlohmann::json;
+
+// The autoplay on the built content, headless, from a fresh store.
+class AutoplayTest : public ::testing::Test {
+protected:
+    GameRun autoplay(const std::vector<std::string>& extra, const std::string& data) {
+        std::vector<std::string> arguments = {"--headless", "--content", LASTWALL_CONTENT_DIR,
+                                              "--data-dir", (runner.folder() / data).string(),
+                                              "--report",   (runner.folder() / (data + ".json")).string(),
+                                              "--tz",       "UTC0",
+                                              "--time",     std::to_string(GameRunner::kNoon),
+                                              "--autoplay"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return runner.run(arguments, runner.folder() / (data + ".json"));
+    }
+
+    GameRunner runner{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+};
+
+TEST_F(AutoplayTest, WinsTheFirstLevelFromAFreshStoreAndReplaysItExactly) {
+    const GameRun first = autoplay({"--start-level", "0", "--seed", "7"}, "first");
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    ASSERT_TRUE(first.report.is_object());
+    const json& battle = first.report["battle"];
+    EXPECT_EQ(battle["level"], 0);
+    EXPECT_EQ(battle["gameOver"], 1) << first.output;
+    EXPECT_EQ(battle["killNum"], battle["totalEnemies"]);
+    EXPECT_GT(battle["wallHp"].get<int>(), 0);
+    EXPECT_EQ(first.report["settings"]["gameLevel_1_locked"], "false") << "the win opened the next level";
+    EXPECT_EQ(first.output.rfind("autoplay: level 0 won wall ", 0), 0u) << first.output;
+
+    const GameRun again = autoplay({"--start-level", "0", "--seed", "7"}, "again");
+    ASSERT_EQ(again.exitCode, 0) << again.errors;
+    EXPECT_EQ(again.output, first.output) << "the same seed plays the same battle";
+    EXPECT_EQ(again.report["frames"], first.report["frames"]);
+}
+
+TEST_F(AutoplayTest, FiresOnlyTheGunsItIsGivenAndStopsWhenTimeIsUp) {
+    // A fresh store holds the starting gun; the player switches to the awm.
+    const GameRun run = autoplay({"--start-level", "0", "--seed", "3", "--autoplay-guns", "3", "--seconds", "40"}, "awm");
+    EXPECT_EQ(run.exitCode, 3) << run.errors;
+    EXPECT_NE(run.errors.find("the autoplay did not finish within 40 s"), std::string::npos) << run.errors;
+    ASSERT_TRUE(run.report.is_object());
+    EXPECT_EQ(run.report["battle"]["weapon"], 3);
+    EXPECT_GT(run.report["battle"]["killNum"].get<int>(), 0) << "it was fighting";
+}
+
+}  // namespace
