@@ -106,7 +106,6 @@ void AutoPlayer::playBattle(const BattleState& state) {
             m_hadDialog = true;
             m_dialogTag = tag;
             m_dialogSince = m_frame;
-            m_dialogTaps = 0;
         }
         m_fighter.lift(m_plan);
         answerDialog(state, tag);
@@ -143,13 +142,13 @@ void AutoPlayer::answerDialog(const BattleState& state, int tag) {
             m_plan.waitSeconds(0.3);
             return;
         default:
-            // A reward board: the gun that springs up is tapped, then the
-            // board's confirm button.
-            if (shown < kBoardReading) {
-                m_plan.wait(framesOf(kBoardReading - shown) + 1);
+            // A reward board: once read, the button it offers (the won gun
+            // that springs up first, then the board's confirm button).
+            if (shown < kBoardReading || state.dialogButtons.empty()) {
+                m_plan.waitSeconds(0.2);
                 return;
             }
-            m_plan.tap(m_dialogTaps++ % 2 == 0 ? places::kRewardConfirm : places::kRewardGun);
+            m_plan.tap({state.dialogButtons.front().midX(), state.dialogButtons.front().midY()});
             m_plan.waitSeconds(0.4);
             return;
     }

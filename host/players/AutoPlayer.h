@@ -81,7 +81,6 @@ private:
     // The dialog in front and when it came.
     int m_dialogTag = 0;
     int m_dialogSince = 0;
-    int m_dialogTaps = 0;
     bool m_hadDialog = false;
     // The result board: recorded, lottery drawn.
     bool m_recorded = false;

@@ -27,11 +27,6 @@ inline bool nearHudButton(const eng::Vec2& p) {
 inline constexpr eng::Vec2 kMiddle{400.0f, 240.0f};
 inline constexpr eng::Vec2 kPauseContinue{400.0f, 296.0f};
 
-// The reward boards: the won gun springs up in the middle; the board
-// (470 x 240 at (406, 275)) has its confirm button at (420, 3) on it.
-inline constexpr eng::Vec2 kRewardGun{400.0f, 240.0f};
-inline constexpr eng::Vec2 kRewardConfirm{591.0f, 158.0f};
-
 // The gift layer counts taps in (400, 40, 200, 140).
 inline constexpr eng::Vec2 kGiftTap{500.0f, 110.0f};
 
