@@ -99,10 +99,11 @@ void runEngineFrames(benchmark::State& state, eng::Renderer& renderer) {
             sprites[i]->setRotation(m.angle);
         }
         renderer.beginFrame();
-        scene->visit(renderer, eng::AffineTransform::identity());
+        scene->visit(renderer, renderer.designToOutput());
         renderer.endFrame();
     }
     state.counters["sprites"] = count;
+    state.counters["draw calls"] = static_cast<double>(renderer.drawCallCount());
 }
 
 void BM_Engine(benchmark::State& state) {
@@ -118,8 +119,48 @@ void BM_EngineNullRenderer(benchmark::State& state) {
     benchmark::DoNotOptimize(renderer.quadCount());
 }
 
-// The same frame written by hand: corners computed in output pixels, one
-// SDL_RenderGeometry call per texture.
+// The same frame written by hand: corners computed in output pixels (the
+// backend's format), grouped by texture.
+class HandVertices {
+public:
+    explicit HandVertices(int count) {
+        for (int quad = 0; quad < count; ++quad) {
+            const int b = quad * 4;
+            m_indices.insert(m_indices.end(), {b, b + 1, b + 2, b + 2, b + 1, b + 3});
+        }
+    }
+
+    void build(const Swarm& swarm) {
+        constexpr float kHalf = kSpriteSize * 0.5f;
+        constexpr float kCorners[4][4] = {{-kHalf, -kHalf, 0, 1}, {kHalf, -kHalf, 1, 1}, {-kHalf, kHalf, 0, 0},
+                                          {kHalf, kHalf, 1, 0}};
+        for (auto& list : m_vertices) list.clear();
+        const std::size_t total = swarm.movers().size();
+        for (std::size_t i = 0; i < total; ++i) {
+            const Swarm::Mover& m = swarm.movers()[i];
+            const float radians = m.angle * kDegreesToRadians;
+            const float c = std::cos(radians);
+            const float s = std::sin(radians);
+            std::vector<SDL_Vertex>& list = m_vertices[Swarm::textureOf(i, total)];
+            for (const auto& corner : kCorners) {
+                // Clockwise rotation in y-up space, then flipped to y-down pixels.
+                const float x = m.x + c * corner[0] + s * corner[1];
+                const float y = m.y - s * corner[0] + c * corner[1];
+                list.push_back({{x, kHeight - y}, {255, 255, 255, 255}, {corner[2], corner[3]}});
+            }
+        }
+    }
+
+    const std::vector<SDL_Vertex>& verticesOf(int texture) const { return m_vertices[texture]; }
+    const int* indices() const { return m_indices.data(); }
+
+private:
+    std::array<std::vector<SDL_Vertex>, kTextureCount> m_vertices;
+    std::vector<int> m_indices;
+};
+
+// The hand-built frame sent straight to SDL_RenderGeometry, one call per
+// texture.
 void BM_Raw(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kWidth), static_cast<int>(kHeight), 32,
@@ -133,45 +174,41 @@ void BM_Raw(benchmark::State& state) {
         SDL_FreeSurface(s);
     }
     Swarm swarm(count);
-    std::array<std::vector<SDL_Vertex>, kTextureCount> vertices;
-    std::vector<int> indices;
-    for (int quad = 0; quad < count; ++quad) {
-        const int b = quad * 4;
-        indices.insert(indices.end(), {b, b + 1, b + 2, b + 2, b + 1, b + 3});
-    }
-    constexpr float kHalf = kSpriteSize * 0.5f;
-    constexpr float kCorners[4][4] = {{-kHalf, -kHalf, 0, 1}, {kHalf, -kHalf, 1, 1}, {-kHalf, kHalf, 0, 0},
-                                      {kHalf, kHalf, 1, 0}};
+    HandVertices hand(count);
     for (auto _ : state) {
         swarm.step();
-        for (auto& list : vertices) list.clear();
-        const std::size_t total = swarm.movers().size();
-        for (std::size_t i = 0; i < total; ++i) {
-            const Swarm::Mover& m = swarm.movers()[i];
-            const float radians = m.angle * kDegreesToRadians;
-            const float c = std::cos(radians);
-            const float s = std::sin(radians);
-            std::vector<SDL_Vertex>& list = vertices[Swarm::textureOf(i, total)];
-            for (const auto& corner : kCorners) {
-                // Clockwise rotation in y-up space, then flipped to y-down pixels.
-                const float x = m.x + c * corner[0] + s * corner[1];
-                const float y = m.y - s * corner[0] + c * corner[1];
-                list.push_back({{x, kHeight - y}, {255, 255, 255, 255}, {corner[2], corner[3]}});
-            }
-        }
+        hand.build(swarm);
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
         for (int t = 0; t < kTextureCount; ++t) {
-            const auto n = static_cast<int>(vertices[t].size());
-            if (n > 0) SDL_RenderGeometry(sdl, textures[t], vertices[t].data(), n, indices.data(), n / 4 * 6);
+            const std::vector<SDL_Vertex>& vertices = hand.verticesOf(t);
+            const auto n = static_cast<int>(vertices.size());
+            if (n > 0) SDL_RenderGeometry(sdl, textures[t], vertices.data(), n, hand.indices(), n / 4 * 6);
         }
         SDL_RenderFlush(sdl);
         benchmark::DoNotOptimize(static_cast<const uint32_t*>(target->pixels)[0]);
     }
     state.counters["sprites"] = count;
+    state.counters["draw calls"] = kTextureCount;
     for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(target);
+}
+
+// The CPU side of the raw baseline alone: the vertices ready for the
+// backend, nothing rasterised. The engine's counterpart is
+// BM_EngineNullRenderer.
+void BM_HandVertices(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Swarm swarm(count);
+    HandVertices hand(count);
+    for (auto _ : state) {
+        swarm.step();
+        hand.build(swarm);
+        benchmark::DoNotOptimize(hand.verticesOf(0).data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["sprites"] = count;
 }
 
 // Other work on the machine only ever adds time, and it comes and goes: the
@@ -190,6 +227,7 @@ void sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Engine)->Apply(sizes);
 BENCHMARK(BM_Raw)->Apply(sizes);
 BENCHMARK(BM_EngineNullRenderer)->Apply(sizes);
+BENCHMARK(BM_HandVertices)->Apply(sizes);
 
 // Prints as usual and keeps each fastest time per frame for the ratio,
 // under "function/sprites".
@@ -212,6 +250,20 @@ private:
     std::map<std::string, double> m_times;
 };
 
+// One ratio line over the fastest runs at 2000 sprites; false when either
+// was not run (e.g. left out by a filter).
+bool printRatio(const std::map<std::string, double>& times, const char* label, const std::string& engine,
+                const std::string& baseline) {
+    const auto engineTime = times.find(engine + "/2000");
+    const auto baselineTime = times.find(baseline + "/2000");
+    if (engineTime == times.end() || baselineTime == times.end() || baselineTime->second <= 0.0) {
+        std::printf("%s at 2000 sprites: not measured (both runs at 2000 are needed)\n", label);
+        return false;
+    }
+    std::printf("%s at 2000 sprites: %.2f\n", label, engineTime->second / baselineTime->second);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -225,13 +277,7 @@ int main(int argc, char** argv) {
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto& times = reporter.times();
-    const auto engine = times.find("BM_Engine/2000");
-    const auto raw = times.find("BM_Raw/2000");
-    if (engine == times.end() || raw == times.end() || raw->second <= 0.0) {
-        std::printf("ratio engine/raw at 2000 sprites: not measured (both runs at 2000 are needed)\n");
-        return 1;
-    }
-    std::printf("ratio engine/raw at 2000 sprites: %.2f\n", engine->second / raw->second);
-    return 0;
+    const bool raster = printRatio(reporter.times(), "ratio engine/raw", "BM_Engine", "BM_Raw");
+    const bool cpu = printRatio(reporter.times(), "cpu ratio engine/hand", "BM_EngineNullRenderer", "BM_HandVertices");
+    return raster && cpu ? 0 : 1;
 }

@@ -74,6 +74,7 @@ struct AffineTransform {
     float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f, tx = 0.0f, ty = 0.0f;
 
     static constexpr AffineTransform identity() { return {}; }
+    constexpr bool operator==(const AffineTransform& o) const = default;
 
     constexpr Vec2 apply(const Vec2& p) const {
         return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};

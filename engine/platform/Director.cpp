@@ -58,7 +58,7 @@ void Director::deliverInput() {
 void Director::drawScene() {
     if (!m_renderer) return;
     m_renderer->beginFrame();
-    if (m_scene) m_scene->visit(*m_renderer, AffineTransform::identity());
+    if (m_scene) m_scene->visit(*m_renderer, m_renderer->designToOutput());
     m_renderer->endFrame();
 }
 

@@ -9,9 +9,9 @@
 
 namespace eng {
 
-static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Vertex must match SDL_Vertex");
-static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color), "Vertex colour must match SDL_Vertex");
-static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord), "Vertex uv must match SDL_Vertex");
+// SDL reads the batch in place, a vertex's colour bytes as one SDL_Color.
+static_assert(sizeof(SDL_Color) == 4 && offsetof(Vertex, a) == offsetof(Vertex, r) + 3,
+              "a vertex's colour must read as an SDL_Color");
 
 namespace {
 
@@ -67,8 +67,10 @@ void SdlBatchRenderer::onBeginFrame() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
-    m_scaleX = m_designSize.width > 0.0f ? static_cast<float>(width) / m_designSize.width : 1.0f;
-    m_scaleY = m_designSize.height > 0.0f ? static_cast<float>(height) / m_designSize.height : 1.0f;
+    const float scaleX = m_designSize.width > 0.0f ? static_cast<float>(width) / m_designSize.width : 1.0f;
+    const float scaleY = m_designSize.height > 0.0f ? static_cast<float>(height) / m_designSize.height : 1.0f;
+    // Stretched on each axis, y flipped to SDL's downward rows.
+    setDesignToOutput({scaleX, 0.0f, 0.0f, -scaleY, 0.0f, m_designSize.height * scaleY});
     SDL_SetRenderDrawColor(m_renderer, m_clearColor.r, m_clearColor.g, m_clearColor.b, m_clearColor.a);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_RenderClear(m_renderer);
@@ -92,33 +94,25 @@ void SdlBatchRenderer::submitBatch(const Texture2D* texture, BlendMode blend, co
     } else {
         SDL_SetRenderDrawBlendMode(m_renderer, toSdl(blend));
     }
-    const std::size_t vertexCount = quadCount * 4;
-    m_vertices.resize(vertexCount);
-    const Vertex* source = vertices;
-    const float height = m_designSize.height;
-    for (SDL_Vertex& out : m_vertices) {
-        out.position.x = source->x * m_scaleX;
-        out.position.y = (height - source->y) * m_scaleY;
-        out.color = {source->r, source->g, source->b, source->a};
-        out.tex_coord = {source->u, source->v};
-        ++source;
-    }
     growIndices(quadCount);
-    if (SDL_RenderGeometry(m_renderer, sdlTexture, m_vertices.data(), static_cast<int>(vertexCount),
-                           m_indices.data(), static_cast<int>(quadCount * 6)) != 0) {
+    const int vertexCount = static_cast<int>(quadCount * 4);
+    constexpr int kStride = sizeof(Vertex);
+    if (SDL_RenderGeometryRaw(m_renderer, sdlTexture, &vertices->x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&vertices->r), kStride, &vertices->u, kStride,
+                              vertexCount, m_indices.data(), static_cast<int>(quadCount * 6), sizeof(int)) != 0) {
         log("renderer: SDL_RenderGeometry failed: %s", SDL_GetError());
     }
 }
 
-void SdlBatchRenderer::applyScissor(const Rect* designRect) {
-    if (!designRect) {
+void SdlBatchRenderer::applyScissor(const Rect* outputRect) {
+    if (!outputRect) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         return;
     }
-    const int x0 = static_cast<int>(std::lround(designRect->minX() * m_scaleX));
-    const int x1 = static_cast<int>(std::lround(designRect->maxX() * m_scaleX));
-    const int y0 = static_cast<int>(std::lround((m_designSize.height - designRect->maxY()) * m_scaleY));
-    const int y1 = static_cast<int>(std::lround((m_designSize.height - designRect->minY()) * m_scaleY));
+    const int x0 = static_cast<int>(std::lround(outputRect->minX()));
+    const int x1 = static_cast<int>(std::lround(outputRect->maxX()));
+    const int y0 = static_cast<int>(std::lround(outputRect->minY()));
+    const int y1 = static_cast<int>(std::lround(outputRect->maxY()));
     const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderSetClipRect(m_renderer, &clip);
 }

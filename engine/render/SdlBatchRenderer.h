@@ -3,12 +3,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/BatchingRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Vertex;
 
 namespace eng {
 
@@ -16,7 +15,7 @@ namespace eng {
 // space is stretched to the output on each axis with y pointing up. SDL
 // textures are made from each Texture2D's pixels on first use and kept, and
 // made again when the pixels change or after reloadAllTextures().
-class SdlBatchRenderer : public BatchingRenderer, private Texture2D::Observer {
+class SdlBatchRenderer : public Renderer, private Texture2D::Observer {
 public:
     ~SdlBatchRenderer() override;
 
@@ -41,7 +40,7 @@ protected:
 
     void onBeginFrame() override;
     void submitBatch(const Texture2D* texture, BlendMode blend, const Vertex* vertices, std::size_t quadCount) override;
-    void applyScissor(const Rect* designRect) override;
+    void applyScissor(const Rect* outputRect) override;
 
 private:
     struct CachedTexture {
@@ -55,12 +54,9 @@ private:
 
     SDL_Renderer* m_renderer = nullptr;
     std::unordered_map<const Texture2D*, CachedTexture> m_textures;
-    std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     Size m_designSize{800.0f, 480.0f};
     Color4B m_clearColor{0, 0, 0, 255};
-    float m_scaleX = 1.0f;
-    float m_scaleY = 1.0f;
     bool m_smoothFiltering = false;
 };
 

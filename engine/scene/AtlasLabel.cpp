@@ -53,13 +53,12 @@ void AtlasLabel::rebuild() {
         quad[2].u = u0; quad[2].v = v0;
         quad[3].u = u1; quad[3].v = v0;
     }
-    m_world.resize(m_local.size());
 }
 
-void AtlasLabel::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+void AtlasLabel::draw(Renderer& renderer, const AffineTransform& nodeToOutput) {
     if (m_local.empty()) return;
-    transformVertices(m_local.data(), m_local.size(), nodeToWorld, colorWithOpacity(), m_world.data());
-    renderer.drawQuads(m_charMap.get(), BlendMode::Alpha, m_world.data(), m_local.size() / 4);
+    renderer.drawQuads(m_charMap.get(), BlendMode::Alpha, m_local.data(), m_local.size() / 4, nodeToOutput,
+                       colorWithOpacity());
 }
 
 }  // namespace eng

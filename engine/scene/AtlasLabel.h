@@ -24,7 +24,7 @@ public:
     const std::string& string() const { return m_text; }
     Texture2D* charMap() const { return m_charMap.get(); }
 
-    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+    void draw(Renderer& renderer, const AffineTransform& nodeToOutput) override;
 
 private:
     AtlasLabel() = default;
@@ -36,7 +36,6 @@ private:
     int m_itemHeight = 0;
     unsigned char m_firstChar = 0;
     std::vector<Vertex> m_local;
-    std::vector<Vertex> m_world;
 };
 
 }  // namespace eng

@@ -12,11 +12,14 @@ ClippingNode* ClippingNode::create(const Rect& clipRect) {
     return node;
 }
 
-void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
-    if (!isVisible()) return;
-    const AffineTransform world = nodeToParentTransform().concat(parentToWorld);
-    renderer.pushScissor(transformRect(m_clipRect, world));
-    Node::visit(renderer, parentToWorld);
+void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToOutput, bool parentMoved) {
+    if (!isVisible()) {
+        Node::visit(renderer, parentToOutput, parentMoved);
+        return;
+    }
+    const bool moved = updateOutputTransform(parentToOutput, parentMoved);
+    renderer.pushScissor(transformRect(m_clipRect, nodeToOutput()));
+    drawSubtree(renderer, moved);
     renderer.popScissor();
 }
 

@@ -14,7 +14,8 @@ public:
     void setClipRect(const Rect& clipRect) { m_clipRect = clipRect; }
     const Rect& clipRect() const { return m_clipRect; }
 
-    void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
+protected:
+    void visit(Renderer& renderer, const AffineTransform& parentToOutput, bool parentMoved) override;
 
 private:
     ClippingNode() = default;

@@ -25,12 +25,10 @@ bool ColorLayer::initWithColor(const Color4B& color, float width, float height) 
     return true;
 }
 
-void ColorLayer::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+void ColorLayer::draw(Renderer& renderer, const AffineTransform& nodeToOutput) {
     Vertex local[4]{};
     setQuadPositions(local, 0.0f, 0.0f, contentSize().width, contentSize().height);
-    Vertex quad[4];
-    transformVertices(local, 4, nodeToWorld, colorWithOpacity(), quad);
-    renderer.drawQuads(nullptr, m_blend, quad, 1);
+    renderer.drawQuads(nullptr, m_blend, local, 1, nodeToOutput, colorWithOpacity());
 }
 
 }  // namespace eng

@@ -15,7 +15,7 @@ public:
     void setBlendMode(BlendMode blend) { m_blend = blend; }
     BlendMode blendMode() const { return m_blend; }
 
-    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+    void draw(Renderer& renderer, const AffineTransform& nodeToOutput) override;
 
 protected:
     ColorLayer() = default;

@@ -10,6 +10,8 @@
 namespace eng {
 
 namespace {
+constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
+
 uint32_t nextArrival() {
     static uint32_t counter = 0;
     return ++counter;
@@ -55,6 +57,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->retain();
     child->m_tag = tag;
     child->m_parent = this;
+    child->m_outputDirty = true;
     insertChild(child, zOrder);
     if (m_running) child->onEnter();
 }
@@ -120,39 +123,29 @@ Node* Node::getChildByTag(int tag) const {
     return nullptr;
 }
 
-void Node::setPosition(const Vec2& position) {
-    m_position = position;
-    m_transformDirty = true;
-}
-
 void Node::setAnchorPoint(const Vec2& anchor) {
     m_anchor = anchor;
-    m_transformDirty = true;
+    markMoved();
 }
 
 void Node::setContentSize(const Size& size) {
     m_contentSize = size;
-    m_transformDirty = true;
+    markMoved();
 }
 
 void Node::setScale(float scale) {
     m_scaleX = m_scaleY = scale;
-    m_transformDirty = true;
+    markMoved();
 }
 
 void Node::setScaleX(float scale) {
     m_scaleX = scale;
-    m_transformDirty = true;
+    markMoved();
 }
 
 void Node::setScaleY(float scale) {
     m_scaleY = scale;
-    m_transformDirty = true;
-}
-
-void Node::setRotation(float degrees) {
-    m_rotation = degrees;
-    m_transformDirty = true;
+    markMoved();
 }
 
 const AffineTransform& Node::nodeToParentTransform() const {
@@ -161,7 +154,7 @@ const AffineTransform& Node::nodeToParentTransform() const {
         float cosR = 1.0f;
         float sinR = 0.0f;
         if (m_rotation != 0.0f) {
-            const float radians = m_rotation * 3.14159265f / 180.0f;
+            const float radians = m_rotation * kDegreesToRadians;
             cosR = std::cos(radians);
             sinR = std::sin(radians);
         }
@@ -301,15 +294,36 @@ void Node::resumeSubtree() {
     for (Node* child : m_children) child->resumeSubtree();
 }
 
-void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
-    if (!m_visible) return;
-    const AffineTransform world = nodeToParentTransform().concat(parentToWorld);
-    auto it = m_children.begin();
-    for (; it != m_children.end() && (*it)->m_zOrder < 0; ++it) (*it)->visit(renderer, world);
-    draw(renderer, world);
-    for (; it != m_children.end(); ++it) (*it)->visit(renderer, world);
+void Node::visit(Renderer& renderer, const AffineTransform& parentToOutput) {
+    // The caller's transform may not be last call's (another renderer, a
+    // resized window): then everything below follows.
+    if (!(nodeToParentTransform().concat(parentToOutput) == m_toOutput)) m_outputDirty = true;
+    visit(renderer, parentToOutput, false);
 }
 
-void Node::draw(Renderer& /*renderer*/, const AffineTransform& /*nodeToWorld*/) {}
+void Node::visit(Renderer& renderer, const AffineTransform& parentToOutput, bool parentMoved) {
+    if (!m_visible) {
+        // Its subtree is not visited, so it misses any move meanwhile.
+        if (parentMoved) m_outputDirty = true;
+        return;
+    }
+    drawSubtree(renderer, updateOutputTransform(parentToOutput, parentMoved));
+}
+
+bool Node::updateOutputTransform(const AffineTransform& parentToOutput, bool parentMoved) {
+    if (!parentMoved && !m_outputDirty) return false;
+    m_toOutput = nodeToParentTransform().concat(parentToOutput);
+    m_outputDirty = false;
+    return true;
+}
+
+void Node::drawWithChildren(Renderer& renderer, bool moved) {
+    auto it = m_children.begin();
+    for (; it != m_children.end() && (*it)->m_zOrder < 0; ++it) (*it)->visit(renderer, m_toOutput, moved);
+    draw(renderer, m_toOutput);
+    for (; it != m_children.end(); ++it) (*it)->visit(renderer, m_toOutput, moved);
+}
+
+void Node::draw(Renderer& /*renderer*/, const AffineTransform& /*nodeToOutput*/) {}
 
 }  // namespace eng

@@ -41,7 +41,11 @@ public:
     Node* parent() const { return m_parent; }
 
     // Geometry.
-    void setPosition(const Vec2& position);
+    // The setters only mark the transform; it is rebuilt when next asked for.
+    void setPosition(const Vec2& position) {
+        m_position = position;
+        markMoved();
+    }
     void setPosition(float x, float y) { setPosition({x, y}); }
     const Vec2& position() const { return m_position; }
     void setAnchorPoint(const Vec2& anchor);
@@ -55,7 +59,10 @@ public:
     float scaleX() const { return m_scaleX; }
     float scaleY() const { return m_scaleY; }
     // Degrees, clockwise.
-    void setRotation(float degrees);
+    void setRotation(float degrees) {
+        m_rotation = degrees;
+        markMoved();
+    }
     float rotation() const { return m_rotation; }
 
     // Colour tint and opacity of what this node draws itself; they do not
@@ -135,19 +142,42 @@ public:
     void resumeSubtree();
 
     // Drawing. visit() draws the subtree: children with negative z first,
-    // then this node, then the others.
-    virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
-    virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
+    // then this node, then the others. parentToOutput places the parent in
+    // the renderer's output; a frame starts from renderer.designToOutput().
+    void visit(Renderer& renderer, const AffineTransform& parentToOutput);
+    virtual void draw(Renderer& renderer, const AffineTransform& nodeToOutput);
 
 protected:
     Node();
     virtual bool init() { return true; }
+
+    // One node's turn in the visit, the step a node that draws its subtree
+    // differently overrides. Transforms are worked out again only where the
+    // node or one of its ancestors moved since its last turn.
+    virtual void visit(Renderer& renderer, const AffineTransform& parentToOutput, bool parentMoved);
+    // Brings nodeToOutput() up to date; true when it was worked out again,
+    // which the children must then follow.
+    bool updateOutputTransform(const AffineTransform& parentToOutput, bool parentMoved);
+    const AffineTransform& nodeToOutput() const { return m_toOutput; }
+    // The children in z-order, with this node's own draw in its place.
+    void drawSubtree(Renderer& renderer, bool moved) {
+        if (m_children.empty()) {
+            draw(renderer, m_toOutput);
+        } else {
+            drawWithChildren(renderer, moved);
+        }
+    }
 
     void scheduleSelector(Scheduler::Selector selector, float interval, unsigned repeat, float delay);
     void unscheduleSelector(Scheduler::Selector selector);
     bool isSelectorScheduled(Scheduler::Selector selector) const;
 
 private:
+    void drawWithChildren(Renderer& renderer, bool moved);
+    void markMoved() {
+        m_transformDirty = true;
+        m_outputDirty = true;
+    }
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, bool cleanup);
 
@@ -167,6 +197,9 @@ private:
 
     mutable AffineTransform m_transform;
     mutable bool m_transformDirty = true;
+    // Where the last visit drew this node; stale while m_outputDirty.
+    AffineTransform m_toOutput;
+    bool m_outputDirty = true;
 
     Node* m_parent = nullptr;
     std::vector<Node*> m_children;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/render/VertexTransform.h"
 
 namespace eng {
 
@@ -149,11 +148,11 @@ void ProgressTimer::addTriangle(const Vec2& a, const Vec2& b, const Vec2& c) {
     ++m_quadCount;
 }
 
-void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToOutput) {
     if (m_dirty) rebuild();
     if (m_quadCount == 0) return;
-    transformVertices(m_local.data(), m_quadCount * 4, nodeToWorld, m_sprite->colorWithOpacity(), m_world.data());
-    renderer.drawQuads(m_sprite->texture(), m_sprite->blendMode(), m_world.data(), m_quadCount);
+    renderer.drawQuads(m_sprite->texture(), m_sprite->blendMode(), m_local.data(), m_quadCount, nodeToOutput,
+                       m_sprite->colorWithOpacity());
 }
 
 }  // namespace eng

@@ -38,7 +38,7 @@ public:
     void setColor(const Color3B& color) override;
     void setOpacity(uint8_t opacity) override;
 
-    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+    void draw(Renderer& renderer, const AffineTransform& nodeToOutput) override;
 
 private:
     // The radial sweep needs at most five triangles, each sent as a quad
@@ -58,7 +58,6 @@ private:
     Vec2 m_midpoint{0.5f, 0.5f};
     Vec2 m_barChangeRate{1.0f, 1.0f};
     std::array<Vertex, kMaxQuads * 4> m_local{};
-    std::array<Vertex, kMaxQuads * 4> m_world{};
     std::size_t m_quadCount = 0;
     bool m_dirty = true;
 };

@@ -1,7 +1,5 @@
 #include "engine/scene/Sprite.h"
 
-#include "engine/render/VertexTransform.h"
-
 namespace eng {
 
 namespace {
@@ -50,7 +48,7 @@ void Sprite::setTextureAndRect(Texture2D* texture, const Rect& rect) {
     m_texture.reset(texture);
     m_rect = rect;
     setContentSize(rect.size);
-    updateQuad();
+    updateCornerUVs();
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
@@ -67,12 +65,12 @@ bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
 
 void Sprite::setFlipX(bool flip) {
     m_flipX = flip;
-    updateQuad();
+    updateCornerUVs();
 }
 
 void Sprite::setFlipY(bool flip) {
     m_flipY = flip;
-    updateQuad();
+    updateCornerUVs();
 }
 
 Vec2 Sprite::textureCoordAt(float fractionX, float fractionY) const {
@@ -84,25 +82,14 @@ Vec2 Sprite::textureCoordAt(float fractionX, float fractionY) const {
             (m_rect.origin.y + fy * m_rect.size.height) / static_cast<float>(m_texture->pixelsHigh())};
 }
 
-void Sprite::updateQuad() {
-    setQuadPositions(m_localQuad.data(), 0.0f, 0.0f, m_rect.size.width, m_rect.size.height);
+void Sprite::updateCornerUVs() {
     static constexpr float kCornerFractions[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 uv = textureCoordAt(kCornerFractions[i][0], kCornerFractions[i][1]);
-        m_localQuad[i].u = uv.x;
-        m_localQuad[i].v = uv.y;
-    }
+    for (int i = 0; i < 4; ++i) m_cornerUVs[i] = textureCoordAt(kCornerFractions[i][0], kCornerFractions[i][1]);
 }
 
-void Sprite::fillQuad(const AffineTransform& nodeToWorld, Vertex* out) const {
-    transformVertices(m_localQuad.data(), 4, nodeToWorld, colorWithOpacity(), out);
-}
-
-void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToOutput) {
     if (!m_texture) return;
-    Vertex quad[4];
-    fillQuad(nodeToWorld, quad);
-    renderer.drawQuads(m_texture.get(), m_blend, quad, 1);
+    renderer.drawRect(m_texture.get(), m_blend, m_cornerUVs.data(), m_rect.size, nodeToOutput, colorWithOpacity());
 }
 
 }  // namespace eng

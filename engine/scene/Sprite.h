@@ -43,10 +43,8 @@ public:
     // Texture coordinates of a point given as fractions of the shown
     // rectangle, (0, 0) bottom-left, with the flips applied.
     Vec2 textureCoordAt(float fractionX, float fractionY) const;
-    // The four world-space corners (BL, BR, TL, TR) with colour and opacity.
-    void fillQuad(const AffineTransform& nodeToWorld, Vertex* out) const;
 
-    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+    void draw(Renderer& renderer, const AffineTransform& nodeToOutput) override;
 
 protected:
     Sprite() = default;
@@ -54,14 +52,15 @@ protected:
     void setTextureAndRect(Texture2D* texture, const Rect& rect);
 
 private:
-    void updateQuad();
+    void updateCornerUVs();
 
     Ref<Texture2D> m_texture;
     Rect m_rect;
     bool m_flipX = false;
     bool m_flipY = false;
     BlendMode m_blend = BlendMode::Alpha;
-    std::array<Vertex, 4> m_localQuad{};
+    // Texture coordinates of the corners BL, BR, TL, TR.
+    std::array<Vec2, 4> m_cornerUVs{};
 };
 
 }  // namespace eng

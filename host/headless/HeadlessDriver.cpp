@@ -117,7 +117,7 @@ bool HeadlessDriver::screenshot(const std::string& path) {
     eng::SoftwareRenderer& renderer = *m_screenshotRenderer;
     renderer.beginFrame();
     if (eng::Scene* scene = Director::instance().runningScene()) {
-        scene->visit(renderer, eng::AffineTransform::identity());
+        scene->visit(renderer, renderer.designToOutput());
     }
     renderer.endFrame();
     return renderer.savePng(path);

@@ -332,10 +332,10 @@ void BaseGameWorld::onAfterShow() { setTouchEnabled(true); }
 
 void BaseGameWorld::onBeforeHide() { setTouchEnabled(false); }
 
-void BaseGameWorld::visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld) {
+void BaseGameWorld::visit(eng::Renderer& renderer, const eng::AffineTransform& parentToOutput, bool parentMoved) {
     soundPlayed.fill(false);
     bloodBlinked = false;
-    BaseUILayer::visit(renderer, parentToWorld);
+    BaseUILayer::visit(renderer, parentToOutput, parentMoved);
 }
 
 eng::FiniteTimeAction* BaseGameWorld::transitionPopIn() {

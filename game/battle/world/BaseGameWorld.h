@@ -91,8 +91,6 @@ public:
     PlayerSprite* getPlayer() override { return nullptr; }
     eng::Vec2* getBulletPos() override { return nullptr; }
 
-    void visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld) override;
-
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
@@ -209,6 +207,8 @@ public:
 
 protected:
     BaseGameWorld(const char* name);
+
+    void visit(eng::Renderer& renderer, const eng::AffineTransform& parentToOutput, bool parentMoved) override;
 
     void onBeforeShow() override;
     void onAfterShow() override;

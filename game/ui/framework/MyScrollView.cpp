@@ -244,19 +244,22 @@ void MyScrollView::deaccelerateScrolling(float /*dt*/) {
     }
 }
 
-void MyScrollView::beforeDraw(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld) {
+void MyScrollView::beforeDraw(eng::Renderer& renderer) {
     if (!clippingToBounds) return;
-    const eng::AffineTransform world = nodeToParentTransform().concat(parentToWorld);
-    renderer.pushScissor(eng::transformRect({0.0f, 0.0f, viewSize.width, viewSize.height}, world));
+    renderer.pushScissor(eng::transformRect({0.0f, 0.0f, viewSize.width, viewSize.height}, nodeToOutput()));
 }
 
 void MyScrollView::afterDraw(eng::Renderer& renderer) {
     if (clippingToBounds) renderer.popScissor();
 }
 
-void MyScrollView::visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld) {
-    if (!isVisible()) return;
-    beforeDraw(renderer, parentToWorld);
-    eng::Layer::visit(renderer, parentToWorld);
+void MyScrollView::visit(eng::Renderer& renderer, const eng::AffineTransform& parentToOutput, bool parentMoved) {
+    if (!isVisible()) {
+        eng::Layer::visit(renderer, parentToOutput, parentMoved);
+        return;
+    }
+    const bool moved = updateOutputTransform(parentToOutput, parentMoved);
+    beforeDraw(renderer);
+    drawSubtree(renderer, moved);
     afterDraw(renderer);
 }

@@ -72,7 +72,6 @@ public:
 
     void deaccelerateScrolling(float dt);
 
-    void visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld) override;
 
     MyScrollViewDelegate* delegate = nullptr;
     int direction = kDirectionBoth;
@@ -94,10 +93,13 @@ public:
     std::vector<TrackedTouch> touches;
     eng::Size viewSize;
 
+protected:
+    void visit(eng::Renderer& renderer, const eng::AffineTransform& parentToOutput, bool parentMoved) override;
+
 private:
     MyScrollView() = default;
 
-    void beforeDraw(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld);
+    void beforeDraw(eng::Renderer& renderer);
     void afterDraw(eng::Renderer& renderer);
     TrackedTouch* findTouch(int touchId);
     bool isInView(const eng::Vec2& worldPoint) const;
