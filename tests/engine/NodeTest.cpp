@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,73 @@ TEST_F(NodeTest, BoundingBoxIsTheContentInTheParentsSpace) {
         EXPECT_NEAR(box.minY(), c.box.minY(), 1e-3f);
         EXPECT_NEAR(box.size.width, c.box.size.width, 1e-3f);
         EXPECT_NEAR(box.size.height, c.box.size.height, 1e-3f);
+    }
+}
+
+// Remembers the transform it was last drawn with.
+class Placed : public Node {
+public:
+    static Placed* create() { return autoreleased(new Placed()); }
+    void draw(Renderer&, const AffineTransform& nodeToOutput) override { drawnWith = nodeToOutput; }
+    AffineTransform drawnWith;
+
+private:
+    Placed() = default;
+};
+
+// The visit keeps each node's last transform and reworks only what moved;
+// every way a node can move must still reach the leaves.
+TEST_F(NodeTest, KeptTransformsFollowEveryMove) {
+    Ref<Node> root(Node::create());
+    Node* branch = Node::create();
+    Node* other = Node::create();
+    other->setPosition(-30, 5);
+    Placed* leaf = Placed::create();
+    leaf->setPosition(3, 4);
+    root->addChild(branch);
+    root->addChild(other);
+    branch->addChild(leaf);
+    NullRenderer renderer;
+    const AffineTransform shifted{1, 0, 0, -1, 7, 480};
+    AffineTransform rootParent;
+
+    struct Step {
+        std::string name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"first visit", [] {}},
+        {"root moved", [&] { root->setPosition(100, 50); }},
+        {"branch turned", [&] { branch->setRotation(90); }},
+        {"leaf scaled", [&] { leaf->setScale(2); }},
+        {"nothing moved", [] {}},
+        {"branch hidden while the root moved", [&] {
+             branch->setVisible(false);
+             root->setPosition(10, 10);
+             root->visit(renderer, rootParent);
+             branch->setVisible(true);
+         }},
+        {"leaf moved to another branch", [&] {
+             Ref<Placed> kept(leaf);
+             leaf->removeFromParent(false);
+             other->addChild(leaf);
+         }},
+        {"visited from another output", [&] { rootParent = shifted; }},
+        {"anchor and size changed", [&] {
+             leaf->setAnchorPoint({0.5f, 0.5f});
+             leaf->setContentSize({20, 10});
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        root->visit(renderer, rootParent);
+        const AffineTransform expected = leaf->nodeToWorldTransform().concat(rootParent);
+        const AffineTransform& got = leaf->drawnWith;
+        for (auto [value, want] : {std::pair{got.a, expected.a}, {got.b, expected.b}, {got.c, expected.c},
+                                   {got.d, expected.d}, {got.tx, expected.tx}, {got.ty, expected.ty}}) {
+            EXPECT_NEAR(value, want, 1e-3f);
+        }
     }
 }
 
