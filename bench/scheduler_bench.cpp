@@ -1,6 +1,9 @@
 // Per-frame cost of the scheduler and the action manager: one iteration is
 // one director step (input, timers, actions, no drawing, pool drain) with
-// 10,000 nodes in the running scene.
+// 10,000 nodes in the running scene. Single runs vary several times over on
+// a busy machine, and other work only ever adds time: each case runs five
+// times, interleaved with the others, and the fastest run is reported.
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -58,6 +61,17 @@ private:
     std::vector<Ticker*> m_nodes;
 };
 
+constexpr const char* kFastest = "min";
+
+double fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
+void fiveRuns(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    b->ComputeStatistics(kFastest, fastest);
+}
+
 ActionInterval* backAndForth() {
     return Sequence::create(MoveBy::create(0.5f, {10, 0}), MoveBy::create(0.5f, {-10, 0}));
 }
@@ -72,21 +86,21 @@ void BM_RunningActions(benchmark::State& state) {
     for (Ticker* node : scene.nodes()) node->runAction(RepeatForever::create(backAndForth()));
     runFrames(state);
 }
-BENCHMARK(BM_RunningActions)->Arg(1000)->Arg(kNodes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunningActions)->Arg(1000)->Arg(kNodes)->Apply(fiveRuns);
 
 void BM_TimersFiringEveryFrame(benchmark::State& state) {
     BenchScene scene(static_cast<int>(state.range(0)));
     for (Ticker* node : scene.nodes()) node->schedule(&Ticker::onTick);
     runFrames(state);
 }
-BENCHMARK(BM_TimersFiringEveryFrame)->Arg(1000)->Arg(kNodes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimersFiringEveryFrame)->Arg(1000)->Arg(kNodes)->Apply(fiveRuns);
 
 void BM_TimersEveryHalfSecond(benchmark::State& state) {
     BenchScene scene;
     for (Ticker* node : scene.nodes()) node->schedule(&Ticker::onTick, 0.5f);
     runFrames(state);
 }
-BENCHMARK(BM_TimersEveryHalfSecond)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimersEveryHalfSecond)->Apply(fiveRuns);
 
 // The whole load at once: every node has a running action and a timer that
 // fires every frame.
@@ -98,7 +112,7 @@ void BM_ActionsAndTimers(benchmark::State& state) {
     }
     runFrames(state);
 }
-BENCHMARK(BM_ActionsAndTimers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ActionsAndTimers)->Apply(fiveRuns);
 
 // Each frame a tenth of the nodes loses its action and timer and gets new
 // ones: stopping must not cost a pass over all entries per removal.
@@ -123,7 +137,7 @@ void BM_ActionsAndTimersReplaced(benchmark::State& state) {
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ActionsAndTimersReplaced)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ActionsAndTimersReplaced)->Apply(fiveRuns);
 
 // 10,000 nodes were taken out of the scene (their actions and timers are
 // paused) while 100 others run: the idle ones should cost nothing.
@@ -138,9 +152,10 @@ void BM_PausedNodesOutsideTheScene(benchmark::State& state) {
     for (std::size_t i = 100; i < parked.size(); ++i) parked[i]->removeFromParent(false);
     runFrames(state);
 }
-BENCHMARK(BM_PausedNodesOutsideTheScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PausedNodesOutsideTheScene)->Apply(fiveRuns);
 
-// Console output as usual, then one summary line per benchmark.
+// Console output as usual, then one summary line per benchmark: its
+// fastest run.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     // Plain text, so that the summary lines stay clean of colour codes.
@@ -149,7 +164,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.iterations > 0) m_perFrame[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == kFastest && !run.error_occurred) {
+                m_perFrame[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] =
+                    run.GetAdjustedRealTime();
+            }
         }
     }
     void Finalize() override {
@@ -166,8 +184,13 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Interleaving is the default here; a later flag on the command line wins.
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc + 1);  // with argv's closing null
+    args.insert(args.begin() + 1, interleave.data());
+    int count = argc + 1;
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
