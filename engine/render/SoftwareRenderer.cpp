@@ -1,9 +1,9 @@
 #include "engine/render/SoftwareRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/PngWriter.h"
 
 namespace eng {
 
@@ -57,11 +57,7 @@ Color4B SoftwareRenderer::pixelAt(int x, int y) const {
 }
 
 bool SoftwareRenderer::savePng(const std::string& path) const {
-    if (IMG_SavePNG(m_surface, path.c_str()) != 0) {
-        log("software renderer: cannot save '%s': %s", path.c_str(), IMG_GetError());
-        return false;
-    }
-    return true;
+    return PngWriter::write(m_surface, path);
 }
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #include "host/headless/HeadlessDriver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
@@ -10,7 +12,15 @@
 using eng::Director;
 using eng::InputEvent;
 
-HeadlessDriver::HeadlessDriver() : m_previousRenderer(Director::instance().renderer()) {
+namespace {
+// Half the processors, at most four, leave the run itself a free core.
+unsigned screenshotWorkers() {
+    return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+}
+}  // namespace
+
+HeadlessDriver::HeadlessDriver()
+    : m_previousRenderer(Director::instance().renderer()), m_pngWriter(screenshotWorkers()) {
     Director::instance().setRenderer(&m_nullRenderer);
 }
 
@@ -120,5 +130,5 @@ bool HeadlessDriver::screenshot(const std::string& path) {
         scene->visit(renderer, renderer.designToOutput());
     }
     renderer.endFrame();
-    return renderer.savePng(path);
+    return m_pngWriter.queue(renderer.surface(), path);
 }

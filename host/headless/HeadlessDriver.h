@@ -8,6 +8,7 @@
 #include "engine/base/Types.h"
 #include "engine/input/InputEvent.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/PngWriter.h"
 
 namespace eng {
 class Renderer;
@@ -60,10 +61,14 @@ public:
     void enterBackground();
     void enterForeground();
 
-    // Writes the current scene as a PNG of the screenshot size (800 x 480
-    // unless set); false, with a log line, when it cannot.
+    // Draws the current scene into a picture of the screenshot size
+    // (800 x 480 unless set) and has it written as a PNG while the run goes
+    // on; false, with a log line, when the file cannot be opened.
     bool screenshot(const std::string& path);
     void setScreenshotSize(int width, int height);
+    // Waits for the screenshots still being written; false, with a log line
+    // for each, when any could not be.
+    bool finishScreenshots() { return m_pngWriter.finish(); }
 
     const eng::NullRenderer& renderer() const { return m_nullRenderer; }
 
@@ -76,5 +81,6 @@ private:
     std::unique_ptr<eng::SoftwareRenderer> m_screenshotRenderer;
     int m_screenshotWidth = 800;
     int m_screenshotHeight = 480;
+    eng::PngWriter m_pngWriter;
     uint64_t m_frame = 0;
 };

@@ -203,6 +203,10 @@ int HeadlessHost::play(const CommandSource& next, const InputRecorder::Start& re
     // What the game wrote is committed before the report reads the store.
     recorder.close();
     eng::UserDefaults::instance().flush();
+    if (!m_driver.finishScreenshots() && m_exitCode == kExitOk) {
+        std::fprintf(stderr, "lastwall: a screenshot could not be written\n");
+        m_exitCode = kExitFailed;
+    }
     if (!m_options.reportFile.empty() && !writeReport() && m_exitCode == kExitOk) m_exitCode = kExitFailed;
     session.stop();
     if (m_commitLog >= 0) {

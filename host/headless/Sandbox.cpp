@@ -180,6 +180,7 @@ int playStage(const Stage& stage, const HostOptions& options) {
         const fs::path path = fs::path(options.screenshotDir) / (options.sandbox + "_" + file + ".png");
         if (!driver.screenshot(path.string())) return Sandbox::kExitFailed;
     }
+    if (!driver.finishScreenshots()) return Sandbox::kExitFailed;
     std::printf("lastwall: %d screenshots of '%s' in %s\n", shots, options.sandbox.c_str(), options.screenshotDir.c_str());
     return Sandbox::kExitOk;
 }

@@ -262,10 +262,15 @@ TEST_F(SoftwareRendererTest, TexturesAreRemadeAfterReloadAndDroppedWithTheirText
     EXPECT_EQ(renderer->cachedTextureCount(), 0u);
 }
 
-TEST_F(SoftwareRendererTest, SavesTheFrameAsPng) {
+TEST_F(SoftwareRendererTest, SavesTheFrameAsPngLosslessly) {
     Sprite* sprite = Sprite::create(solidTexture(10, 10, kRed));
     sprite->setPosition(5, 475);
     scene->addChild(sprite);
+    // Blended shades and a turned edge, so that every filter byte matters.
+    Sprite* shade = Sprite::create(patchedTexture(64, 64, {30, 200, 90, 120}, {8, 8, 20, 30}, {250, 10, 140, 255}));
+    shade->setPosition(400, 240);
+    shade->setRotation(33);
+    scene->addChild(shade);
     frames();
     const std::string path = (std::filesystem::temp_directory_path() / "render_test_frame.png").string();
     ASSERT_TRUE(renderer->savePng(path));
@@ -274,9 +279,17 @@ TEST_F(SoftwareRendererTest, SavesTheFrameAsPng) {
     EXPECT_EQ(loaded->w, 800);
     EXPECT_EQ(loaded->h, 480);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
-    EXPECT_EQ(pixels[0], 255);  // top-left pixel is red
-    EXPECT_EQ(pixels[1], 0);
+    int differing = 0;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            const eng::Color4B drawn = renderer->pixelAt(x, y);
+            const uint8_t* saved = row + 4 * x;
+            if (saved[0] != drawn.r || saved[1] != drawn.g || saved[2] != drawn.b || saved[3] != drawn.a) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(renderer->pixelAt(0, 0), kRed);  // the top-left corner
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);
     std::filesystem::remove(path);

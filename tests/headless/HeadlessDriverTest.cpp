@@ -204,6 +204,7 @@ TEST_F(ScreenshotTest, WritesThe800By480SceneWithoutMovingTheClock) {
     const std::string path = (folder / "shot.png").string();
     ASSERT_TRUE(driver.screenshot(path));
     EXPECT_EQ(driver.frame(), 2u);
+    ASSERT_TRUE(driver.finishScreenshots());
 
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -229,6 +230,16 @@ TEST_F(ScreenshotTest, UnwritablePathAnswersFalseWithALogLine) {
     EXPECT_FALSE(driver.screenshot((folder / "missing" / "shot.png").string()));
     ASSERT_FALSE(logged.empty());
     EXPECT_NE(logged.back().find("shot.png"), std::string::npos) << logged.back();
+}
+
+// The picture is written on a worker: a write that fails after the file was
+// opened (a full disk) is answered when the run waits for its screenshots.
+TEST_F(ScreenshotTest, AWriteThatFailsLaterIsReportedWhenTheScreenshotsFinish) {
+    ASSERT_TRUE(driver.screenshot("/dev/full"));
+    EXPECT_FALSE(driver.finishScreenshots());
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged.back().find("/dev/full"), std::string::npos) << logged.back();
+    EXPECT_TRUE(driver.finishScreenshots());
 }
 
 }  // namespace

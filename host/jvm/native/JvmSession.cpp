@@ -60,7 +60,8 @@ int JvmSession::screen() const {
 }
 
 bool JvmSession::screenshot(const std::string& path) {
-    return started() && m_driver->screenshot(path);
+    // The Java host may read the picture as soon as the call returns.
+    return started() && m_driver->screenshot(path) && m_driver->finishScreenshots();
 }
 
 void JvmSession::shutdown() {
