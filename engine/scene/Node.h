@@ -196,9 +196,9 @@ private:
     bool m_running = false;
 
     mutable AffineTransform m_transform;
-    mutable bool m_transformDirty = true;
     // Where the last visit drew this node; stale while m_outputDirty.
     AffineTransform m_toOutput;
+    mutable bool m_transformDirty = true;
     bool m_outputDirty = true;
 
     Node* m_parent = nullptr;
