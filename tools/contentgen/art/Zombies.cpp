@@ -100,34 +100,47 @@ void head(Painter& p, const ZombieLook& look, Point c, bool side, double jaw, do
     p.ellipse(c.x, c.y, rx, ry);
     p.fillGradient(skin.lighter(0.2), skin.darker(0.25), c.y - ry, c.y + ry);
     p.outline(kOutline, 3);
+    // Seen from the wall, above them, the dead show the tops of their heads:
+    // the hair covers the crown and the face sits low.
+    if (look.hat == Hat::None || look.hat == Hat::NurseCap) {
+        cairo_save(p.cr());
+        p.ellipse(c.x, c.y, rx, ry);
+        cairo_clip(p.cr());
+        p.ellipse(c.x - (side ? 3 : 0), c.y - ry * 0.85, rx * 1.2, ry * 0.55);
+        p.fillGradient(Rgba::hex(look.hair).lighter(0.25), Rgba::hex(look.hair), c.y - ry, c.y - ry * 0.3);
+        cairo_restore(p.cr());
+        cairo_new_path(p.cr());
+        p.ellipse(c.x, c.y, rx, ry);
+        p.outline(kOutline, 3);
+    }
     const double ex = side ? c.x + rx * 0.45 : c.x;
     // Eyes: dark sockets with a sick yellow glow.
     for (int e = side ? 1 : -1; e <= 1; e += 2) {
         const double x = side ? ex : c.x + e * rx * 0.42;
-        p.ellipse(x, c.y - ry * 0.12, rx * 0.27, ry * 0.2);
+        p.ellipse(x, c.y - ry * 0.02, rx * 0.27, ry * 0.2);
         p.fill(Rgba::hex(0x2a1a10));
         cairo_new_path(p.cr());
-        p.ellipse(x + (side ? 1 : 0), c.y - ry * 0.12, rx * 0.13, ry * 0.1);
+        p.ellipse(x + (side ? 1 : 0), c.y - ry * 0.02, rx * 0.13, ry * 0.1);
         p.fill(Rgba::hex(0xfff060));
         cairo_new_path(p.cr());
     }
     if (look.accent == 0x3a7ad0) {  // the doctor's round glasses, one lens cracked
         for (int e = side ? 1 : -1; e <= 1; e += 2) {
             const double x = side ? ex : c.x + e * rx * 0.42;
-            p.ellipse(x, c.y - ry * 0.12, rx * 0.34, rx * 0.34);
+            p.ellipse(x, c.y - ry * 0.02, rx * 0.34, rx * 0.34);
             p.outline(Rgba::hex(0x1a1a1a), 1.6);
         }
-        cairo_move_to(p.cr(), side ? ex - rx * 0.34 : c.x - rx * 0.08, c.y - ry * 0.12);
-        cairo_line_to(p.cr(), side ? c.x - rx * 0.3 : c.x + rx * 0.08, c.y - ry * 0.12);
-        cairo_move_to(p.cr(), c.x + rx * 0.3, c.y - ry * 0.3);
-        cairo_line_to(p.cr(), c.x + rx * 0.55, c.y);
+        cairo_move_to(p.cr(), side ? ex - rx * 0.34 : c.x - rx * 0.08, c.y - ry * 0.02);
+        cairo_line_to(p.cr(), side ? c.x - rx * 0.3 : c.x + rx * 0.08, c.y - ry * 0.02);
+        cairo_move_to(p.cr(), c.x + rx * 0.3, c.y - ry * 0.2);
+        cairo_line_to(p.cr(), c.x + rx * 0.55, c.y + ry * 0.1);
         p.setColor(Rgba::hex(0x1a1a1a));
         cairo_set_line_width(p.cr(), 1.2);
         cairo_stroke(p.cr());
     }
     // Mouth, hanging open with teeth.
     const double mx = side ? c.x + rx * 0.55 : c.x, mw = side ? rx * 0.4 : rx * 0.5;
-    const double my = c.y + ry * 0.45, mh = ry * (0.12 + 0.3 * jaw);
+    const double my = c.y + ry * 0.52, mh = ry * (0.12 + 0.26 * jaw);
     p.roundedRect(mx - mw, my - mh / 2, mw * 2, mh, 2);
     p.fill(Rgba::hex(0x3a0a0a));
     p.outline(kOutline, 1.5);
@@ -139,8 +152,8 @@ void head(Painter& p, const ZombieLook& look, Point c, bool side, double jaw, do
     p.fill(Rgba::hex(0xf0ead0));
     cairo_new_path(p.cr());
     // A stitched scar.
-    cairo_move_to(p.cr(), c.x - rx * 0.6, c.y - ry * 0.6);
-    cairo_line_to(p.cr(), c.x - rx * 0.1, c.y - ry * 0.45);
+    cairo_move_to(p.cr(), c.x - rx * 0.6, c.y - ry * 0.35);
+    cairo_line_to(p.cr(), c.x - rx * 0.1, c.y - ry * 0.25);
     p.setColor(Rgba::hex(0x5a2a2a));
     cairo_set_line_width(p.cr(), 1.2);
     cairo_stroke(p.cr());
@@ -284,7 +297,9 @@ void figure(Painter& p, const ZombieLook& look, const Pose& pose) {
     p.ellipse(0, -1, 16 * (0.6 + 0.4 * look.girth), 3.5);
     p.fill(Rgba{0, 0, 0, 0.3});
     cairo_new_path(p.cr());
-    const double hipY = -38 + pose.bob, shoulderY = -64 + pose.bob;
+    // From above the legs look a little shorter than they are.
+    constexpr double kLegs = 0.88;
+    const double hipY = -38 * kLegs + pose.bob, shoulderY = hipY - 26;
     const double leanX = std::sin(pose.lean) * 26;
     const Point hip{pose.sway * 0.3, hipY}, shoulder{leanX + pose.sway, shoulderY};
     const Point headAt{leanX * 1.3 + pose.sway * 1.4 + (pose.side ? 3 : 0), shoulderY - 14};
@@ -298,8 +313,9 @@ void figure(Painter& p, const ZombieLook& look, const Pose& pose) {
     };
     // A leg ends at the ankle, above the sole, so that its round end stays
     // inside the shoe.
-    auto drawLeg = [&](const Point& knee, const Point& foot, bool far, double side) {
+    auto drawLeg = [&](const Point& rawKnee, const Point& rawFoot, bool far, double side) {
         const Rgba color = far ? pants.darker(0.25) : pants;
+        const Point knee{rawKnee.x, rawKnee.y * kLegs}, foot{rawFoot.x, rawFoot.y * kLegs};
         const Point ankle{foot.x, foot.y - 4};
         limb(p, {{hip.x + side * hipHalf, hip.y}, knee, ankle}, legWidth, look.coat && !far ? pants.lighter(0.05) : color);
         shoe(foot, far);
