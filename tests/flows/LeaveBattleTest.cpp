@@ -15,10 +15,13 @@
 #include "engine/base/Ref.h"
 #include "engine/input/MenuItemSprite.h"
 #include "engine/platform/Director.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Layer.h"
 #include "entry/NativeEntry.h"
 #include "flows/BattleRun.h"
 #include "ui/dialogs/GameResultLayer.h"
+#include "ui/screens/WeaponsLayer.h"
 
 namespace {
 
@@ -119,3 +122,30 @@ INSTANTIATE_TEST_SUITE_P(
                 GameScene::kScreenLevels, 0},
         Leaving{"defeat, retry", [](LeaveBattleTest& t) { t.loseAndTap(true); }, GameScene::kScreenWeapons, 1},
         Leaving{"defeat, back", [](LeaveBattleTest& t) { t.loseAndTap(false); }, GameScene::kScreenLevels, 0}));
+
+TEST_F(LeaveBattleTest, ABattleAfterABattleLeavesNoMoreNodesOrPicturesAlive) {
+    GameLevel::get(kPlainLevel)->locked = false;
+    GameLevel::get(kPlainLevel)->saveLocked();
+    GameScene::s_startPlan = {GameScene::StartPlan::kLevel, kPlainLevel};
+    std::size_t nodes[2] = {};
+    std::size_t textures[2] = {};
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(reachScreen(GameScene::kScreenLevelBattle)) << "round " << round;
+        driver->touchDown(1, {400.0f, 300.0f});
+        seconds(0.5);
+        driver->touchUp(1, {400.0f, 300.0f});
+        seconds(4.5);
+        openPauseAndTap(kPauseRetry);
+        ASSERT_EQ(GameView::screen(), GameScene::kScreenWeapons);
+        seconds(3.0);
+        eng::AutoreleasePool::instance().drain();
+        // The first round fills what the screens keep; the later ones must match.
+        if (round > 0) {
+            nodes[round - 1] = eng::Node::liveCount();
+            textures[round - 1] = eng::Texture2D::liveCount();
+        }
+        scene()->weaponsLayer->onBeginBattleSelected(nullptr);
+    }
+    EXPECT_EQ(nodes[1], nodes[0]);
+    EXPECT_EQ(textures[1], textures[0]);
+}
