@@ -36,6 +36,7 @@ std::vector<GunView> GameView::guns() {
         GunView gun;
         gun.type = weapon->type;
         gun.owned = !weapon->locked;
+        gun.inHand = weapon->used;
         gun.price = weapon->goldPrice;
         gun.clipCost = weapon->cost;
         gun.clipSeconds = weapon->fireInterval;

@@ -5,6 +5,7 @@
 struct GunView {
     int type = 0;
     bool owned = false;
+    bool inHand = false;  // equipped: the weapons screen marks it, a battle starts with it
     int price = 0;  // gold on the weapons screen; 0 when it cannot be bought
     int clipCost = 0;  // gold per clip
     float clipSeconds = 0.0f;  // a clip every so long while the trigger is held

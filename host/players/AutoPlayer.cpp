@@ -28,7 +28,7 @@ std::string joined(const std::vector<int>& numbers) {
 }  // namespace
 
 AutoPlayer::AutoPlayer(const Settings& settings)
-    : m_settings(settings), m_random(settings.seed), m_fighter(m_random, settings.guns) {}
+    : m_settings(settings), m_random(settings.seed), m_fighter(m_random, settings.guns), m_menus(m_random) {}
 
 std::string AutoPlayer::describe(const Outcome& o) {
     char line[256];
@@ -61,6 +61,10 @@ void AutoPlayer::decide() {
         // The bar fills by itself; a tap once it is full goes on.
         m_plan.tap(places::kMiddle);
         m_plan.waitSeconds(0.5);
+        return;
+    }
+    if (m_settings.campaign) {
+        m_menus.play(screen, m_nextLevel, m_plan);
         return;
     }
     m_plan.waitSeconds(0.1);
@@ -226,6 +230,7 @@ void AutoPlayer::record(const BattleState& state) {
     m_levelsPlayed.push_back(state.level);
     if (outcome.won) {
         m_lossesInARow = 0;
+        m_nextLevel = state.level + 1;
     } else {
         m_lossesInARow = state.level == m_lastLevel ? m_lossesInARow + 1 : 1;
     }

@@ -7,6 +7,7 @@
 
 #include "battle/world/BattleState.h"
 #include "host/players/BattlePlayer.h"
+#include "host/players/MenuPlayer.h"
 #include "host/players/PlayerRandom.h"
 #include "host/players/TouchPlan.h"
 
@@ -67,6 +68,8 @@ private:
     PlayerRandom m_random;
     TouchPlan m_plan;
     BattlePlayer m_fighter;
+    MenuPlayer m_menus;
+    int m_nextLevel = 0;  // the campaign's next level to win
     std::vector<Outcome> m_outcomes;
     bool m_finished = false;
     int m_frame = 0;

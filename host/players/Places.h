@@ -43,4 +43,28 @@ inline constexpr eng::Vec2 kAlertSingle{390.0f, 120.0f};
 inline constexpr eng::Vec2 kAlertPositive{484.0f, 120.0f};
 inline constexpr eng::Vec2 kAlertNegative{297.0f, 120.0f};
 
+// The main menu; the day's award board grows over it at the first start.
+inline constexpr eng::Vec2 kAwardTake{397.0f, 122.0f};
+inline constexpr eng::Vec2 kBegin{400.0f, 165.0f};
+inline constexpr eng::Vec2 kBack{52.0f, 453.0f};
+
+// The map tiles.
+inline constexpr eng::Vec2 kMapTiles[] = {{76.0f, 198.0f},  {141.0f, 346.0f}, {286.0f, 266.0f}, {203.0f, 114.0f},
+                                          {366.0f, 94.0f},  {501.0f, 180.0f}, {432.0f, 331.0f}, {600.0f, 360.0f},
+                                          {718.0f, 242.0f}, {650.0f, 102.0f}};
+// The level carousel opens with the map's first level in the middle.
+inline constexpr eng::Vec2 kCentredLevel{400.0f, 264.0f};
+
+// The weapons screen: a list of six rows of 47 points from the top at
+// 397 (guns 0-5 when one of them is in hand, else guns 6-9 and the
+// bombs), the unlock button under the detail panel, and begin.
+inline constexpr float kListX = 127.0f;
+inline constexpr float kFirstRowY = 373.0f;
+inline constexpr float kRowHeight = 47.0f;
+inline constexpr int kRowsShown = 6;
+inline constexpr eng::Vec2 kListTop{127.0f, 390.0f};
+inline constexpr eng::Vec2 kListBottom{127.0f, 125.0f};
+inline constexpr eng::Vec2 kUnlock{680.0f, 135.0f};
+inline constexpr eng::Vec2 kBeginBattle{700.0f, 40.0f};
+
 }  // namespace places

@@ -55,3 +55,24 @@ TEST_F(AutoplayTest, FiresOnlyTheGunsItIsGivenAndStopsWhenTimeIsUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ten levels and the menus between them take some 2000 s of game time.
+TEST_F(AutoplayTest, ACampaignFromTheMainMenuReachesTheSecondMap) {
+    const GameRun run = autoplay({"--campaign", "--seed", "5", "--seconds", "2300"}, "campaign");
+    ASSERT_TRUE(run.report.is_object()) << run.errors;
+    for (int level = 0; level < 10; ++level) {
+        EXPECT_NE(run.output.find("autoplay: level " + std::to_string(level) + " won"), std::string::npos)
+            << "level " << level << "\n" << run.output;
+    }
+    const json& settings = run.report["settings"];
+    EXPECT_EQ(settings["gameMap_1_locked"], "false");
+    EXPECT_EQ(settings["gameLevel_10_locked"], "false");
+    EXPECT_EQ(settings["comics_showed"], "true") << "it came through the menus and the comics";
+    EXPECT_EQ(run.report["usageReports"][0], json::parse("[0, 0, 0]")) << "the main menu's begin";
+    EXPECT_EQ(settings["weapon_1_locked"], "false") << "the uzi, bought or won";
+    EXPECT_EQ(run.exitCode, 3) << "the time ran out on the second map: " << run.errors;
+}
+
+}  // namespace

@@ -862,7 +862,9 @@ void BaseGameWorld::onLayerEventHuoDeWuQi(const Event& event) {
         won->locked = false;
         won->save();
         const auto after = std::find_if(weapons.begin(), weapons.end(), [won](const Weapon* w) { return w->type > won->type; });
-        weaponIndex = static_cast<int>(weapons.insert(after, won) - weapons.begin());
+        // The insertion may move the list, so its start is read after it.
+        const auto placed = weapons.insert(after, won);
+        weaponIndex = static_cast<int>(placed - weapons.begin());
         changeWeapon(won);
         Weapon::changeUsedWeapon(won);
     }

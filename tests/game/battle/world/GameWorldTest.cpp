@@ -303,6 +303,8 @@ TEST_F(GameWorldTest, TheGunRewardHandsTheGunOverInItsPlace) {
     startOnEmptyField(0);
     manager()->valInts[GameManager::GunDropLevel0] = 0;
     Weapon::getWeapon(1)->locked = true;
+    // With no room to spare the list moves when the gun goes in.
+    world->weapons.shrink_to_fit();
     world->checkShowHuoDeWuQi();
     runSeconds(2.5);
     ASSERT_EQ(world->dialogLayer->children().size(), 1u);
