@@ -33,10 +33,12 @@ public:
             _exit(127);
         }
         close(numberPipe[1]);
-        char number[16] = {};
-        const ssize_t got = read(numberPipe[0], number, sizeof number - 1);
+        // The server writes its display number and a line end, perhaps in
+        // more than one piece.
+        std::string number;
+        for (char c = 0; read(numberPipe[0], &c, 1) == 1 && c != '\n';) number += c;
         close(numberPipe[0]);
-        if (got > 0) m_display = ":" + std::string(number, static_cast<std::size_t>(got - 1));
+        if (!number.empty()) m_display = ":" + number;
     }
     ~BareXServer() {
         if (m_server <= 0) return;
