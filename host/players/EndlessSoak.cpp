@@ -1,0 +1,230 @@
+#include "host/players/EndlessSoak.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "battle/content/Bomb.h"
+#include "battle/content/Weapon.h"
+#include "battle/sprites/Wall.h"
+#include "core/GameLevel.h"
+#include "core/GameManager.h"
+#include "core/GameMap.h"
+#include "core/GameScene.h"
+#include "core/GameView.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/input/MenuItemSprite.h"
+#include "engine/platform/Director.h"
+#include "engine/render/Texture2D.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Node.h"
+#include "engine/storage/UserDefaults.h"
+#include "entry/NativeEntry.h"
+#include "host/headless/HeadlessDriver.h"
+#include "host/players/BossHunter.h"
+#include "ui/screens/WeaponsLayer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The strongest gun: piercing, ten bullets a clip, 42 gold a clip.
+constexpr Weapon::Type kGun = 8;
+// Gold for some hours of firing, and a wall no boss brings down in that time.
+constexpr int kGold = 50000000;
+constexpr int kWallHp = 100000000;
+// How long the short battles between the quits are played.
+constexpr double kShortBattleSeconds = 10.0;
+constexpr double kMostWaitSeconds = 60.0;
+
+const eng::Vec2 kScreenCentre{400.0f, 240.0f};
+const eng::Vec2 kPauseButton{37.0f, 443.0f};
+const eng::Vec2 kPauseRetry{400.0f, 207.0f};
+const eng::Vec2 kPauseExit{400.0f, 118.0f};
+
+// The game in this process, as the headless host runs it, on a store of its
+// own that goes with it.
+class Session {
+public:
+    bool start(const std::string& contentDir, std::string& error) {
+        char pattern[] = "/tmp/lastwall-soak-XXXXXX";
+        if (mkdtemp(pattern) == nullptr) {
+            error = "cannot make a temporary folder for the settings store";
+            return false;
+        }
+        m_folder = pattern;
+        eng::FileUtils::instance().setContentRoot(contentDir);
+        if (!eng::UserDefaults::instance().open((m_folder / "settings.db").string())) {
+            error = "cannot open a settings store in " + m_folder.string();
+            return false;
+        }
+        eng::AudioEngine::instance().setBackend(std::make_unique<eng::NullAudioBackend>());
+        GameLevel::initAll();
+        GameLevel::get(GameScene::kEndlessUnlockLevel)->locked = false;
+        GameLevel::get(GameScene::kEndlessUnlockLevel)->saveLocked();
+        GameMap::s_inited = false;
+        for (int type = 0; type < Bomb::kCount; ++type) Bomb::getBomb(type)->read();
+        eng::Director::instance().reset();
+        driver = std::make_unique<HeadlessDriver>();
+        NativeEntry::onLoad();
+        NativeEntry::onSurfaceCreated(800, 480);
+        m_started = true;
+        return true;
+    }
+
+    ~Session() {
+        if (m_started) {
+            eng::TextureCache::instance().waitForAsyncLoads();
+            eng::Director::instance().reset();
+            NativeEntry::shutdown();
+            driver.reset();
+            eng::SpriteFrameCache::instance().removeAllSpriteFrames();
+            eng::TextureCache::instance().removeAllTextures();
+            eng::AutoreleasePool::instance().drain();
+            eng::UserDefaults::instance().close();
+            eng::AudioEngine::instance().setBackend(nullptr);
+        }
+        std::error_code ignored;
+        if (!m_folder.empty()) fs::remove_all(m_folder, ignored);
+    }
+
+    void tap(const eng::Vec2& at) {
+        driver->touchDown(9, at);
+        driver->runFrames(1);
+        driver->touchUp(9, at);
+        driver->runFrames(1);
+    }
+
+    // Taps the loading screens away until the screen is up.
+    bool reach(int screen) {
+        for (int i = 0; i < static_cast<int>(kMostWaitSeconds * 2); ++i) {
+            if (GameView::screen() == screen) return true;
+            if (GameView::screen() == GameScene::kScreenLoading) tap(kScreenCentre);
+            driver->runSeconds(0.5);
+        }
+        return GameView::screen() == screen;
+    }
+
+    std::unique_ptr<HeadlessDriver> driver;
+
+private:
+    fs::path m_folder;
+    bool m_started = false;
+};
+
+EndlessSoak::Sample sampleNow(const HeadlessDriver& driver) {
+    EndlessSoak::Sample sample;
+    sample.seconds = driver.seconds();
+    sample.residentBytes = EndlessSoak::residentBytes();
+    sample.nodes = eng::Node::liveCount();
+    sample.textures = eng::Texture2D::liveCount();
+    if (const auto state = GameView::battle()) {
+        sample.bossesDestroyed = state->killNum;
+        sample.wallHp = state->wallHp;
+    }
+    return sample;
+}
+
+// Pause, then one of the pause dialog's buttons once it has grown.
+void pauseAndChoose(Session& session, const eng::Vec2& button) {
+    session.tap(kPauseButton);
+    session.driver->runSeconds(0.5);
+    session.tap(button);
+    session.driver->runSeconds(1.0);
+}
+
+bool beginFromTheWeaponsScreen(Session& session) {
+    const GameScene* scene = GameScene::running();
+    if (scene == nullptr || scene->weaponsLayer == nullptr || GameView::screen() != GameScene::kScreenWeapons) {
+        return false;
+    }
+    const eng::Rect box = scene->weaponsLayer->beginBattleButton->worldBoundingBox();
+    session.tap({box.midX(), box.midY()});
+    return session.reach(GameScene::kScreenEndlessBattle);
+}
+
+void play(Session& session, BossHunter& hunter, double seconds, double sampleSeconds,
+          std::vector<EndlessSoak::Sample>* samples) {
+    const uint64_t frames = HeadlessDriver::framesOf(seconds);
+    const uint64_t sampleEvery = std::max<uint64_t>(1, HeadlessDriver::framesOf(sampleSeconds));
+    for (uint64_t frame = 1; frame <= frames; ++frame) {
+        hunter.play(GameView::battle());
+        session.driver->runFrames(1);
+        if (samples != nullptr && frame % sampleEvery == 0) samples->push_back(sampleNow(*session.driver));
+    }
+    hunter.lift();
+    session.driver->runFrames(1);
+}
+
+}  // namespace
+
+std::size_t EndlessSoak::residentBytes() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr) return 0;
+    unsigned long size = 0;
+    unsigned long resident = 0;
+    const int read = std::fscanf(statm, "%lu %lu", &size, &resident);
+    std::fclose(statm);
+    if (read != 2) return 0;
+    return static_cast<std::size_t>(resident) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+bool EndlessSoak::run(const std::string& contentDir, double seconds, double sampleSeconds, Result& result,
+                      std::string& error) {
+    const auto began = std::chrono::steady_clock::now();
+    const int wallHp = Wall::getWall(0)->hp;
+    bool played = false;
+    {
+        Session session;
+        if (!session.start(contentDir, error)) return false;
+        GameScene::s_startPlan = {GameScene::StartPlan::kEndless, 0};
+        // The start-up reads the guns and the gold; they are handed over
+        // while the battle is still loading.
+        for (int i = 0; i < static_cast<int>(kMostWaitSeconds * 2) && GameView::pages().size() < 2; ++i) {
+            if (GameView::screen() == GameScene::kScreenLoading) session.tap(kScreenCentre);
+            session.driver->runSeconds(0.5);
+        }
+        Weapon* gun = Weapon::getWeapon(kGun);
+        gun->locked = false;
+        gun->save();
+        Weapon::changeUsedWeapon(gun);
+        GameManager::sharedInstance()->setGolden(kGold);
+        GameManager::sharedInstance()->saveGolden();
+        Wall::getWall(0)->hp = kWallHp;
+        BossHunter hunter(*session.driver);
+        if (!session.reach(GameScene::kScreenEndlessBattle)) {
+            error = "the endless battle did not start";
+        } else {
+            play(session, hunter, seconds, sampleSeconds, &result.samples);
+            result.bossesDestroyed = GameView::battle() ? GameView::battle()->killNum : 0;
+            // Retry twice, each time measured on the weapons screen, then quit.
+            std::size_t* nodes[] = {&result.nodesAfterFirstQuit, &result.nodesAfterSecondQuit};
+            std::size_t* textures[] = {&result.texturesAfterFirstQuit, &result.texturesAfterSecondQuit};
+            played = true;
+            for (int quit = 0; quit < 2 && played; ++quit) {
+                pauseAndChoose(session, kPauseRetry);
+                *nodes[quit] = eng::Node::liveCount();
+                *textures[quit] = eng::Texture2D::liveCount();
+                played = beginFromTheWeaponsScreen(session);
+                if (played) play(session, hunter, kShortBattleSeconds, sampleSeconds, nullptr);
+            }
+            if (played) {
+                pauseAndChoose(session, kPauseExit);
+                played = GameView::screen() == GameScene::kScreenMain;
+            }
+            if (!played) error = "the battle could not be retried and quit through the pause dialog";
+        }
+        GameScene::s_startPlan = GameScene::StartPlan();
+    }
+    Wall::getWall(0)->hp = wallHp;
+    result.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    return played;
+}
