@@ -247,17 +247,25 @@ void EndlessGame::shootDownMissiles() {
 
 // One gunship bullet a frame: the first one still flying is tested, and the
 // later ones wait, so two arriving together strike in consecutive frames.
+// One that waited past the band, as slow frames make it do, strikes all the
+// same: left falling below the wall it would hold up every bullet behind it
+// and never leave the field.
 void EndlessGame::strikeWallWithBoss1Bullet() {
     if (bossKind != kBoss1Type0 && bossKind != kBoss1Type1) return;
     for (const eng::Ref<Boss01Bullet>& bullet : boss1Bullets) {
         if (bullet->spent) continue;
-        if (!wallBand.containsPoint(bullet->position())) return;
+        if (!reachedWallBand(bullet->position())) return;
         bullet->spent = true;
         bullet->removable = true;
         addSpriteSmokeBullet({bullet->position().x, kBulletBurstY});
         if (!wallSprite->spent && bullet->boss->bulletHarm > 0) wallHurt(bullet->boss->bulletHarm);
         return;
     }
+}
+
+bool EndlessGame::reachedWallBand(const eng::Vec2& point) const {
+    const bool across = point.x >= wallBand.minX() && point.x <= wallBand.maxX();
+    return across && point.y <= wallBand.maxY();
 }
 
 // ---------------------------------------------------------------- bombs

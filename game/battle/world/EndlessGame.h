@@ -82,6 +82,8 @@ private:
     void hitBossWithBullets();
     void shootDownMissiles();
     void strikeWallWithBoss1Bullet();
+    // In the band, or below it across the band's width.
+    bool reachedWallBand(const eng::Vec2& point) const;
     int hitDamage(const BulletSprite* bullet) const;
     // The boss's blood ran out: its gold is paid and saved, and it counts.
     void bossDestroyed();

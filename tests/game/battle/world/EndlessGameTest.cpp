@@ -254,6 +254,23 @@ INSTANTIATE_TEST_SUITE_P(Harms, GunshipBulletTest,
                                            WallStrikeCase{"a record with no harm bursts harmlessly", 0, 0},
                                            WallStrikeCase{"nor does a negative harm heal the wall", -5, 0}));
 
+// At ten frames a second a bullet falls 10 points a frame, so the second of
+// a pair, waiting a frame behind the first, can pass the 15-point band.
+TEST_F(EndlessGameTest, AGunshipBulletThatWaitedPastTheBandStillStrikesAndHoldsNoneUp) {
+    replaceBossWithTheOneAfter(EndlessGame::kBoss2Type0);
+    Boss01Bullet* late = addGunshipBullet(Boss01::get(0), {445.0f, 88.0f});
+    Boss01Bullet* next = addGunshipBullet(Boss01::get(0), {355.0f, 100.0f});
+    Boss01Bullet* aside = addGunshipBullet(Boss01::get(0), {600.0f, 60.0f});
+    const int hp = world->wallSprite->hpLeft;
+    world->checkLogic();
+    EXPECT_TRUE(late->spent && late->removable);
+    world->checkLogic();
+    EXPECT_TRUE(next->spent);
+    EXPECT_EQ(world->wallSprite->hpLeft, hp - 2 * Boss01::get(0)->bulletHarm);
+    world->checkLogic();
+    EXPECT_FALSE(aside->spent) << "beside the wall band is not the wall";
+}
+
 TEST_F(EndlessGameTest, GunshipBulletsAreLeftAloneWhileTheCarrierIsOnTheField) {
     ASSERT_EQ(world->bossKind, EndlessGame::kBoss2Type0);
     Boss01Bullet* bullet = addGunshipBullet(Boss01::get(0), {400.0f, 100.0f});
