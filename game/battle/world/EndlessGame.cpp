@@ -57,6 +57,20 @@ constexpr float kTargetSpread = 10.0f;
 
 float randomFloat() { return static_cast<float>(randomUnit()); }
 
+eng::Sprite* addSmoke(eng::Node* layer, const eng::Vec2& point) {
+    eng::Sprite* smoke = Utils::frameSprite(Res::png_smoke::s_smoke_bullet_00);
+    smoke->setPosition(point);
+    layer->addChild(smoke, kSmokeZ);
+    return smoke;
+}
+
+// The six smoke frames once, 0.1 s each; null when the sheet lacks them.
+eng::Animate* smokePuff() {
+    eng::Animation* frames =
+        Utils::createAnimByFrame(Res::png_smoke::s_smoke_bullet_0x, kSmokeFrameSeconds, kSmokeFrames, 0);
+    return frames != nullptr ? eng::Animate::create(frames) : nullptr;
+}
+
 GameManager* manager() { return GameManager::sharedInstance(); }
 
 }  // namespace
@@ -82,28 +96,36 @@ bool EndlessGame::init() {
 
 // ---------------------------------------------------------------- the boss cycle
 
+// The cycle: carrier 0, gunship 0, carrier 1, gunship 1, and again.
 void EndlessGame::createBoss() {
     switch (nextBoss) {
         case kNoBoss:
-        case kBoss1Type1:
-            boss2 = Boss02Sprite::createWithBoss02(Boss02::get(0));
-            bossKind = kBoss2Type0;
-            break;
-        case kBoss2Type0: boss1 = Boss01Sprite::createWithBoss01(Boss01::get(0)); bossKind = kBoss1Type0; break;
-        case kBoss1Type0: boss2 = Boss02Sprite::createWithBoss02(Boss02::get(1)); bossKind = kBoss2Type1; break;
-        case kBoss2Type1: boss1 = Boss01Sprite::createWithBoss01(Boss01::get(1)); bossKind = kBoss1Type1; break;
-        default: return;
+        case kBoss1Type1: bringInCarrier(0, kBoss2Type0); break;
+        case kBoss2Type0: bringInGunship(0, kBoss1Type0); break;
+        case kBoss1Type0: bringInCarrier(1, kBoss2Type1); break;
+        case kBoss2Type1: bringInGunship(1, kBoss1Type1); break;
+        default: break;
     }
-    nextBoss = bossKind;
-    if (boss1 != nullptr) {
-        boss1->listener = this;
-        boss1->handler = handlerOf(&EndlessGame::onBoss01Event);
-        bringIn(boss1, kBoss1StopHeight, kBoss1Station, &EndlessGame::onBoss01MoveOutEnd);
-    } else if (boss2 != nullptr) {
-        boss2->listener = this;
-        boss2->handler = handlerOf(&EndlessGame::onBoss02Event);
-        bringIn(boss2, kBoss2StopHeight, kBoss2Station, &EndlessGame::onBoss02MoveOutEnd);
-    }
+}
+
+void EndlessGame::bringInGunship(int type, int kind) {
+    boss1 = Boss01Sprite::createWithBoss01(Boss01::get(type));
+    if (boss1 == nullptr) return;
+    bossKind = kind;
+    nextBoss = kind;
+    boss1->listener = this;
+    boss1->handler = handlerOf(&EndlessGame::onBoss01Event);
+    bringIn(boss1, kBoss1StopHeight, kBoss1Station, &EndlessGame::onBoss01MoveOutEnd);
+}
+
+void EndlessGame::bringInCarrier(int type, int kind) {
+    boss2 = Boss02Sprite::createWithBoss02(Boss02::get(type));
+    if (boss2 == nullptr) return;
+    bossKind = kind;
+    nextBoss = kind;
+    boss2->listener = this;
+    boss2->handler = handlerOf(&EndlessGame::onBoss02Event);
+    bringIn(boss2, kBoss2StopHeight, kBoss2Station, &EndlessGame::onBoss02MoveOutEnd);
 }
 
 void EndlessGame::bringIn(BossSprite* boss, float stopHeight, float station, void (EndlessGame::*arrival)()) {
@@ -133,7 +155,9 @@ BossSprite* EndlessGame::boss() const {
     return boss2;
 }
 
-const eng::Rect& EndlessGame::bossArea() const { return boss1 != nullptr ? boss1->boss->collideArea : boss2->boss->collideArea; }
+const eng::Rect& EndlessGame::bossArea() const {
+    return boss1 != nullptr ? boss1->boss->collideArea : boss2->boss->collideArea;
+}
 
 int EndlessGame::bossGolden() const { return boss1 != nullptr ? boss1->boss->golden : boss2->boss->golden; }
 
@@ -192,8 +216,8 @@ void EndlessGame::updateSprites(float dt) {
 int EndlessGame::hitDamage(const BulletSprite* bullet) const {
     const Bullet* record = bullet->bullet;
     // No critical mark over a boss.
-    if (randomBelow(100) < record->critical) return static_cast<int>(static_cast<float>(record->harm) * kCriticalFactor);
-    return record->harm;
+    if (randomBelow(100) >= record->critical) return record->harm;
+    return static_cast<int>(static_cast<float>(record->harm) * kCriticalFactor);
 }
 
 // Every bullet that reaches the boss is used up on it, piercing or not.
@@ -336,26 +360,22 @@ void EndlessGame::addSpriteBoss01Bullet(const eng::Vec2& point) {
 }
 
 void EndlessGame::addSpriteBoss01LightSmoke(const eng::Vec2& point) {
-    eng::Sprite* smoke = Utils::frameSprite(Res::png_smoke::s_smoke_bullet_00);
-    smoke->setPosition(point);
-    gameLayer->addChild(smoke, kSmokeZ, kSmokeTag);
-    if (eng::Animation* frames = Utils::createAnimByFrame(Res::png_smoke::s_smoke_bullet_0x, kSmokeFrameSeconds, kSmokeFrames, 0)) {
-        smoke->runAction(eng::RepeatForever::create(eng::Animate::create(frames)));
-    }
+    eng::Sprite* smoke = addSmoke(gameLayer, point);
+    smoke->setTag(kSmokeTag);
+    if (eng::Animate* puff = smokePuff()) smoke->runAction(eng::RepeatForever::create(puff));
 }
 
 void EndlessGame::removeSmokes() { Utils::removeAllNodesByTag(gameLayer, kSmokeTag, true); }
 
 void EndlessGame::addSpriteSmokeBullet(const eng::Vec2& point) {
-    eng::Sprite* smoke = Utils::frameSprite(Res::png_smoke::s_smoke_bullet_00);
-    smoke->setPosition(point);
-    gameLayer->addChild(smoke, kSmokeZ);
-    eng::Animation* frames = Utils::createAnimByFrame(Res::png_smoke::s_smoke_bullet_0x, kSmokeFrameSeconds, kSmokeFrames, 0);
-    if (frames == nullptr) {
+    eng::Sprite* smoke = addSmoke(gameLayer, point);
+    eng::Animate* puff = smokePuff();
+    // Without its frames the puff would never end.
+    if (puff == nullptr) {
         smoke->removeFromParent();
         return;
     }
-    smoke->runAction(eng::Sequence::create(eng::Animate::create(frames), RemoveSelf::create(true)));
+    smoke->runAction(eng::Sequence::create(puff, RemoveSelf::create(true)));
 }
 
 // ---------------------------------------------------------------- the carrier's attacks

@@ -73,6 +73,9 @@ protected:
     EndlessGame();
 
 private:
+    // The record of the type comes in; `kind` is then on the field.
+    void bringInGunship(int type, int kind);
+    void bringInCarrier(int type, int kind);
     // Moves the new boss down from above the field to its stop height, then
     // up to its station, then calls the arrival.
     void bringIn(BossSprite* boss, float stopHeight, float station, void (EndlessGame::*arrival)());
