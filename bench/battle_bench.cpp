@@ -1,0 +1,298 @@
+// The cost of a battle, on the built content with the null renderer and no
+// sound, the game run in this process as the headless host runs it:
+//  - a whole level battle played by the autoplay, from its first frame to
+//    victory, as virtual seconds per wall second;
+//  - a stress frame: 300 zombies walking the routes and 500 bullets in
+//    flight, one director step (update, actions, draw) a repetition, with
+//    the draw calls and the textures it draws from;
+//  - the process's peak resident memory after the battles.
+// The last three lines sum it up for scripts.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/content/Bomb.h"
+#include "battle/content/Enemy.h"
+#include "battle/content/WaveOrder.h"
+#include "battle/sprites/BulletSprite.h"
+#include "battle/sprites/DefaultBulletGenerator.h"
+#include "battle/sprites/PlayerSprite.h"
+#include "battle/sprites/Wall.h"
+#include "battle/sprites/EnemySprite.h"
+#include "battle/sprites/WallSprite.h"
+#include "battle/world/GameWorld.h"
+#include "core/GameLevel.h"
+#include "core/GameManager.h"
+#include "core/GameMap.h"
+#include "core/GameScene.h"
+#include "core/GameView.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Director.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/storage/UserDefaults.h"
+#include "entry/NativeEntry.h"
+#include "host/headless/HeadlessDriver.h"
+#include "host/players/AutoPlayer.h"
+
+namespace {
+
+// 2026-06-15 12:00:00 UTC.
+constexpr std::int64_t kNoon = 1781524800;
+constexpr int kBattleLevel = 0;
+constexpr std::uint64_t kBattleSeed = 7;
+// Past the first two levels: no guide stops the stress battle.
+constexpr int kStressLevel = 2;
+constexpr std::size_t kStressZombies = 300;
+constexpr std::size_t kStressBullets = 500;
+// A battle longer than this has stalled.
+constexpr int kMostBattleFrames = 60 * 60 * 20;
+
+// The game from a fresh store in memory, started by the autoplay or by the
+// start plan, as --start-level does.
+class Game {
+public:
+    Game() {
+        eng::FileUtils::instance().setContentRoot(LASTWALL_CONTENT_DIR);
+        eng::UserDefaults::instance().open(eng::UserDefaults::kInMemory);
+        eng::AudioEngine::instance().setBackend(nullptr);
+        eng::Clock::setTimeZone("UTC0");
+        eng::Clock::setFixedTime(kNoon);
+        // Tables kept for the process are read again from this store.
+        GameLevel::initAll();
+        GameMap::s_inited = false;
+        for (int type = 0; type < Bomb::kCount; ++type) Bomb::getBomb(type)->read();
+        eng::Director::instance().reset();
+        m_driver = std::make_unique<HeadlessDriver>();
+        NativeEntry::onLoad();
+        NativeEntry::onSurfaceCreated(800, 480);
+    }
+    ~Game() {
+        GameScene::s_startPlan = GameScene::StartPlan();
+        eng::TextureCache::instance().waitForAsyncLoads();
+        eng::Director::instance().reset();
+        NativeEntry::shutdown();
+        m_driver.reset();
+        eng::SpriteFrameCache::instance().removeAllSpriteFrames();
+        eng::TextureCache::instance().removeAllTextures();
+        eng::AutoreleasePool::instance().drain();
+        eng::UserDefaults::instance().close();
+        eng::Clock::useSystemTime();
+        eng::Clock::restoreTimeZone();
+    }
+
+    HeadlessDriver& driver() { return *m_driver; }
+
+    // Runs the start-up into the level's battle, tapping the loading
+    // screens once; false when the battle did not come.
+    bool startLevel(int level) {
+        GameScene::s_startPlan = {GameScene::StartPlan::kLevel, level};
+        for (int i = 0; i < 120; ++i) {
+            if (GameView::screen() == GameScene::kScreenLevelBattle) return true;
+            if (GameView::screen() == GameScene::kScreenLoading) tap({400.0f, 240.0f});
+            m_driver->runSeconds(0.5);
+        }
+        return false;
+    }
+
+private:
+    void tap(const eng::Vec2& at) {
+        m_driver->touchDown(0, at);
+        m_driver->runFrames(1);
+        m_driver->touchUp(0, at);
+        m_driver->runFrames(1);
+    }
+
+    std::unique_ptr<HeadlessDriver> m_driver;
+};
+
+bool battleRunning() {
+    const std::optional<BattleState> state = GameView::battle();
+    return state && state->gameOver == 0;
+}
+
+// What the benchmarks leave for the summary lines.
+struct Figures {
+    double realTimeFactor = 0.0;
+    double stressMilliseconds = 0.0;
+    std::size_t drawCalls = 0;
+    std::size_t textures = 0;
+};
+Figures g_figures;
+
+// One battle a repetition; only its own frames are timed.
+void BM_LevelBattle(benchmark::State& state) {
+    double virtualSeconds = 0.0;
+    double wallSeconds = 0.0;
+    for (auto _ : state) {
+        Game game;
+        AutoPlayer player(AutoPlayer::Settings{kBattleSeed, false, {}});
+        GameScene::s_startPlan = {GameScene::StartPlan::kLevel, kBattleLevel};
+        while (!player.finished() && !battleRunning()) {
+            player.step();
+            game.driver().runFrames(1);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        int frames = 0;
+        while (!player.finished() && battleRunning() && frames < kMostBattleFrames) {
+            player.step();
+            game.driver().runFrames(1);
+            ++frames;
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(wall);
+        const std::optional<BattleState> end = GameView::battle();
+        if (!end || end->gameOver != 1) {
+            state.SkipWithError("the autoplay did not win the battle");
+            return;
+        }
+        virtualSeconds += frames / static_cast<double>(HeadlessDriver::kFramesPerSecond);
+        wallSeconds += wall;
+    }
+    g_figures.realTimeFactor = virtualSeconds / wallSeconds;
+    state.counters["x real time"] = g_figures.realTimeFactor;
+}
+BENCHMARK(BM_LevelBattle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Keeps the stress battle at its numbers: zombies set off from the routes'
+// starts, bullets from random points of the field in random directions,
+// and nothing ends the battle.
+class Stress {
+public:
+    explicit Stress(GameWorld& world) : m_world(world) {
+        // Walkers spread along their routes rather than queued at the start.
+        topUp();
+        for (int i = 0; i < 600; ++i) {
+            m_world.updateSprites(1.0f / 60.0f);
+            if (i % 3 == 0) topUp();
+        }
+        topUp();
+    }
+
+    void topUp() {
+        m_world.totalEnemies = m_world.killNum + 1000000;
+        m_world.wallSprite->hpLeft = m_world.wallSprite->wall->hp;
+        while (m_world.enemies.size() < kStressZombies) {
+            const int route = 1 + static_cast<int>(next() % 3);
+            const Enemy::Type type = static_cast<Enemy::Type>(next() % Enemy::kCount);
+            eng::Ref<WaveOrder> order(WaveOrder::create(type, route, 0.0f));
+            const std::size_t before = m_world.enemies.size();
+            m_world.onWaveOrder(order.get());
+            if (m_world.enemies.size() == before) break;
+        }
+        // Handed over as the gunner hands its bullets, then sent elsewhere.
+        while (m_world.bullets.size() < kStressBullets) {
+            BulletSprite* bullet = DefaultBulletGenerator::getInstance(0)->createBulletSprite(m_world.player->weapon);
+            if (bullet == nullptr) break;
+            m_world.player->sendEvent(PlayerSprite::kEventBullet, bullet, 0, 0);
+            bullet->setPosition(static_cast<float>(next() % 800), static_cast<float>(60 + next() % 300));
+            bullet->setAngle(static_cast<int>(20 + next() % 140));
+        }
+    }
+
+private:
+    unsigned next() {
+        m_seed = m_seed * 1103515245u + 12345u;
+        return (m_seed >> 8) & 0xFFFFFF;
+    }
+
+    GameWorld& m_world;
+    unsigned m_seed = 12345;
+};
+
+void BM_StressFrame(benchmark::State& state) {
+    Game game;
+    for (GameLevel* level : GameLevel::copyAll()) {
+        level->locked = false;
+        level->saveLocked();
+    }
+    if (!game.startLevel(kStressLevel) || GameScene::running()->gameWorld == nullptr) {
+        state.SkipWithError("the stress battle did not start");
+        return;
+    }
+    // The day's tasks are done already: no reward board stops the battle.
+    GameManager* manager = GameManager::sharedInstance();
+    manager->valDayInts[GameManager::KillTaskStage] = 3;
+    manager->valDayInts[GameManager::FatKillTaskDone] = 1;
+    GameWorld& world = *GameScene::running()->gameWorld;
+    Stress stress(world);
+    const eng::NullRenderer& renderer = game.driver().renderer();
+    std::size_t drawCalls = 0;
+    std::size_t textures = 0;
+    for (auto _ : state) {
+        game.driver().runFrames(1);
+        drawCalls = std::max(drawCalls, renderer.drawCallCount());
+        textures = std::max(textures, renderer.textureCount());
+        state.PauseTiming();
+        if (world.paused || world.gameOver != 0) {
+            state.SkipWithError("the stress battle stopped");
+            return;
+        }
+        stress.topUp();
+        state.ResumeTiming();
+    }
+    state.counters["zombies"] = static_cast<double>(world.enemies.size());
+    state.counters["bullets"] = static_cast<double>(world.bullets.size());
+    state.counters["draw calls"] = static_cast<double>(drawCalls);
+    state.counters["textures"] = static_cast<double>(textures);
+    g_figures.drawCalls = drawCalls;
+    g_figures.textures = textures;
+}
+
+constexpr const char* kFastest = "min";
+
+double fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+BENCHMARK(BM_StressFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics(kFastest, fastest);
+
+// Prints as usual and keeps the stress frame's fastest repetition.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    SummaryReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == kFastest && !run.error_occurred &&
+                run.run_name.function_name == "BM_StressFrame") {
+                g_figures.stressMilliseconds = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::printf("level battle: %.0f x real time\n", g_figures.realTimeFactor);
+    std::printf("stress frame: %.2f ms update+draw, %zu draw calls, %zu textures\n", g_figures.stressMilliseconds,
+                g_figures.drawCalls, g_figures.textures);
+    std::printf("peak memory: %.0f MB\n", peakMegabytes());
+    return 0;
+}
