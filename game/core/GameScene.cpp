@@ -355,6 +355,10 @@ void GameScene::startLevel(int level) {
     GameMap::checkInit();
     getGameLevelLayer()->gameMap = &GameMap::s_all[level / GameLevel::kPerMap];
     getWeaponsLayer()->entryMode = level == kSecondLevel ? kWeaponsBeforeSecondLevel : kWeaponsBeforeBattle;
+    // Made for the way back but not shown: hidden, their buttons take no
+    // touches from under the battle.
+    getGameLevelLayer()->hide();
+    getWeaponsLayer()->hide();
     pages.push_back({kScreenLevels, 0});
     pages.push_back({kScreenWeapons, kPageLevelBattle});
     showLoadingLayer();

@@ -104,6 +104,7 @@ void AutoPlayer::watchBattle(const BattleState& state) {
 
 void AutoPlayer::playBattle(const BattleState& state) {
     watchBattle(state);
+
     if (!state.dialogs.empty()) {
         const int tag = state.dialogs.back();
         if (!m_hadDialog || tag != m_dialogTag) {

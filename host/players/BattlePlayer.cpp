@@ -28,6 +28,8 @@ constexpr int kClipsInHand = 15;
 // The rocket's highlight square around the finger, as the battle draws it.
 constexpr float kRocketHalf = 103.0f;
 constexpr int kRocketDragFrames = 12;
+// A press the battle has not taken up after this long is tried again.
+constexpr int kUnheededFrames = 3;
 
 eng::Vec2 middle(const eng::Rect& area) { return {area.midX(), area.midY()}; }
 
@@ -146,10 +148,17 @@ void BattlePlayer::aim(const BattleState& state, const std::vector<GunView>& gun
     eng::Vec2 point = middle(zombie.area) + eng::Vec2(m_jitter.x * zombie.area.size.width, m_jitter.y * zombie.area.size.height);
     const float bulletSpeed = state.weapon >= 0 ? guns[static_cast<std::size_t>(state.weapon)].bulletSpeed : 0.0f;
     if (bulletSpeed > 0.0f) point += target->velocity * (state.muzzle.distance(point) / bulletSpeed);
+    if (m_fingerDown && !state.touchFollowed && m_frame - m_fingerDownAt > kUnheededFrames) {
+        // The press went to something else (a board closing under the
+        // finger): lift and press again, as a person would.
+        lift(plan);
+        return;
+    }
     if (!m_fingerDown) {
         if (places::nearHudButton(point)) return;
         plan.down(point);
         m_fingerDown = true;
+        m_fingerDownAt = m_frame;
         m_fingerAt = point;
         return;
     }

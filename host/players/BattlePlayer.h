@@ -52,6 +52,7 @@ private:
     int m_frame = 0;
     bool m_fingerDown = false;
     eng::Vec2 m_fingerAt;
+    int m_fingerDownAt = 0;
     int m_targetSerial = 0;
     int m_targetSince = 0;
     eng::Vec2 m_jitter;  // where in the target's area, as fractions of its size

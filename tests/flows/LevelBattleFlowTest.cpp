@@ -318,3 +318,21 @@ TEST_F(LevelBattleFlowTest, TheFirstLevelIsLostWithoutAShotAndRetriedThroughTheW
     EXPECT_EQ(battle()->level, 0);
     EXPECT_EQ(battle()->wallHp, battle()->wallHpMax);
 }
+
+TEST_F(LevelBattleFlowTest, AStartedLevelTakesTouchesWhereTheScreensBehindItHaveButtons) {
+    GameLevel::get(3)->locked = false;
+    GameLevel::get(3)->saveLocked();
+    ASSERT_TRUE(startLevel(3));
+    // The level screen's daily task button and the weapons screen's begin
+    // and unlock buttons lie there, on screens that were never shown.
+    for (const eng::Vec2 at : {eng::Vec2{46.0f, 239.0f}, eng::Vec2{700.0f, 40.0f}, eng::Vec2{680.0f, 135.0f}}) {
+        driver->touchDown(1, at);
+        frames(1);
+        EXPECT_TRUE(battle()->touchFollowed) << at.x << "," << at.y;
+        driver->touchUp(1, at);
+        frames(1);
+        EXPECT_EQ(GameView::screen(), GameScene::kScreenLevelBattle);
+    }
+    EXPECT_FALSE(scene()->levelLayer->isVisible());
+    EXPECT_FALSE(scene()->weaponsLayer->isVisible());
+}
