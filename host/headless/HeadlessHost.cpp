@@ -16,7 +16,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Director.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/storage/UserDefaults.h"
 #include "entry/NativeEntry.h"
 #include "host/GameSession.h"
@@ -254,21 +253,13 @@ void HeadlessHost::followClock() {
 }
 
 void HeadlessHost::step(std::uint64_t frames) {
-    for (std::uint64_t i = 0; i < frames && runOneFrame(); ++i) followClock();
-}
-
-bool HeadlessHost::runOneFrame() {
-    // Pictures decoded in the background arrive in the first frame after
-    // they were asked for, not when the worker happens to finish: so the
-    // same script plays the same frames every time.
-    eng::TextureCache::instance().waitForAsyncLoads();
-    return m_driver.runFrames(1) == 1;
+    for (std::uint64_t i = 0; i < frames && m_driver.runFrames(1) == 1; ++i) followClock();
 }
 
 bool HeadlessHost::stepUntilScreen(int screen, std::uint64_t maxFrames) {
     for (std::uint64_t i = 0; i < maxFrames; ++i) {
         if (currentScreen() == screen) return true;
-        if (!runOneFrame()) return false;
+        if (m_driver.runFrames(1) == 0) return false;
         followClock();
     }
     return currentScreen() == screen;

@@ -43,7 +43,6 @@ private:
     bool execute(const ScriptCommand& command);
     // Runs frames one at a time so that the wall clock follows them.
     void step(std::uint64_t frames);
-    bool runOneFrame();
     // One, or none for a queued event.
     static std::uint64_t framesAfterEvent(const ScriptCommand& command);
     bool stepUntilScreen(int screen, std::uint64_t maxFrames);
