@@ -171,8 +171,7 @@ int HeadlessHost::play(const CommandSource& next, const InputRecorder::Start& re
     bridge.toast = [this](const std::string& text, bool) { m_toasts.push_back(text); };
     std::string error;
     InputRecorder recorder;
-    if (!m_options.recordFile.empty() &&
-        !recorder.open(m_options.recordFile, recording, error)) {
+    if (!m_options.recordFile.empty() && !recorder.open(m_options.recordFile, recording, error)) {
         std::fprintf(stderr, "lastwall: %s\n", error.c_str());
         return kExitFailed;
     }
@@ -199,8 +198,8 @@ int HeadlessHost::play(const CommandSource& next, const InputRecorder::Start& re
         if (command.kind == ScriptCommand::Kind::Quit) break;
         if (!execute(command)) break;
     }
-    // What the game wrote is committed before the report reads the store.
     recorder.close();
+    // What the game wrote is committed before the report reads the store.
     eng::UserDefaults::instance().flush();
     if (!m_driver.finishScreenshots() && m_exitCode == kExitOk) {
         std::fprintf(stderr, "lastwall: a screenshot could not be written\n");

@@ -91,4 +91,13 @@ TEST_F(RecordTest, AReplayRefusesASettingTheCommandLineGivesToo) {
     EXPECT_TRUE(refused.report.is_null()) << "nothing ran";
 }
 
+TEST_F(RecordTest, ARecordingThatCannotBeWrittenStopsTheRunBeforeItStarts) {
+    const fs::path nowhere = runner.folder() / "no-such-folder" / "bug.script";
+    const GameRun refused = runner.play("wait 1\n", GameRunner::kNoon, {"--record", nowhere.string()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.errors.find("cannot write the recording '" + nowhere.string() + "'"), std::string::npos)
+        << refused.errors;
+    EXPECT_TRUE(refused.report.is_null()) << "nothing ran";
+}
+
 }  // namespace
