@@ -124,7 +124,7 @@ int BattleRun::effectCalls() const { return static_cast<int>(audio->count("playE
 
 std::size_t BattleRun::timerCount() { return eng::Director::instance().scheduler().timerCount(); }
 
-void BattleRun::expectNothingLeftOf(eng::Ref<GameWorld> kept, std::size_t timersBefore, const char* what) {
+void BattleRun::expectNothingLeftOf(eng::Ref<BaseGameWorld> kept, std::size_t timersBefore, const char* what) {
     for (eng::Node* child : scene()->children()) {
         EXPECT_EQ(dynamic_cast<BaseGameWorld*>(child), nullptr) << what << ": the battle is gone from the scene";
     }

@@ -14,6 +14,7 @@
 #include "host/headless/HeadlessDriver.h"
 
 class GameScene;
+class BaseGameWorld;
 class GameWorld;
 
 namespace eng {
@@ -54,7 +55,7 @@ protected:
     // The battle, removed from the game, is held only by `kept`; once let go
     // it leaves no timer beyond those running before it was made, no sound
     // playing, the menu music on and touches reaching the screens.
-    void expectNothingLeftOf(eng::Ref<GameWorld> kept, std::size_t timersBefore, const char* what);
+    void expectNothingLeftOf(eng::Ref<BaseGameWorld> kept, std::size_t timersBefore, const char* what);
 
     std::unique_ptr<HeadlessDriver> driver;
     eng::RecordingAudioBackend* audio = nullptr;

@@ -224,7 +224,8 @@ TEST_F(EndlessBattleFlowTest, TheFirstFourBossesComeInTheirCycleAndFallToTheGunT
 
 TEST_F(EndlessBattleFlowTest, QuitFromTheResultGoesToTheMainMenuAndChangingWeaponsComesBack) {
     ASSERT_TRUE(startEndless(1000));
-    eng::Ref<EndlessGame> kept(endless());
+    const std::size_t timersBeforeBattle = timerCount();
+    eng::Ref<BaseGameWorld> kept(endless());
 
     tap({763.0f, 446.0f});  // change weapons
     EXPECT_EQ(GameView::screen(), GameScene::kScreenWeapons);
@@ -237,6 +238,7 @@ TEST_F(EndlessBattleFlowTest, QuitFromTheResultGoesToTheMainMenuAndChangingWeapo
     EXPECT_EQ(endless(), kept.get()) << "the same battle, not reloaded";
     EXPECT_EQ(GameView::pages().size(), 1u);
     EXPECT_TRUE(battle()->paused);
+    seconds(0.5);
     tap({400.0f, 300.0f});
     EXPECT_FALSE(battle()->paused);
 
@@ -249,4 +251,5 @@ TEST_F(EndlessBattleFlowTest, QuitFromTheResultGoesToTheMainMenuAndChangingWeapo
     EXPECT_EQ(GameView::screen(), GameScene::kScreenMain);
     EXPECT_TRUE(GameView::pages().empty());
     EXPECT_EQ(endless(), nullptr);
+    expectNothingLeftOf(std::move(kept), timersBeforeBattle, "lost, back");
 }

@@ -96,7 +96,7 @@ TEST_P(LeaveBattleTest, LeavesNoNodeTimerSoundOrBlockedTouchBehind) {
     seconds(4.0);
     const std::size_t timersBeforeBattle = timerCount();
     ASSERT_TRUE(reachScreen(GameScene::kScreenLevelBattle));
-    eng::Ref<GameWorld> kept(world());
+    eng::Ref<BaseGameWorld> kept(world());
     seconds(3.0);
     // Fire a moment so that a gun's sound runs when the battle goes.
     driver->touchDown(1, {400.0f, 300.0f});

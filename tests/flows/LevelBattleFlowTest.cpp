@@ -176,7 +176,7 @@ TEST_F(LevelBattleFlowTest, TheFirstLevelIsWonWithItsGuidesRewardsGiftsAndMedals
     seconds(4.0);
     const std::size_t timersBeforeBattle = timerCount();
     ASSERT_TRUE(reachScreen(GameScene::kScreenLevelBattle));
-    eng::Ref<GameWorld> kept(world());
+    eng::Ref<BaseGameWorld> kept(world());
     rememberBombs();
     ASSERT_TRUE(Weapon::getWeapon(1)->locked) << "the uzi is still to be won";
     playUntilOver(400.0);
