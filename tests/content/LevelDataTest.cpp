@@ -723,28 +723,41 @@ TEST(LevelData, SecondAndThirdBattlefieldsHaveFatZombies) {
     }
 }
 
-// The starting gun's damage per second when every shot lands.
-float startingGunDamagePerSecond() {
+// A gun's damage per second when every shot lands.
+float damagePerSecond(int type) {
     const auto weapons = loadTable(kWeapons);
     const auto bullets = loadTable(kBullets);
-    const Item& gun = weapons.at(0);
+    const Item& gun = weapons.at(type);
     const Item& bullet = bullets.at(static_cast<int>(number(gun, "BulletType")));
     return number(bullet, "Harm") * number(gun, "BulletNumOnce") / number(gun, "FireInterval");
 }
 
-TEST(LevelData, EveryLevelIsWinnableWithTheStartingGun) {
+// The last three battlefields ask for more than the starting gun: a player
+// there fires one of the guns owned from the start (the ak) or better.
+constexpr int kFirstBattlefieldBeyondTheStartingGun = 7;
+constexpr int kAk = 5;
+
+TEST(LevelData, EarlyLevelsAreWinnableWithTheStartingGunAndTheLastThreeAskForMore) {
     const auto enemies = loadTable(kEnemies);
     ASSERT_EQ(enemies.size(), 11u);
-    const float perfect = startingGunDamagePerSecond();
+    const float startingGun = damagePerSecond(0);
+    const float ak = damagePerSecond(kAk);
     ASSERT_EQ(loadTable(kWeapons).at(0).at("Cost"), "0") << "the starting gun must be free";
     for (int id = 0; id < kBattlefieldCount; ++id) {
         const Battlefield field = loadBattlefield(id, 1);
         ASSERT_TRUE(field.problems.empty());
         const PlayEstimate estimate(id, field, enemies);
-        // A careful player lands 60 % of the shots and keeps more than half the wall.
-        EXPECT_GE(estimate.wallLeft(perfect * 0.6f), 0.5f) << "battlefield " << id;
+        if (id < kFirstBattlefieldBeyondTheStartingGun) {
+            // A careful player lands 60 % of the shots and keeps more than half the wall.
+            EXPECT_GE(estimate.wallLeft(startingGun * 0.6f), 0.5f) << "battlefield " << id;
+        } else {
+            // Not even every shot of the starting gun holds the wall; the ak
+            // at 60 % hits keeps more than half of it.
+            EXPECT_EQ(estimate.wallLeft(startingGun), 0.0f) << "battlefield " << id;
+            EXPECT_GE(estimate.wallLeft(ak * 0.6f), 0.5f) << "battlefield " << id;
+        }
         // Nobody wins by missing four shots in five: the estimate can fail.
-        EXPECT_EQ(estimate.wallLeft(perfect * 0.2f), 0.0f) << "battlefield " << id;
+        EXPECT_EQ(estimate.wallLeft(startingGun * 0.2f), 0.0f) << "battlefield " << id;
     }
 }
 
