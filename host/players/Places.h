@@ -14,10 +14,8 @@ inline constexpr float kWallFront = 100.0f;
 // The battle's HUD.
 inline constexpr eng::Vec2 kPreviousWeapon{283.0f, 27.0f};
 inline constexpr eng::Vec2 kNextWeapon{517.0f, 27.0f};
-inline constexpr eng::Vec2 kPause{37.0f, 443.0f};
-inline constexpr eng::Vec2 kChangeWeapons{763.0f, 446.0f};
-
-// A finger put down here would press a HUD or bomb button, not aim.
+// A finger put down here would press a HUD or bomb button (the bombs at the
+// lower left, pause and change weapons at the top corners), not aim.
 inline bool nearHudButton(const eng::Vec2& p) {
     return (p.x < 175.0f && p.y < 100.0f) || (p.y < 60.0f && p.x > 240.0f && p.x < 560.0f) ||
            (p.y > 415.0f && (p.x < 80.0f || p.x > 720.0f));
@@ -38,10 +36,9 @@ inline constexpr eng::Vec2 kResultNext{400.0f, 59.0f};
 inline constexpr eng::Vec2 kLottery{630.0f, 140.0f};
 
 // An alert (420 x 240 at (400, 271)): one button at (200, -30.5) on it, or
-// the negative at (107, -30.5) and the positive at (294, -30.5).
+// the positive one at (294, -30.5) beside the negative.
 inline constexpr eng::Vec2 kAlertSingle{390.0f, 120.0f};
 inline constexpr eng::Vec2 kAlertPositive{484.0f, 120.0f};
-inline constexpr eng::Vec2 kAlertNegative{297.0f, 120.0f};
 
 // The main menu; the day's award board grows over it at the first start.
 inline constexpr eng::Vec2 kAwardTake{397.0f, 122.0f};

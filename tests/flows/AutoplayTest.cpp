@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/GameScene.h"
+#include "flows/BattleRun.h"
 #include "flows/GameRun.h"
+#include "host/players/AutoPlayer.h"
 
 namespace {
 
@@ -76,3 +79,25 @@ TEST_F(AutoplayTest, ACampaignFromTheMainMenuReachesTheSecondMap) {
 }
 
 }  // namespace
+
+// In a process of its own, as a benchmark drives it: one step before each
+// frame, until the result is answered.
+class AutoPlayerInProcessTest : public BattleRun {};
+
+TEST_F(AutoPlayerInProcessTest, WinsTheFirstLevelOneStepAFrame) {
+    GameScene::s_startPlan = {GameScene::StartPlan::kLevel, 0};
+    AutoPlayer player(AutoPlayer::Settings{11, false, {}});
+    for (int frame = 0; frame < 60 * 400 && !player.finished(); ++frame) {
+        player.step();
+        frames(1);
+    }
+    ASSERT_TRUE(player.finished());
+    ASSERT_EQ(player.outcomes().size(), 1u);
+    const AutoPlayer::Outcome& outcome = player.outcomes().front();
+    EXPECT_EQ(outcome.level, 0);
+    EXPECT_TRUE(outcome.won);
+    EXPECT_EQ(outcome.kills, 52);
+    EXPECT_EQ(outcome.wallHp, battle()->wallHp);
+    EXPECT_GE(outcome.medals, 1);
+    EXPECT_GT(outcome.seconds, 60.0) << "the battle's own time";
+}
