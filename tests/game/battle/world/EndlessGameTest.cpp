@@ -68,6 +68,7 @@ protected:
         world->gameLayer->removeChild(world->boss(), true);
         world->boss1 = nullptr;
         world->boss2 = nullptr;
+        world->bossKind = EndlessGame::kNoBoss;
         world->nextBoss = kind;
         world->createBoss();
     }
@@ -142,6 +143,48 @@ TEST_F(EndlessGameTest, TheBattleStartsWithTheFirstBossOfTheCycleAboveTheField) 
     // One frame on its way down from (400, 580) at 60 points a second.
     EXPECT_FLOAT_EQ(world->boss2->position().x, 400.0f);
     EXPECT_NEAR(world->boss2->position().y, 579.0f, 0.01f);
+}
+
+struct CycleCase {
+    int after;  // nextBoss
+    int kind;   // the boss that comes
+    bool gunship;
+    int type;
+};
+
+class BossCycleTest : public EndlessGameTest, public ::testing::WithParamInterface<CycleCase> {};
+
+TEST_P(BossCycleTest, EachBossBringsTheNextOfTheCycle) {
+    const CycleCase& c = GetParam();
+    replaceBossWithTheOneAfter(c.after);
+    EXPECT_EQ(world->bossKind, c.kind);
+    EXPECT_EQ(world->nextBoss, c.kind);
+    ASSERT_NE(world->boss(), nullptr);
+    if (c.gunship) {
+        ASSERT_NE(world->boss1, nullptr);
+        EXPECT_EQ(world->boss1->boss, Boss01::get(c.type));
+    } else {
+        ASSERT_NE(world->boss2, nullptr);
+        EXPECT_EQ(world->boss2->boss, Boss02::get(c.type));
+    }
+    EXPECT_EQ(world->boss()->position(), eng::Vec2(400.0f, 580.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycle, BossCycleTest,
+                         ::testing::Values(CycleCase{EndlessGame::kNoBoss, EndlessGame::kBoss2Type0, false, 0},
+                                           CycleCase{EndlessGame::kBoss2Type0, EndlessGame::kBoss1Type0, true, 0},
+                                           CycleCase{EndlessGame::kBoss1Type0, EndlessGame::kBoss2Type1, false, 1},
+                                           CycleCase{EndlessGame::kBoss2Type1, EndlessGame::kBoss1Type1, true, 1},
+                                           CycleCase{EndlessGame::kBoss1Type1, EndlessGame::kBoss2Type0, false, 0}));
+
+TEST_F(EndlessGameTest, ANextBossOutsideTheCycleBringsNone) {
+    replaceBossWithTheOneAfter(7);
+    EXPECT_EQ(world->boss(), nullptr);
+    EXPECT_EQ(world->bossKind, EndlessGame::kNoBoss);
+    world->checkLogic();
+    runFrames(2);
+    EXPECT_EQ(world->boss(), nullptr);
+    EXPECT_EQ(world->nextBoss, 7);
 }
 
 // ---------------------------------------------------------------- bullets against the boss and the missiles
