@@ -68,7 +68,9 @@ const eng::Vec2 kChangeWeaponPosition{763.0f, 446.0f};
 const eng::Vec2 kWeaponPrevPosition{283.0f, 27.0f};
 const eng::Vec2 kWeaponNextPosition{517.0f, 27.0f};
 const eng::Vec2 kWeaponsCaptionPosition{760.0f, 407.0f};
-const eng::Vec2 kWeaponIconPosition{218.0f, 37.0f};
+// Above the previous-weapon arrow and clear of the nuclear button: at the
+// bottom row the name picture would lie under both.
+const eng::Vec2 kWeaponIconPosition{256.0f, 76.0f};
 constexpr float kWeaponIconScale = 0.8f;
 const eng::Vec2 kGoldBoxPosition{668.0f, 25.0f};
 constexpr float kGoldFontSize = 23.0f;

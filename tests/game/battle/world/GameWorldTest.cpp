@@ -16,6 +16,7 @@
 #include "core/GameManager.h"
 #include "core/GameMap.h"
 #include "core/Res.h"
+#include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -27,6 +28,11 @@ namespace {
 const eng::Vec2 kSpot{400.0f, 300.0f};
 
 GameManager* manager() { return GameManager::sharedInstance(); }
+
+eng::Rect worldBox(const eng::Node* node) {
+    return eng::transformRect({0.0f, 0.0f, node->contentSize().width, node->contentSize().height},
+                              node->nodeToWorldTransform());
+}
 
 }  // namespace
 
@@ -81,6 +87,21 @@ TEST_P(CriticalDamageTest, ACriticalHitDealsOneAndAFifthTimesTheHarm) {
 INSTANTIATE_TEST_SUITE_P(Harms, CriticalDamageTest,
                          ::testing::Values(DamageCase{10, 0, 10}, DamageCase{10, 100, 12}, DamageCase{15, 100, 18},
                                            DamageCase{25, 100, 30}));
+
+TEST_F(GameWorldTest, TheWeaponIconLiesClearOfTheBombButtonsAndTheHudButtons) {
+    startOnEmptyField(3);
+    std::vector<const eng::Node*> others{world->rocketButton, world->nuclearButton};
+    for (const eng::Node* child : world->uiLayer->children()) {
+        if (dynamic_cast<const eng::Menu*>(child) == nullptr) continue;
+        others.insert(others.end(), child->children().begin(), child->children().end());
+    }
+    ASSERT_EQ(others.size(), 6u) << "two bombs, pause, change, previous, next";
+    const eng::Rect icon = worldBox(world->weaponIcon);
+    for (const eng::Node* other : others) {
+        const eng::Rect box = worldBox(other);
+        EXPECT_FALSE(icon.intersectsRect(box)) << "a HUD piece at (" << box.midX() << ", " << box.midY() << ")";
+    }
+}
 
 TEST_F(GameWorldTest, APiercingBulletHitsAgainInEveryFrameItOverlaps) {
     startOnEmptyField(3);
