@@ -20,10 +20,36 @@ bool isEmpty(const Rect& r) {
     return r.size.width <= 0.0f || r.size.height <= 0.0f;
 }
 
+Rect boundsOfVertices(const Vertex* vertices, std::size_t count) {
+    float x0 = vertices[0].x;
+    float x1 = x0;
+    float y0 = vertices[0].y;
+    float y1 = y0;
+    for (std::size_t i = 1; i < count; ++i) {
+        x0 = std::min(x0, vertices[i].x);
+        x1 = std::max(x1, vertices[i].x);
+        y0 = std::min(y0, vertices[i].y);
+        y1 = std::max(y1, vertices[i].y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect unionOf(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.minX(), b.minX());
+    const float y0 = std::min(a.minY(), b.minY());
+    return {x0, y0, std::max(a.maxX(), b.maxX()) - x0, std::max(a.maxY(), b.maxY()) - y0};
+}
+
+// Sharing an edge counts: the pixels along it may be drawn by both.
+bool touches(const Rect& a, const Rect& b) {
+    return a.minX() <= b.maxX() && b.minX() <= a.maxX() && a.minY() <= b.maxY() && b.minY() <= a.maxY();
+}
+
 }  // namespace
 
 void Renderer::beginFrame() {
-    m_pendingVertices = 0;
+    m_openBatches = 0;
+    enterCurrent(nullptr);
     m_scissors.clear();
     m_clipEmpty = false;
     m_drawCalls = 0;
@@ -60,28 +86,74 @@ void Renderer::endFrame() {
     onEndFrame();
 }
 
-Vertex* Renderer::startBatchOrGrow(const Texture2D* texture, BlendMode blend, std::size_t count) {
-    if (texture != m_pendingTexture || blend != m_pendingBlend) {
-        flush();
-        m_pendingTexture = texture;
-        m_pendingBlend = blend;
+Vertex* Renderer::scratch(std::size_t count) {
+    if (m_scratch.size() < count) m_scratch.resize(count);
+    return m_scratch.data();
+}
+
+void Renderer::leaveCurrent() {
+    if (m_current) m_current->used = static_cast<std::size_t>(m_room - m_current->vertices.data());
+}
+
+void Renderer::enterCurrent(Batch* batch) {
+    m_current = batch;
+    m_currentTexture = batch ? batch->texture : nullptr;
+    m_currentBlend = batch ? batch->blend : BlendMode::Alpha;
+    m_room = batch ? batch->vertices.data() + batch->used : nullptr;
+    m_roomLeft = batch ? batch->vertices.size() - batch->used : 0;
+}
+
+void Renderer::placeScratch(const Texture2D* texture, BlendMode blend, std::size_t count) {
+    leaveCurrent();
+    const Rect area = boundsOfVertices(m_scratch.data(), count);
+    const std::size_t oldest = m_openBatches > kLookBack ? m_openBatches - kLookBack : 0;
+    for (std::size_t i = m_openBatches; i-- > oldest;) {
+        Batch& batch = m_batches[i];
+        if (batch.texture == texture && batch.blend == blend) {
+            append(batch, m_scratch.data(), count);
+            enterCurrent(m_current);
+            return;
+        }
+        if (touches(area, boundsOf(batch))) break;
     }
-    const std::size_t at = m_pendingVertices;
-    m_pendingVertices += count;
-    if (m_pendingVertices > m_pendingRoom) {
-        m_pending.resize(std::max(m_pendingVertices, m_pending.size() * 2));
-        m_pendingRoom = m_pending.size();
+    if (m_openBatches == m_batches.size()) m_batches.emplace_back();
+    Batch& batch = m_batches[m_openBatches++];
+    batch.texture = texture;
+    batch.blend = blend;
+    batch.used = 0;
+    batch.bounded = 0;
+    append(batch, m_scratch.data(), count);
+    enterCurrent(&batch);
+}
+
+void Renderer::append(Batch& batch, const Vertex* vertices, std::size_t count) {
+    if (batch.used + count > batch.vertices.size()) {
+        batch.vertices.resize(std::max(batch.used + count, batch.vertices.size() * 2));
     }
-    return m_pending.data() + at;
+    std::copy(vertices, vertices + count, batch.vertices.begin() + static_cast<std::ptrdiff_t>(batch.used));
+    batch.used += count;
+}
+
+const Rect& Renderer::boundsOf(Batch& batch) {
+    if (batch.bounded < batch.used) {
+        const Rect more = boundsOfVertices(batch.vertices.data() + batch.bounded, batch.used - batch.bounded);
+        batch.bounds = batch.bounded == 0 ? more : unionOf(batch.bounds, more);
+        batch.bounded = batch.used;
+    }
+    return batch.bounds;
 }
 
 void Renderer::flush() {
-    if (m_pendingVertices == 0) return;
-    const std::size_t quads = m_pendingVertices / kVerticesPerQuad;
-    ++m_drawCalls;
-    m_quads += quads;
-    submitBatch(m_pendingTexture, m_pendingBlend, m_pending.data(), quads);
-    m_pendingVertices = 0;
+    leaveCurrent();
+    for (std::size_t i = 0; i < m_openBatches; ++i) {
+        const Batch& batch = m_batches[i];
+        const std::size_t quads = batch.used / kVerticesPerQuad;
+        ++m_drawCalls;
+        m_quads += quads;
+        submitBatch(batch.texture, batch.blend, batch.vertices.data(), quads);
+    }
+    m_openBatches = 0;
+    enterCurrent(nullptr);
 }
 
 void Renderer::applyTopScissor() {

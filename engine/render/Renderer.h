@@ -14,10 +14,14 @@ class Texture2D;
 enum class BlendMode { Alpha, Additive };
 
 // Where the frame's visit sends its quads, with the batching and scissor
-// rules every backend shares: quads are held back while they keep the same
-// texture and blend mode, and go out as one draw call when either changes,
-// when the clip changes or when the frame ends. Scissors nest by
-// intersection; while the clip is empty nothing is drawn.
+// rules every backend shares: quads of one texture and blend mode are held
+// back in a batch, which goes out as one draw call when the clip changes or
+// the frame ends. A quad of another texture starts a new batch, unless a
+// recent batch of its own texture can take it: one after which nothing it
+// overlaps was drawn, so that drawing it earlier changes no pixel. Sprites
+// of a few sheets mixed in one layer (zombies of several kinds in depth
+// order) so come out in a few calls. Scissors nest by intersection; while
+// the clip is empty nothing is drawn.
 //
 // A frame hands everything over in the backend's output coordinates (its
 // visit starts from designToOutput()), so each vertex is written once, in
@@ -38,14 +42,24 @@ public:
                    const AffineTransform& nodeToOutput, const Color4B& color) {
         if (quadCount == 0 || !local || m_clipEmpty) return;
         const std::size_t count = quadCount * kVerticesPerQuad;
-        transformVertices(local, count, nodeToOutput, color, reserve(texture, blend, count));
+        if (Vertex* room = roomInCurrentBatch(texture, blend, count)) {
+            transformVertices(local, count, nodeToOutput, color, room);
+            return;
+        }
+        transformVertices(local, count, nodeToOutput, color, scratch(count));
+        placeScratch(texture, blend, count);
     }
     // One quad covering (0, 0)-(size) of a node's space, the common case of
     // drawQuads, with its corners' texture coordinates (BL, BR, TL, TR).
     void drawRect(const Texture2D* texture, BlendMode blend, const Vec2* cornerUVs, const Size& size,
                   const AffineTransform& nodeToOutput, const Color4B& color) {
         if (m_clipEmpty) return;
-        placeRectQuad(cornerUVs, size.width, size.height, nodeToOutput, color, reserve(texture, blend, kVerticesPerQuad));
+        if (Vertex* room = roomInCurrentBatch(texture, blend, kVerticesPerQuad)) {
+            placeRectQuad(cornerUVs, size.width, size.height, nodeToOutput, color, room);
+            return;
+        }
+        placeRectQuad(cornerUVs, size.width, size.height, nodeToOutput, color, scratch(kVerticesPerQuad));
+        placeScratch(texture, blend, kVerticesPerQuad);
     }
     // Clipping to a rectangle in output coordinates.
     void pushScissor(const Rect& outputRect);
@@ -70,28 +84,51 @@ protected:
 
 private:
     static constexpr std::size_t kVerticesPerQuad = 4;
+    // How many batches back a quad may go; bounds the search per quad.
+    static constexpr std::size_t kLookBack = 32;
 
-    // Room for `count` more vertices of this texture and blend mode; the
-    // batch is sent first when either differs.
-    Vertex* reserve(const Texture2D* texture, BlendMode blend, std::size_t count) {
-        if (texture != m_pendingTexture || blend != m_pendingBlend || m_pendingVertices + count > m_pendingRoom) {
-            return startBatchOrGrow(texture, blend, count);
-        }
-        Vertex* room = m_pending.data() + m_pendingVertices;
-        m_pendingVertices += count;
+    // Grown, never shrunk, and reused: a frame needs no new memory once the
+    // frames before have made room.
+    struct Batch {
+        const Texture2D* texture = nullptr;
+        BlendMode blend = BlendMode::Alpha;
+        std::vector<Vertex> vertices;
+        std::size_t used = 0;
+        // The output area of the first `bounded` vertices, worked out only
+        // when a later quad asks whether it may pass this batch.
+        Rect bounds;
+        std::size_t bounded = 0;
+    };
+
+    // Room at the end of the last batch when it is of this texture and
+    // blend mode and has room left; null otherwise.
+    Vertex* roomInCurrentBatch(const Texture2D* texture, BlendMode blend, std::size_t count) {
+        if (texture != m_currentTexture || blend != m_currentBlend || count > m_roomLeft) return nullptr;
+        Vertex* room = m_room;
+        m_room += count;
+        m_roomLeft -= count;
         return room;
     }
-    // reserve() when the batch changes or the room runs out.
-    Vertex* startBatchOrGrow(const Texture2D* texture, BlendMode blend, std::size_t count);
+    Vertex* scratch(std::size_t count);
+    // Moves the scratch quads into the batch that may take them, or a new one.
+    void placeScratch(const Texture2D* texture, BlendMode blend, std::size_t count);
+    static void append(Batch& batch, const Vertex* vertices, std::size_t count);
+    // The last batch's fill is kept in m_room while quads go straight in;
+    // these write it back to the batch and take it up again.
+    void leaveCurrent();
+    void enterCurrent(Batch* batch);
+    static const Rect& boundsOf(Batch& batch);
     void flush();
     void applyTopScissor();
 
-    // Grown, never shrunk: a frame reuses the room of the frames before.
-    std::vector<Vertex> m_pending;
-    std::size_t m_pendingVertices = 0;
-    std::size_t m_pendingRoom = 0;
-    const Texture2D* m_pendingTexture = nullptr;
-    BlendMode m_pendingBlend = BlendMode::Alpha;
+    std::vector<Batch> m_batches;
+    std::size_t m_openBatches = 0;
+    Batch* m_current = nullptr;  // the last open batch
+    const Texture2D* m_currentTexture = nullptr;
+    BlendMode m_currentBlend = BlendMode::Alpha;
+    Vertex* m_room = nullptr;
+    std::size_t m_roomLeft = 0;
+    std::vector<Vertex> m_scratch;
     AffineTransform m_designToOutput;
     std::vector<Rect> m_scissors;
     bool m_clipEmpty = false;

@@ -62,6 +62,55 @@ TEST_F(BatchingTest, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
     }
 }
 
+// A quad may join an earlier batch of its texture only when nothing drawn
+// since overlaps it, so the picture is the same as drawn in order.
+TEST_F(BatchingTest, AQuadJoinsAnEarlierBatchOfItsTextureWhenNothingSinceOverlapsIt) {
+    struct Case {
+        const char* name;
+        float step;  // distance between neighbours; sprites are 4 points wide
+        int sprites;
+        std::size_t drawCalls;
+    };
+    const Case cases[] = {
+        {"alternating, apart", 10.0f, 20, 2},
+        {"alternating, sharing edges", 4.0f, 20, 20},
+        {"alternating, overlapping", 2.0f, 20, 20},
+    };
+    for (const Case& c : cases) {
+        scene->removeAllChildren();
+        for (int i = 0; i < c.sprites; ++i) {
+            Sprite* sprite = Sprite::create(i % 2 == 0 ? red.get() : green.get());
+            sprite->setPosition(20.0f + c.step * static_cast<float>(i), 20.0f);
+            scene->addChild(sprite);
+        }
+        frame();
+        EXPECT_EQ(renderer.drawCallCount(), c.drawCalls) << c.name;
+        EXPECT_EQ(renderer.quadCount(), static_cast<std::size_t>(c.sprites)) << c.name;
+    }
+}
+
+// Only the last 32 batches are searched, which keeps a quad's search short:
+// red, then other textures each once, then red again, all apart.
+TEST_F(BatchingTest, AnEarlierBatchIsLookedForOnlyAmongTheRecentOnes) {
+    struct Case {
+        int between;
+        std::size_t drawCalls;
+    };
+    for (const Case& c : {Case{20, 21}, Case{40, 42}}) {
+        scene->removeAllChildren();
+        std::vector<eng::Ref<eng::Texture2D>> others;
+        for (int i = 0; i <= c.between + 1; ++i) {
+            const bool isRed = i == 0 || i == c.between + 1;
+            if (!isRed) others.emplace_back(rendertest::solidTexture(4, 4, rendertest::kBlue));
+            Sprite* sprite = Sprite::create(isRed ? red.get() : others.back().get());
+            sprite->setPosition(10.0f + 10.0f * static_cast<float>(i % 60), 10.0f + 10.0f * static_cast<float>(i / 60));
+            scene->addChild(sprite);
+        }
+        frame();
+        EXPECT_EQ(renderer.drawCallCount(), c.drawCalls) << c.between << " between";
+    }
+}
+
 TEST_F(BatchingTest, HiddenNodesAndTheirChildrenAreNotDrawn) {
     Sprite* hidden = Sprite::create(red.get());
     hidden->addChild(Sprite::create(red.get()));

@@ -56,6 +56,27 @@ TEST_F(SoftwareRendererTest, SpriteCoversItsRectangleAroundTheAnchor) {
     }
 }
 
+// Batches join across other textures only where nothing overlaps: a red
+// sprite far from the green one goes into the first red batch, while one on
+// top of the green stays on top.
+TEST_F(SoftwareRendererTest, JoinedBatchesDrawTheSamePictureAsInOrder) {
+    eng::Texture2D* red = solidTexture(20, 20, kRed);
+    scene->addChild(Sprite::create(red));
+    Sprite* green = Sprite::create(solidTexture(20, 20, kGreen));
+    Sprite* farRed = Sprite::create(red);
+    Sprite* overRed = Sprite::create(red);
+    scene->children().back()->setPosition(100, 100);
+    green->setPosition(110, 100);
+    farRed->setPosition(300, 300);
+    overRed->setPosition(120, 100);
+    for (Sprite* sprite : {green, farRed, overRed}) scene->addChild(sprite);
+    frames();
+    EXPECT_TRUE(near(at(95, 100), kRed));     // the first red alone
+    EXPECT_TRUE(near(at(108, 100), kGreen));  // green over the first red
+    EXPECT_TRUE(near(at(115, 100), kRed));    // the last red over the green
+    EXPECT_TRUE(near(at(300, 300), kRed));
+}
+
 TEST_F(SoftwareRendererTest, ScaledAndRotatedSpriteMovesItsCorners) {
     // 40 x 10 bar rotated 90 degrees clockwise stands upright: 10 wide, 40 high.
     Sprite* sprite = Sprite::create(solidTexture(40, 10, kRed));
