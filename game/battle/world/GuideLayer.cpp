@@ -18,11 +18,6 @@ namespace {
 constexpr int kCircleFrames = 5;
 constexpr int kFingerFrames = 2;
 
-eng::Action* foreverAnimation(const char* format, float frameSeconds, int frames, int first) {
-    return eng::RepeatForever::create(
-            eng::Animate::create(Utils::createAnimByFile(format, frameSeconds, frames, first)));
-}
-
 }  // namespace
 
 GuideLayer* GuideLayer::create() { return UiFactory::initialised(new GuideLayer()); }
@@ -39,16 +34,13 @@ eng::Sprite* GuideLayer::createCircle(const eng::Vec2& position, float frameSeco
     eng::Sprite* circle = UiFactory::sprite(Res::guide::s_tutorial_circle_0);
     circle->setPosition(position);
     if (frameSeconds > 0.0f) {
-        circle->runAction(foreverAnimation(Res::guide::s_tutorial_circle_x, frameSeconds, kCircleFrames, 0));
+        circle->runAction(UiFactory::foreverAnimation(Res::guide::s_tutorial_circle_x, frameSeconds, kCircleFrames, 0));
     }
     return circle;
 }
 
 eng::Sprite* GuideLayer::createFinger(const eng::Vec2& position, float frameSeconds) {
-    eng::Sprite* finger = UiFactory::sprite(Res::guide::s_finger_01);
-    finger->setPosition(position);
-    finger->runAction(foreverAnimation(Res::guide::s_finger_0x, frameSeconds, kFingerFrames, 1));
-    return finger;
+    return UiFactory::tappingFinger(position, frameSeconds);
 }
 
 eng::Sprite* GuideLayer::createDraggingFinger(const eng::Vec2& from, const eng::Vec2& to, float frameSeconds,

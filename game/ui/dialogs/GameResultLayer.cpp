@@ -7,9 +7,7 @@
 #include "core/GameManager.h"
 #include "core/RandomDraw.h"
 #include "core/Res.h"
-#include "core/Utils.h"
 #include "engine/actions/Actions.h"
-#include "engine/actions/Animate.h"
 #include "engine/base/Ref.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItemSprite.h"
@@ -71,11 +69,6 @@ struct PrizeBand {
     int golden;
 };
 constexpr PrizeBand kGoldenBands[] = {{50, 100}, {70, 200}, {80, 500}, {85, 1000}, {95, 100}};
-
-eng::Action* foreverAnimation(const char* format, float frameSeconds, int frames, int first) {
-    return eng::RepeatForever::create(
-            eng::Animate::create(Utils::createAnimByFile(format, frameSeconds, frames, first)));
-}
 
 void showNumber(eng::AtlasLabel* label, int n) {
     if (n > GameResultLayer::kLabelMax) return;
@@ -214,7 +207,7 @@ void GameResultLayer::onShowLottery() {
     prizeGlow = UiFactory::sprite(Res::lottery::s_award_bg);
     prizeGlow->setPosition(kGlowPosition);
     prizeGlow->setVisible(false);
-    prizeGlow->runAction(foreverAnimation(Res::lottery::s_golden_light_0x, kGlowFrameSeconds, kGlowFrames, 0));
+    prizeGlow->runAction(UiFactory::foreverAnimation(Res::lottery::s_golden_light_0x, kGlowFrameSeconds, kGlowFrames, 0));
     lotteryLayer->addChild(prizeGlow);
     // In front of the box.
     prizeGlowTop = UiFactory::sprite(Res::lottery::s_golden_light_top);
@@ -223,11 +216,11 @@ void GameResultLayer::onShowLottery() {
     lotteryLayer->addChild(prizeGlowTop, 1);
     prizeBox = UiFactory::sprite(Res::lottery::s_award_box_01);
     prizeBox->setPosition(kBoxPosition);
-    prizeBox->runAction(foreverAnimation(Res::lottery::s_award_box_0x, kBoxFrameSeconds, 2, 1));
+    prizeBox->runAction(UiFactory::foreverAnimation(Res::lottery::s_award_box_0x, kBoxFrameSeconds, 2, 1));
     lotteryLayer->addChild(prizeBox);
 
     lotterySprite = UiFactory::sprite(Res::lottery::s_lottery_01);
-    lotterySprite->runAction(foreverAnimation(Res::lottery::s_lottery_0x, kLotteryButtonFrameSeconds, 2, 1));
+    lotterySprite->runAction(UiFactory::foreverAnimation(Res::lottery::s_lottery_0x, kLotteryButtonFrameSeconds, 2, 1));
     lotteryButton = eng::MenuItemSprite::create(lotterySprite, UiFactory::sprite(Res::lottery::s_lottery_03),
                                                 [this](eng::MenuItem* item) { onLotterySelected(item); });
     lotteryButton->setPosition(kLotteryButtonPosition);

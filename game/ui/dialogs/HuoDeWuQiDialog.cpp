@@ -105,11 +105,7 @@ void HuoDeWuQiDialog::playLight() {
 void HuoDeWuQiDialog::waitForTap() {
     removeChildByTag(kTagEffect, true);
     if (auto* menu = dynamic_cast<eng::Menu*>(getChildByTag(kTagGunMenu))) menu->setEnabled(true);
-    eng::Sprite* finger = UiFactory::sprite(Res::guide::s_finger_01);
-    finger->setPosition(kFingerPosition);
-    finger->runAction(eng::RepeatForever::create(
-            eng::Animate::create(Utils::createAnimByFile(Res::guide::s_finger_0x, kFingerFrameSeconds, 2, 1))));
-    addChild(finger, kOverZOrder, kTagEffect);
+    addChild(UiFactory::tappingFinger(kFingerPosition, kFingerFrameSeconds), kOverZOrder, kTagEffect);
 }
 
 void HuoDeWuQiDialog::onItemGunSelected(eng::MenuItem* /*item*/) {

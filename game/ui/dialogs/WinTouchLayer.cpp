@@ -4,7 +4,6 @@
 #include "core/Res.h"
 #include "core/Utils.h"
 #include "engine/actions/Actions.h"
-#include "engine/actions/Animate.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"
 #include "ui/framework/UiFactory.h"
@@ -45,10 +44,7 @@ bool WinTouchLayer::init() {
     }
     scheduleOnce(&WinTouchLayer::onSetCanTouch, kLandingSeconds);
 
-    fingerSprite = UiFactory::sprite(Res::guide::s_finger_01);
-    fingerSprite->setPosition(kFingerPosition);
-    fingerSprite->runAction(eng::RepeatForever::create(
-            eng::Animate::create(Utils::createAnimByFile(Res::guide::s_finger_0x, kFingerFrameSeconds, 2, 1))));
+    fingerSprite = UiFactory::tappingFinger(kFingerPosition, kFingerFrameSeconds);
     addChild(fingerSprite);
     return true;
 }

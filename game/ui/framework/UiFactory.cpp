@@ -1,6 +1,9 @@
 #include "ui/framework/UiFactory.h"
 
+#include "core/Res.h"
 #include "core/Utils.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/Animate.h"
 #include "engine/input/MenuItemSprite.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Sprite.h"
@@ -20,4 +23,26 @@ void UiFactory::setPicture(eng::Sprite* sprite, const std::string& file) {
 
 eng::MenuItemSprite* UiFactory::button(const char* normal, const char* pressed, eng::MenuItem::Callback callback) {
     return eng::MenuItemSprite::create(sprite(normal), sprite(pressed), std::move(callback));
+}
+
+eng::Action* UiFactory::foreverAnimation(const char* format, float frameSeconds, int frames, int first) {
+    return eng::RepeatForever::create(
+            eng::Animate::create(Utils::createAnimByFile(format, frameSeconds, frames, first)));
+}
+
+eng::Sprite* UiFactory::tappingFinger(const eng::Vec2& position, float frameSeconds) {
+    constexpr int kFingerFrames = 2;
+    eng::Sprite* finger = sprite(Res::guide::s_finger_01);
+    finger->setPosition(position);
+    finger->runAction(foreverAnimation(Res::guide::s_finger_0x, frameSeconds, kFingerFrames, 1));
+    return finger;
+}
+
+eng::Sprite* UiFactory::titledScreen(eng::Node* screen, const char* picture, const char* title) {
+    eng::Sprite* background = sprite(picture, {0.0f, 0.0f}, {0.0f, 0.0f});
+    screen->addChild(background);
+    background->addChild(sprite(Res::ui::s_top_bar_02, {0.5f, 0.5f}, {400.0f, 447.0f}));
+    background->addChild(sprite(Res::ui::s_bottom_bar_02, {0.5f, 0.5f}, {400.0f, 22.0f}));
+    background->addChild(sprite(title, {0.5f, 0.5f}, {400.0f, 450.0f}));
+    return background;
 }

@@ -5,7 +5,9 @@
 #include "engine/input/MenuItem.h"
 
 namespace eng {
+class Action;
 class MenuItemSprite;
+class Node;
 class Sprite;
 }  // namespace eng
 
@@ -22,6 +24,15 @@ public:
     static void setPicture(eng::Sprite* sprite, const std::string& file);
     // A button with a normal and a pressed picture.
     static eng::MenuItemSprite* button(const char* normal, const char* pressed, eng::MenuItem::Callback callback);
+    // The animation of the picture files format(first) ... played over and
+    // over (Utils::createAnimByFile numbers them).
+    static eng::Action* foreverAnimation(const char* format, float frameSeconds, int frames, int first);
+    // The finger that taps over and over where the player is to tap.
+    static eng::Sprite* tappingFinger(const eng::Vec2& position, float frameSeconds);
+    // A full screen's picture at the origin, with the top and bottom bars
+    // and the screen's title picture in the top bar; the screen's own
+    // pieces go on the returned background.
+    static eng::Sprite* titledScreen(eng::Node* screen, const char* picture, const char* title);
 
     // Runs init on a freshly made layer and hands it to the autorelease
     // pool; null, with the object freed, when init fails.

@@ -45,11 +45,7 @@ bool GameLevelLayer::init() {
     isDragging = isAdjusting = false;
     curPage = 0;
 
-    eng::Sprite* background = UiFactory::sprite(Res::background::s_level, {0.0f, 0.0f}, {0.0f, 0.0f});
-    addChild(background);
-    background->addChild(UiFactory::sprite(Res::ui::s_top_bar_02, {0.5f, 0.5f}, {400.0f, 447.0f}));
-    background->addChild(UiFactory::sprite(Res::ui::s_bottom_bar_02, {0.5f, 0.5f}, {400.0f, 22.0f}));
-    background->addChild(UiFactory::sprite(Res::text::s_level_select, {0.5f, 0.5f}, {400.0f, 450.0f}));
+    eng::Sprite* background = UiFactory::titledScreen(this, Res::background::s_level, Res::text::s_level_select);
     itemLayer = eng::Layer::create();
     background->addChild(itemLayer);
     dotLayer = eng::Layer::create();

@@ -17,17 +17,7 @@ bool GameMapsLayer::init() {
     if (!BaseUILayer::init()) return false;
     touches.clear();
     touchedIndex = -1;
-    eng::Sprite* background = UiFactory::sprite(Res::background::s_maps, {0.0f, 0.0f}, {0.0f, 0.0f});
-    addChild(background);
-    const struct {
-        const char* file;
-        eng::Vec2 position;
-    } bars[] = {
-        {Res::ui::s_top_bar_02, {400.0f, 447.0f}},
-        {Res::ui::s_bottom_bar_02, {400.0f, 22.0f}},
-        {Res::text::s_map_select, {400.0f, 450.0f}},
-    };
-    for (const auto& bar : bars) background->addChild(UiFactory::sprite(bar.file, {0.5f, 0.5f}, bar.position));
+    eng::Sprite* background = UiFactory::titledScreen(this, Res::background::s_maps, Res::text::s_map_select);
 
     GameMap::checkInit();
     for (int i = 0; i < GameMap::kCount; ++i) {

@@ -54,18 +54,8 @@ bool WeaponsLayer::init() {
     std::vector<Bomb*> bombs;
     for (Bomb* bomb : Bomb::copyAll(bombs)) entries.push_back(bomb);
 
-    eng::Sprite* background = UiFactory::sprite(Res::background::s_level, {0.0f, 0.0f}, {0.0f, 0.0f});
-    addChild(background);
-    const struct {
-        const char* file;
-        eng::Vec2 position;
-    } pieces[] = {
-        {Res::ui::s_top_bar_02, {400.0f, 447.0f}},
-        {Res::ui::s_bottom_bar_02, {400.0f, 22.0f}},
-        {Res::text::s_weapons, {400.0f, 450.0f}},
-        {Res::ui::s_weapons_side, {110.0f, 247.0f}},
-    };
-    for (const auto& piece : pieces) background->addChild(UiFactory::sprite(piece.file, {0.5f, 0.5f}, piece.position));
+    eng::Sprite* background = UiFactory::titledScreen(this, Res::background::s_level, Res::text::s_weapons);
+    background->addChild(UiFactory::sprite(Res::ui::s_weapons_side, {0.5f, 0.5f}, {110.0f, 247.0f}));
     eng::Sprite* scrollHint = UiFactory::sprite(Res::ui::s_scroll_00, {0.5f, 0.5f}, {20.0f, 254.0f});
     eng::Animation* hint = Utils::createAnimByFile(Res::ui::s_scroll_0x, kScrollHintSeconds, kScrollHintPictures, 0);
     scrollHint->runAction(eng::RepeatForever::create(eng::Animate::create(hint)));
