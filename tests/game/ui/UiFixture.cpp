@@ -52,6 +52,15 @@ void UiFixture::tap(const eng::Vec2& at) {
     driver->runFrames(2);
 }
 
+void UiFixture::gesture(const eng::Vec2& from, const eng::Vec2& to) {
+    driver->touchDown(1, from);
+    runFrames(1);
+    driver->touchMove(1, to);
+    runFrames(1);
+    driver->touchUp(1, to);
+    runFrames(1);
+}
+
 void UiFixture::tapItem(const eng::MenuItem* item) {
     ASSERT_NE(item, nullptr);
     const eng::Rect box = item->worldBoundingBox();

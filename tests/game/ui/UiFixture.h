@@ -38,6 +38,9 @@ protected:
     // Down and up one frame apart, then one more frame.
     void tap(const eng::Vec2& at);
     void tapItem(const eng::MenuItem* item);
+    // A finger put down at one point, moved to another and lifted there,
+    // a frame for each.
+    void gesture(const eng::Vec2& from, const eng::Vec2& to);
     // How often the audio backend played the effect.
     int effectPlays(const char* file) const;
     bool touchesOn() const;

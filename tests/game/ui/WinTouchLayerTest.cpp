@@ -28,14 +28,6 @@ protected:
     }
 
     void landed() { runSeconds(0.85); }
-    void gesture(const eng::Vec2& from, const eng::Vec2& to) {
-        driver->touchDown(1, from);
-        runFrames(1);
-        driver->touchMove(1, to);
-        runFrames(1);
-        driver->touchUp(1, to);
-        runFrames(1);
-    }
     std::vector<int> giftValues() const {
         std::vector<int> values;
         for (const auto& e : recorder.events) {

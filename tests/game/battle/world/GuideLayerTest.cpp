@@ -58,14 +58,6 @@ protected:
         runFrames(1);
         return guide;
     }
-    void gesture(const eng::Vec2& from, const eng::Vec2& to) {
-        driver->touchDown(1, from);
-        runFrames(1);
-        driver->touchMove(1, to);
-        runFrames(1);
-        driver->touchUp(1, to);
-        runFrames(1);
-    }
 
     BattleStandIn* battle = nullptr;
     StepRecorder steps;
