@@ -4,7 +4,8 @@
 //    victory, as virtual seconds per wall second;
 //  - a stress frame: 300 zombies walking the routes and 500 bullets in
 //    flight, one director step (update, actions, draw) a repetition, with
-//    the draw calls and the textures it draws from;
+//    the most draw calls a frame made (and their mean) and the most
+//    textures a frame drew from;
 //  - the process's peak resident memory after the battles.
 // The last three lines sum it up for scripts.
 #include <benchmark/benchmark.h>
@@ -228,10 +229,12 @@ void BM_StressFrame(benchmark::State& state) {
     Stress stress(world);
     const eng::NullRenderer& renderer = game.driver().renderer();
     std::size_t drawCalls = 0;
+    std::size_t allDrawCalls = 0;
     std::size_t textures = 0;
     for (auto _ : state) {
         game.driver().runFrames(1);
         drawCalls = std::max(drawCalls, renderer.drawCallCount());
+        allDrawCalls += renderer.drawCallCount();
         textures = std::max(textures, renderer.textureCount());
         state.PauseTiming();
         if (world.paused || world.gameOver != 0) {
@@ -244,6 +247,7 @@ void BM_StressFrame(benchmark::State& state) {
     state.counters["zombies"] = static_cast<double>(world.enemies.size());
     state.counters["bullets"] = static_cast<double>(world.bullets.size());
     state.counters["draw calls"] = static_cast<double>(drawCalls);
+    state.counters["mean calls"] = static_cast<double>(allDrawCalls) / static_cast<double>(state.iterations());
     state.counters["textures"] = static_cast<double>(textures);
     g_figures.drawCalls = drawCalls;
     g_figures.textures = textures;
