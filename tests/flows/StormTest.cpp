@@ -47,6 +47,21 @@ TEST_F(StormTest, AShortStormEndsWithAReportAndReplaysFromItsSeed) {
     }
 }
 
+// Every level and the endless mode open from the first start: the storm
+// goes into the battles and the game survives them too.
+TEST_F(StormTest, AStormWithEverythingOpenGoesIntoTheBattles) {
+    const std::string report = (runner.folder() / "open.json").string();
+    const GameRun run = runner.run({"--headless", "--content", LASTWALL_CONTENT_DIR, "--monkey", "1500", "--seed", "3",
+                                    "--unlock-all", "--time", std::to_string(GameRunner::kNoon), "--tz", "UTC0",
+                                    "--report", report},
+                                   report);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_TRUE(run.report.is_object()) << run.errors;
+    const json& account = run.report["storm"];
+    EXPECT_EQ(account["events"], 1500);
+    EXPECT_TRUE(account.contains("screen 9") || account.contains("screen 10")) << account.dump();
+}
+
 TEST_F(StormTest, AStormTakesNoScriptAndABoundedCount) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--headless", "--monkey", "10", "--script", "s.txt"},
