@@ -12,6 +12,8 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
+#include <chrono>
 
 #include "TempFolder.h"
 #include "engine/base/Log.h"
@@ -330,6 +332,30 @@ TEST_F(UserDefaultsTest, AKilledInstanceLeavesNoLockBehind) {
     UserDefaults store;
     ASSERT_TRUE(store.open(path));
     EXPECT_EQ(store.getInt("golden"), 1);
+}
+
+// Another program (a backup, an editor) holding the file's write lock for
+// a moment: the store's write waits for it instead of failing.
+TEST_F(UserDefaultsTest, AWriteWaitsForAnotherProgramsShortLock) {
+    UserDefaults store;
+    ASSERT_TRUE(store.open(path));
+    store.setInt("golden", 1);
+    store.flush();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread holder([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    store.setInt("golden", 2);
+    store.flush();
+    holder.join();
+    sqlite3_close(other);
+    EXPECT_EQ(store.lostWrites(), 0u);
+    store.close();
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt("golden"), 2);
 }
 
 TEST_F(UserDefaultsTest, WritesThatAreNotKeptAreCounted) {
