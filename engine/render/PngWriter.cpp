@@ -62,6 +62,12 @@ bool PngWriter::write(const SDL_Surface* surface, const std::string& path) {
 
 bool PngWriter::queue(const SDL_Surface* surface, const std::string& path) {
     if (!isArgb8888(surface)) return false;
+    {
+        // A waiting picture holds its pixels and an open file: past a few,
+        // the caller waits for the workers to catch up.
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_taken.wait(lock, [this] { return m_jobs.size() < kMostWaiting; });
+    }
     Job job;
     job.file = openForWriting(path);
     if (!job.file) return false;
@@ -105,6 +111,7 @@ void PngWriter::work() {
         m_jobs.pop_front();
         ++m_busy;
         lock.unlock();
+        m_taken.notify_all();
         const bool written = encode(job.file, job.width, job.height, job.pixels.data(),
                                     static_cast<std::size_t>(job.width) * 4);
         const bool ok = close(job.file, written);

@@ -39,6 +39,8 @@ public:
     bool finish();
 
 private:
+    static constexpr std::size_t kMostWaiting = 8;
+
     struct Job {
         std::FILE* file = nullptr;
         std::string path;
@@ -53,6 +55,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
+    std::condition_variable m_taken;
     std::deque<Job> m_jobs;
     unsigned m_busy = 0;
     std::vector<std::string> m_failed;
