@@ -23,15 +23,17 @@ constexpr float kFlagX = 477.0f;
 constexpr float kFlagTopY = 242.0f;
 
 // Rows 0-2 count every kill of the day, row 3 the fat zombies, rows 4 and
-// 5 the rockets and nuclear bombs launched.
+// 5 the rockets and nuclear bombs launched. The goals are the ones the
+// battle checks the tasks against, so the board never disagrees with them.
 enum class Counter { Kills, FatKills, Rockets, Nuclears };
 struct Task {
     Counter counter;
     int goal;
 };
 constexpr Task kTasks[DailyTaskLayer::kTaskCount] = {
-    {Counter::Kills, 1},     {Counter::Kills, 100},  {Counter::Kills, 200},
-    {Counter::FatKills, 200}, {Counter::Rockets, 30}, {Counter::Nuclears, 20},
+    {Counter::Kills, GameManager::kKillGoal1},      {Counter::Kills, GameManager::kKillGoal2},
+    {Counter::Kills, GameManager::kKillGoal3},      {Counter::FatKills, GameManager::kFatKillGoal},
+    {Counter::Rockets, GameManager::kRocketGoal},   {Counter::Nuclears, GameManager::kNuclearGoal},
 };
 
 int countOf(const GameManager& manager, Counter counter) {
