@@ -146,13 +146,18 @@ Weapon* Weapon::getUsedWeapon() {
 }
 
 void Weapon::changeUsedWeapon(Weapon* weapon) {
+    writeUsedWeapon(weapon);
+    eng::UserDefaults::instance().flush();
+}
+
+void Weapon::writeUsedWeapon(Weapon* weapon) {
     if (Weapon* current = getUsedWeapon()) {
         current->used = false;
-        current->save();
+        current->write();
     }
     if (!weapon) return;
     weapon->used = true;
-    weapon->save();
+    weapon->write();
 }
 
 void Weapon::read() {
@@ -161,9 +166,13 @@ void Weapon::read() {
     locked = store.getBool(flagKey(type, "locked"), lockedAtFirstStart(type));
 }
 
-void Weapon::save() const {
+void Weapon::write() const {
     eng::UserDefaults& store = eng::UserDefaults::instance();
     store.setBool(flagKey(type, "used"), used);
     store.setBool(flagKey(type, "locked"), locked);
-    store.flush();
+}
+
+void Weapon::save() const {
+    write();
+    eng::UserDefaults::instance().flush();
 }

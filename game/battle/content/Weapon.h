@@ -33,13 +33,18 @@ public:
     // The first one in hand, or null when the store was edited to have none.
     static Weapon* getUsedWeapon();
     // Takes the first weapon in hand out of it, then puts `weapon` in hand;
-    // both are saved.
+    // both are saved in one commit.
     static void changeUsedWeapon(Weapon* weapon);
+    // The same change written without a flush, for a caller that commits it
+    // together with other values.
+    static void writeUsedWeapon(Weapon* weapon);
 
     Weapon() = default;
 
-    // The two persistent flags of this record.
+    // The two persistent flags of this record; write() leaves the flush to
+    // the caller.
     void read();
+    void write() const;
     void save() const;
 
     int type = 0;

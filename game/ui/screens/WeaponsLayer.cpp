@@ -323,9 +323,10 @@ void WeaponsLayer::onBuyConfirmLayerEvent(const IEventListener::Event& event) {
         builder.showAt(this);
         return;
     }
+    // The unlock, the equip and the price go into one commit, so a game
+    // killed during the purchase has either bought the gun or kept the gold.
     gun->locked = false;
-    gun->save();
-    Weapon::changeUsedWeapon(gun);
+    Weapon::writeUsedWeapon(gun);
     manager->diffGolden(-gun->goldPrice);
     manager->saveGolden();
     updateGoldenUI();

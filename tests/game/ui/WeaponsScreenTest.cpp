@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,40 @@ TEST_F(WeaponsScreenTest, BuyingWithExactlyThePriceLeavesNoGold) {
     EXPECT_FALSE(weapons->rowOf(kUzi)->lockSprite->isVisible());
     EXPECT_EQ(toasts, (std::vector<std::string>{Res::str::getStr(Res::str::s_buySuccess)}));
     EXPECT_TRUE(alertsOn(weapons).empty());
+}
+
+// The store values a purchase of the Uzi changes, absent ones empty.
+std::vector<std::string> purchaseValues(const std::map<std::string, std::string>& store) {
+    std::vector<std::string> values;
+    for (const char* key : {"golden", "weapon_0_used", "weapon_1_locked", "weapon_1_used"}) {
+        const auto found = store.find(key);
+        values.push_back(found == store.end() ? "" : found->second);
+    }
+    return values;
+}
+
+// A game killed during a purchase keeps what was last committed: every
+// commit holds either none of the purchase or all of it.
+TEST_F(WeaponsScreenTest, APurchaseIsCommittedWhole) {
+    GameManager::sharedInstance()->setGolden(5000);
+    showIn(2);
+    tapRow(kUzi);
+    eng::UserDefaults& store = eng::UserDefaults::instance();
+    store.flush();
+    const std::vector<std::string> before = purchaseValues(store.allValues());
+    std::vector<std::vector<std::string>> commits;
+    store.setCommitObserver([&](eng::UserDefaults::CommitPhase phase) {
+        if (phase == eng::UserDefaults::CommitPhase::Committing) commits.push_back(purchaseValues(store.allValues()));
+    });
+    buySelected();
+    store.setCommitObserver(nullptr);
+    const std::vector<std::string> bought{"0", "false", "false", "true"};
+    ASSERT_FALSE(commits.empty());
+    EXPECT_EQ(commits.back(), bought);
+    for (const std::vector<std::string>& commit : commits) {
+        EXPECT_TRUE(commit == before || commit == bought) << "a commit holds part of the purchase: golden "
+                                                          << commit[0] << ", weapon_1_locked " << commit[2];
+    }
 }
 
 TEST_F(WeaponsScreenTest, TooLittleGoldShowsTheAlertAndSpendsNothing) {
