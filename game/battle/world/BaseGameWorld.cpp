@@ -856,20 +856,22 @@ void BaseGameWorld::showLayerHuoDeWuQi() {
 
 void BaseGameWorld::onLayerEventHuoDeWuQi(const Event& event) {
     if (event.id != HuoDeWuQiDialog::kEventPositive && event.id != HuoDeWuQiDialog::kEventNegative) return;
-    battleGolden += BattleRewards::kGunRewardGold;
-    manager()->diffGolden(BattleRewards::kGunRewardGold);
-    manager()->saveGolden();
-    uiRefreshGolden();
+    // The gun, its place in hand and the reward's gold go into one commit,
+    // so a game killed here has either all of the reward or none of it.
     if (Weapon* won = Weapon::getWeapon(dropWeapon)) {
         won->locked = false;
-        won->save();
+        won->write();
         const auto after = std::find_if(weapons.begin(), weapons.end(), [won](const Weapon* w) { return w->type > won->type; });
         // The insertion may move the list, so its start is read after it.
         const auto placed = weapons.insert(after, won);
         weaponIndex = static_cast<int>(placed - weapons.begin());
         changeWeapon(won);
-        Weapon::changeUsedWeapon(won);
+        Weapon::writeUsedWeapon(won);
     }
+    battleGolden += BattleRewards::kGunRewardGold;
+    manager()->diffGolden(BattleRewards::kGunRewardGold);
+    manager()->saveGolden();
+    uiRefreshGolden();
     showNiuGolden();
     resumeGameIfPaused();
     checkTodoStack1HasNext();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "battle/content/Bomb.h"
 #include "battle/content/Bullet.h"
 #include "battle/content/Enemy.h"
@@ -18,6 +22,7 @@
 #include "core/Res.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
+#include "engine/storage/UserDefaults.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/world/BattleFixture.h"
@@ -334,8 +339,34 @@ TEST_F(GameWorldTest, TheGunRewardHandsTheGunOverInItsPlace) {
     runSeconds(0.5);
     const std::vector<eng::MenuItem*> buttons = menuItemsUnder(world->dialogLayer);
     ASSERT_EQ(buttons.size(), 1u) << "the board's one button";
+    // A game killed while the reward is handed over keeps all of it or none:
+    // no commit holds the gun without its gold, or the gold without the gun.
+    eng::UserDefaults& store = eng::UserDefaults::instance();
+    store.flush();
+    const auto rewardValues = [&store] {
+        std::vector<std::string> values;
+        const std::map<std::string, std::string> all = store.allValues();
+        for (const char* key : {"golden", "weapon_1_locked", "weapon_1_used"}) {
+            const auto found = all.find(key);
+            values.push_back(found == all.end() ? "" : found->second);
+        }
+        return values;
+    };
+    const std::vector<std::string> before = rewardValues();
+    std::vector<std::vector<std::string>> commits;
+    store.setCommitObserver([&](eng::UserDefaults::CommitPhase phase) {
+        if (phase == eng::UserDefaults::CommitPhase::Committing) commits.push_back(rewardValues());
+    });
     tapItem(buttons.front());
     runSeconds(1.0);
+    store.setCommitObserver(nullptr);
+    const std::vector<std::string> rewarded{std::to_string(manager()->getGolden()), "false", "true"};
+    ASSERT_FALSE(commits.empty());
+    EXPECT_EQ(commits.back(), rewarded);
+    for (const std::vector<std::string>& commit : commits) {
+        EXPECT_TRUE(commit == before || commit == rewarded)
+                << "a commit holds part of the reward: golden " << commit[0] << ", weapon_1_locked " << commit[1];
+    }
     EXPECT_TRUE(world->dialogLayer->children().empty());
     EXPECT_FALSE(Weapon::getWeapon(1)->locked);
     EXPECT_EQ(world->player->weapon, Weapon::getWeapon(1));
