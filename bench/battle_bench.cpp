@@ -80,7 +80,6 @@ public:
     }
     ~Game() {
         GameScene::s_startPlan = GameScene::StartPlan();
-        eng::TextureCache::instance().waitForAsyncLoads();
         eng::Director::instance().reset();
         NativeEntry::shutdown();
         m_driver.reset();

@@ -12,7 +12,6 @@
 #include "engine/platform/HostCall.h"
 #include "engine/resources/BuiltContent.h"
 #include "engine/resources/FileUtils.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/storage/UserDefaults.h"
 #include "entry/NativeEntry.h"
 #include "host/HostOptions.h"
@@ -98,7 +97,6 @@ bool GameSession::applyStartOptions(const HostOptions& options, std::string& err
 void GameSession::stop() {
     if (!m_started) return;
     m_started = false;
-    eng::TextureCache::instance().waitForAsyncLoads();
     eng::Director::instance().reset();
     NativeEntry::shutdown();
     eng::HostCall::instance().unregisterAll();

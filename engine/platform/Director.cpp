@@ -3,6 +3,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/TextureCache.h"
 
 namespace eng {
 
@@ -68,6 +69,7 @@ void Director::reset() {
         m_scene->cleanup();
     }
     m_scene.reset();
+    TextureCache::instance().dropAsyncLoads();
     AutoreleasePool::instance().drain();
     m_input.clear();
     m_touches.reset();

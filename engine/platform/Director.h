@@ -70,7 +70,8 @@ public:
 
     uint64_t frameCount() const { return m_frames; }
 
-    // Removes the scene and every queued event and resets the state;
+    // Removes the scene, every queued event and every pending asynchronous
+    // picture load (their call-backs never run) and resets the state;
     // between tests, and when a host shuts down.
     void reset();
 

@@ -56,6 +56,14 @@ void AsyncPictureLoader::waitUntilIdle() {
     m_idle.wait(lock, [this] { return m_jobs.empty() && m_busy == 0; });
 }
 
+void AsyncPictureLoader::cancelAll() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_jobs.clear();
+    m_idle.wait(lock, [this] { return m_busy == 0; });
+    for (Finished& finished : m_finished) SDL_FreeSurface(finished.surface);
+    m_finished.clear();
+}
+
 void AsyncPictureLoader::work() {
     std::unique_lock<std::mutex> lock(m_mutex);
     while (true) {

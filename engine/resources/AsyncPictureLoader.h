@@ -35,6 +35,9 @@ public:
     bool takeFinished(Finished& out);
     // Blocks until every queued picture has finished.
     void waitUntilIdle();
+    // Drops the queued pictures, waits for those being decoded and frees
+    // every finished one not yet taken. Main thread.
+    void cancelAll();
 
 private:
     void startWorkers();

@@ -58,7 +58,9 @@ void TextureCache::addImageAsync(const std::string& name, std::function<void(Tex
     if (Texture2D* texture = cached(key)) {
         // Answered in a later step all the same: callers count on the
         // call-back never running inside this call.
-        Director::instance().scheduler().post([this, key, kept = Ref<Texture2D>(texture)] { complete(key, kept.get()); });
+        Director::instance().scheduler().post([this, key, kept = Ref<Texture2D>(texture), drops = m_dropCount] {
+            if (drops == m_dropCount) complete(key, kept.get());
+        });
         return;
     }
     m_loader->load(key);
@@ -106,6 +108,13 @@ void TextureCache::removeAllTextures() {
 
 void TextureCache::waitForAsyncLoads() {
     m_loader->waitUntilIdle();
+}
+
+void TextureCache::dropAsyncLoads() {
+    // Notices already posted for the freed pictures find nothing to take.
+    m_loader->cancelAll();
+    m_waiting.clear();
+    ++m_dropCount;
 }
 
 }  // namespace eng

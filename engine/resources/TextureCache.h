@@ -31,9 +31,14 @@ public:
     Texture2D* textureForName(const std::string& name) const;
     void removeTextureForName(const std::string& name);
     void removeAllTextures();
-    // Blocks until the worker threads are idle; for shutdown and tests. The
+    // Blocks until the worker threads are idle; for tests and recordings. The
     // completions still arrive during the next Director step.
     void waitForAsyncLoads();
+    // Forgets every asynchronous request: queued pictures are not decoded,
+    // those being decoded are waited for and freed, and no call-back asked
+    // for so far ever runs. The director does this when it is reset, since
+    // the call-backs belong to the scenes it let go.
+    void dropAsyncLoads();
 
 private:
     using Completion = std::function<void(Texture2D*)>;
@@ -55,6 +60,9 @@ private:
 
     std::unordered_map<std::string, Ref<Texture2D>> m_textures;
     std::unordered_map<std::string, Waiting> m_waiting;  // main thread only
+    // Counts the drops, so that an answer posted before one is not given
+    // to a request made after it.
+    unsigned m_dropCount = 0;
     std::unique_ptr<AsyncPictureLoader> m_loader;
 };
 

@@ -82,7 +82,6 @@ public:
 
     ~Session() {
         if (m_started) {
-            eng::TextureCache::instance().waitForAsyncLoads();
             eng::Director::instance().reset();
             NativeEntry::shutdown();
             driver.reset();

@@ -34,8 +34,6 @@ protected:
     }
     void TearDown() override {
         eng::setLogSink(nullptr);
-        TextureCache::instance().waitForAsyncLoads();
-        Director::instance().mainLoopStep(1.0f / 60.0f);
         TextureCache::instance().removeAllTextures();
         Director::instance().reset();
     }

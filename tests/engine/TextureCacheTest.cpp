@@ -29,9 +29,6 @@ protected:
         Director::instance().runWithScene(eng::Scene::create());
     }
     void TearDown() override {
-        // Nothing of this test may arrive in the next one.
-        cache().waitForAsyncLoads();
-        step();
         cache().removeAllTextures();
         Director::instance().reset();
     }
@@ -274,6 +271,34 @@ TEST_F(TextureCacheTest, PausedDirectorHoldsCompletionsBack) {
     Director::instance().resume();
     step();
     EXPECT_EQ(calls, 1);
+}
+
+// A reset lets go of the scenes that asked for pictures: none of their
+// call-backs may run afterwards, whether the picture was cached, being
+// decoded or still queued, and the same pictures can be asked for again.
+TEST_F(TextureCacheTest, ResetDropsPendingCompletions) {
+    const int count = 12;
+    for (int i = 0; i < count; ++i) folder.writePicture("reset/p" + std::to_string(i) + ".png", 2, 2, kRed, kBlue);
+    cache().addImage("reset/p0.png");
+    int dropped = 0;
+    for (int i = 0; i < count; ++i) {
+        cache().addImageAsync("reset/p" + std::to_string(i) + ".png", [&dropped](Texture2D*) { ++dropped; });
+    }
+    Director::instance().reset();
+    Director::instance().runWithScene(eng::Scene::create());
+    std::vector<int> answers(count, 0);
+    for (int i = 0; i < count; ++i) {
+        cache().addImageAsync("reset/p" + std::to_string(i) + ".png", [&answers, i](Texture2D* texture) {
+            ++answers[i];
+            EXPECT_NE(texture, nullptr) << i;
+        });
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        cache().waitForAsyncLoads();
+        step();
+    }
+    EXPECT_EQ(dropped, 0);
+    for (int i = 0; i < count; ++i) EXPECT_EQ(answers[i], 1) << i;
 }
 
 }  // namespace

@@ -55,7 +55,6 @@ void BattleRun::SetUp() {
 
 void BattleRun::TearDown() {
     GameScene::s_startPlan = GameScene::StartPlan();
-    eng::TextureCache::instance().waitForAsyncLoads();
     eng::Director::instance().reset();
     NativeEntry::shutdown();
     driver.reset();

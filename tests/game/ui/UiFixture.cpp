@@ -35,11 +35,6 @@ void UiFixture::SetUp() {
 }
 
 void UiFixture::TearDown() {
-    // The texture cache outlives the scene: pictures still loading deliver
-    // their completions now, to the scene that asked for them, and not to
-    // whatever runs next.
-    eng::TextureCache::instance().waitForAsyncLoads();
-    driver->runFrames(1);
     driver.reset();
     eng::Director::instance().reset();
     CoreFixture::TearDown();
