@@ -105,16 +105,20 @@ void Renderer::enterCurrent(Batch* batch) {
 
 void Renderer::placeScratch(const Texture2D* texture, BlendMode blend, std::size_t count) {
     leaveCurrent();
-    const Rect area = boundsOfVertices(m_scratch.data(), count);
+    // The latest batch of this texture and blend first: only when there is
+    // one do the quad's and the batches' areas in between need working out.
     const std::size_t oldest = m_openBatches > kLookBack ? m_openBatches - kLookBack : 0;
+    std::size_t match = m_openBatches;
     for (std::size_t i = m_openBatches; i-- > oldest;) {
-        Batch& batch = m_batches[i];
-        if (batch.texture == texture && batch.blend == blend) {
-            append(batch, m_scratch.data(), count);
-            enterCurrent(m_current);
-            return;
+        if (m_batches[i].texture == texture && m_batches[i].blend == blend) {
+            match = i;
+            break;
         }
-        if (touches(area, boundsOf(batch))) break;
+    }
+    if (match < m_openBatches && mayJoin(match, boundsOfVertices(m_scratch.data(), count))) {
+        append(m_batches[match], m_scratch.data(), count);
+        enterCurrent(m_current);
+        return;
     }
     if (m_openBatches == m_batches.size()) m_batches.emplace_back();
     Batch& batch = m_batches[m_openBatches++];
@@ -124,6 +128,13 @@ void Renderer::placeScratch(const Texture2D* texture, BlendMode blend, std::size
     batch.bounded = 0;
     append(batch, m_scratch.data(), count);
     enterCurrent(&batch);
+}
+
+bool Renderer::mayJoin(std::size_t batchIndex, const Rect& area) {
+    for (std::size_t i = batchIndex + 1; i < m_openBatches; ++i) {
+        if (touches(area, boundsOf(m_batches[i]))) return false;
+    }
+    return true;
 }
 
 void Renderer::append(Batch& batch, const Vertex* vertices, std::size_t count) {

@@ -112,6 +112,9 @@ private:
     Vertex* scratch(std::size_t count);
     // Moves the scratch quads into the batch that may take them, or a new one.
     void placeScratch(const Texture2D* texture, BlendMode blend, std::size_t count);
+    // Whether a quad covering area may join that open batch: it must not
+    // touch any batch drawn after it.
+    bool mayJoin(std::size_t batchIndex, const Rect& area);
     static void append(Batch& batch, const Vertex* vertices, std::size_t count);
     // The last batch's fill is kept in m_room while quads go straight in;
     // these write it back to the batch and take it up again.
