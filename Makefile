@@ -38,8 +38,16 @@ install: configure
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX) > /dev/null
 	@echo "install: lastwall is in $(PREFIX)/bin"
 
+# The endless soak plays a short length here; its full hour is run by hand.
+SOAK_MINUTES ?= 5
+
 bench: build
-	@for b in $(BUILD_DIR)/bench/*_bench; do $$b; done
+	@for b in $(BUILD_DIR)/bench/*_bench; do \
+		case $$b in \
+			*/endless_soak_bench) $$b --minutes $(SOAK_MINUTES) ;; \
+			*) $$b ;; \
+		esac; \
+	done
 
 clean:
 	@rm -rf build build-sanitize
