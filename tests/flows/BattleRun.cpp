@@ -28,6 +28,7 @@
 namespace {
 // 2026-06-15 12:00:00 UTC.
 constexpr std::int64_t kNoon = 1781524800;
+constexpr int kHeldFinger = 1;
 }  // namespace
 
 void BattleRun::SetUp() {
@@ -51,6 +52,23 @@ void BattleRun::SetUp() {
     driver = std::make_unique<HeadlessDriver>();
     NativeEntry::onLoad();
     NativeEntry::onSurfaceCreated(800, 480);
+}
+
+void BattleRun::holdFinger(const eng::Vec2& at) {
+    if (m_fingerDown) {
+        driver->touchMove(kHeldFinger, at);
+    } else {
+        driver->touchDown(kHeldFinger, at);
+        m_fingerDown = true;
+    }
+    m_fingerAt = at;
+}
+
+void BattleRun::liftFinger() {
+    if (!m_fingerDown) return;
+    driver->touchUp(kHeldFinger, m_fingerAt);
+    frames(1);
+    m_fingerDown = false;
 }
 
 void BattleRun::TearDown() {

@@ -36,6 +36,10 @@ protected:
     void seconds(double duration) { driver->runSeconds(duration); }
     void tap(const eng::Vec2& at);
     void tapItem(const eng::MenuItem* item);
+    // One finger held on the field: pressed where it is first put, then
+    // moved; lifted (and one frame run) only when it is down.
+    void holdFinger(const eng::Vec2& at);
+    void liftFinger();
     // Runs until the screen is up, tapping the loading screens once their
     // bars are full; false when it did not come within the time.
     bool reachScreen(int screen, double most = 30.0);
@@ -60,4 +64,8 @@ protected:
     std::unique_ptr<HeadlessDriver> driver;
     eng::RecordingAudioBackend* audio = nullptr;
     std::filesystem::path folder;
+
+private:
+    bool m_fingerDown = false;
+    eng::Vec2 m_fingerAt;
 };

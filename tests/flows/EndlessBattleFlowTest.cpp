@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kFinger = 1;
 // The strongest gun, piercing, ten bullets a clip.
 constexpr Weapon::Type kGun = 8;
 
@@ -82,25 +81,12 @@ protected:
 
     void aim(const BattleState& state) {
         if (state.bosses.empty() || !state.bosses.front().attackable || state.bosses.front().position.y > 470.0f) {
-            lift();
+            liftFinger();
             return;
         }
         const eng::Rect& area = state.bosses.front().area;
         const eng::Vec2 p{area.midX(), area.midY()};
-        if (m_fingerDown) {
-            driver->touchMove(kFinger, p);
-        } else {
-            driver->touchDown(kFinger, p);
-            m_fingerDown = true;
-        }
-        m_fingerAt = p;
-    }
-
-    void lift() {
-        if (!m_fingerDown) return;
-        driver->touchUp(kFinger, m_fingerAt);
-        frames(1);
-        m_fingerDown = false;
+        holdFinger(p);
     }
 
     // Fights until `count` bosses are destroyed, noting how each came in
@@ -147,7 +133,7 @@ protected:
             if (current.arrivedAt > 0.0) {
                 aim(state);
             } else {
-                lift();
+                liftFinger();
             }
             frames(1);
         }
@@ -155,8 +141,6 @@ protected:
     }
 
     int m_wallHp = Wall::getWall(0)->hp;
-    bool m_fingerDown = false;
-    eng::Vec2 m_fingerAt;
 };
 
 TEST_F(EndlessBattleFlowTest, TheFirstFourBossesComeInTheirCycleAndFallToTheGunThenTheWallFalls) {
@@ -194,7 +178,7 @@ TEST_F(EndlessBattleFlowTest, TheFirstFourBossesComeInTheirCycleAndFallToTheGunT
     EXPECT_EQ(battle()->bosses.front().type, EndlessGame::kBoss2Type0) << "and the cycle starts again";
 
     // No more firing: the bosses bring the wall down.
-    lift();
+    liftFinger();
     EndlessGame* world = endless();
     for (int i = 0; i < 600 * 60 && battle()->gameOver == 0; ++i) frames(1);
     ASSERT_EQ(battle()->gameOver, BaseGameWorld::kLost);

@@ -55,14 +55,14 @@ protected:
             const std::optional<BattleState> state = battle();
             if (!state || state->gameOver != 0) break;
             if (!state->dialogs.empty()) {
-                lift();
+                liftFinger();
                 answerDialog(*state);
             } else {
                 aim(*state);
                 frames(1);
             }
         }
-        lift();
+        liftFinger();
     }
 
     void aim(const BattleState& state) {
@@ -73,24 +73,11 @@ protected:
             if (target == nullptr || zombie.position.y < target->position.y) target = &zombie;
         }
         if (target == nullptr) {
-            lift();
+            liftFinger();
             return;
         }
         const eng::Vec2 p{target->area.midX(), target->area.midY()};
-        if (m_fingerDown) {
-            driver->touchMove(kFinger, p);
-        } else {
-            driver->touchDown(kFinger, p);
-            m_fingerDown = true;
-        }
-        m_fingerAt = p;
-    }
-
-    void lift() {
-        if (!m_fingerDown) return;
-        driver->touchUp(kFinger, m_fingerAt);
-        frames(1);
-        m_fingerDown = false;
+        holdFinger(p);
     }
 
     void answerDialog(const BattleState& state) {
@@ -165,8 +152,6 @@ protected:
     Seen seen;
 
 private:
-    bool m_fingerDown = false;
-    eng::Vec2 m_fingerAt;
     int m_bombsAtStart[Bomb::kCount] = {};
 };
 
