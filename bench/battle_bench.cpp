@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/content/Bomb.h"
 #include "battle/content/Enemy.h"
 #include "battle/content/WaveOrder.h"
 #include "battle/sprites/BulletSprite.h"
@@ -31,9 +30,9 @@
 #include "battle/world/GameWorld.h"
 #include "core/GameLevel.h"
 #include "core/GameManager.h"
-#include "core/GameMap.h"
 #include "core/GameScene.h"
 #include "core/GameView.h"
+#include "core/StoreTables.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Clock.h"
@@ -69,10 +68,7 @@ public:
         eng::AudioEngine::instance().setBackend(nullptr);
         eng::Clock::setTimeZone("UTC0");
         eng::Clock::setFixedTime(kNoon);
-        // Tables kept for the process are read again from this store.
-        GameLevel::initAll();
-        GameMap::s_inited = false;
-        for (int type = 0; type < Bomb::kCount; ++type) Bomb::getBomb(type)->read();
+        StoreTables::readAgain();
         eng::Director::instance().reset();
         m_driver = std::make_unique<HeadlessDriver>();
         NativeEntry::onLoad();

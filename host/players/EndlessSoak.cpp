@@ -8,14 +8,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "battle/content/Bomb.h"
 #include "battle/content/Weapon.h"
 #include "battle/sprites/Wall.h"
 #include "core/GameLevel.h"
 #include "core/GameManager.h"
-#include "core/GameMap.h"
 #include "core/GameScene.h"
 #include "core/GameView.h"
+#include "core/StoreTables.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/AutoreleasePool.h"
@@ -67,11 +66,9 @@ public:
             return false;
         }
         eng::AudioEngine::instance().setBackend(std::make_unique<eng::NullAudioBackend>());
-        GameLevel::initAll();
+        StoreTables::readAgain();
         GameLevel::get(GameScene::kEndlessUnlockLevel)->locked = false;
         GameLevel::get(GameScene::kEndlessUnlockLevel)->saveLocked();
-        GameMap::s_inited = false;
-        for (int type = 0; type < Bomb::kCount; ++type) Bomb::getBomb(type)->read();
         eng::Director::instance().reset();
         driver = std::make_unique<HeadlessDriver>();
         NativeEntry::onLoad();
@@ -191,10 +188,10 @@ bool EndlessSoak::run(const std::string& contentDir, double seconds, double samp
             if (GameView::screen() == GameScene::kScreenLoading) session.tap(kScreenCentre);
             session.driver->runSeconds(0.5);
         }
+        // The gun and the gold go into one commit, as a purchase does.
         Weapon* gun = Weapon::getWeapon(kGun);
         gun->locked = false;
-        gun->save();
-        Weapon::changeUsedWeapon(gun);
+        Weapon::writeUsedWeapon(gun);
         GameManager::sharedInstance()->setGolden(kGold);
         GameManager::sharedInstance()->saveGolden();
         Wall::getWall(0)->hp = kWallHp;

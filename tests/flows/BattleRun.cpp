@@ -3,15 +3,13 @@
 #include <random>
 #include <string>
 
-#include "battle/content/Bomb.h"
 #include "battle/content/Weapon.h"
 #include "battle/world/GameWorld.h"
-#include "core/GameLevel.h"
 #include "core/GameManager.h"
-#include "core/GameMap.h"
 #include "core/GameScene.h"
 #include "core/GameView.h"
 #include "core/Res.h"
+#include "core/StoreTables.h"
 #include "core/Utils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
@@ -43,10 +41,7 @@ void BattleRun::SetUp() {
     eng::AudioEngine::instance().setBackend(std::move(backend));
     eng::Clock::setTimeZone("UTC0");
     eng::Clock::setFixedTime(kNoon);
-    // Tables kept for the process are read again from this run's store.
-    GameLevel::initAll();
-    GameMap::s_inited = false;
-    for (int type = 0; type < Bomb::kCount; ++type) Bomb::getBomb(type)->read();
+    StoreTables::readAgain();
 
     eng::Director::instance().reset();
     driver = std::make_unique<HeadlessDriver>();

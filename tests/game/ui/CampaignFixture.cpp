@@ -1,21 +1,15 @@
 #include "game/ui/CampaignFixture.h"
 
-#include "battle/content/Bomb.h"
 #include "battle/content/Weapon.h"
 #include "core/CallJava.h"
-#include "core/GameLevel.h"
-#include "core/GameMap.h"
+#include "core/StoreTables.h"
 #include "engine/platform/HostCall.h"
 #include "ui/dialogs/AlertLayer.h"
 
 void CampaignFixture::SetUp() {
     UiFixture::SetUp();
-    GameMap::checkInit();
-    for (GameMap& map : GameMap::s_all) map.readAll();
-    for (GameLevel* level : GameLevel::copyAll()) level->readAll();
+    StoreTables::readAgain();
     Weapon::initAllWeapons();
-    std::vector<Bomb*> bombs;
-    for (Bomb* bomb : Bomb::copyAll(bombs)) bomb->read();
 
     eng::HostCall& host = eng::HostCall::instance();
     host.registerMethod(CallJava::s_cls_NativeCallJava, CallJava::s_method_doLog, CallJava::s_sig_doLog,

@@ -1,6 +1,5 @@
 #include "game/battle/world/BattleFixture.h"
 
-#include "battle/content/Bomb.h"
 #include "battle/content/Bullet.h"
 #include "battle/content/Enemy.h"
 #include "battle/content/Route.h"
@@ -9,11 +8,10 @@
 #include "battle/sprites/EnemySprite.h"
 #include "battle/sprites/RouteWalkAI.h"
 #include "battle/world/GameWorld.h"
-#include "core/GameLevel.h"
 #include "core/GameManager.h"
-#include "core/GameMap.h"
 #include "core/GameScene.h"
 #include "core/LevelTask.h"
+#include "core/StoreTables.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
@@ -23,10 +21,7 @@ void BattleFixture::SetUp() {
     Bullet::initAllBullets();
     Enemy::initAllEnemys();
     Weapon::initAllWeapons();
-    for (int type = 0; type < Bomb::kCount; ++type) Bomb::getBomb(type)->read();
-    GameLevel::initAll();
-    GameMap::s_inited = false;
-    GameMap::checkInit();
+    StoreTables::readAgain();
 }
 
 void BattleFixture::TearDown() {

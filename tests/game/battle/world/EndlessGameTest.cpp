@@ -23,6 +23,7 @@
 #include "core/GameManager.h"
 #include "core/GameScene.h"
 #include "core/Res.h"
+#include "core/StoreTables.h"
 #include "core/Utils.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/AtlasLabel.h"
@@ -48,7 +49,7 @@ protected:
         Bullet::initAllBullets();
         Enemy::initAllEnemys();
         Weapon::initAllWeapons();
-        for (int type = 0; type < Bomb::kCount; ++type) Bomb::getBomb(type)->read();
+        StoreTables::readAgain();
         GameScene::loadEndlessGameSheets();
         world = EndlessGame::create();
         ASSERT_NE(world, nullptr);
