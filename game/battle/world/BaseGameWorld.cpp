@@ -11,6 +11,7 @@
 #include "battle/sprites/PlayerSprite.h"
 #include "battle/sprites/Wall.h"
 #include "battle/sprites/WallSprite.h"
+#include "battle/world/BattleHud.h"
 #include "battle/world/BattleRewards.h"
 #include "battle/world/BattleState.h"
 #include "battle/world/CoinEffects.h"
@@ -21,13 +22,11 @@
 #include "core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Menu.h"
-#include "engine/input/MenuItemSprite.h"
 #include "engine/platform/Director.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "ui/dialogs/GameResultLayer.h"
 #include "ui/dialogs/HuoDeWuQiDialog.h"
@@ -36,7 +35,6 @@
 #include "ui/dialogs/TouchContinueLayer.h"
 #include "ui/framework/DialogStyle1.h"
 #include "ui/framework/DialogStyles.h"
-#include "ui/framework/UiFactory.h"
 
 namespace {
 
@@ -60,22 +58,7 @@ const eng::Vec2 kNuclearButtonPosition{130.0f, 61.0f};
 constexpr int kBulletZ = 6;
 constexpr int kBombZ = 10;
 
-// The HUD.
-const eng::Vec2 kBloodBarPosition{174.0f, 453.0f};
-const eng::Vec2 kBarInside{109.0f, 21.0f};
-const eng::Vec2 kPausePosition{37.0f, 443.0f};
-const eng::Vec2 kChangeWeaponPosition{763.0f, 446.0f};
-const eng::Vec2 kWeaponPrevPosition{283.0f, 27.0f};
-const eng::Vec2 kWeaponNextPosition{517.0f, 27.0f};
-const eng::Vec2 kWeaponsCaptionPosition{760.0f, 407.0f};
-// Above the previous-weapon arrow and clear of the nuclear button: at the
-// bottom row the name picture would lie under both.
-const eng::Vec2 kWeaponIconPosition{256.0f, 76.0f};
-constexpr float kWeaponIconScale = 0.8f;
-const eng::Vec2 kGoldBoxPosition{668.0f, 25.0f};
-constexpr float kGoldFontSize = 23.0f;
-const eng::Size kGoldLabelBox{100.0f, 41.0f};
-const eng::Vec2 kGoldLabelPosition{50.0f, 41.0f};
+// The HUD's gold and blood.
 constexpr int kGoldDigits = 9;
 constexpr float kBarPercentPerSecond = 150.0f;
 
@@ -251,42 +234,15 @@ void BaseGameWorld::initGameLayer(eng::Layer* layer) {
 }
 
 void BaseGameWorld::initUiLayer(eng::Layer* layer) {
-    eng::Sprite* bloodBack = placed(layer, Res::game::s_prg_bg_blood, kBloodBarPosition);
-    bloodProgress = Utils::leftToRightBar(Res::game::s_prg_red, 100.0f);
-    bloodProgress->setPosition(kBarInside);
-    bloodBack->addChild(bloodProgress);
-
-    auto item = [this](const char* normal, const char* pressed, const eng::Vec2& position,
-                       void (BaseGameWorld::*handler)(eng::MenuItem*)) {
-        eng::MenuItemSprite* button = UiFactory::button(normal, pressed, [this, handler](eng::MenuItem* sender) {
-            (this->*handler)(sender);
-        });
-        button->setPosition(position);
-        return static_cast<eng::MenuItem*>(button);
+    auto answer = [this](void (BaseGameWorld::*handler)(eng::MenuItem*)) {
+        return [this, handler](eng::MenuItem* sender) { (this->*handler)(sender); };
     };
-    eng::Menu* menu = eng::Menu::create({
-        item(Res::game::s_pause_01, Res::game::s_pause_02, kPausePosition, &BaseGameWorld::onItemPauseSelected),
-        item(Res::game::s_change_weapon_01, Res::game::s_change_weapon_02, kChangeWeaponPosition,
-             &BaseGameWorld::onItemWeaponChangeSelected),
-        item(Res::game::s_weapon_prev_01, Res::game::s_weapon_prev_02, kWeaponPrevPosition,
-             &BaseGameWorld::onItemWeaponLeftSelected),
-        item(Res::game::s_weapon_next_01, Res::game::s_weapon_next_02, kWeaponNextPosition,
-             &BaseGameWorld::onItemWeaponRightSelected),
-    });
-    menu->setPosition(0.0f, 0.0f);
-    layer->addChild(menu, 0);
-
-    placed(layer, Res::text::s_weapons_small, kWeaponsCaptionPosition);
-    weaponIcon = placed(layer, Res::weapons::s_w_01, kWeaponIconPosition);
-    weaponIcon->setScale(kWeaponIconScale);
-
-    eng::Sprite* goldBox = placed(layer, Res::ui::s_bg_golden, kGoldBoxPosition);
-    goldenLabel = eng::Label::create("0", Res::font::s_default, kGoldFontSize, kGoldLabelBox,
-                                     eng::Label::HAlignment::Left, eng::Label::VAlignment::Center);
-    goldenLabel->setColor(Res::color::s_game);
-    goldenLabel->setAnchorPoint({0.0f, 1.0f});
-    goldenLabel->setPosition(kGoldLabelPosition);
-    goldBox->addChild(goldenLabel);
+    const BattleHud::Parts hud = BattleHud::build(
+        layer, {answer(&BaseGameWorld::onItemPauseSelected), answer(&BaseGameWorld::onItemWeaponChangeSelected),
+                answer(&BaseGameWorld::onItemWeaponLeftSelected), answer(&BaseGameWorld::onItemWeaponRightSelected)});
+    bloodProgress = hud.bloodProgress;
+    weaponIcon = hud.weaponIcon;
+    goldenLabel = hud.goldenLabel;
     uiRefreshGolden();
 }
 

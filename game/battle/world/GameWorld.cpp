@@ -13,6 +13,7 @@
 #include "battle/sprites/EnemySprite.h"
 #include "battle/sprites/RouteWalkAI.h"
 #include "battle/sprites/WallSprite.h"
+#include "battle/world/BattleHud.h"
 #include "battle/world/BattleState.h"
 #include "battle/world/ComboDisplay.h"
 #include "battle/world/GuideLayer.h"
@@ -39,7 +40,6 @@ namespace {
 constexpr int kMaskZ = 3;
 constexpr int kEnemyLayerZ = 1;
 const eng::Vec2 kEnemyBarPosition{400.0f, 453.0f};
-const eng::Vec2 kBarInside{109.0f, 21.0f};
 constexpr float kBarPercentPerSecond = 150.0f;
 // Usage report of a level start: the level's number for the first map, 0
 // for the others.
@@ -149,12 +149,7 @@ void GameWorld::initGameLayer(eng::Layer* layer) {
 
 void GameWorld::initUiLayer(eng::Layer* layer) {
     BaseGameWorld::initUiLayer(layer);
-    eng::Sprite* back = Utils::pictureSprite(Res::game::s_prg_bg_enemy);
-    back->setPosition(kEnemyBarPosition);
-    layer->addChild(back);
-    enemyProgress = Utils::leftToRightBar(Res::game::s_prg_blue, 100.0f);
-    enemyProgress->setPosition(kBarInside);
-    back->addChild(enemyProgress);
+    enemyProgress = BattleHud::addBar(layer, Res::game::s_prg_bg_enemy, Res::game::s_prg_blue, kEnemyBarPosition);
 }
 
 void GameWorld::onBeforeShow() {
