@@ -16,6 +16,7 @@
 #include "battle/world/BattleState.h"
 #include "battle/world/CoinEffects.h"
 #include "battle/world/ComboDisplay.h"
+#include "battle/world/RewardBoards.h"
 #include "core/RandomDraw.h"
 #include "core/RemoveSelf.h"
 #include "core/Res.h"
@@ -33,8 +34,6 @@
 #include "ui/dialogs/PauseLayer.h"
 #include "ui/dialogs/RenWuJiangLiDialog.h"
 #include "ui/dialogs/TouchContinueLayer.h"
-#include "ui/framework/DialogStyle1.h"
-#include "ui/framework/DialogStyles.h"
 
 namespace {
 
@@ -101,12 +100,6 @@ constexpr float kAbuseStaySeconds = 2.0f;
 constexpr int kBannerTag = 0;
 constexpr int kShowerCoinTag = 1;
 constexpr int kBannerZ = 4;
-const eng::Vec2 kBannerPosition{415.0f, 256.0f};
-const eng::Vec2 kBannerTextPosition{180.0f, 70.0f};
-constexpr float kBannerPopScale = 1.3f;
-constexpr float kBannerPopSeconds = 0.1f;
-constexpr float kBannerStaySeconds = 1.6f;
-constexpr float kBannerFadeSeconds = 0.2f;
 constexpr int kShowerCoins = 50;
 constexpr float kShowerCoinSeconds = 0.02f;
 
@@ -766,15 +759,8 @@ void BaseGameWorld::onCallbackOrderOther(DataObj*) {}
 // ---------------------------------------------------------------- rewards
 
 void BaseGameWorld::showLayerRenWuJiangLi() {
-    const BattleRewards::Task* reward = BattleRewards::task(taskIndex);
-    if (reward == nullptr) return;
-    RenWuJiangLiDialog::Def def;
-    def.type = reward->boardType;
-    def.title = reward->title;
-    if (reward->description != nullptr) def.description = reward->description;
-    def.picture = reward->picture;
-    RenWuJiangLiDialog* board = RenWuJiangLiDialog::createWithDef(def);
-    board->showStyle = DialogStyles::get(0);
+    RenWuJiangLiDialog* board = RewardBoards::taskBoard(taskIndex);
+    if (board == nullptr) return;
     board->listener = this;
     board->handler = handlerOf(&BaseGameWorld::onLayerEventRenWuJiangLi);
     board->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
@@ -794,17 +780,7 @@ void BaseGameWorld::onLayerEventRenWuJiangLi(const Event& event) {
 }
 
 void BaseGameWorld::showLayerHuoDeWuQi() {
-    const BattleRewards::Gun* reward = BattleRewards::gun(dropWeapon);
-    HuoDeWuQiDialog::Def def;
-    def.type = 0;
-    def.weapon = Weapon::getWeapon(dropWeapon);
-    if (reward != nullptr) {
-        def.title = reward->title;
-        def.description = reward->description;
-        def.picture = reward->picture;
-    }
-    HuoDeWuQiDialog* board = HuoDeWuQiDialog::createWithDef(def);
-    board->showStyle = DialogStyles::get(0);
+    HuoDeWuQiDialog* board = RewardBoards::gunBoard(dropWeapon);
     board->listener = this;
     board->handler = handlerOf(&BaseGameWorld::onLayerEventHuoDeWuQi);
     board->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
@@ -840,14 +816,7 @@ void BaseGameWorld::taskFinish(GameManager::DailyTask task) {
 }
 
 void BaseGameWorld::addSpriteNiu(GameManager::DailyTask task) {
-    eng::Sprite* banner = Utils::pictureSprite(Res::game::s_niu);
-    banner->setPosition(kBannerPosition);
-    placed(banner, Res::text::s_daily_task_finished_all[task], kBannerTextPosition);
-    banner->runAction(eng::Sequence::create(eng::ScaleTo::create(kBannerPopSeconds, kBannerPopScale),
-                                            eng::ScaleTo::create(kBannerPopSeconds, 1.0f),
-                                            eng::DelayTime::create(kBannerStaySeconds),
-                                            eng::FadeOut::create(kBannerFadeSeconds), RemoveSelf::create(true)));
-    gameLayer2->addChild(banner, kBannerZ, kBannerTag);
+    gameLayer2->addChild(RewardBoards::taskBanner(task), kBannerZ, kBannerTag);
 }
 
 void BaseGameWorld::showNiuGolden() {
