@@ -75,6 +75,11 @@ bool UiFixture::shows(const eng::Sprite* sprite, const char* file) {
     return picture != nullptr && sprite->texture() == picture;
 }
 
+eng::Rect UiFixture::worldBox(const eng::Node* node) {
+    return eng::transformRect({0.0f, 0.0f, node->contentSize().width, node->contentSize().height},
+                              node->nodeToWorldTransform());
+}
+
 std::vector<eng::MenuItem*> UiFixture::menuItemsUnder(const eng::Node* node) {
     std::vector<eng::MenuItem*> items;
     for (eng::Node* child : node->children()) {

@@ -47,6 +47,8 @@ protected:
     // Whether the sprite shows the whole picture of the file.
     static bool shows(const eng::Sprite* sprite, const char* file);
     static std::vector<eng::MenuItem*> menuItemsUnder(const eng::Node* node);
+    // The node's own box in the screen's space.
+    static eng::Rect worldBox(const eng::Node* node);
 
     template <class Layer>
     Layer* listenTo(Layer* layer, EventRecorder& recorder) {

@@ -82,6 +82,23 @@ TEST_F(WeaponsScreenTest, TheListReadsTheTenGunsThenTheRocketAndTheNuclearBomb) 
     }
 }
 
+TEST_F(WeaponsScreenTest, TheSideBarFrameStandsWholeOnTheScreenAroundTheLocks) {
+    showIn(0);
+    const eng::Sprite* frame = nullptr;
+    for (const eng::Node* child : weapons->sideBar->parent()->children()) {
+        const auto* sprite = dynamic_cast<const eng::Sprite*>(child);
+        if (sprite != nullptr && shows(sprite, Res::ui::s_weapons_side)) frame = sprite;
+    }
+    ASSERT_NE(frame, nullptr);
+    const eng::Rect box = worldBox(frame);
+    EXPECT_GE(box.minX(), 0.0f) << "the frame's left border is on the screen";
+    for (int gun : {kUzi, kMp5, kDesertEagle}) {
+        const eng::Rect lock = worldBox(weapons->rowOf(gun)->lockSprite);
+        EXPECT_GT(lock.minX(), box.minX()) << gun;
+        EXPECT_LT(lock.maxX(), box.maxX()) << gun;
+    }
+}
+
 TEST_F(WeaponsScreenTest, TheBeginButtonShowsOnlyOnTheWayIntoABattle) {
     for (int mode = 0; mode <= 4; ++mode) {
         showIn(mode);

@@ -34,11 +34,6 @@ const eng::Vec2 kSpot{400.0f, 300.0f};
 
 GameManager* manager() { return GameManager::sharedInstance(); }
 
-eng::Rect worldBox(const eng::Node* node) {
-    return eng::transformRect({0.0f, 0.0f, node->contentSize().width, node->contentSize().height},
-                              node->nodeToWorldTransform());
-}
-
 }  // namespace
 
 class GameWorldTest : public BattleFixture {
