@@ -32,17 +32,12 @@
 #include "core/GameManager.h"
 #include "core/GameScene.h"
 #include "core/GameView.h"
-#include "core/StoreTables.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/Director.h"
 #include "engine/resources/FileUtils.h"
-#include "engine/resources/SpriteFrameCache.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/storage/UserDefaults.h"
-#include "entry/NativeEntry.h"
 #include "host/headless/HeadlessDriver.h"
+#include "host/headless/InProcessGame.h"
 #include "host/players/AutoPlayer.h"
 
 namespace {
@@ -68,26 +63,15 @@ public:
         eng::AudioEngine::instance().setBackend(nullptr);
         eng::Clock::setTimeZone("UTC0");
         eng::Clock::setFixedTime(kNoon);
-        StoreTables::readAgain();
-        eng::Director::instance().reset();
-        m_driver = std::make_unique<HeadlessDriver>();
-        NativeEntry::onLoad();
-        NativeEntry::onSurfaceCreated(800, 480);
+        m_game = std::make_unique<InProcessGame>();
     }
     ~Game() {
-        GameScene::s_startPlan = GameScene::StartPlan();
-        eng::Director::instance().reset();
-        NativeEntry::shutdown();
-        m_driver.reset();
-        eng::SpriteFrameCache::instance().removeAllSpriteFrames();
-        eng::TextureCache::instance().removeAllTextures();
-        eng::AutoreleasePool::instance().drain();
-        eng::UserDefaults::instance().close();
+        m_game.reset();
         eng::Clock::useSystemTime();
         eng::Clock::restoreTimeZone();
     }
 
-    HeadlessDriver& driver() { return *m_driver; }
+    HeadlessDriver& driver() { return m_game->driver(); }
 
     // Runs the start-up into the level's battle, tapping the loading
     // screens once; false when the battle did not come.
@@ -96,20 +80,20 @@ public:
         for (int i = 0; i < 120; ++i) {
             if (GameView::screen() == GameScene::kScreenLevelBattle) return true;
             if (GameView::screen() == GameScene::kScreenLoading) tap({400.0f, 240.0f});
-            m_driver->runSeconds(0.5);
+            driver().runSeconds(0.5);
         }
         return false;
     }
 
 private:
     void tap(const eng::Vec2& at) {
-        m_driver->touchDown(0, at);
-        m_driver->runFrames(1);
-        m_driver->touchUp(0, at);
-        m_driver->runFrames(1);
+        driver().touchDown(0, at);
+        driver().runFrames(1);
+        driver().touchUp(0, at);
+        driver().runFrames(1);
     }
 
-    std::unique_ptr<HeadlessDriver> m_driver;
+    std::unique_ptr<InProcessGame> m_game;
 };
 
 bool battleRunning() {

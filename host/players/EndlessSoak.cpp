@@ -14,20 +14,15 @@
 #include "core/GameManager.h"
 #include "core/GameScene.h"
 #include "core/GameView.h"
-#include "core/StoreTables.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/input/MenuItemSprite.h"
-#include "engine/platform/Director.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/FileUtils.h"
-#include "engine/resources/SpriteFrameCache.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/UserDefaults.h"
-#include "entry/NativeEntry.h"
 #include "host/headless/HeadlessDriver.h"
+#include "host/headless/InProcessGame.h"
 #include "host/players/BossHunter.h"
 #include "ui/screens/WeaponsLayer.h"
 
@@ -66,28 +61,15 @@ public:
             return false;
         }
         eng::AudioEngine::instance().setBackend(std::make_unique<eng::NullAudioBackend>());
-        StoreTables::readAgain();
+        m_game = std::make_unique<InProcessGame>();
+        driver = &m_game->driver();
         GameLevel::get(GameScene::kEndlessUnlockLevel)->locked = false;
         GameLevel::get(GameScene::kEndlessUnlockLevel)->saveLocked();
-        eng::Director::instance().reset();
-        driver = std::make_unique<HeadlessDriver>();
-        NativeEntry::onLoad();
-        NativeEntry::onSurfaceCreated(800, 480);
-        m_started = true;
         return true;
     }
 
     ~Session() {
-        if (m_started) {
-            eng::Director::instance().reset();
-            NativeEntry::shutdown();
-            driver.reset();
-            eng::SpriteFrameCache::instance().removeAllSpriteFrames();
-            eng::TextureCache::instance().removeAllTextures();
-            eng::AutoreleasePool::instance().drain();
-            eng::UserDefaults::instance().close();
-            eng::AudioEngine::instance().setBackend(nullptr);
-        }
+        m_game.reset();
         std::error_code ignored;
         if (!m_folder.empty()) fs::remove_all(m_folder, ignored);
     }
@@ -109,11 +91,11 @@ public:
         return GameView::screen() == screen;
     }
 
-    std::unique_ptr<HeadlessDriver> driver;
+    HeadlessDriver* driver = nullptr;
 
 private:
     fs::path m_folder;
-    bool m_started = false;
+    std::unique_ptr<InProcessGame> m_game;
 };
 
 EndlessSoak::Sample sampleNow(const HeadlessDriver& driver) {

@@ -9,7 +9,6 @@
 #include "core/GameScene.h"
 #include "core/GameView.h"
 #include "core/Res.h"
-#include "core/StoreTables.h"
 #include "core/Utils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
@@ -17,11 +16,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Director.h"
 #include "engine/resources/FileUtils.h"
-#include "engine/resources/SpriteFrameCache.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/storage/UserDefaults.h"
-#include "entry/NativeEntry.h"
 
 namespace {
 // 2026-06-15 12:00:00 UTC.
@@ -41,12 +37,8 @@ void BattleRun::SetUp() {
     eng::AudioEngine::instance().setBackend(std::move(backend));
     eng::Clock::setTimeZone("UTC0");
     eng::Clock::setFixedTime(kNoon);
-    StoreTables::readAgain();
-
-    eng::Director::instance().reset();
-    driver = std::make_unique<HeadlessDriver>();
-    NativeEntry::onLoad();
-    NativeEntry::onSurfaceCreated(800, 480);
+    m_game = std::make_unique<InProcessGame>();
+    driver = &m_game->driver();
 }
 
 void BattleRun::holdFinger(const eng::Vec2& at) {
@@ -67,15 +59,8 @@ void BattleRun::liftFinger() {
 }
 
 void BattleRun::TearDown() {
-    GameScene::s_startPlan = GameScene::StartPlan();
-    eng::Director::instance().reset();
-    NativeEntry::shutdown();
-    driver.reset();
-    eng::SpriteFrameCache::instance().removeAllSpriteFrames();
-    eng::TextureCache::instance().removeAllTextures();
-    eng::AutoreleasePool::instance().drain();
-    eng::UserDefaults::instance().close();
-    eng::AudioEngine::instance().setBackend(nullptr);
+    m_game.reset();
+    driver = nullptr;
     eng::Clock::useSystemTime();
     eng::Clock::restoreTimeZone();
     std::error_code ignored;

@@ -12,6 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "host/headless/HeadlessDriver.h"
+#include "host/headless/InProcessGame.h"
 
 class GameScene;
 class BaseGameWorld;
@@ -61,11 +62,12 @@ protected:
     // playing, the menu music on and touches reaching the screens.
     void expectNothingLeftOf(eng::Ref<BaseGameWorld> kept, std::size_t timersBefore, const char* what);
 
-    std::unique_ptr<HeadlessDriver> driver;
+    HeadlessDriver* driver = nullptr;
     eng::RecordingAudioBackend* audio = nullptr;
     std::filesystem::path folder;
 
 private:
+    std::unique_ptr<InProcessGame> m_game;
     bool m_fingerDown = false;
     eng::Vec2 m_fingerAt;
 };
