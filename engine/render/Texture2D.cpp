@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <vector>
+
+#include "engine/render/TexturePage.h"
 
 namespace eng {
 
@@ -39,11 +42,39 @@ Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string&
     if (!surface) return nullptr;
     Texture2D* texture = new Texture2D();
     texture->m_name = name;
-    texture->m_surface = surface;
-    texture->m_width = surface->w;
-    texture->m_height = surface->h;
+    texture->setOwnPixels(surface);
     texture->autorelease();
     return texture;
+}
+
+Texture2D* Texture2D::createInPage(SDL_Surface* surface, const std::string& name) {
+    surface = toRgba32(surface);
+    if (!surface) return nullptr;
+    std::optional<TexturePage::Placement> placement = TexturePage::place(surface);
+    if (!placement) return createWithSurface(surface, name);
+    Texture2D* texture = new Texture2D();
+    texture->m_name = name;
+    texture->m_width = surface->w;
+    texture->m_height = surface->h;
+    SDL_FreeSurface(surface);
+    const Texture2D* page = placement->page->texture();
+    texture->m_page = std::move(placement->page);
+    texture->m_slot = placement->slot;
+    texture->m_drawTexture = page;
+    texture->m_originX = placement->x;
+    texture->m_originY = placement->y;
+    texture->m_drawWide = static_cast<float>(page->pixelsWide());
+    texture->m_drawHigh = static_cast<float>(page->pixelsHigh());
+    texture->autorelease();
+    return texture;
+}
+
+void Texture2D::setOwnPixels(SDL_Surface* surface) {
+    m_surface = surface;
+    m_width = surface->w;
+    m_height = surface->h;
+    m_drawWide = static_cast<float>(m_width);
+    m_drawHigh = static_cast<float>(m_height);
 }
 
 Texture2D::Texture2D() { ++s_liveTextures; }
@@ -58,15 +89,15 @@ Texture2D::~Texture2D() {
         for (Observer* observer : list.observers) observer->textureDestroyed(this);
     }
     SDL_FreeSurface(m_surface);
+    if (m_page) m_page->remove(m_slot);
 }
 
 bool Texture2D::replaceSurface(SDL_Surface* surface) {
+    if (m_page) return false;
     surface = toRgba32(surface);
     if (!surface) return false;
     SDL_FreeSurface(m_surface);
-    m_surface = surface;
-    m_width = surface->w;
-    m_height = surface->h;
+    setOwnPixels(surface);
     ++m_generation;
     return true;
 }

@@ -4,37 +4,64 @@
 #include <string>
 
 #include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "engine/render/ShelfPacker.h"
 
 struct SDL_Surface;
 
 namespace eng {
 
-// A decoded picture. Keeps its pixels (RGBA32) in memory so that render
-// backends can create and re-create their own texture objects from it, for
-// example after the graphics context was lost.
+class TexturePage;
+
+// A decoded picture. Its pixels (RGBA32) stay in memory so that render
+// backends can create and re-create their own texture objects from them, for
+// example after the graphics context was lost. They are its own, or a
+// rectangle of a shared page (see TexturePage): nodes then draw the page,
+// which is itself a texture, and map their texture coordinates into it
+// through texCoord.
 class Texture2D : public Object {
 public:
     // Takes ownership of the surface, converting it to RGBA32 when needed.
     static Texture2D* createWithSurface(SDL_Surface* surface, const std::string& name);
+    // The same for a picture whose pixels never change: it shares a page
+    // when it is small enough, and the surface is freed. Main thread only.
+    static Texture2D* createInPage(SDL_Surface* surface, const std::string& name);
     ~Texture2D() override;
 
-    // Textures alive in the process, for leak checks and soak runs.
+    // Textures alive in the process, for leak checks and soak runs. Pages
+    // count too: each is a texture the backends hold.
     static std::size_t liveCount();
 
     const std::string& name() const { return m_name; }
     int pixelsWide() const { return m_width; }
     int pixelsHigh() const { return m_height; }
     Size contentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    // Its own pixels; null for a picture in a page, whose pixels are those
+    // of drawTexture() from (originX(), originY()) on.
     SDL_Surface* surface() const { return m_surface; }
+
+    // What nodes hand the renderer: the page, or the texture itself.
+    const Texture2D* drawTexture() const { return m_drawTexture; }
+    int originX() const { return m_originX; }
+    int originY() const { return m_originY; }
+    // The texture coordinates in drawTexture() of a point of this picture
+    // given in its pixels (origin top-left). Nodes work theirs out through
+    // this once, when their rectangle is set.
+    Vec2 texCoord(float x, float y) const {
+        return {(static_cast<float>(m_originX) + x) / m_drawWide, (static_cast<float>(m_originY) + y) / m_drawHigh};
+    }
 
     // Bumped whenever the pixels change, so backends know to re-upload.
     unsigned generation() const { return m_generation; }
 
     // Swaps in new pixels (taking ownership, as createWithSurface does), for
     // pictures that are redrawn such as rendered text. False, and the old
-    // pixels kept, when the surface is null or cannot be converted.
+    // pixels kept, when the surface is null or cannot be converted; false
+    // without taking the surface for a picture in a page.
     bool replaceSurface(SDL_Surface* surface);
+    // For pixels written into surface() in place.
+    void markPixelsChanged() { ++m_generation; }
 
     // Told when a texture dies, so a backend can drop what it made from it.
     class Observer {
@@ -47,12 +74,20 @@ public:
 
 private:
     Texture2D();
+    void setOwnPixels(SDL_Surface* surface);
 
     std::string m_name;
     SDL_Surface* m_surface = nullptr;
     int m_width = 0;
     int m_height = 0;
     unsigned m_generation = 1;
+    Ref<TexturePage> m_page;
+    PackedRect m_slot;
+    const Texture2D* m_drawTexture = this;
+    int m_originX = 0;
+    int m_originY = 0;
+    float m_drawWide = 1.0f;
+    float m_drawHigh = 1.0f;
 };
 
 }  // namespace eng

@@ -32,7 +32,8 @@ Texture2D* TextureCache::cached(const std::string& key) const {
 }
 
 Texture2D* TextureCache::store(const std::string& key, SDL_Surface* surface, const std::string& name) {
-    Texture2D* texture = Texture2D::createWithSurface(surface, name);
+    // Cached pictures are never redrawn, so they may share pages.
+    Texture2D* texture = Texture2D::createInPage(surface, name);
     if (texture) m_textures[key].reset(texture);
     return texture;
 }

@@ -34,15 +34,15 @@ void AtlasLabel::rebuild() {
     setContentSize(usable ? Size{static_cast<float>(m_text.size() * m_itemWidth), static_cast<float>(m_itemHeight)}
                           : Size{});
     if (columns == 0 || rows == 0) return;
-    const float texWidth = static_cast<float>(m_charMap->pixelsWide());
-    const float texHeight = static_cast<float>(m_charMap->pixelsHigh());
     for (std::size_t i = 0; i < m_text.size(); ++i) {
         const int glyph = static_cast<unsigned char>(m_text[i]) - m_firstChar;
         if (glyph < 0 || glyph >= columns * rows) continue;
-        const float u0 = static_cast<float>((glyph % columns) * m_itemWidth) / texWidth;
-        const float v0 = static_cast<float>((glyph / columns) * m_itemHeight) / texHeight;
-        const float u1 = u0 + static_cast<float>(m_itemWidth) / texWidth;
-        const float v1 = v0 + static_cast<float>(m_itemHeight) / texHeight;
+        const float left = static_cast<float>((glyph % columns) * m_itemWidth);
+        const float top = static_cast<float>((glyph / columns) * m_itemHeight);
+        const Vec2 topLeft = m_charMap->texCoord(left, top);
+        const Vec2 bottomRight =
+            m_charMap->texCoord(left + static_cast<float>(m_itemWidth), top + static_cast<float>(m_itemHeight));
+        const float u0 = topLeft.x, v0 = topLeft.y, u1 = bottomRight.x, v1 = bottomRight.y;
         const std::size_t at = m_local.size();
         m_local.resize(at + 4);
         Vertex* quad = &m_local[at];
@@ -57,7 +57,7 @@ void AtlasLabel::rebuild() {
 
 void AtlasLabel::draw(Renderer& renderer, const AffineTransform& nodeToOutput) {
     if (m_local.empty()) return;
-    renderer.drawQuads(m_charMap.get(), BlendMode::Alpha, m_local.data(), m_local.size() / 4, nodeToOutput,
+    renderer.drawQuads(m_charMap->drawTexture(), BlendMode::Alpha, m_local.data(), m_local.size() / 4, nodeToOutput,
                        colorWithOpacity());
 }
 

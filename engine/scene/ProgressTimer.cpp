@@ -151,7 +151,7 @@ void ProgressTimer::addTriangle(const Vec2& a, const Vec2& b, const Vec2& c) {
 void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToOutput) {
     if (m_dirty) rebuild();
     if (m_quadCount == 0) return;
-    renderer.drawQuads(m_sprite->texture(), m_sprite->blendMode(), m_local.data(), m_quadCount, nodeToOutput,
+    renderer.drawQuads(m_sprite->drawTexture(), m_sprite->blendMode(), m_local.data(), m_quadCount, nodeToOutput,
                        m_sprite->colorWithOpacity());
 }
 

@@ -46,6 +46,7 @@ void Sprite::setTextureRect(const Rect& rect) {
 
 void Sprite::setTextureAndRect(Texture2D* texture, const Rect& rect) {
     m_texture.reset(texture);
+    m_drawTexture = texture ? texture->drawTexture() : nullptr;
     m_rect = rect;
     setContentSize(rect.size);
     updateCornerUVs();
@@ -78,8 +79,7 @@ Vec2 Sprite::textureCoordAt(float fractionX, float fractionY) const {
     const float fx = m_flipX ? 1.0f - fractionX : fractionX;
     // Texture rows run top-down, node space bottom-up.
     const float fy = m_flipY ? fractionY : 1.0f - fractionY;
-    return {(m_rect.origin.x + fx * m_rect.size.width) / static_cast<float>(m_texture->pixelsWide()),
-            (m_rect.origin.y + fy * m_rect.size.height) / static_cast<float>(m_texture->pixelsHigh())};
+    return m_texture->texCoord(m_rect.origin.x + fx * m_rect.size.width, m_rect.origin.y + fy * m_rect.size.height);
 }
 
 void Sprite::updateCornerUVs() {
@@ -88,8 +88,8 @@ void Sprite::updateCornerUVs() {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToOutput) {
-    if (!m_texture) return;
-    renderer.drawRect(m_texture.get(), m_blend, m_cornerUVs.data(), m_rect.size, nodeToOutput, colorWithOpacity());
+    if (!m_drawTexture) return;
+    renderer.drawRect(m_drawTexture, m_blend, m_cornerUVs.data(), m_rect.size, nodeToOutput, colorWithOpacity());
 }
 
 }  // namespace eng

@@ -24,6 +24,8 @@ public:
     // Shows the whole texture.
     void setTexture(Texture2D* texture);
     Texture2D* texture() const { return m_texture.get(); }
+    // What it hands the renderer: the texture's page, or the texture.
+    const Texture2D* drawTexture() const { return m_drawTexture; }
     void setTextureRect(const Rect& rect);
     const Rect& textureRect() const { return m_rect; }
 
@@ -55,6 +57,8 @@ private:
     void updateCornerUVs();
 
     Ref<Texture2D> m_texture;
+    // Kept beside the texture so that drawing reads no more than before.
+    const Texture2D* m_drawTexture = nullptr;
     Rect m_rect;
     bool m_flipX = false;
     bool m_flipY = false;

@@ -89,7 +89,7 @@ TEST_F(SpriteFrameCacheTest, SheetLoadsItsPictureWhenNotCached) {
     eng::Texture2D* atlas = TextureCache::instance().textureForName("frames/hero.png");
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(frames().spriteFrameByName("hero_01.png")->texture(), atlas);
-    EXPECT_EQ(TempFolder::pixel(atlas->surface(), 5, 1), kBlue);
+    EXPECT_EQ(TempFolder::pixel(atlas, 5, 1), kBlue);
 }
 
 TEST_F(SpriteFrameCacheTest, BadSheetAddsNothing) {

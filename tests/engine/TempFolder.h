@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/Texture2D.h"
 #include "engine/resources/FileUtils.h"
 
 // A fresh folder for one test's files, removed with its contents afterwards.
@@ -69,9 +70,13 @@ public:
     }
 
     // The pixel's RGBA components packed as 0xRRGGBBAA.
-    static uint32_t pixel(SDL_Surface* surface, int x, int y) {
+    static uint32_t pixel(const SDL_Surface* surface, int x, int y) {
         const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
         return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    }
+    // A picture's pixel, wherever it keeps its pixels (its own or a page's).
+    static uint32_t pixel(const eng::Texture2D* texture, int x, int y) {
+        return pixel(texture->drawTexture()->surface(), texture->originX() + x, texture->originY() + y);
     }
 
 private:

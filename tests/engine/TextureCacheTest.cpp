@@ -54,15 +54,15 @@ TEST_F(TextureCacheTest, AddImageDecodesPngAndJpeg) {
     EXPECT_EQ(png->name(), "ui/back_01.png");
     EXPECT_EQ(png->pixelsWide(), 6);
     EXPECT_EQ(png->pixelsHigh(), 3);
-    EXPECT_EQ(TempFolder::pixel(png->surface(), 0, 2), kRed);
-    EXPECT_EQ(TempFolder::pixel(png->surface(), 5, 0), kSeeThrough);
+    EXPECT_EQ(TempFolder::pixel(png, 0, 2), kRed);
+    EXPECT_EQ(TempFolder::pixel(png, 5, 0), kSeeThrough);
 
     Texture2D* jpeg = cache().addImage("background/main_01.jpg");
     ASSERT_NE(jpeg, nullptr);
     EXPECT_EQ(jpeg->pixelsWide(), 16);
     EXPECT_EQ(jpeg->pixelsHigh(), 8);
-    const uint32_t left = TempFolder::pixel(jpeg->surface(), 1, 4);
-    const uint32_t right = TempFolder::pixel(jpeg->surface(), 14, 4);
+    const uint32_t left = TempFolder::pixel(jpeg, 1, 4);
+    const uint32_t right = TempFolder::pixel(jpeg, 14, 4);
     EXPECT_GT(left >> 24, 0xE0u) << std::hex << left;          // lossy, but clearly red
     EXPECT_LT((left >> 8) & 0xFF, 0x20u) << std::hex << left;
     EXPECT_GT((right >> 8) & 0xFF, 0xE0u) << std::hex << right;  // and blue
@@ -93,7 +93,7 @@ TEST_F(TextureCacheTest, RemovedTextureIsReadAgainFromItsFile) {
     folder.writePicture("ui/a.png", 2, 2, kGreen, kGreen);
     Texture2D* reread = cache().addImage("ui/a.png");
     ASSERT_NE(reread, nullptr);
-    EXPECT_EQ(TempFolder::pixel(reread->surface(), 0, 0), kGreen);
+    EXPECT_EQ(TempFolder::pixel(reread, 0, 0), kGreen);
 
     cache().removeAllTextures();
     EXPECT_EQ(cache().textureForName("ui/a.png"), nullptr);
@@ -182,7 +182,7 @@ TEST_F(TextureCacheTest, AsyncCompletionsArriveOnThisThreadDuringTheStepOncePerP
     EXPECT_EQ(arrivals["frames/none.png"].texture, nullptr);
     ASSERT_NE(arrivals["frames/wall.png"].texture, nullptr);
     EXPECT_EQ(arrivals["frames/wall.png"].texture->pixelsHigh(), 8);
-    EXPECT_EQ(TempFolder::pixel(arrivals["frames/hero.png"].texture->surface(), 7, 0), kBlue);
+    EXPECT_EQ(TempFolder::pixel(arrivals["frames/hero.png"].texture, 7, 0), kBlue);
 
     step();
     for (const auto& [name, arrival] : arrivals) EXPECT_EQ(arrival.calls, 1) << name;
@@ -228,7 +228,7 @@ TEST_F(TextureCacheTest, CallbackMayRemoveItsTextureAndAskAgain) {
         ++calls;
         cache().removeTextureForName("ui/begin_01.png");
         ASSERT_NE(texture, nullptr);
-        EXPECT_EQ(TempFolder::pixel(texture->surface(), 1, 1), kGreen);  // still alive
+        EXPECT_EQ(TempFolder::pixel(texture, 1, 1), kGreen);  // still alive
         cache().addImageAsync("ui/begin_01.png", again);
     });
     cache().waitForAsyncLoads();
