@@ -6,7 +6,7 @@
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
-#include "engine/render/ShelfPacker.h"
+#include "engine/render/RectPacker.h"
 
 struct SDL_Surface;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -50,12 +51,12 @@ void copyWithGutter(SDL_Surface* picture, SDL_Surface* page, int x, int y) {
 }  // namespace
 
 bool TexturePage::takes(int width, int height) {
-    return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide;
+    return width > 0 && height > 0 && width <= kWidest && height <= kHeight - 2 * kGutter;
 }
 
 std::size_t TexturePage::liveCount() { return livePages().size(); }
 
-TexturePage::TexturePage(Texture2D* texture) : m_texture(texture), m_packer(kSide, kSide) {
+TexturePage::TexturePage(Texture2D* texture) : m_texture(texture), m_packer(kWidth, kHeight) {
     livePages().push_back(this);
 }
 
@@ -63,11 +64,29 @@ TexturePage::~TexturePage() {
     std::erase(livePages(), this);
 }
 
+SDL_Surface* TexturePage::makeSurface() {
+    // Zeroed by calloc rather than cleared by SDL, so the part of a page no
+    // picture has reached yet takes no memory.
+    constexpr int kPitch = kWidth * kBytesPerPixel;
+    void* pixels = SDL_calloc(static_cast<std::size_t>(kHeight), kPitch);
+    if (!pixels) return nullptr;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, kWidth, kHeight, 32, kPitch, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    // The surface owns the pixels from here on: SDL_FreeSurface frees them.
+    surface->flags &= ~SDL_PREALLOC;
+    return surface;
+}
+
 TexturePage* TexturePage::create() {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
-    Texture2D* texture = surface ? Texture2D::createWithSurface(surface, "page") : nullptr;
+    static int s_made = 0;
+    SDL_Surface* surface = makeSurface();
+    Texture2D* texture = surface ? Texture2D::createWithSurface(surface, "page " + std::to_string(++s_made)) : nullptr;
     if (!texture) {
-        log("texture page: cannot make a %dx%d page: %s", kSide, kSide, SDL_GetError());
+        log("texture page: cannot make a %dx%d page: %s", kWidth, kHeight, SDL_GetError());
         return nullptr;
     }
     return autoreleased(new TexturePage(texture));

@@ -5,7 +5,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
-#include "engine/render/ShelfPacker.h"
+#include "engine/render/RectPacker.h"
 
 struct SDL_Surface;
 
@@ -22,11 +22,16 @@ class Texture2D;
 // that dies is given back to the page. Main thread only.
 class TexturePage : public Object {
 public:
-    static constexpr int kSide = 2048;
+    // As tall as the tallest sprite sheet (256 x 2722) needs: the window
+    // renderer can take textures of that height already, and sheets that
+    // stay alone break the batches of the crowd they are drawn in.
+    static constexpr int kWidth = 2048;
+    static constexpr int kHeight = 4096;
     static constexpr int kGutter = 1;
-    // Larger pictures keep a texture of their own: a few of them would fill
-    // a page, and they gain little from sharing one.
-    static constexpr int kLargestSide = 1024;
+    // Wider pictures keep a texture of their own: backgrounds, maps, the
+    // wall, bars across the screen are drawn behind or above everything
+    // and gain nothing from sharing, while a few of them would fill a page.
+    static constexpr int kWidest = kWidth / 4;
 
     struct Placement {
         Ref<TexturePage> page;
@@ -52,10 +57,11 @@ public:
 private:
     explicit TexturePage(Texture2D* texture);
     static TexturePage* create();
+    static SDL_Surface* makeSurface();
     std::optional<PackedRect> copyIn(SDL_Surface* picture);
 
     Ref<Texture2D> m_texture;
-    ShelfPacker m_packer;
+    RectPacker m_packer;
 };
 
 }  // namespace eng
