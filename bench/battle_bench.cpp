@@ -4,10 +4,12 @@
 //    victory, as virtual seconds per wall second;
 //  - a stress frame: 300 zombies walking the routes and 500 bullets in
 //    flight, one director step (update, actions, draw) a repetition, with
-//    the most draw calls a frame made (and their mean) and the most
-//    textures a frame drew from;
+//    the most draw calls a frame made (and their mean), the most pictures
+//    a frame drew from and the most backend textures (pages, and pictures
+//    too large for one) it drew them from;
 //  - the process's peak resident memory after the battles.
-// The last three lines sum it up for scripts.
+// The last three lines sum it up for scripts; the one before them counts
+// the backend textures.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -17,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "battle/content/Enemy.h"
@@ -34,7 +37,11 @@
 #include "core/GameView.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Director.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/scene/AtlasLabel.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefaults.h"
 #include "host/headless/HeadlessDriver.h"
 #include "host/headless/InProcessGame.h"
@@ -106,9 +113,26 @@ struct Figures {
     double realTimeFactor = 0.0;
     double stressMilliseconds = 0.0;
     std::size_t drawCalls = 0;
+    std::size_t pictures = 0;
     std::size_t textures = 0;
 };
 Figures g_figures;
+
+// The pictures the visible nodes under this one draw; pictures sharing a
+// page count one each.
+void collectPictures(const eng::Node* node, std::unordered_set<const eng::Texture2D*>& pictures) {
+    if (!node->isVisible()) return;
+    const eng::Texture2D* picture = nullptr;
+    if (const auto* sprite = dynamic_cast<const eng::Sprite*>(node)) {
+        picture = sprite->texture();
+    } else if (const auto* timer = dynamic_cast<const eng::ProgressTimer*>(node)) {
+        picture = timer->sprite() ? timer->sprite()->texture() : nullptr;
+    } else if (const auto* label = dynamic_cast<const eng::AtlasLabel*>(node)) {
+        picture = label->charMap();
+    }
+    if (picture) pictures.insert(picture);
+    for (const eng::Node* child : node->children()) collectPictures(child, pictures);
+}
 
 // One battle a repetition; only its own frames are timed.
 void BM_LevelBattle(benchmark::State& state) {
@@ -209,13 +233,18 @@ void BM_StressFrame(benchmark::State& state) {
     const eng::NullRenderer& renderer = game.driver().renderer();
     std::size_t drawCalls = 0;
     std::size_t allDrawCalls = 0;
+    std::size_t pictures = 0;
     std::size_t textures = 0;
+    std::unordered_set<const eng::Texture2D*> drawn;
     for (auto _ : state) {
         game.driver().runFrames(1);
         drawCalls = std::max(drawCalls, renderer.drawCallCount());
         allDrawCalls += renderer.drawCallCount();
         textures = std::max(textures, renderer.textureCount());
         state.PauseTiming();
+        drawn.clear();
+        collectPictures(eng::Director::instance().runningScene(), drawn);
+        pictures = std::max(pictures, drawn.size());
         if (world.paused || world.gameOver != 0) {
             state.SkipWithError("the stress battle stopped");
             return;
@@ -227,9 +256,12 @@ void BM_StressFrame(benchmark::State& state) {
     state.counters["bullets"] = static_cast<double>(world.bullets.size());
     state.counters["draw calls"] = static_cast<double>(drawCalls);
     state.counters["mean calls"] = static_cast<double>(allDrawCalls) / static_cast<double>(state.iterations());
+    state.counters["pictures"] = static_cast<double>(pictures);
     state.counters["textures"] = static_cast<double>(textures);
-    g_figures.drawCalls = drawCalls;
-    g_figures.textures = textures;
+    // The most of every run, each one a fresh start of the game.
+    g_figures.drawCalls = std::max(g_figures.drawCalls, drawCalls);
+    g_figures.pictures = std::max(g_figures.pictures, pictures);
+    g_figures.textures = std::max(g_figures.textures, textures);
 }
 
 constexpr const char* kFastest = "min";
@@ -273,9 +305,12 @@ int main(int argc, char** argv) {
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    std::printf("stress frame backend: %zu textures (pages and pictures too large for one)\n", g_figures.textures);
     std::printf("level battle: %.0f x real time\n", g_figures.realTimeFactor);
+    // The textures in use are the pictures drawn from; the backend binds
+    // fewer, the pages they share.
     std::printf("stress frame: %.2f ms update+draw, %zu draw calls, %zu textures\n", g_figures.stressMilliseconds,
-                g_figures.drawCalls, g_figures.textures);
+                g_figures.drawCalls, g_figures.pictures);
     std::printf("peak memory: %.0f MB\n", peakMegabytes());
     return 0;
 }

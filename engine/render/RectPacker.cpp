@@ -1,7 +1,6 @@
 #include "engine/render/RectPacker.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace eng {
 
@@ -11,27 +10,20 @@ RectPacker::RectPacker(int width, int height) : m_width(width), m_height(height)
 
 std::optional<PackedRect> RectPacker::insert(int width, int height) {
     if (width <= 0 || height <= 0) return std::nullopt;
-    const PackedRect* best = nullptr;
-    int bestShort = INT_MAX;
-    int bestLong = INT_MAX;
+    const bool tall = 2 * height > m_height;
+    std::optional<PackedRect> best;
     for (const PackedRect& free : m_free) {
         if (free.width < width || free.height < height) continue;
-        const int leftX = free.width - width;
-        const int leftY = free.height - height;
-        const int shortSide = std::min(leftX, leftY);
-        const int longSide = std::max(leftX, leftY);
-        if (shortSide < bestShort || (shortSide == bestShort && longSide < bestLong)) {
-            best = &free;
-            bestShort = shortSide;
-            bestLong = longSide;
-        }
+        const PackedRect at{tall ? free.right() - width : free.x, free.y, width, height};
+        // Leftmost, then lowest; a tall one rightmost, then lowest.
+        const bool better = !best || (tall ? at.x > best->x : at.x < best->x) || (at.x == best->x && at.y < best->y);
+        if (better) best = at;
     }
     if (!best) return std::nullopt;
-    const PackedRect placed{best->x, best->y, width, height};
-    m_used.push_back(placed);
-    cutOut(placed);
+    m_used.push_back(*best);
+    cutOut(*best);
     dropContained();
-    return placed;
+    return best;
 }
 
 void RectPacker::remove(const PackedRect& rect) {

@@ -24,10 +24,12 @@ struct PackedRect {
 };
 
 // Places rectangles in a fixed area. The free space is kept as the list of
-// the largest free rectangles (they may overlap each other); a rectangle
-// goes into the free one it fits most tightly along its shorter leftover
-// side, at that one's corner. This keeps long free strips whole, so a tall
-// sheet still finds a column among many small pictures placed before it.
+// the largest free rectangles (they may overlap each other). A rectangle
+// goes as far left as it fits, then as low; one taller than half the area
+// as far right as it fits. Small pictures so fill the area column by column
+// from the left while tall sheets take columns from the right: a tall
+// sheet loaded after many small pictures still finds room while the area is
+// not full.
 // A removed rectangle's space is free again at once, so pictures dropped
 // and loaded again (a battle left and retried) need no new area.
 class RectPacker {

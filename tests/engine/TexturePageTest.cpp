@@ -20,7 +20,9 @@ using eng::RectPacker;
 using eng::Texture2D;
 using eng::TexturePage;
 
-TEST(RectPackerTest, PlacesEachRectangleInTheTightestFreeSpace) {
+// Small rectangles fill from the left, ones taller than half the area
+// (here 16) from the right.
+TEST(RectPackerTest, PlacesSmallRectanglesFromTheLeftAndTallOnesFromTheRight) {
     struct Case {
         const char* name;
         std::vector<std::pair<int, int>> sizes;      // inserted in turn
@@ -32,13 +34,13 @@ TEST(RectPackerTest, PlacesEachRectangleInTheTightestFreeSpace) {
         {"taller than the area", {{1, 33}}, {std::nullopt}},
         {"empty", {{0, 5}, {5, 0}}, {std::nullopt, std::nullopt}},
         {"side by side", {{32, 32}, {32, 32}, {1, 1}},
-         {PackedRect{0, 0, 32, 32}, PackedRect{32, 0, 32, 32}, std::nullopt}},
-        // The 16 x 32 column left of the first goes to the one it fits exactly.
-        {"into the snug gap", {{48, 16}, {64, 16}, {16, 16}},
+         {PackedRect{32, 0, 32, 32}, PackedRect{0, 0, 32, 32}, std::nullopt}},
+        {"into the gap left", {{48, 16}, {64, 16}, {16, 16}},
          {PackedRect{0, 0, 48, 16}, PackedRect{0, 16, 64, 16}, PackedRect{48, 0, 16, 16}}},
-        // Small ones side by side keep a tall column free.
-        {"a tall sheet after small pictures", {{16, 8}, {16, 8}, {16, 8}, {16, 32}},
-         {PackedRect{0, 0, 16, 8}, PackedRect{0, 8, 16, 8}, PackedRect{0, 16, 16, 8}, PackedRect{16, 0, 16, 32}}},
+        {"small ones in a column", {{16, 8}, {16, 8}, {16, 8}, {20, 4}},
+         {PackedRect{0, 0, 16, 8}, PackedRect{0, 8, 16, 8}, PackedRect{0, 16, 16, 8}, PackedRect{0, 24, 20, 4}}},
+        {"a tall sheet after small pictures", {{40, 8}, {40, 8}, {24, 17}, {24, 17}},
+         {PackedRect{0, 0, 40, 8}, PackedRect{0, 8, 40, 8}, PackedRect{40, 0, 24, 17}, std::nullopt}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
