@@ -39,19 +39,18 @@ void AtlasLabel::rebuild() {
         if (glyph < 0 || glyph >= columns * rows) continue;
         const float left = static_cast<float>((glyph % columns) * m_itemWidth);
         const float top = static_cast<float>((glyph / columns) * m_itemHeight);
-        const Vec2 topLeft = m_charMap->texCoord(left, top);
-        const Vec2 bottomRight =
+        const Vec2 uv0 = m_charMap->texCoord(left, top);
+        const Vec2 uv1 =
             m_charMap->texCoord(left + static_cast<float>(m_itemWidth), top + static_cast<float>(m_itemHeight));
-        const float u0 = topLeft.x, v0 = topLeft.y, u1 = bottomRight.x, v1 = bottomRight.y;
         const std::size_t at = m_local.size();
         m_local.resize(at + 4);
         Vertex* quad = &m_local[at];
         const float x0 = static_cast<float>(i * m_itemWidth);
         setQuadPositions(quad, x0, 0.0f, x0 + static_cast<float>(m_itemWidth), static_cast<float>(m_itemHeight));
-        quad[0].u = u0; quad[0].v = v1;
-        quad[1].u = u1; quad[1].v = v1;
-        quad[2].u = u0; quad[2].v = v0;
-        quad[3].u = u1; quad[3].v = v0;
+        quad[0].u = uv0.x; quad[0].v = uv1.y;
+        quad[1].u = uv1.x; quad[1].v = uv1.y;
+        quad[2].u = uv0.x; quad[2].v = uv0.y;
+        quad[3].u = uv1.x; quad[3].v = uv0.y;
     }
 }
 
