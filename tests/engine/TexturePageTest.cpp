@@ -218,4 +218,27 @@ TEST_F(TexturePageDrawTest, SpritesOfPicturesInOnePageDrawInOneCall) {
     EXPECT_EQ(at(100, 110), rendertest::kBlack);
 }
 
+// A frame of a sheet 688 pixels tall, like the zombies': 98 / 688 is no
+// float, and the software renderer truncates the row a coordinate names,
+// so the sheet's own texture starts this frame one row too high. In a page
+// (a power of two tall) the coordinates are exact and its first row is its
+// own.
+TEST_F(TexturePageDrawTest, AFrameOfASheetStartsAtItsOwnFirstRow) {
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 256, 688, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 0, 0, 255, 255));
+    const SDL_Rect frame{0, 98, 72, 96};
+    SDL_FillRect(sheet, &frame, SDL_MapRGBA(sheet->format, 255, 0, 0, 255));
+    Texture2D* picture = Texture2D::createInPage(sheet, "sheet");
+    ASSERT_NE(picture->drawTexture(), picture);
+    eng::Sprite* sprite = eng::Sprite::create(picture, eng::Rect{0, 98, 72, 96});
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(100, 100);
+    scene->addChild(sprite);
+    frames();
+    for (int x : {100, 135, 171}) {
+        EXPECT_EQ(at(x, 195), rendertest::kRed) << "top row at " << x;
+        EXPECT_EQ(at(x, 100), rendertest::kRed) << "bottom row at " << x;
+    }
+}
+
 }  // namespace
