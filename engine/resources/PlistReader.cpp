@@ -26,7 +26,7 @@ bool isBlank(std::string_view text) {
 }
 
 // Quotes a text for a message, cut short when long.
-std::string quoted(const std::string& text) {
+std::string quotedForMessage(const std::string& text) {
     constexpr std::size_t kShown = 40;
     return "\"" + (text.size() > kShown ? text.substr(0, kShown) + "..." : text) + "\"";
 }
@@ -121,7 +121,7 @@ bool PlistBuilder::canOpen(Kind kind, const char* name) {
     } else if (parent.kind == Kind::Plist && parent.hasValue) {
         fail("<plist> holds more than one value");
     } else if (parent.kind == Kind::Dict && kind == Kind::Key && parent.key) {
-        fail("key " + quoted(*parent.key) + " has no value");
+        fail("key " + quotedForMessage(*parent.key) + " has no value");
     } else if (parent.kind == Kind::Dict && kind != Kind::Key && !parent.key) {
         fail(element + " in a dict without a key");
     } else if (parent.kind != Kind::Dict && kind == Kind::Key) {
@@ -155,7 +155,9 @@ void PlistBuilder::endElement(const char* name) {
     }
     std::optional<PlistValue> value = finish(frame);
     if (!value) {
-        if (!failed()) fail(std::string("<") + name + "> holds " + quoted(frame.text) + ", which is no valid value");
+        if (!failed()) {
+            fail(std::string("<") + name + "> holds " + quotedForMessage(frame.text) + ", which is no valid value");
+        }
         return;
     }
     if (m_stack.empty()) {
@@ -171,7 +173,7 @@ std::optional<PlistValue> PlistBuilder::finish(Frame& frame) {
             if (!frame.hasValue) fail("<plist> holds no value");
             return frame.value;
         case Kind::Dict:
-            if (frame.key) fail("key " + quoted(*frame.key) + " has no value");
+            if (frame.key) fail("key " + quotedForMessage(*frame.key) + " has no value");
             return PlistValue::makeDict(std::move(frame.dict));
         case Kind::Array: return PlistValue::makeArray(std::move(frame.array));
         case Kind::Key:  // taken by endElement
@@ -217,7 +219,7 @@ void PlistBuilder::textHandler(const char* text, int length) {
     if (isLeaf(top.kind)) {
         top.text.append(piece);
     } else if (!isBlank(piece)) {
-        fail("text " + quoted(std::string(piece)) + " between elements");
+        fail("text " + quotedForMessage(std::string(piece)) + " between elements");
     }
 }
 

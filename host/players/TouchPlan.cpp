@@ -3,10 +3,7 @@
 #include <cmath>
 
 #include "engine/platform/Director.h"
-
-namespace {
-constexpr double kFramesPerSecond = 60.0;
-}  // namespace
+#include "host/headless/HeadlessDriver.h"
 
 void TouchPlan::clear() {
     m_items.clear();
@@ -17,7 +14,9 @@ void TouchPlan::wait(int frames) {
     if (frames > 0) m_items.push_back({frames, {}});
 }
 
-void TouchPlan::waitSeconds(double seconds) { wait(static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
+void TouchPlan::waitSeconds(double seconds) {
+    wait(static_cast<int>(std::lround(seconds * HeadlessDriver::kFramesPerSecond)));
+}
 
 void TouchPlan::touch(eng::InputEvent::Kind kind, const eng::Vec2& at) {
     m_items.push_back({0, {kind, kFinger, at}});

@@ -1,7 +1,7 @@
 // Checks the generated content folder against the manifest: every picture
 // decodes at its size, every sheet's description matches its atlas, every
 // sound is an MP3 of a sensible length, every data file is copied as written.
-#include "Manifest.h"
+#include "content/ContentFolders.h"
 #include "engine/resources/PlistReader.h"
 
 #include <SDL.h>
@@ -14,24 +14,11 @@
 
 namespace {
 
-const std::string kContent = LASTWALL_CONTENT_DIR;
-const std::string kSource = std::string(LASTWALL_SOURCE_DIR) + "/content";
-
 std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
-}
-
-const contentgen::Manifest& manifest() {
-    static const contentgen::Manifest loaded = [] {
-        std::string error;
-        std::optional<contentgen::Manifest> m = contentgen::Manifest::readFile(kSource + "/manifest.txt", error);
-        if (!m) throw std::runtime_error(error);
-        return *m;
-    }();
-    return loaded;
 }
 
 struct Decoded {
@@ -69,9 +56,9 @@ double mp3Seconds(const std::string& bytes) {
 }  // namespace
 
 TEST(BuiltContentTest, EveryPictureDecodesAtItsManifestSize) {
-    ASSERT_GT(manifest().pictures().size(), 200u);
-    for (const contentgen::PictureEntry& picture : manifest().pictures()) {
-        const Decoded decoded = decode(kContent + "/" + picture.file);
+    ASSERT_GT(shippedManifest().pictures().size(), 200u);
+    for (const contentgen::PictureEntry& picture : shippedManifest().pictures()) {
+        const Decoded decoded = decode(kBuiltContent + "/" + picture.file);
         ASSERT_TRUE(decoded.error.empty()) << picture.file << ": " << decoded.error;
         EXPECT_EQ(decoded.width, picture.width) << picture.file;
         EXPECT_EQ(decoded.height, picture.height) << picture.file;
@@ -79,15 +66,15 @@ TEST(BuiltContentTest, EveryPictureDecodesAtItsManifestSize) {
 }
 
 TEST(BuiltContentTest, EverySheetDescribesItsAtlasAndEveryFrameInsideIt) {
-    ASSERT_EQ(manifest().sheets().size(), 27u);
-    for (const contentgen::SheetEntry& sheet : manifest().sheets()) {
+    ASSERT_EQ(shippedManifest().sheets().size(), 27u);
+    for (const contentgen::SheetEntry& sheet : shippedManifest().sheets()) {
         SCOPED_TRACE(sheet.plist);
-        const std::string text = readBytes(kContent + "/" + sheet.plist);
+        const std::string text = readBytes(kBuiltContent + "/" + sheet.plist);
         std::string error;
         const eng::PlistValue root = eng::PlistReader::parse(text.data(), text.size(), &error);
         ASSERT_EQ(root.type(), eng::PlistValue::Type::Dict) << error;
         EXPECT_EQ(root["texture"].asString(), sheet.atlas);
-        const Decoded atlas = decode(kContent + "/" + sheet.atlas);
+        const Decoded atlas = decode(kBuiltContent + "/" + sheet.atlas);
         ASSERT_TRUE(atlas.error.empty()) << atlas.error;
         EXPECT_EQ(root["width"].asInteger(), atlas.width);
         EXPECT_EQ(root["height"].asInteger(), atlas.height);
@@ -117,9 +104,9 @@ TEST(BuiltContentTest, EverySheetDescribesItsAtlasAndEveryFrameInsideIt) {
 }
 
 TEST(BuiltContentTest, EverySoundIsAnMp3OfALengthFitForItsUse) {
-    ASSERT_EQ(manifest().audio().size(), 25u);
-    for (const contentgen::AudioEntry& audio : manifest().audio()) {
-        const double seconds = mp3Seconds(readBytes(kContent + "/" + audio.file));
+    ASSERT_EQ(shippedManifest().audio().size(), 25u);
+    for (const contentgen::AudioEntry& audio : shippedManifest().audio()) {
+        const double seconds = mp3Seconds(readBytes(kBuiltContent + "/" + audio.file));
         if (audio.music) {
             EXPECT_GE(seconds, 30.0) << audio.file;
             EXPECT_LE(seconds, 90.0) << audio.file;
@@ -133,10 +120,11 @@ TEST(BuiltContentTest, EverySoundIsAnMp3OfALengthFitForItsUse) {
 }
 
 TEST(BuiltContentTest, EveryDataFileIsCopiedAsWritten) {
-    for (const std::string& name : manifest().data()) {
-        const std::string source = kSource + "/" + name;
+    for (const std::string& name : shippedManifest().data()) {
+        const std::string source = kContentSource + "/" + name;
         ASSERT_TRUE(std::filesystem::is_regular_file(source)) << name << " is missing from content/";
-        EXPECT_TRUE(readBytes(kContent + "/" + name) == readBytes(source)) << name << " differs from content/" << name;
+        EXPECT_TRUE(readBytes(kBuiltContent + "/" + name) == readBytes(source))
+            << name << " differs from content/" << name;
     }
 }
 
@@ -174,8 +162,8 @@ TEST(BuiltContentTest, EveryMaskIsTheCutOutOfItsBattlefield) {
     };
     for (const MaskPlace& place : places) {
         SCOPED_TRACE(place.mask);
-        SDL_Surface* mask = loadRgba(kContent + "/" + place.mask);
-        SDL_Surface* map = loadRgba(kContent + "/" + place.battlefield);
+        SDL_Surface* mask = loadRgba(kBuiltContent + "/" + place.mask);
+        SDL_Surface* map = loadRgba(kBuiltContent + "/" + place.battlefield);
         ASSERT_TRUE(mask && map) << IMG_GetError();
         const int left = place.centreX - mask->w / 2, top = 480 - place.centreY - mask->h / 2;
         long opaque = 0;
@@ -226,10 +214,10 @@ std::string cutSides(SDL_Surface* atlas, long long left, long long top, long lon
 TEST(BuiltContentTest, NoFrameIsCutOffByItsBordersUnlessMarkedToTouchThem) {
     int checked = 0;
     std::string cut;
-    for (const contentgen::SheetEntry& sheet : manifest().sheets()) {
-        const std::string text = readBytes(kContent + "/" + sheet.plist);
+    for (const contentgen::SheetEntry& sheet : shippedManifest().sheets()) {
+        const std::string text = readBytes(kBuiltContent + "/" + sheet.plist);
         const eng::PlistValue root = eng::PlistReader::parse(text.data(), text.size(), nullptr);
-        SDL_Surface* atlas = loadRgba(kContent + "/" + sheet.atlas);
+        SDL_Surface* atlas = loadRgba(kBuiltContent + "/" + sheet.atlas);
         ASSERT_NE(atlas, nullptr) << sheet.atlas << ": " << IMG_GetError();
         for (const contentgen::FrameEntry& frame : sheet.frames) {
             if (frame.touchesEdge) continue;
@@ -249,7 +237,7 @@ TEST(BuiltContentTest, NoFrameIsCutOffByItsBordersUnlessMarkedToTouchThem) {
 // numbers with them: a digit reaching its cell's border loses its outline.
 TEST(BuiltContentTest, EveryDigitStaysInsideItsCell) {
     for (const char* strip : {"text/num_combo.png", "text/num_level.png", "text/num_game_result.png"}) {
-        SDL_Surface* picture = loadRgba(kContent + "/" + strip);
+        SDL_Surface* picture = loadRgba(kBuiltContent + "/" + strip);
         ASSERT_NE(picture, nullptr) << strip << ": " << IMG_GetError();
         const int cell = picture->w / 10;
         for (int digit = 0; digit < 10; ++digit) {

@@ -2,6 +2,7 @@
 // folders (the bytes must agree), again into the same folder (nothing is
 // redone), and on bad input (a clear message, no crash); and once in full,
 // against the content the build made.
+#include "content/ContentFolders.h"
 #include "engine/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kManifest = std::string(LASTWALL_SOURCE_DIR) + "/content/manifest.txt";
-const std::string kSource = std::string(LASTWALL_SOURCE_DIR) + "/content";
 
 struct RunResult {
     int status = -1;
@@ -52,7 +52,7 @@ std::map<std::string, std::string> filesUnder(const std::string& folder) {
 }
 
 // Pictures, a sheet, a sound and a contact sheet all have "golden" in their names.
-const std::string kSubset = "--manifest " + kManifest + " --source " + kSource + " --only '*golden*'";
+const std::string kSubset = "--manifest " + kManifest + " --source " + kContentSource + " --only '*golden*'";
 
 }  // namespace
 
@@ -81,7 +81,7 @@ TEST(GeneratorRunTest, TwoRunsGiveTheSameBytes) {
 // same bytes for every file, whichever family drew it.
 TEST(GeneratorRunTest, AFreshFullRunRepeatsTheBuiltContent) {
     TempFolder folder;
-    const RunResult run = runGenerator("--manifest " + kManifest + " --source " + kSource + " --out " +
+    const RunResult run = runGenerator("--manifest " + kManifest + " --source " + kContentSource + " --out " +
                                        folder.pathOf("content") + " --threads 1");
     ASSERT_EQ(run.status, 0) << run.output;
     const auto fresh = filesUnder(folder.pathOf("content"));

@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::string kContent = std::string(LASTWALL_SOURCE_DIR) + "/content/";
+const std::string kLevelSource = std::string(LASTWALL_SOURCE_DIR) + "/content/";
 
 // ----------------------------------------------------------------- reading
 
@@ -66,7 +66,7 @@ struct XmlFile {
 XmlFile readXml(const std::string& name) {
     TreeBuilder builder;
     XmlFile file;
-    file.parsed = eng::SaxParser::parseFile(builder, kContent + name, &file.error);
+    file.parsed = eng::SaxParser::parseFile(builder, kLevelSource + name, &file.error);
     file.root = builder.root();
     return file;
 }
@@ -554,7 +554,7 @@ TEST(LevelData, EveryContentFileParses) {
     }
     for (const char* name : {"str.plist", "cfg.plist"}) {
         std::string error;
-        const eng::PlistValue value = eng::PlistReader::readFile(kContent + name, &error);
+        const eng::PlistValue value = eng::PlistReader::readFile(kLevelSource + name, &error);
         EXPECT_EQ(value.type(), eng::PlistValue::Type::Dict) << name << ": " << error;
     }
 }
@@ -599,7 +599,7 @@ std::string rateOf(float perSecond) { return perSecond < 2 ? "rateSlow" : perSec
 TEST(LevelData, GunsAgreeWithTheWeaponsScreen) {
     const auto weapons = loadTable(kWeapons);
     const auto bullets = loadTable(kBullets);
-    const eng::PlistValue texts = eng::PlistReader::readFile(kContent + "str.plist");
+    const eng::PlistValue texts = eng::PlistReader::readFile(kLevelSource + "str.plist");
     ASSERT_EQ(weapons.size(), 10u);
     ASSERT_EQ(bullets.size(), 10u);
     for (int type = 0; type < 10; ++type) {
@@ -626,7 +626,7 @@ TEST(LevelData, GunsAgreeWithTheWeaponsScreen) {
 }
 
 TEST(LevelData, TextsAndConfigurationHaveEveryKey) {
-    const eng::PlistValue texts = eng::PlistReader::readFile(kContent + "str.plist");
+    const eng::PlistValue texts = eng::PlistReader::readFile(kLevelSource + "str.plist");
     std::vector<std::string> keys = {"exit_game", "passPrevLevel", "i_known", "buySuccess", "notEnoughGolden",
         "labelRemainNum", "labelClip", "labelRate", "labelPower", "powerWeak", "powerNormal", "powerPowerful",
         "rateSlow", "rateNormal", "rateRapid", "introRocket", "introNuclear"};
@@ -636,7 +636,7 @@ TEST(LevelData, TextsAndConfigurationHaveEveryKey) {
         EXPECT_EQ(texts[key].type(), eng::PlistValue::Type::String) << key;
         EXPECT_FALSE(texts[key].asString().empty()) << key;
     }
-    const std::string splash = eng::PlistReader::readFile(kContent + "cfg.plist")["cfgInt_splashType"].asString();
+    const std::string splash = eng::PlistReader::readFile(kLevelSource + "cfg.plist")["cfgInt_splashType"].asString();
     EXPECT_TRUE(splash == "0" || splash == "1") << splash;
 }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kMixerRate = 44100;
 
 // Every sample the mixer sends to the device (left channel), up to a limit.
 struct Capture {
@@ -70,7 +70,7 @@ protected:
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
         ASSERT_EQ(Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3, MIX_INIT_MP3) << Mix_GetError();
         // As the game opens it.
-        ASSERT_EQ(Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
+        ASSERT_EQ(Mix_OpenAudio(kMixerRate, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
     }
     void TearDown() override {
         Mix_CloseAudio();
@@ -95,7 +95,7 @@ TEST_F(MusicLoopTest, EveryTrackLoopsWithoutSilenceOrAClickAtTheSeam) {
         const double seconds = Mix_MusicDuration(music);
         ASSERT_GT(seconds, 10.0);
         Capture capture;
-        capture.limit = static_cast<std::size_t>((seconds + 1.5) * kRate);
+        capture.limit = static_cast<std::size_t>((seconds + 1.5) * kMixerRate);
         capture.samples.resize(capture.limit);
         Mix_SetPostMix(&Capture::onMix, &capture);
         ASSERT_EQ(Mix_PlayMusic(music, -1), 0) << Mix_GetError();
@@ -112,13 +112,15 @@ TEST_F(MusicLoopTest, EveryTrackLoopsWithoutSilenceOrAClickAtTheSeam) {
         // Buffers mixed before the track began are silent: it starts at its
         // first sound, and starts over one duration later.
         const auto first = std::find_if(s.begin(), s.end(), [](std::int16_t v) { return v != 0; });
-        ASSERT_LT(first - s.begin(), kRate / 2);
-        const std::size_t seam = static_cast<std::size_t>(first - s.begin()) + static_cast<std::size_t>(seconds * kRate);
-        const std::size_t span = kRate / 2;
+        ASSERT_LT(first - s.begin(), kMixerRate / 2);
+        const std::size_t seam =
+            static_cast<std::size_t>(first - s.begin()) + static_cast<std::size_t>(seconds * kMixerRate);
+        const std::size_t span = kMixerRate / 2;
         ASSERT_LT(seam + span, s.size());
         // No silence: every 10 ms around the seam is audible.
-        for (std::size_t at = seam - span; at < seam + span; at += kRate / 100) {
-            EXPECT_GT(rmsDb(s, at, kRate / 100), -45.0) << "silent at " << (double(at) - double(seam)) / kRate << " s";
+        for (std::size_t at = seam - span; at < seam + span; at += kMixerRate / 100) {
+            EXPECT_GT(rmsDb(s, at, kMixerRate / 100), -45.0)
+                << "silent at " << (double(at) - double(seam)) / kMixerRate << " s";
         }
         // No click: the step across the seam is no steeper than the music's
         // own steepest step nearby, and the level carries over.
@@ -127,7 +129,7 @@ TEST_F(MusicLoopTest, EveryTrackLoopsWithoutSilenceOrAClickAtTheSeam) {
             if (i != seam) steepest = std::max(steepest, std::abs(s[i] - s[i - 1]));
         }
         EXPECT_LE(std::abs(s[seam] - s[seam - 1]), steepest);
-        EXPECT_NEAR(rmsDb(s, seam - kRate / 20, kRate / 20), rmsDb(s, seam, kRate / 20), 9.0);
+        EXPECT_NEAR(rmsDb(s, seam - kMixerRate / 20, kMixerRate / 20), rmsDb(s, seam, kMixerRate / 20), 9.0);
     }
     EXPECT_EQ(tracks, 2);
 }

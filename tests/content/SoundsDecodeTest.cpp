@@ -1,7 +1,7 @@
 // Every effect and music track decodes with the audio library the game uses
 // and is audible: not silent, not clipped flat, at the loudness the manifest
 // gives it, and an effect starts the moment it is played.
-#include "Manifest.h"
+#include "content/ContentFolders.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -16,17 +16,7 @@
 
 namespace {
 
-constexpr int kRate = 22050;
-
-const contentgen::Manifest& manifest() {
-    static const contentgen::Manifest loaded = [] {
-        std::string error;
-        auto m = contentgen::Manifest::readFile(std::string(LASTWALL_SOURCE_DIR) + "/content/manifest.txt", error);
-        if (!m) throw std::runtime_error(error);
-        return *m;
-    }();
-    return loaded;
-}
+constexpr int kEffectRate = 22050;
 
 // The samples of a sound as the game's mixer decodes it (mono, 22050 Hz).
 std::vector<std::int16_t> decoded(const std::string& file) {
@@ -40,7 +30,7 @@ std::vector<std::int16_t> decoded(const std::string& file) {
 
 // The RMS of the loudest 50 ms, in dB below full scale.
 double loudnessDb(const std::vector<std::int16_t>& samples) {
-    const std::size_t window = kRate / 20;
+    const std::size_t window = kEffectRate / 20;
     double sum = 0, loudest = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double s = samples[i] / 32768.0;
@@ -99,10 +89,10 @@ std::vector<double> spectrumDb(const std::vector<std::int16_t>& samples) {
         for (std::size_t k = 0; k < kSize / 2; ++k) power[k] += std::norm(x[k]);
     }
     std::vector<double> bands;
-    for (double low = 60; low * 1.26 < kRate / 2.0; low *= 1.26) {
+    for (double low = 60; low * 1.26 < kEffectRate / 2.0; low *= 1.26) {
         double sum = 1e-20;
         for (std::size_t k = 0; k < kSize / 2; ++k) {
-            const double hz = k * double(kRate) / kSize;
+            const double hz = k * double(kEffectRate) / kSize;
             if (hz >= low && hz < low * 1.26) sum += power[k];
         }
         bands.push_back(10 * std::log10(sum));
@@ -122,7 +112,7 @@ double meanDifference(const std::vector<double>& a, const std::vector<double>& b
 
 TEST_F(SoundsDecodeTest, EveryEffectDecodesAndIsAudible) {
     int effects = 0;
-    for (const contentgen::AudioEntry& audio : manifest().audio()) {
+    for (const contentgen::AudioEntry& audio : shippedManifest().audio()) {
         const std::string path = std::string(LASTWALL_CONTENT_DIR) + "/" + audio.file;
         if (audio.music) {
             Mix_Music* music = Mix_LoadMUS(path.c_str());
@@ -150,19 +140,19 @@ TEST_F(SoundsDecodeTest, EveryEffectDecodesAndIsAudible) {
 }
 
 TEST_F(SoundsDecodeTest, EveryEffectIsAudibleWithin5MsOfItsFirstSample) {
-    for (const contentgen::AudioEntry& audio : manifest().audio()) {
+    for (const contentgen::AudioEntry& audio : shippedManifest().audio()) {
         if (audio.music) continue;
         const std::vector<std::int16_t> samples = decoded(audio.file);
         ASSERT_FALSE(samples.empty()) << audio.file << ": " << Mix_GetError();
         // Audible: 40 dB under full scale.
         const auto first = std::find_if(samples.begin(), samples.end(), [](std::int16_t s) { return std::abs(s) >= 328; });
-        const double startMs = 1000.0 * static_cast<double>(first - samples.begin()) / kRate;
+        const double startMs = 1000.0 * static_cast<double>(first - samples.begin()) / kEffectRate;
         EXPECT_LE(startMs, 5.0) << audio.file << " starts late";
     }
 }
 
 TEST_F(SoundsDecodeTest, EverySoundIsAsLoudAsTheManifestSays) {
-    for (const contentgen::AudioEntry& audio : manifest().audio()) {
+    for (const contentgen::AudioEntry& audio : shippedManifest().audio()) {
         const std::vector<std::int16_t> samples = decoded(audio.file);
         ASSERT_FALSE(samples.empty()) << audio.file << ": " << Mix_GetError();
         EXPECT_NEAR(loudnessDb(samples), audio.loudnessDb, 1.0) << audio.file;
@@ -170,7 +160,7 @@ TEST_F(SoundsDecodeTest, EverySoundIsAsLoudAsTheManifestSays) {
     // The mix by role: the shots and blasts that carry a battle sit well
     // above the coins and clicks that come with them.
     const auto target = [](const std::string& file) {
-        for (const contentgen::AudioEntry& audio : manifest().audio()) {
+        for (const contentgen::AudioEntry& audio : shippedManifest().audio()) {
             if (audio.file == file) return audio.loudnessDb;
         }
         return 0.0;
@@ -185,7 +175,7 @@ TEST_F(SoundsDecodeTest, EverySoundIsAsLoudAsTheManifestSays) {
 // Each effect is recognisable on its own: no two share a timbre.
 TEST_F(SoundsDecodeTest, NoTwoEffectsShareASpectrum) {
     std::vector<std::pair<std::string, std::vector<double>>> spectra;
-    for (const contentgen::AudioEntry& audio : manifest().audio()) {
+    for (const contentgen::AudioEntry& audio : shippedManifest().audio()) {
         if (!audio.music) spectra.emplace_back(audio.file, spectrumDb(decoded(audio.file)));
     }
     for (std::size_t i = 0; i < spectra.size(); ++i) {

@@ -13,9 +13,6 @@ using eng::SpriteFrame;
 using eng::SpriteFrameCache;
 using eng::TextureCache;
 
-constexpr uint32_t kRed = TempFolder::kRed;
-constexpr uint32_t kBlue = TempFolder::kBlue;
-
 // Each value is the plist element that holds it.
 struct FrameSpec {
     std::string name;
@@ -47,7 +44,7 @@ protected:
     void SetUp() override {
         folder.becomeContentRoot();
         // The hero atlas: 8 x 4, red left half, blue right half.
-        folder.writePicture("frames/hero.png", 8, 4, kRed, kBlue);
+        folder.writePicture("frames/hero.png", 8, 4, TempFolder::kRed, TempFolder::kBlue);
         folder.write("frames/hero.plist",
                      sheet("frames/hero.png", integer(8), integer(4),
                            {{"hero_00.png", integer(0), integer(0), integer(4), integer(4)},
@@ -89,11 +86,11 @@ TEST_F(SpriteFrameCacheTest, SheetLoadsItsPictureWhenNotCached) {
     eng::Texture2D* atlas = TextureCache::instance().textureForName("frames/hero.png");
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(frames().spriteFrameByName("hero_01.png")->texture(), atlas);
-    EXPECT_EQ(TempFolder::pixel(atlas, 5, 1), kBlue);
+    EXPECT_EQ(TempFolder::pixel(atlas, 5, 1), TempFolder::kBlue);
 }
 
 TEST_F(SpriteFrameCacheTest, BadSheetAddsNothing) {
-    folder.writePicture("frames/small.png", 4, 4, kRed, kRed);
+    folder.writePicture("frames/small.png", 4, 4, TempFolder::kRed, TempFolder::kRed);
     const FrameSpec good = {"bad_00.png", integer(0), integer(0), integer(2), integer(2)};
     struct Case {
         const char* what;
@@ -150,7 +147,7 @@ TEST_F(SpriteFrameCacheTest, BadSheetAddsNothing) {
 }
 
 TEST_F(SpriteFrameCacheTest, RemovingASheetKeepsFramesOthersReplaced) {
-    folder.writePicture("frames/guns.png", 4, 4, kBlue, kBlue);
+    folder.writePicture("frames/guns.png", 4, 4, TempFolder::kBlue, TempFolder::kBlue);
     folder.write("frames/guns.plist", sheet("frames/guns.png", integer(4), integer(4),
                                             {{"gun_ak_0.png", integer(0), integer(0), integer(4), integer(4)},
                                              {"hero_01.png", integer(0), integer(0), integer(1), integer(1)}}));

@@ -14,9 +14,9 @@ using eng::TouchDispatcher;
 using eng::Vec2;
 
 // Writes every call it receives into a shared journal, e.g. "B began 1".
-class Probe : public eng::TouchDelegate {
+class TouchProbe : public eng::TouchDelegate {
 public:
-    Probe(std::string name, std::vector<std::string>& journal, bool claims)
+    TouchProbe(std::string name, std::vector<std::string>& journal, bool claims)
         : m_name(std::move(name)), m_journal(journal), m_claims(claims) {}
 
     std::function<void()> onBegan;  // runs inside onTouchBegan
@@ -49,8 +49,8 @@ private:
 
 class TouchDispatcherTest : public ::testing::Test {
 protected:
-    Probe& add(const std::string& name, int priority, bool swallows, bool claims) {
-        probes.push_back(std::make_unique<Probe>(name, journal, claims));
+    TouchProbe& add(const std::string& name, int priority, bool swallows, bool claims) {
+        probes.push_back(std::make_unique<TouchProbe>(name, journal, claims));
         dispatcher.addTargetedDelegate(probes.back().get(), priority, swallows);
         return *probes.back();
     }
@@ -58,7 +58,7 @@ protected:
 
     TouchDispatcher dispatcher;
     std::vector<std::string> journal;
-    std::vector<std::unique_ptr<Probe>> probes;
+    std::vector<std::unique_ptr<TouchProbe>> probes;
 };
 
 struct HandlerSpec {
@@ -110,7 +110,7 @@ TEST_F(TouchDispatcherTest, RoutesANewTouchByPriorityRegistrationAndSwallowing) 
 }
 
 TEST_F(TouchDispatcherTest, ClaimedTouchCarriesItsLocations) {
-    Probe& a = add("A", 0, true, true);
+    TouchProbe& a = add("A", 0, true, true);
     dispatcher.touchBegan(3, {100, 50});
     dispatcher.touchMoved(3, {110, 60});
     dispatcher.touchMoved(3, {120, 65});
@@ -139,7 +139,7 @@ TEST_F(TouchDispatcherTest, SimultaneousTouchesGoToTheirOwnHolders) {
 }
 
 TEST_F(TouchDispatcherTest, HandlerAddedDuringDispatchWaitsForTheNextTouch) {
-    Probe& a = add("A", 0, false, true);
+    TouchProbe& a = add("A", 0, false, true);
     a.onBegan = [&] { add("B", -5, true, true); };
     dispatcher.touchBegan(1, {0, 0});
     dispatcher.touchEnded(1, {0, 0});
@@ -150,9 +150,9 @@ TEST_F(TouchDispatcherTest, HandlerAddedDuringDispatchWaitsForTheNextTouch) {
 }
 
 TEST_F(TouchDispatcherTest, HandlerRemovedDuringBeganIsNotAskedAndGetsNoEnd) {
-    Probe& first = add("first", -2, false, true);
-    Probe& second = add("second", -1, false, true);
-    Probe& third = add("third", 0, false, true);
+    TouchProbe& first = add("first", -2, false, true);
+    TouchProbe& second = add("second", -1, false, true);
+    TouchProbe& third = add("third", 0, false, true);
     first.onBegan = [&] { dispatcher.removeDelegate(&second); };
     dispatcher.touchBegan(1, {0, 0});
     dispatcher.touchEnded(1, {0, 0});
@@ -162,7 +162,7 @@ TEST_F(TouchDispatcherTest, HandlerRemovedDuringBeganIsNotAskedAndGetsNoEnd) {
 }
 
 TEST_F(TouchDispatcherTest, HandlerThatRemovesItselfWhileClaimingStillSwallows) {
-    Probe& dialog = add("dialog", -128, true, true);
+    TouchProbe& dialog = add("dialog", -128, true, true);
     add("screen", 0, true, true);
     dialog.onBegan = [&] { dispatcher.removeDelegate(&dialog); };
     dispatcher.touchBegan(1, {0, 0});
@@ -173,8 +173,8 @@ TEST_F(TouchDispatcherTest, HandlerThatRemovesItselfWhileClaimingStillSwallows) 
 }
 
 TEST_F(TouchDispatcherTest, HandlerRemovedByAnotherDuringEndIsSkipped) {
-    Probe& a = add("A", -1, false, true);
-    Probe& b = add("B", 0, false, true);
+    TouchProbe& a = add("A", -1, false, true);
+    TouchProbe& b = add("B", 0, false, true);
     a.onEnded = [&] { dispatcher.removeAllDelegates(); };
     dispatcher.touchBegan(1, {0, 0});
     take();
@@ -217,7 +217,7 @@ TEST_F(TouchDispatcherTest, EventsForUnknownTouchesAreIgnored) {
 
 TEST_F(TouchDispatcherTest, NullAndDuplicateRegistrationsAreIgnored) {
     dispatcher.addTargetedDelegate(nullptr, 0, true);
-    Probe& a = add("A", 10, true, false);
+    TouchProbe& a = add("A", 10, true, false);
     dispatcher.addTargetedDelegate(&a, -10, true);  // keeps its first priority
     add("B", 0, true, false);
     dispatcher.touchBegan(1, {0, 0});
@@ -225,7 +225,7 @@ TEST_F(TouchDispatcherTest, NullAndDuplicateRegistrationsAreIgnored) {
 }
 
 TEST_F(TouchDispatcherTest, ResetForgetsDelegatesAndTouchesAndSwitchesBackOn) {
-    Probe& a = add("A", 0, true, true);
+    TouchProbe& a = add("A", 0, true, true);
     dispatcher.touchBegan(1, {0, 0});
     dispatcher.setDispatchEvents(false);
     dispatcher.reset();

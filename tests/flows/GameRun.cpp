@@ -12,20 +12,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string quoted(const std::string& text) {
+std::string shellQuoted(const std::string& text) {
     std::string out = "'";
     for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
 
-std::string readAll(const fs::path& path) {
+}  // namespace
+
+std::string readAll(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
-
-}  // namespace
 
 GameRunner::GameRunner(const std::string& testName, fs::path program) : m_program(std::move(program)) {
     m_folder = fs::temp_directory_path() / ("lastwall-flow-" + testName + "-" + std::to_string(std::random_device{}()));
@@ -59,10 +59,10 @@ GameRun GameRunner::run(const std::vector<std::string>& arguments, const fs::pat
     const fs::path outputFile = m_folder / ("stdout" + number + ".txt");
     const fs::path errorFile = m_folder / ("stderr" + number + ".txt");
     std::string command;
-    for (const std::string& word : launcher) command += quoted(word) + " ";
-    command += quoted(m_program.string());
-    for (const std::string& argument : arguments) command += " " + quoted(argument);
-    command += " > " + quoted(outputFile.string()) + " 2> " + quoted(errorFile.string());
+    for (const std::string& word : launcher) command += shellQuoted(word) + " ";
+    command += shellQuoted(m_program.string());
+    for (const std::string& argument : arguments) command += " " + shellQuoted(argument);
+    command += " > " + shellQuoted(outputFile.string()) + " 2> " + shellQuoted(errorFile.string());
 
     GameRun result;
     const int status = std::system(command.c_str());

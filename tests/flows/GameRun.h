@@ -9,6 +9,9 @@
 
 // One start of the `lastwall` program in headless mode, as a player's
 // device would see it: a fresh process on a data folder that outlives it.
+// A whole file as text; empty when it cannot be read.
+std::string readAll(const std::filesystem::path& path);
+
 struct GameRun {
     int exitCode = -1;
     nlohmann::json report;  // null when the run wrote none

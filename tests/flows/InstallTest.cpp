@@ -14,13 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // What `cmake --install` puts under a fresh prefix, run from there as a
 // player who installed the game would: no --content, its own data folder.
 class InstallTest : public ::testing::Test {

@@ -12,13 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A bug report: the run is recorded with --record, then the recording is
 // played by the headless host on a store like the one the run started
 // from, and must end in the same report, frame for frame.

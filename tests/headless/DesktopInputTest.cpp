@@ -5,7 +5,7 @@
 namespace {
 
 using Action = DesktopInput::Action;
-using Kind = eng::InputEvent::Kind;
+using InputKind = eng::InputEvent::Kind;
 
 constexpr eng::Size kDesign{800, 480};
 
@@ -58,13 +58,13 @@ TEST(DesktopInputTest, MouseGivesTouchZeroInDesignPointsOfAStretchedWindow) {
     const eng::Size doubled{1600, 960};
     struct Case {
         SDL_Event event;
-        Kind kind;
+        InputKind kind;
         eng::Vec2 at;
     };
     const Case cases[] = {
-        {mouseButton(SDL_MOUSEBUTTONDOWN, 0, 0), Kind::TouchBegan, {0, 480}},
-        {mouseMotion(800, 480), Kind::TouchMoved, {400, 240}},
-        {mouseButton(SDL_MOUSEBUTTONUP, 1600, 960), Kind::TouchEnded, {800, 0}},
+        {mouseButton(SDL_MOUSEBUTTONDOWN, 0, 0), InputKind::TouchBegan, {0, 480}},
+        {mouseMotion(800, 480), InputKind::TouchMoved, {400, 240}},
+        {mouseButton(SDL_MOUSEBUTTONUP, 1600, 960), InputKind::TouchEnded, {800, 0}},
     };
     for (const Case& c : cases) {
         const DesktopInput::Result result = input.translate(c.event, doubled);
@@ -98,12 +98,12 @@ TEST(DesktopInputTest, FingersGetTheirOwnTouchIdsAndFreeThemWhenLifted) {
     EXPECT_EQ(second.touch.location, (eng::Vec2{0, 0}));
 
     const auto moved = input.translate(finger(SDL_FINGERMOTION, 902, 1.0f, 0.0f), kDesign);
-    EXPECT_EQ(moved.touch.kind, Kind::TouchMoved);
+    EXPECT_EQ(moved.touch.kind, InputKind::TouchMoved);
     EXPECT_EQ(moved.touch.touchId, 2);
     EXPECT_EQ(moved.touch.location, (eng::Vec2{800, 480}));
 
     const auto lifted = input.translate(finger(SDL_FINGERUP, 901, 0.5f, 0.5f), kDesign);
-    EXPECT_EQ(lifted.touch.kind, Kind::TouchEnded);
+    EXPECT_EQ(lifted.touch.kind, InputKind::TouchEnded);
     EXPECT_EQ(lifted.touch.touchId, 1);
     EXPECT_EQ(input.translate(finger(SDL_FINGERMOTION, 901, 0.5f, 0.5f), kDesign).action, Action::None)
         << "a lifted finger moves nothing";

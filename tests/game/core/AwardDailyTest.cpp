@@ -12,7 +12,6 @@
 
 namespace {
 
-eng::UserDefaults& store() { return eng::UserDefaults::instance(); }
 
 // A start at which the player takes whatever award is due.
 int startAndTake() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/storage/UserDefaults.h"
 
 // A clean world for the core models: an in-memory settings store, a
 // recording audio backend, a fixed clock in a set time zone, a temporary
@@ -40,3 +41,6 @@ protected:
     std::filesystem::path folder;
     int zoneOffsetHours = 0;
 };
+
+// The settings store the game reads and writes.
+inline eng::UserDefaults& store() { return eng::UserDefaults::instance(); }

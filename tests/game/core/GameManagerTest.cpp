@@ -10,16 +10,15 @@
 
 namespace {
 
-eng::UserDefaults& store() { return eng::UserDefaults::instance(); }
-GameManager& manager() { return *GameManager::sharedInstance(); }
+GameManager& gameManager() { return *GameManager::sharedInstance(); }
 
 class GameManagerTest : public CoreFixture {};
 
 TEST_F(GameManagerTest, FirstStartHasDefaultsAndWritesZeroDailyValues) {
-    manager().initGameData();
-    EXPECT_EQ(manager().getGolden(), 10000);
-    EXPECT_TRUE(manager().isMusicEnabled());
-    EXPECT_TRUE(manager().isSoundEnabled());
+    gameManager().initGameData();
+    EXPECT_EQ(gameManager().getGolden(), 10000);
+    EXPECT_TRUE(gameManager().isMusicEnabled());
+    EXPECT_TRUE(gameManager().isSoundEnabled());
     EXPECT_EQ(store().getInt("lastTime2", -1), static_cast<int>(eng::Clock::now()));
     const auto values = store().allValues();
     for (const char* key : {"enemyKillNum", "enemyFatKillNum", "rocketUseNum", "nuclearUseNum", "valDayInt_00",
@@ -27,9 +26,9 @@ TEST_F(GameManagerTest, FirstStartHasDefaultsAndWritesZeroDailyValues) {
         ASSERT_EQ(values.count(key), 1u) << key;
         EXPECT_EQ(values.at(key), "0") << key;
     }
-    EXPECT_FALSE(manager().hasDailyAwardTip());
-    EXPECT_FALSE(manager().isBombGetted());
-    EXPECT_FALSE(manager().isDailyAwardGetted(GameManager::TaskCheck));
+    EXPECT_FALSE(gameManager().hasDailyAwardTip());
+    EXPECT_FALSE(gameManager().isBombGetted());
+    EXPECT_FALSE(gameManager().isDailyAwardGetted(GameManager::TaskCheck));
 }
 
 // Two starts: the first at a local hour, the second some hours later. The
@@ -52,16 +51,16 @@ TEST_P(DayTestTest, DailyValuesSurviveOnlyWithinOneLocalDate) {
     const DayCase& c = GetParam();
     useZone(c.zone, c.offsetHours);
     setLocalHour(c.firstLocalHour);
-    manager().initGameData();
-    manager().diffEnemyKillNum(7);
-    manager().saveEnemyKillNum();
-    manager().valDayInts[GameManager::DailyTaskTip] = 1;
-    manager().saveValDayInt(GameManager::DailyTaskTip);
+    gameManager().initGameData();
+    gameManager().diffEnemyKillNum(7);
+    gameManager().saveEnemyKillNum();
+    gameManager().valDayInts[GameManager::DailyTaskTip] = 1;
+    gameManager().saveValDayInt(GameManager::DailyTaskTip);
 
     advanceHours(c.hoursLater);
-    manager().initGameData();
-    EXPECT_EQ(manager().getEnemyKillNum(), c.sameDay ? 7 : 0);
-    EXPECT_EQ(manager().hasDailyAwardTip(), c.sameDay);
+    gameManager().initGameData();
+    EXPECT_EQ(gameManager().getEnemyKillNum(), c.sameDay ? 7 : 0);
+    EXPECT_EQ(gameManager().hasDailyAwardTip(), c.sameDay);
     EXPECT_EQ(store().getInt("enemyKillNum", -1), c.sameDay ? 7 : 0);
     EXPECT_EQ(store().getInt("lastTime2", -1), static_cast<int>(eng::Clock::now()));
 }
@@ -80,51 +79,51 @@ INSTANTIATE_TEST_SUITE_P(Zones, DayTestTest,
                                            DayCase{"EST5", -5, 22, 3, false}));
 
 TEST_F(GameManagerTest, StartsCloserThanADayStillResetOnEachNewDate) {
-    manager().initGameData();
-    manager().diffRocketUseNum(3);
-    manager().saveRocketUseNum();
+    gameManager().initGameData();
+    gameManager().diffRocketUseNum(3);
+    gameManager().saveRocketUseNum();
     for (int start = 1; start <= 3; ++start) {
         advanceHours(20);
-        manager().initGameData();
-        EXPECT_EQ(manager().getRocketUseNum(), 0) << "start " << start;
-        manager().diffRocketUseNum(3);
-        manager().saveRocketUseNum();
+        gameManager().initGameData();
+        EXPECT_EQ(gameManager().getRocketUseNum(), 0) << "start " << start;
+        gameManager().diffRocketUseNum(3);
+        gameManager().saveRocketUseNum();
     }
 }
 
 TEST_F(GameManagerTest, ClockSetBackCountsAsNewDayAndKeepsTheReference) {
-    manager().initGameData();
+    gameManager().initGameData();
     const int reference = store().getInt("lastTime2", -1);
-    manager().diffNuclearUseNum(2);
-    manager().saveNuclearUseNum();
+    gameManager().diffNuclearUseNum(2);
+    gameManager().saveNuclearUseNum();
     advanceHours(-1);
-    manager().initGameData();
-    EXPECT_EQ(manager().getNuclearUseNum(), 0);
+    gameManager().initGameData();
+    EXPECT_EQ(gameManager().getNuclearUseNum(), 0);
     EXPECT_EQ(store().getInt("lastTime2", -1), reference);
 }
 
 TEST_F(GameManagerTest, GoldenAboveTheCeilingIsIgnored) {
-    manager().initGameData();
+    gameManager().initGameData();
     struct Case {
         int value;
         int expected;
     };
     for (const Case& c : {Case{99999999, 99999999}, Case{100000000, 99999999}, Case{0, 0}, Case{-30, -30},
                           Case{2147483647, -30}}) {
-        manager().setGolden(c.value);
-        EXPECT_EQ(manager().getGolden(), c.expected) << c.value;
+        gameManager().setGolden(c.value);
+        EXPECT_EQ(gameManager().getGolden(), c.expected) << c.value;
     }
-    manager().setGolden(99999990);
-    manager().diffGolden(10);
-    EXPECT_EQ(manager().getGolden(), 99999990);
-    manager().diffGolden(9);
-    EXPECT_EQ(manager().getGolden(), 99999999);
-    manager().saveGolden();
+    gameManager().setGolden(99999990);
+    gameManager().diffGolden(10);
+    EXPECT_EQ(gameManager().getGolden(), 99999990);
+    gameManager().diffGolden(9);
+    EXPECT_EQ(gameManager().getGolden(), 99999999);
+    gameManager().saveGolden();
     EXPECT_EQ(store().getInt("golden", 0), 99999999);
 }
 
 TEST_F(GameManagerTest, CountersAddAndReturnTheNewValueAndSaveUnderTheirKeys) {
-    manager().initGameData();
+    gameManager().initGameData();
     using Diff = int (GameManager::*)(int);
     using Save = void (GameManager::*)();
     struct Case {
@@ -137,78 +136,78 @@ TEST_F(GameManagerTest, CountersAddAndReturnTheNewValueAndSaveUnderTheirKeys) {
                           {&GameManager::diffRocketUseNum, &GameManager::saveRocketUseNum, "rocketUseNum"},
                           {&GameManager::diffNuclearUseNum, &GameManager::saveNuclearUseNum, "nuclearUseNum"}};
     for (const Case& c : cases) {
-        EXPECT_EQ((manager().*c.diff)(1), 1) << c.key;
-        EXPECT_EQ((manager().*c.diff)(4), 5) << c.key;
+        EXPECT_EQ((gameManager().*c.diff)(1), 1) << c.key;
+        EXPECT_EQ((gameManager().*c.diff)(4), 5) << c.key;
         EXPECT_EQ(store().getInt(c.key, -1), 0) << c.key << " is written only by its save";
-        (manager().*c.save)();
+        (gameManager().*c.save)();
         EXPECT_EQ(store().getInt(c.key, -1), 5) << c.key;
     }
 }
 
 TEST_F(GameManagerTest, SwitchesWriteOnlyOnChangeAndPersistAcrossRestarts) {
     reopenStoreFile();
-    manager().initGameData();
+    gameManager().initGameData();
     const auto writes = store().writeCount();
-    manager().setSoundEnabled(false);
-    manager().setSoundEnabled(false);
+    gameManager().setSoundEnabled(false);
+    gameManager().setSoundEnabled(false);
     EXPECT_EQ(store().writeCount(), writes + 1);
-    manager().setMusicEnabled(false);
-    manager().setMusicEnabled(true);
-    manager().setMusicEnabled(false);
+    gameManager().setMusicEnabled(false);
+    gameManager().setMusicEnabled(true);
+    gameManager().setMusicEnabled(false);
     EXPECT_EQ(store().writeCount(), writes + 4);
 
     reopenStoreFile();
-    manager().initGameData();
-    EXPECT_FALSE(manager().isSoundEnabled());
-    EXPECT_FALSE(manager().isMusicEnabled());
+    gameManager().initGameData();
+    EXPECT_FALSE(gameManager().isSoundEnabled());
+    EXPECT_FALSE(gameManager().isMusicEnabled());
 }
 
 TEST_F(GameManagerTest, SwitchesGateWhatStartsButNotWhatStops) {
-    manager().initGameData();
-    EXPECT_EQ(manager().playSound("sound/click.mp3", false), 1u);
-    manager().playMusic("music/music_menu.mp3", true);
+    gameManager().initGameData();
+    EXPECT_EQ(gameManager().playSound("sound/click.mp3", false), 1u);
+    gameManager().playMusic("music/music_menu.mp3", true);
     EXPECT_EQ(audio->music(), "music/music_menu.mp3");
 
-    manager().setSoundEnabled(false);
-    manager().setMusicEnabled(false);
+    gameManager().setSoundEnabled(false);
+    gameManager().setMusicEnabled(false);
     audio->clearCalls();
-    EXPECT_EQ(manager().playSound("sound/golden.mp3", false), 0u);
-    manager().playMusic("music/music_gaming.mp3", true);
+    EXPECT_EQ(gameManager().playSound("sound/golden.mp3", false), 0u);
+    gameManager().playMusic("music/music_gaming.mp3", true);
     EXPECT_TRUE(audio->calls().empty());
-    manager().stopSound(1);
-    manager().stopMusic(false);
+    gameManager().stopSound(1);
+    gameManager().stopMusic(false);
     EXPECT_EQ(audio->count("stopEffect"), 1u);
     EXPECT_EQ(audio->count("stopMusic"), 1u);
 }
 
 TEST_F(GameManagerTest, OnlyTheOutermostPauseAndResumeReachTheAudio) {
-    manager().initGameData();
-    manager().playMusic("music/music_menu.mp3", true);
-    manager().pauseAudio();
-    manager().pauseAudio();
+    gameManager().initGameData();
+    gameManager().playMusic("music/music_menu.mp3", true);
+    gameManager().pauseAudio();
+    gameManager().pauseAudio();
     EXPECT_EQ(audio->count("pauseMusic"), 1u);
     EXPECT_EQ(audio->count("pauseAllEffects"), 1u);
-    manager().resumeAudio();
+    gameManager().resumeAudio();
     EXPECT_EQ(audio->musicState(), eng::RecordingAudioBackend::MusicState::Paused);
     EXPECT_TRUE(audio->areEffectsPaused());
-    manager().resumeAudio();
+    gameManager().resumeAudio();
     EXPECT_EQ(audio->musicState(), eng::RecordingAudioBackend::MusicState::Playing);
     EXPECT_FALSE(audio->areEffectsPaused());
 }
 
 TEST_F(GameManagerTest, AResumeWithoutPauseLetsTheNextPauseAct) {
-    manager().initGameData();
-    manager().resumeAudio();
-    EXPECT_EQ(manager().audioPauseCount, -1);
-    manager().pauseAudio();
+    gameManager().initGameData();
+    gameManager().resumeAudio();
+    EXPECT_EQ(gameManager().audioPauseCount, -1);
+    gameManager().pauseAudio();
     EXPECT_EQ(audio->count("pauseMusic"), 1u);
 }
 
 TEST_F(GameManagerTest, PauseLeavesSwitchedOffAudioAlone) {
-    manager().initGameData();
-    manager().setMusicEnabled(false);
-    manager().pauseAudio();
-    manager().resumeAudio();
+    gameManager().initGameData();
+    gameManager().setMusicEnabled(false);
+    gameManager().pauseAudio();
+    gameManager().resumeAudio();
     EXPECT_EQ(audio->count("pauseMusic") + audio->count("resumeMusic"), 0u);
     EXPECT_EQ(audio->count("pauseAllEffects"), 1u);
     EXPECT_EQ(audio->count("resumeAllEffects"), 1u);
@@ -238,55 +237,55 @@ TEST_F(GameManagerTest, MissingConfigurationSelectsOneSplashPicture) {
 
 TEST_F(GameManagerTest, FlagsAndDailyAwardKeysPersist) {
     reopenStoreFile();
-    manager().initGameData();
-    manager().setBombGetted(true);
-    manager().setNuclearGetted(true);
-    manager().dailyAwardGetted(GameManager::TaskRocket30);
-    manager().valInts[GameManager::GunDropLevel1] = 1;
-    manager().saveValInt(GameManager::GunDropLevel1);
-    manager().valDayInts[GameManager::RocketTaskDone] = 1;
-    manager().saveValDayInt(GameManager::RocketTaskDone);
+    gameManager().initGameData();
+    gameManager().setBombGetted(true);
+    gameManager().setNuclearGetted(true);
+    gameManager().dailyAwardGetted(GameManager::TaskRocket30);
+    gameManager().valInts[GameManager::GunDropLevel1] = 1;
+    gameManager().saveValInt(GameManager::GunDropLevel1);
+    gameManager().valDayInts[GameManager::RocketTaskDone] = 1;
+    gameManager().saveValDayInt(GameManager::RocketTaskDone);
 
     reopenStoreFile();
-    manager().valInts[GameManager::GunDropLevel1] = 0;
-    manager().initGameData();
-    EXPECT_TRUE(manager().isBombGetted());
-    EXPECT_TRUE(manager().isNuclearGetted());
-    EXPECT_TRUE(manager().isDailyAwardGetted(GameManager::TaskRocket30));
-    EXPECT_FALSE(manager().isDailyAwardGetted(GameManager::TaskNuclear20));
+    gameManager().valInts[GameManager::GunDropLevel1] = 0;
+    gameManager().initGameData();
+    EXPECT_TRUE(gameManager().isBombGetted());
+    EXPECT_TRUE(gameManager().isNuclearGetted());
+    EXPECT_TRUE(gameManager().isDailyAwardGetted(GameManager::TaskRocket30));
+    EXPECT_FALSE(gameManager().isDailyAwardGetted(GameManager::TaskNuclear20));
     EXPECT_TRUE(store().getBool("dailyAward_5", false));
-    EXPECT_EQ(manager().valInts[GameManager::GunDropLevel1], 1);
+    EXPECT_EQ(gameManager().valInts[GameManager::GunDropLevel1], 1);
     EXPECT_EQ(store().getInt("valInt_01", 0), 1);
-    EXPECT_EQ(manager().valDayInts[GameManager::RocketTaskDone], 1);
+    EXPECT_EQ(gameManager().valDayInts[GameManager::RocketTaskDone], 1);
     EXPECT_EQ(store().getInt("valDayInt_02", 0), 1);
 }
 
 TEST_F(GameManagerTest, WeaponChangeTipIsWrittenWithoutFlushing) {
     reopenStoreFile();
-    manager().initGameData();
-    manager().setWeaponChangeTip(true);
-    EXPECT_TRUE(manager().isWeaponChangeTip());
-    manager().saveGolden();  // any later flush persists it
+    gameManager().initGameData();
+    gameManager().setWeaponChangeTip(true);
+    EXPECT_TRUE(gameManager().isWeaponChangeTip());
+    gameManager().saveGolden();  // any later flush persists it
     reopenStoreFile();
-    EXPECT_TRUE(manager().isWeaponChangeTip());
+    EXPECT_TRUE(gameManager().isWeaponChangeTip());
 }
 
 TEST_F(GameManagerTest, DailyTaskTipClearsWhenTheTaskScreenIsSeen) {
-    manager().initGameData();
-    manager().valDayInts[GameManager::DailyTaskTip] = 1;
-    EXPECT_TRUE(manager().hasDailyAwardTip());
-    manager().updateDailyAwardTip();
-    EXPECT_FALSE(manager().hasDailyAwardTip());
+    gameManager().initGameData();
+    gameManager().valDayInts[GameManager::DailyTaskTip] = 1;
+    EXPECT_TRUE(gameManager().hasDailyAwardTip());
+    gameManager().updateDailyAwardTip();
+    EXPECT_FALSE(gameManager().hasDailyAwardTip());
     EXPECT_EQ(store().getInt("valDayInt_04", -1), 0);
 }
 
 TEST_F(GameManagerTest, OutOfRangeEnumerationsAreIgnored) {
-    manager().initGameData();
+    gameManager().initGameData();
     const auto writes = store().writeCount();
-    manager().dailyAwardGetted(static_cast<GameManager::DailyTask>(9));
-    manager().saveValInt(static_cast<GameManager::ValInt>(-1));
-    manager().saveValDayInt(static_cast<GameManager::ValDayInt>(11));
-    EXPECT_FALSE(manager().isDailyAwardGetted(static_cast<GameManager::DailyTask>(7)));
+    gameManager().dailyAwardGetted(static_cast<GameManager::DailyTask>(9));
+    gameManager().saveValInt(static_cast<GameManager::ValInt>(-1));
+    gameManager().saveValDayInt(static_cast<GameManager::ValDayInt>(11));
+    EXPECT_FALSE(gameManager().isDailyAwardGetted(static_cast<GameManager::DailyTask>(7)));
     EXPECT_EQ(store().writeCount(), writes);
 }
 
@@ -298,17 +297,17 @@ public:
 
 TEST_F(GameManagerTest, SendsItsRecordOnlyWhileSomeoneListens) {
     Recorder recorder;
-    manager().sendEvent(GameManager::kEventBackground, nullptr);
-    manager().listener = &recorder;
-    manager().handler = IEventListener::handlerOf(&Recorder::onManagerEvent);
+    gameManager().sendEvent(GameManager::kEventBackground, nullptr);
+    gameManager().listener = &recorder;
+    gameManager().handler = IEventListener::handlerOf(&Recorder::onManagerEvent);
     int payload = 0;
-    manager().sendEvent(GameManager::kEventForeground, &payload);
-    manager().listener = nullptr;
-    manager().sendEvent(GameManager::kEventBackground, nullptr);
+    gameManager().sendEvent(GameManager::kEventForeground, &payload);
+    gameManager().listener = nullptr;
+    gameManager().sendEvent(GameManager::kEventBackground, nullptr);
 
     ASSERT_EQ(recorder.events.size(), 1u);
     const IEventListener::Event& event = recorder.events[0];
-    EXPECT_EQ(event.sender, &manager());
+    EXPECT_EQ(event.sender, &gameManager());
     EXPECT_EQ(event.tag, 0);
     EXPECT_STREQ(event.name, "GameManager");
     EXPECT_EQ(event.id, 1);
@@ -325,7 +324,7 @@ class DailyTaskTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        manager().initGameData();
+        gameManager().initGameData();
     }
 };
 
@@ -338,21 +337,21 @@ TEST_F(DailyTaskTest, KillTasksCompleteInOrderOneStepPerCheck) {
     const Step steps[] = {{0, -1, 0},   {250, GameManager::TaskKill1, 1}, {250, GameManager::TaskKill100, 2},
                           {250, GameManager::TaskKill200, 3}, {400, -1, 3}};
     for (const Step& step : steps) {
-        manager().setEnemyKillNum(step.kills);
-        EXPECT_EQ(manager().checkKillTasks(), step.task) << step.kills;
-        EXPECT_EQ(manager().valDayInts[GameManager::KillTaskStage], step.stage);
+        gameManager().setEnemyKillNum(step.kills);
+        EXPECT_EQ(gameManager().checkKillTasks(), step.task) << step.kills;
+        EXPECT_EQ(gameManager().valDayInts[GameManager::KillTaskStage], step.stage);
         EXPECT_EQ(eng::UserDefaults::instance().getInt("valDayInt_00", -1), step.stage);
     }
-    EXPECT_TRUE(manager().hasDailyAwardTip());
+    EXPECT_TRUE(gameManager().hasDailyAwardTip());
     EXPECT_EQ(eng::UserDefaults::instance().getInt("valDayInt_04", 0), 1);
 }
 
 TEST_F(DailyTaskTest, KillTasksWaitForTheirGoal) {
-    manager().setEnemyKillNum(99);
-    EXPECT_EQ(manager().checkKillTasks(), GameManager::TaskKill1);
-    EXPECT_EQ(manager().checkKillTasks(), -1);
-    EXPECT_EQ(manager().diffEnemyKillNum(1), 100);
-    EXPECT_EQ(manager().checkKillTasks(), GameManager::TaskKill100);
+    gameManager().setEnemyKillNum(99);
+    EXPECT_EQ(gameManager().checkKillTasks(), GameManager::TaskKill1);
+    EXPECT_EQ(gameManager().checkKillTasks(), -1);
+    EXPECT_EQ(gameManager().diffEnemyKillNum(1), 100);
+    EXPECT_EQ(gameManager().checkKillTasks(), GameManager::TaskKill100);
 }
 
 TEST_F(DailyTaskTest, OneFlagTasksCompleteOncePerDay) {
@@ -365,15 +364,15 @@ TEST_F(DailyTaskTest, OneFlagTasksCompleteOncePerDay) {
                           {GameManager::RocketTaskDone, GameManager::kRocketGoal, "valDayInt_02"},
                           {GameManager::NuclearTaskDone, GameManager::kNuclearGoal, "valDayInt_03"}};
     for (const Case& c : cases) {
-        manager().updateDailyAwardTip();
-        EXPECT_FALSE(manager().checkDailyTask(c.flag, c.goal - 1, c.goal)) << c.key;
-        EXPECT_FALSE(manager().hasDailyAwardTip()) << c.key;
-        EXPECT_TRUE(manager().checkDailyTask(c.flag, c.goal, c.goal)) << c.key;
-        EXPECT_FALSE(manager().checkDailyTask(c.flag, c.goal + 5, c.goal)) << c.key;
-        EXPECT_TRUE(manager().hasDailyAwardTip()) << c.key;
+        gameManager().updateDailyAwardTip();
+        EXPECT_FALSE(gameManager().checkDailyTask(c.flag, c.goal - 1, c.goal)) << c.key;
+        EXPECT_FALSE(gameManager().hasDailyAwardTip()) << c.key;
+        EXPECT_TRUE(gameManager().checkDailyTask(c.flag, c.goal, c.goal)) << c.key;
+        EXPECT_FALSE(gameManager().checkDailyTask(c.flag, c.goal + 5, c.goal)) << c.key;
+        EXPECT_TRUE(gameManager().hasDailyAwardTip()) << c.key;
         EXPECT_EQ(eng::UserDefaults::instance().getInt(c.key, 0), 1) << c.key;
     }
-    EXPECT_FALSE(manager().checkDailyTask(static_cast<GameManager::ValDayInt>(12), 50, 1));
+    EXPECT_FALSE(gameManager().checkDailyTask(static_cast<GameManager::ValDayInt>(12), 50, 1));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "core/IEventListener.h"
 #include "game/core/CoreFixture.h"
 #include "host/headless/HeadlessDriver.h"
@@ -60,3 +61,5 @@ protected:
     eng::Scene* scene = nullptr;
     std::unique_ptr<HeadlessDriver> driver;
 };
+
+inline GameManager* manager() { return GameManager::sharedInstance(); }

@@ -10,13 +10,13 @@ namespace contentgen {
 
 namespace {
 
-constexpr int kRate = 22050;
+constexpr int kEffectRate = 22050;
 
 Envelope hit(double decay, double release = 0.02) { return Envelope{0.002, decay, release}; }
 Envelope swell(double attack, double decay, double release) { return Envelope{attack, decay, release}; }
 
 Track click() {
-    Track t(kRate, 0.08);
+    Track t(kEffectRate, 0.08);
     Rng rng("click");
     t.tone(0, 0.05, 1800, 900, Wave::Sine, hit(0.012), 0.8);
     t.noise(0, 0.02, 6000, 3000, hit(0.004), 0.3, rng);
@@ -24,7 +24,7 @@ Track click() {
 }
 
 Track gunshot() {
-    Track t(kRate, 0.17);
+    Track t(kEffectRate, 0.17);
     Rng rng("light_machine_gun");
     t.noise(0, 0.16, 9000, 900, hit(0.03), 1.0, rng);
     t.tone(0, 0.12, 160, 45, Wave::Sine, hit(0.04), 0.9);
@@ -39,7 +39,7 @@ void coin(Track& t, double start, double pitch) {
 }
 
 Track golden() {
-    Track t(kRate, 0.5);
+    Track t(kEffectRate, 0.5);
     coin(t, 0, 1.0);
     return t;
 }
@@ -47,7 +47,7 @@ Track golden() {
 // A shower of coins pouring out: many small glassy clinks (an inharmonic
 // ratio, unlike the single coin's bell) over a glitter of high noise.
 Track coinShower() {
-    Track t(kRate, 1.3);
+    Track t(kEffectRate, 1.3);
     Rng rng("jinBiChuan");
     for (int i = 0; i < 26; ++i) {
         const double at = i == 0 ? 0 : rng.range(0, 1.0);
@@ -58,7 +58,7 @@ Track coinShower() {
 }
 
 Track zombieDead() {
-    Track t(kRate, 0.9);
+    Track t(kEffectRate, 0.9);
     Rng rng("zombie_dead");
     t.tone(0, 0.85, 150, 62, Wave::Saw, swell(0.04, 0.5, 0.2), 0.55, 7, 0.05);
     t.tone(0, 0.85, 226, 90, Wave::Saw, swell(0.04, 0.4, 0.2), 0.25, 5, 0.06);
@@ -68,7 +68,7 @@ Track zombieDead() {
 }
 
 Track obstacleHit() {
-    Track t(kRate, 0.45);
+    Track t(kEffectRate, 0.45);
     Rng rng("obstacle_hit");
     t.noise(0, 0.05, 8000, 2000, hit(0.01), 0.8, rng);
     t.fm(0.005, 0.4, 2400, 1.41, 2.5, hit(0.09, 0.05), 0.35);
@@ -77,7 +77,7 @@ Track obstacleHit() {
 }
 
 Track rocketWhoosh(const std::string& seed, double length, double pitch) {
-    Track t(kRate, length);
+    Track t(kEffectRate, length);
     Rng rng(seed);
     t.bandNoise(0, length, 400 * pitch, 2600 * pitch, 1.5, swell(0.05, length, length * 0.5), 0.9, rng);
     t.noise(0, length, 800, 3000, swell(0.02, length * 0.6, length * 0.4), 0.4, rng);
@@ -90,7 +90,7 @@ Track rocketWhoosh(const std::string& seed, double length, double pitch) {
 // voice: close heavy guns, a long carpet that rolls away, or a salvo of
 // whistling rockets. The first blast comes at once.
 Track heavyGuns() {
-    Track t(kRate, 4.0);
+    Track t(kEffectRate, 4.0);
     Rng rng("bomb0");
     for (int i = 0; i < 4; ++i) {
         const double at = i * 0.85 + (i ? rng.range(-0.1, 0.1) : 0);
@@ -102,7 +102,7 @@ Track heavyGuns() {
 }
 
 Track carpet() {
-    Track t(kRate, 6.0);
+    Track t(kEffectRate, 6.0);
     Rng rng("bomb1");
     for (int i = 0; i < 7; ++i) {
         const double at = i * 0.7 + (i ? rng.range(-0.1, 0.1) : 0);
@@ -115,7 +115,7 @@ Track carpet() {
 }
 
 Track rocketSalvo() {
-    Track t(kRate, 4.0);
+    Track t(kEffectRate, 4.0);
     Rng rng("bomb2");
     for (int i = 0; i < 3; ++i) {
         const double whistle = i * 1.1, blast = whistle + 0.45;
@@ -130,7 +130,7 @@ Track rocketSalvo() {
 // A rocket striking home: a hard crack, a clang of the casing and the
 // rattle of debris coming down, short and dry (no bombardment's rumble).
 Track rocketImpact() {
-    Track t(kRate, 0.9);
+    Track t(kEffectRate, 0.9);
     Rng rng("skill_2");
     t.noise(0, 0.12, 10000, 2500, hit(0.025), 1.0, rng);
     t.tone(0, 0.3, 150, 55, Wave::Sine, hit(0.08), 0.9);
@@ -142,7 +142,7 @@ Track rocketImpact() {
 }
 
 Track nuclearLaunch() {
-    Track t(kRate, 1.6);
+    Track t(kEffectRate, 1.6);
     Rng rng("sound_terminator_skill_1");
     t.tone(0, 1.5, 300, 900, Wave::Triangle, swell(0.1, 3, 0.3), 0.35, 3, 0.03);  // siren rise
     t.tone(0, 1.5, 302, 905, Wave::Square, swell(0.1, 3, 0.3), 0.1, 3, 0.03);
@@ -153,7 +153,7 @@ Track nuclearLaunch() {
 // The nuclear blast: a white flash of hiss, a sub-bass blow felt more than
 // heard, then the long low roar of the fireball crackling as it climbs.
 Track nuclearImpact() {
-    Track t(kRate, 2.6);
+    Track t(kEffectRate, 2.6);
     Rng rng("sound_terminator_skill_2");
     t.noise(0, 0.25, 10000, 5000, hit(0.06, 0.1), 0.7, rng);
     t.tone(0, 2.0, 45, 18, Wave::Sine, swell(0.004, 0.9, 0.4), 1.0);
@@ -166,7 +166,7 @@ Track nuclearImpact() {
 
 // The gunship's volley: its two cannons, one just after the other.
 Track gunshipVolley() {
-    Track t(kRate, 0.4);
+    Track t(kEffectRate, 0.4);
     Rng rng("boss_missile");
     for (double start : {0.0, 0.06}) {
         t.tone(start, 0.28, 900, 180, Wave::Square, hit(0.09), 0.45);
@@ -188,7 +188,7 @@ Track missileLaunch() {
 // A boss's beam or shot striking the wall, repeated every tenth of a
 // second while a beam burns: a short sizzling crack on a dull knock.
 Track wallStruck() {
-    Track t(kRate, 0.22);
+    Track t(kEffectRate, 0.22);
     Rng rng("boss_light");
     t.bandNoise(0, 0.2, 3800, 2200, 3.0, hit(0.06), 0.6, rng);
     t.tone(0, 0.18, 140, 70, Wave::Sine, hit(0.05), 0.7);
@@ -216,7 +216,7 @@ Track cryForHelp(bool drawnOut) {
     } else {
         keys.push_back({0.68, 340, 320, 1700, 2600, 0.0});
     }
-    Track t(kRate, drawnOut ? 2.1 : 1.1);
+    Track t(kEffectRate, drawnOut ? 2.1 : 1.1);
     Rng rng(drawnOut ? "rocket3" : "rocket2");
     for (const auto& [delay, level] : {std::pair{0.04, 1.0}, std::pair{0.16, 0.3}}) {
         t.bandNoise(delay - 0.04, 0.05, 4200, 3600, 4.0, hit(0.02), 0.12 * level, rng);  // the "j" hiss
@@ -226,7 +226,7 @@ Track cryForHelp(bool drawnOut) {
 }
 
 Track victory() {
-    Track t(kRate, 2.4);
+    Track t(kEffectRate, 2.4);
     const int melody[] = {60, 64, 67, 72};
     for (int i = 0; i < 4; ++i) {
         const double start = i * 0.16;
@@ -239,7 +239,7 @@ Track victory() {
 }
 
 Track defeat() {
-    Track t(kRate, 2.4);
+    Track t(kEffectRate, 2.4);
     const int melody[] = {67, 66, 65, 64};
     for (int i = 0; i < 4; ++i) {
         const double length = i == 3 ? 1.3 : 0.45;
@@ -252,21 +252,21 @@ Track defeat() {
 }
 
 Track rollPage() {
-    Track t(kRate, 0.32);
+    Track t(kEffectRate, 0.32);
     Rng rng("roll_page");
     t.bandNoise(0, 0.3, 1500, 5000, 1.2, swell(0.05, 0.12, 0.1), 0.9, rng);
     return t;
 }
 
 Track guardFull() {
-    Track t(kRate, 0.8);
+    Track t(kEffectRate, 0.8);
     t.fm(0, 0.5, noteHz(84), 3.5, 1.6, hit(0.18, 0.1), 0.45);
     t.fm(0.12, 0.65, noteHz(91), 3.5, 1.6, hit(0.22, 0.1), 0.45);
     return t;
 }
 
 Track timeCount() {
-    Track t(kRate, 0.12);
+    Track t(kEffectRate, 0.12);
     Rng rng("time_count");
     t.fm(0, 0.1, 1100, 1.7, 1.5, hit(0.02), 0.6);
     t.noise(0, 0.015, 7000, 4000, hit(0.004), 0.3, rng);

@@ -9,7 +9,7 @@ namespace contentgen {
 
 namespace {
 
-constexpr int kRate = 32000;
+constexpr int kMusicRate = 32000;
 
 struct Chord {
     int root;                   // MIDI note of the bass
@@ -19,7 +19,7 @@ struct Chord {
 class Score {
 public:
     Score(double bpm, int beatsPerBar, int bars) : m_beat(60.0 / bpm), m_beatsPerBar(beatsPerBar), m_bars(bars),
-        m_track(kRate, m_beat * beatsPerBar * bars) {}
+        m_track(kMusicRate, m_beat * beatsPerBar * bars) {}
     double time(int bar, double beat) const { return (bar * m_beatsPerBar + beat) * m_beat; }
     double beats(double count) const { return count * m_beat; }
     int bars() const { return m_bars; }

@@ -16,8 +16,8 @@
 
 namespace {
 
-const eng::Color3B kRed{255, 0, 0};
-const eng::Color3B kWhite{255, 255, 255};
+const eng::Color3B kTintRed{255, 0, 0};
+const eng::Color3B kNoTint{255, 255, 255};
 
 enum class Kind { Gunship, Carrier };
 
@@ -202,15 +202,15 @@ TEST_F(BossTest, HitsKeepTheBossRedUntilTheFlashAfterTheLastHit) {
         BossSprite* boss = bossOf(c);
         EXPECT_EQ(boss->redState, 2);
         boss->hurt(100);
-        EXPECT_EQ(boss->body->color(), kRed);
+        EXPECT_EQ(boss->body->color(), kTintRed);
         EXPECT_EQ(boss->redState, 0);
         runSeconds(0.03);
         boss->hurt(100);
         // Past the first hit's flash, inside the second's.
         runSeconds(c.redSeconds - 0.01);
-        EXPECT_EQ(boss->body->color(), kRed);
+        EXPECT_EQ(boss->body->color(), kTintRed);
         runSeconds(0.03);
-        EXPECT_EQ(boss->body->color(), kWhite);
+        EXPECT_EQ(boss->body->color(), kNoTint);
         EXPECT_EQ(boss->redState, 1);
         EXPECT_EQ(boss->hpLeft, hpOf(c) - 200);
         runSeconds(0.5);
@@ -222,11 +222,11 @@ TEST_F(BossTest, HitsKeepTheBossRedUntilTheFlashAfterTheLastHit) {
 TEST_F(BossTest, AimedBombTintsTheBossUntilItLeaves) {
     auto* gunship = static_cast<Boss01Sprite*>(bossOf(kKinds[0]));
     gunship->setInAttackArea(true);
-    EXPECT_EQ(gunship->body->color(), kRed);
-    EXPECT_EQ(gunship->leftGun->color(), kRed);
+    EXPECT_EQ(gunship->body->color(), kTintRed);
+    EXPECT_EQ(gunship->leftGun->color(), kTintRed);
     gunship->setInAttackArea(false);
-    EXPECT_EQ(gunship->body->color(), kWhite);
-    EXPECT_EQ(gunship->rightGun->color(), kWhite);
+    EXPECT_EQ(gunship->body->color(), kNoTint);
+    EXPECT_EQ(gunship->rightGun->color(), kNoTint);
 }
 
 TEST_F(BossTest, KillingHitMidVolleyStopsTheAttackAtOnce) {

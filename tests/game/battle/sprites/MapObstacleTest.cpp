@@ -28,14 +28,14 @@ protected:
 
 // Each picture with a level type played on it, its number of rectangles and
 // its first and last rectangle.
-struct PictureCase {
+struct ObstacleCase {
     int picture;
     int levelType;
     std::size_t count;
     eng::Rect first, last;
 };
 
-const PictureCase kPictures[] = {
+const ObstacleCase kPictures[] = {
     {1, 15, 21, {266, 251, 24, 13}, {756, 361, 44, 10}}, {2, 1, 19, {221, 312, 25, 13}, {751, 113, 42, 15}},
     {3, 96, 12, {131, 93, 52, 16}, {328, 342, 28, 13}},  {4, 30, 9, {0, 135, 50, 15}, {243, 200, 21, 14}},
     {5, 4, 7, {302, 248, 19, 11}, {426, 266, 10, 35}},   {6, 91, 4, {341, 339, 9, 28}, {430, 327, 11, 46}},
@@ -43,7 +43,7 @@ const PictureCase kPictures[] = {
 };
 
 TEST_F(MapObstacleTest, EachPictureStopsBulletsOnItsRectangles) {
-    for (const PictureCase& c : kPictures) {
+    for (const ObstacleCase& c : kPictures) {
         SCOPED_TRACE(c.picture);
         DefaultMapObstacle obstacle(c.levelType);
         ASSERT_EQ(obstacle.rects().size(), c.count);

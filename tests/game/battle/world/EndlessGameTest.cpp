@@ -36,8 +36,6 @@
 
 namespace {
 
-GameManager* manager() { return GameManager::sharedInstance(); }
-
 // An endless battle on its own in a running scene, with the built content's
 // tables and sheets. Records are copied before a test changes them.
 class EndlessGameTest : public UiFixture {

@@ -32,8 +32,6 @@ namespace {
 // Inside the field and clear of every obstacle of battlefield 3.
 const eng::Vec2 kSpot{400.0f, 300.0f};
 
-GameManager* manager() { return GameManager::sharedInstance(); }
-
 }  // namespace
 
 class GameWorldTest : public BattleFixture {
