@@ -41,7 +41,8 @@ install: configure
 # The endless soak plays a short length here; its full hour is run by hand.
 SOAK_MINUTES ?= 5
 
-bench: build
+bench: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benches
 	@for b in $(BUILD_DIR)/bench/*_bench; do \
 		case $$b in \
 			*/endless_soak_bench) $$b --minutes $(SOAK_MINUTES) ;; \
