@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr char kKeyLastTime[] = "lastTime";
+constexpr char kKeyAwardLastTime[] = "lastTime";
 constexpr char kKeyCount[] = "count";
 
 constexpr int kGoldenOfDay[AwardDaily::kDays] = {200, 500, 900, 1400, 2000, 2700, 3500};
@@ -21,7 +21,7 @@ std::optional<AwardDaily::PendingLogin> AwardDaily::s_pending;
 int AwardDaily::checkLoginDay() {
     s_pending.reset();
     eng::UserDefaults& store = eng::UserDefaults::instance();
-    const std::int64_t lastTime = store.getInt64(kKeyLastTime, -1);
+    const std::int64_t lastTime = store.getInt64(kKeyAwardLastTime, -1);
     const std::int64_t now = eng::Clock::now();
     if (lastTime >= 0 && now < lastTime) return 0;
 
@@ -41,7 +41,7 @@ int AwardDaily::checkLoginDay() {
         }
     }
     // Nothing is due: the same day keeps the streak, a broken one restarts.
-    store.setInt64(kKeyLastTime, now);
+    store.setInt64(kKeyAwardLastTime, now);
     if (days != 0) store.setInt(kKeyCount, 1);
     store.flush();
     return 0;
@@ -50,7 +50,7 @@ int AwardDaily::checkLoginDay() {
 void AwardDaily::award() {
     if (s_pending && s_pending->day == day) {
         eng::UserDefaults& store = eng::UserDefaults::instance();
-        store.setInt64(kKeyLastTime, s_pending->time);
+        store.setInt64(kKeyAwardLastTime, s_pending->time);
         store.setInt(kKeyCount, s_pending->count);
         s_pending.reset();
     }

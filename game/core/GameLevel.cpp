@@ -27,7 +27,7 @@ const char* previewOf(GameLevel::Type index) {
     }
 }
 
-std::string lockedKey(int index) { return "gameLevel_" + std::to_string(index) + "_locked"; }
+std::string levelLockedKey(int index) { return "gameLevel_" + std::to_string(index) + "_locked"; }
 
 bool isLevel(GameLevel::Type index) { return index >= 0 && index < GameLevel::kCount; }
 
@@ -97,9 +97,9 @@ void GameLevel::unlockAfterWin(Type won) {
 }
 
 // Only the first level is open on a fresh install.
-void GameLevel::readAll() { locked = eng::UserDefaults::instance().getBool(lockedKey(index), index != 0); }
+void GameLevel::readAll() { locked = eng::UserDefaults::instance().getBool(levelLockedKey(index), index != 0); }
 
 void GameLevel::saveLocked() {
-    eng::UserDefaults::instance().setBool(lockedKey(index), locked);
+    eng::UserDefaults::instance().setBool(levelLockedKey(index), locked);
     eng::UserDefaults::instance().flush();
 }

@@ -13,7 +13,7 @@ struct MapPictures {
 };
 
 // Maps 7 to 10 reuse the tiles of earlier maps.
-constexpr MapPictures kPictures[GameMap::kCount] = {
+constexpr MapPictures kMapPictures[GameMap::kCount] = {
         {Res::ui::s_map_img_01, Res::text::s_map_name_01}, {Res::ui::s_map_img_02, Res::text::s_map_name_02},
         {Res::ui::s_map_img_03, Res::text::s_map_name_03}, {Res::ui::s_map_img_04, Res::text::s_map_name_04},
         {Res::ui::s_map_img_05, Res::text::s_map_name_05}, {Res::ui::s_map_img_06, Res::text::s_map_name_06},
@@ -21,7 +21,7 @@ constexpr MapPictures kPictures[GameMap::kCount] = {
         {Res::ui::s_map_img_05, Res::text::s_map_name_09}, {Res::ui::s_map_img_02, Res::text::s_map_name_10},
 };
 
-std::string lockedKey(int index) { return "gameMap_" + std::to_string(index) + "_locked"; }
+std::string mapLockedKey(int index) { return "gameMap_" + std::to_string(index) + "_locked"; }
 
 }  // namespace
 
@@ -34,16 +34,16 @@ void GameMap::checkInit() {
     for (int i = 0; i < kCount; ++i) {
         GameMap& map = s_all[i];
         map.index = i;
-        map.picture = kPictures[i].picture;
-        map.namePicture = kPictures[i].namePicture;
+        map.picture = kMapPictures[i].picture;
+        map.namePicture = kMapPictures[i].namePicture;
         map.readAll();
     }
 }
 
 // Only the first map is open on a fresh install.
-void GameMap::readAll() { locked = eng::UserDefaults::instance().getBool(lockedKey(index), index != 0); }
+void GameMap::readAll() { locked = eng::UserDefaults::instance().getBool(mapLockedKey(index), index != 0); }
 
 void GameMap::saveLocked() {
-    eng::UserDefaults::instance().setBool(lockedKey(index), locked);
+    eng::UserDefaults::instance().setBool(mapLockedKey(index), locked);
     eng::UserDefaults::instance().flush();
 }

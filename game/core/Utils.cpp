@@ -206,6 +206,13 @@ eng::Sprite* Utils::pictureSprite(const std::string& file) {
     return placeholder;
 }
 
+eng::Sprite* Utils::placedPicture(eng::Node* parent, const std::string& file, const eng::Vec2& position, int z) {
+    eng::Sprite* sprite = pictureSprite(file);
+    sprite->setPosition(position);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
 eng::Sprite* Utils::frameSprite(const std::string& frameName) {
     return eng::Sprite::createWithSpriteFrame(spriteFrameByName(frameName.c_str()));
 }

@@ -101,6 +101,9 @@ public:
     // A sprite showing the whole picture of a file; one that cannot be
     // loaded gives a sprite that draws nothing.
     static eng::Sprite* pictureSprite(const std::string& file);
+    // The same sprite at a position, added to a parent.
+    static eng::Sprite* placedPicture(eng::Node* parent, const std::string& file, const eng::Vec2& position,
+                                      int z = 0);
     // A sprite showing the named frame of the frame cache; a frame not in
     // the cache gives a sprite that draws nothing.
     static eng::Sprite* frameSprite(const std::string& frameName);

@@ -9,7 +9,7 @@ Bomb Bomb::s_all[Bomb::kCount];
 
 namespace {
 
-bool s_built = false;
+bool s_bombsBuilt = false;
 
 void fillRocket(Bomb& bomb) {
     bomb.harmArea = eng::Rect(-90.0f, 0.0f, 180.0f, 120.0f);
@@ -68,8 +68,8 @@ void fillNuclear(Bomb& bomb) {
 }  // namespace
 
 void Bomb::checkInit() {
-    if (s_built) return;
-    s_built = true;
+    if (s_bombsBuilt) return;
+    s_bombsBuilt = true;
     for (int type = 0; type < kCount; ++type) {
         Bomb& bomb = s_all[type];
         bomb.type = type;

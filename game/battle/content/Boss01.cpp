@@ -6,13 +6,13 @@ Boss01 Boss01::s_all[Boss01::kCount];
 
 namespace {
 
-bool s_built = false;
+bool s_boss01Built = false;
 
 }  // namespace
 
 void Boss01::checkInit() {
-    if (s_built) return;
-    s_built = true;
+    if (s_boss01Built) return;
+    s_boss01Built = true;
     namespace a = Res::png_boss_01;
     namespace b = Res::png_boss_03;
     struct Row {

@@ -6,13 +6,13 @@ Boss02 Boss02::s_all[Boss02::kCount];
 
 namespace {
 
-bool s_built = false;
+bool s_boss02Built = false;
 
 }  // namespace
 
 void Boss02::checkInit() {
-    if (s_built) return;
-    s_built = true;
+    if (s_boss02Built) return;
+    s_boss02Built = true;
     namespace a = Res::png_boss_02;
     namespace b = Res::png_boss_04;
     struct Row {

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* kPictures[Bullet::kCount] = {
+constexpr const char* kBulletPictures[Bullet::kCount] = {
     "bullet_ump.png", "bullet_uzi.png", "bullet_mp5.png",  "bullet_95m.png",     "bullet_de.png",
     "bullet_ak.png",  "bullet_m4.png",  "bullet_m249.png", "bullet_gatling.png", "bullet_golden_ak.png",
 };
@@ -18,7 +18,7 @@ void Bullet::initAllBullets() {
     for (int i = 0; i < kCount; ++i) {
         s_bullets[i] = Bullet();
         s_bullets[i].type = i;
-        s_bullets[i].picture = kPictures[i];
+        s_bullets[i].picture = kBulletPictures[i];
     }
     BulletConfigParser().parseFile(Res::misc::s_Bullet);
 }

@@ -22,7 +22,7 @@ constexpr int kBloodFrames = 3;
 constexpr char kCommonDead[] = "enemy_dead_01_%02d.png";
 constexpr eng::Vec2 kCommonAnchor{0.65f, 0.12f};
 
-constexpr BuiltInEnemy kBuiltIn[Enemy::kCount] = {
+constexpr BuiltInEnemy kBuiltInEnemies[Enemy::kCount] = {
     {"enemy_05", 3, 7, 7, kCommonDead, kCommonAnchor, 5.0f, 0.06f},
     {"enemy_08", 3, 7, 7, kCommonDead, kCommonAnchor, 5.0f, 0.06f},
     {"enemy_09", 3, 7, 7, kCommonDead, kCommonAnchor, 5.0f, 0.06f},
@@ -48,7 +48,7 @@ Enemy Enemy::s_enemys[Enemy::kCount];
 
 void Enemy::initAllEnemys() {
     for (int i = 0; i < kCount; ++i) {
-        const BuiltInEnemy& row = kBuiltIn[i];
+        const BuiltInEnemy& row = kBuiltInEnemies[i];
         const std::string stem = row.stem;
         Enemy& enemy = s_enemys[i];
         enemy = Enemy();

@@ -39,7 +39,7 @@ constexpr eng::Vec2 kMuzzleFlash{0.0f, 140.0f};
 
 namespace str = Res::str;
 
-constexpr BuiltInWeapon kBuiltIn[Weapon::kCount] = {
+constexpr BuiltInWeapon kBuiltInWeapons[Weapon::kCount] = {
     {"gun_ump_%d.png", 0.7f, 0.3f, 4, 0.04f, kCommonFire, 2, kGunInHands, kMuzzleFlash, false, false, 0,
      str::s_powerNormal, str::s_rateNormal, str::s_clipInfinite, nullptr, 0},
     {"gun_uzi_%d.png", 0.2f, 0.2f, 4, 0.04f, kCommonFire, 2, kGunInHands, kMuzzleFlash, false, false, 10,
@@ -68,7 +68,7 @@ bool lockedAtFirstStart(int type) { return type == 1 || type == 2 || type == 4; 
 std::string flagKey(int type, const char* flag) { return StrUtils::formatNumbers("weapon_%d_", type, 0) + flag; }
 
 void writeBuiltIn(Weapon& weapon, int index, SoundPlayer* sharedPlayer) {
-    const BuiltInWeapon& row = kBuiltIn[index];
+    const BuiltInWeapon& row = kBuiltInWeapons[index];
     weapon.type = index;
     weapon.bulletNumOnce = 100;
     weapon.bulletType = index;

@@ -17,6 +17,9 @@ class Weapon : public eng::Object {
 public:
     using Type = int;
     static constexpr int kCount = 10;
+    // The guns a battle can give as a reward.
+    static constexpr Type kUziType = 1;
+    static constexpr Type kDesertEagleType = 4;
 
     static Weapon s_Weapons[kCount];
 

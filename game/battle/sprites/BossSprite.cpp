@@ -11,9 +11,9 @@
 
 namespace {
 
-const eng::Vec2 kBloodBarPosition{0.0f, 100.0f};
-const eng::Color3B kRed{255, 0, 0};
-const eng::Color3B kWhite{255, 255, 255};
+const eng::Vec2 kBossBloodBarPosition{0.0f, 100.0f};
+const eng::Color3B kHitTint{255, 0, 0};
+const eng::Color3B kNoTint{255, 255, 255};
 // Blood bar speed, percent per second.
 constexpr float kBloodBarRate = 150.0f;
 constexpr int kSmokeClouds = 6;
@@ -40,11 +40,11 @@ void BossSprite::runForever(eng::Node* node, eng::ActionInterval* action) {
 
 void BossSprite::addBloodBar() {
     eng::Sprite* frame = Utils::pictureSprite(Res::game::s_boss_blood_bar);
-    frame->setPosition(kBloodBarPosition);
+    frame->setPosition(kBossBloodBarPosition);
     addChild(frame, 0, kTagBloodBarFrame);
     bloodBar = Utils::leftToRightBar(Res::game::s_boss_blood_progress, 100.0f);
     bloodBar->setAnchorPoint({0.5f, 0.5f});
-    bloodBar->setPosition(kBloodBarPosition);
+    bloodBar->setPosition(kBossBloodBarPosition);
     addChild(bloodBar);
 }
 
@@ -112,7 +112,7 @@ void BossSprite::hurt(int damage) {
     }
     if (redState != 0) {
         redState = 0;
-        tintHurtNodes(kRed);
+        tintHurtNodes(kHitTint);
     } else {
         unschedule(&BossSprite::onRedEnd);
     }
@@ -122,13 +122,13 @@ void BossSprite::hurt(int damage) {
 
 void BossSprite::onRedEnd(float) {
     redState = 1;
-    tintHurtNodes(kWhite);
+    tintHurtNodes(kNoTint);
 }
 
 void BossSprite::setInAttackArea(bool inside) {
     if (inside == inAttackArea) return;
     inAttackArea = inside;
-    tintAimNodes(inside ? kRed : kWhite);
+    tintAimNodes(inside ? kHitTint : kNoTint);
 }
 
 void BossSprite::tintAimNodes(const eng::Color3B& color) { body->setColor(color); }

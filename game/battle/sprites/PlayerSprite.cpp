@@ -17,12 +17,12 @@ eng::Animation* PlayerSprite::s_cachedChangeGunAnim = nullptr;
 
 namespace {
 
-const char* const kBodyFrames[PlayerSprite::kBodyCount] = {
+const char* const kPlayerBodyFrames[PlayerSprite::kBodyCount] = {
     Res::png_hero::s_hero_attack_01_00, Res::png_hero::s_hero_attack_02_00, Res::png_hero::s_hero_attack_03_00,
     Res::png_hero::s_hero_attack_04_00, Res::png_hero::s_hero_attack_05_00,
 };
 // The gunner turns about his hips, the middle of the body drawing's bottom edge.
-const eng::Vec2 kBodyAnchor{0.5f, 0.0f};
+const eng::Vec2 kPlayerBodyAnchor{0.5f, 0.0f};
 constexpr int kBodyZ = 2;
 constexpr int kGunZ = 0;
 constexpr int kChangeGunZ = 1;
@@ -78,8 +78,8 @@ bool PlayerSprite::init() {
     if (!eng::Sprite::init()) return false;
     setAnchorPoint({0.5f, 0.0f});
     for (int i = 0; i < kBodyCount; ++i) {
-        bodySprites[i] = Utils::frameSprite(kBodyFrames[i]);
-        bodySprites[i]->setAnchorPoint(kBodyAnchor);
+        bodySprites[i] = Utils::frameSprite(kPlayerBodyFrames[i]);
+        bodySprites[i]->setAnchorPoint(kPlayerBodyAnchor);
         bodySprites[i]->setVisible(i == bodyIndex);
         addChild(bodySprites[i], kBodyZ);
     }

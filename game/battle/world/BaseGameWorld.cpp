@@ -118,17 +118,6 @@ const char* const kBattlePictures[] = {
     Res::text::s_num_combo,    Res::text::s_critical,
 };
 
-float randomFloat() { return static_cast<float>(randomUnit()); }
-
-GameManager* manager() { return GameManager::sharedInstance(); }
-
-eng::Sprite* placed(eng::Node* parent, const char* file, const eng::Vec2& position, int z = 0) {
-    eng::Sprite* sprite = Utils::pictureSprite(file);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
 }  // namespace
 
 BaseGameWorld::BaseGameWorld(const char* name)
@@ -584,7 +573,7 @@ void BaseGameWorld::uiRefreshBlood() {
 void BaseGameWorld::showCombo() { comboNode->show(comboCount); }
 
 void BaseGameWorld::addSpriteComboGolden(int) {
-    eng::Sprite* bonus = placed(gameLayer, Res::text::s_golden100, kComboGoldenPosition, kComboZ);
+    eng::Sprite* bonus = Utils::placedPicture(gameLayer, Res::text::s_golden100, kComboGoldenPosition, kComboZ);
     bonus->runAction(eng::Sequence::create(eng::Spawn::create(eng::MoveBy::create(kComboGoldenSeconds, {0.0f, kComboGoldenRise}),
                                                               eng::FadeOut::create(kComboGoldenSeconds)),
                                            RemoveSelf::create(true)));
@@ -612,7 +601,7 @@ void BaseGameWorld::onAddSpriteAbuse(float) {
 void BaseGameWorld::addSpriteAbuse() {
     // The first taunt picture is never drawn.
     const int index = static_cast<int>(6.0f * randomFloat() + 1.0f);
-    eng::Sprite* taunt = placed(gameLayer2, Res::text::s_abuse_all[index], kAbusePosition);
+    eng::Sprite* taunt = Utils::placedPicture(gameLayer2, Res::text::s_abuse_all[index], kAbusePosition);
     taunt->setScale(kAbuseScale);
     std::vector<eng::FiniteTimeAction*> steps;
     for (float scale : {kAbuseBigScale, kAbuseScale, kAbuseBigScale, kAbuseScale, kAbuseBigScale}) {
@@ -839,7 +828,8 @@ void BaseGameWorld::onNiuGoldenNext(float) {
 
 void BaseGameWorld::showTransitionFail() {
     manager()->playSound(Res::sound::s_fail, false);
-    eng::Sprite* picture = placed(gameLayer2, Res::game::s_transition_fail, kTransitionPosition, kTransitionZ);
+    eng::Sprite* picture =
+        Utils::placedPicture(gameLayer2, Res::game::s_transition_fail, kTransitionPosition, kTransitionZ);
     picture->setScaleY(0.0f);
     picture->runAction(eng::Sequence::create(transitionPopIn(), eng::CallFunc::create([this] { showLayerFail(); }),
                                              RemoveSelf::create(true)));

@@ -208,6 +208,8 @@ public:
 protected:
     BaseGameWorld(const char* name);
 
+    static GameManager* manager() { return GameManager::sharedInstance(); }
+
     void visit(eng::Renderer& renderer, const eng::AffineTransform& parentToOutput, bool parentMoved) override;
 
     void onBeforeShow() override;

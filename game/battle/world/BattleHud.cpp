@@ -26,16 +26,9 @@ const eng::Vec2 kWeaponsCaptionPosition{760.0f, 407.0f};
 const eng::Vec2 kWeaponIconPosition{256.0f, 76.0f};
 constexpr float kWeaponIconScale = 0.8f;
 const eng::Vec2 kGoldBoxPosition{668.0f, 25.0f};
-constexpr float kGoldFontSize = 23.0f;
+constexpr float kHudGoldFontSize = 23.0f;
 const eng::Size kGoldLabelBox{100.0f, 41.0f};
-const eng::Vec2 kGoldLabelPosition{50.0f, 41.0f};
-
-eng::Sprite* placed(eng::Node* parent, const char* file, const eng::Vec2& position) {
-    eng::Sprite* sprite = Utils::pictureSprite(file);
-    sprite->setPosition(position);
-    parent->addChild(sprite, 0);
-    return sprite;
-}
+const eng::Vec2 kHudGoldLabelPosition{50.0f, 41.0f};
 
 eng::MenuItem* button(const char* normal, const char* pressed, const eng::Vec2& position,
                       eng::MenuItem::Callback callback) {
@@ -60,23 +53,23 @@ BattleHud::Parts BattleHud::build(eng::Layer* layer, const Buttons& buttons) {
     menu->setPosition(0.0f, 0.0f);
     layer->addChild(menu, 0);
 
-    placed(layer, Res::text::s_weapons_small, kWeaponsCaptionPosition);
-    parts.weaponIcon = placed(layer, Res::weapons::s_w_01, kWeaponIconPosition);
+    Utils::placedPicture(layer, Res::text::s_weapons_small, kWeaponsCaptionPosition);
+    parts.weaponIcon = Utils::placedPicture(layer, Res::weapons::s_w_01, kWeaponIconPosition);
     parts.weaponIcon->setScale(kWeaponIconScale);
 
-    eng::Sprite* goldBox = placed(layer, Res::ui::s_bg_golden, kGoldBoxPosition);
-    parts.goldenLabel = eng::Label::create("0", Res::font::s_default, kGoldFontSize, kGoldLabelBox,
+    eng::Sprite* goldBox = Utils::placedPicture(layer, Res::ui::s_bg_golden, kGoldBoxPosition);
+    parts.goldenLabel = eng::Label::create("0", Res::font::s_default, kHudGoldFontSize, kGoldLabelBox,
                                            eng::Label::HAlignment::Left, eng::Label::VAlignment::Center);
     parts.goldenLabel->setColor(Res::color::s_game);
     parts.goldenLabel->setAnchorPoint({0.0f, 1.0f});
-    parts.goldenLabel->setPosition(kGoldLabelPosition);
+    parts.goldenLabel->setPosition(kHudGoldLabelPosition);
     goldBox->addChild(parts.goldenLabel);
     return parts;
 }
 
 eng::ProgressTimer* BattleHud::addBar(eng::Node* layer, const char* backPicture, const char* barPicture,
                                       const eng::Vec2& position) {
-    eng::Sprite* back = placed(layer, backPicture, position);
+    eng::Sprite* back = Utils::placedPicture(layer, backPicture, position);
     eng::ProgressTimer* bar = Utils::leftToRightBar(barPicture, 100.0f);
     bar->setPosition(kBarInside);
     back->addChild(bar);

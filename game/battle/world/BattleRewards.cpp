@@ -1,5 +1,6 @@
 #include "battle/world/BattleRewards.h"
 
+#include "battle/content/Weapon.h"
 #include "core/Res.h"
 
 namespace {
@@ -24,8 +25,6 @@ const BattleRewards::Gun kDesertEagle{
     "沙漠之鹰，彪悍的外形，不是任何人都能控制的发射力量，更拥有\n暴击属性！点击确认，即可拥有！\n每次击杀精英僵尸，都会有一定概率掉落武器",
     Res::ui::s_text_eWaiJiangLi100};
 
-constexpr int kUziType = 1;
-constexpr int kDesertEagleType = 4;
 
 }  // namespace
 
@@ -35,7 +34,7 @@ const BattleRewards::Task* BattleRewards::task(int dailyTask) {
 }
 
 const BattleRewards::Gun* BattleRewards::gun(int weaponType) {
-    if (weaponType == kUziType) return &kUzi;
-    if (weaponType == kDesertEagleType) return &kDesertEagle;
+    if (weaponType == Weapon::kUziType) return &kUzi;
+    if (weaponType == Weapon::kDesertEagleType) return &kDesertEagle;
     return nullptr;
 }

@@ -10,8 +10,8 @@
 #include "engine/scene/Sprite.h"
 
 namespace {
-constexpr int kDigitWidth = 32;
-constexpr int kDigitHeight = 46;
+constexpr int kComboDigitWidth = 32;
+constexpr int kComboDigitHeight = 46;
 constexpr char kFirstText[] = "123";
 }  // namespace
 
@@ -31,7 +31,7 @@ bool ComboDisplay::initWithWord(const char* wordPicture) {
     comboLabel->setAnchorPoint({0.0f, 0.5f});
     addChild(comboLabel);
     comboNum = eng::AtlasLabel::create(kFirstText, eng::TextureCache::instance().addImage(Res::text::s_num_combo),
-                                       kDigitWidth, kDigitHeight, '0');
+                                       kComboDigitWidth, kComboDigitHeight, '0');
     comboNum->setAnchorPoint({0.0f, 0.5f});
     comboNum->setPosition(comboLabel->contentSize().width, 0.0f);
     addChild(comboNum);

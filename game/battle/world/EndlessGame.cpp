@@ -43,19 +43,17 @@ constexpr int kProjectileZ = 6;
 constexpr int kSmokeZ = 7;
 // The smoke of a beam or light attack on the wall; gone when the attack is over.
 constexpr int kSmokeTag = 0;
-constexpr int kSmokeFrames = 6;
+constexpr int kBulletSmokeFrames = 6;
 constexpr float kSmokeFrameSeconds = 0.1f;
 const eng::Vec2 kLightSmokes[] = {{365.0f, 90.0f}, {440.0f, 90.0f}};
 // Where a gunship bullet bursts on the wall band.
 constexpr float kBulletBurstY = 90.0f;
 
 // Rocket aiming: the boss lights up when it is this near the finger.
-const eng::Rect kAimArea{-103.0f, -103.0f, 206.0f, 206.0f};
+const eng::Rect kBossAimArea{-103.0f, -103.0f, 206.0f, 206.0f};
 
 // Missile targets are spread by up to this much on each axis.
 constexpr float kTargetSpread = 10.0f;
-
-float randomFloat() { return static_cast<float>(randomUnit()); }
 
 eng::Sprite* addSmoke(eng::Node* layer, const eng::Vec2& point) {
     eng::Sprite* smoke = Utils::frameSprite(Res::png_smoke::s_smoke_bullet_00);
@@ -67,11 +65,9 @@ eng::Sprite* addSmoke(eng::Node* layer, const eng::Vec2& point) {
 // The six smoke frames once, 0.1 s each; null when the sheet lacks them.
 eng::Animate* smokePuff() {
     eng::Animation* frames =
-        Utils::createAnimByFrame(Res::png_smoke::s_smoke_bullet_0x, kSmokeFrameSeconds, kSmokeFrames, 0);
+        Utils::createAnimByFrame(Res::png_smoke::s_smoke_bullet_0x, kSmokeFrameSeconds, kBulletSmokeFrames, 0);
     return frames != nullptr ? eng::Animate::create(frames) : nullptr;
 }
-
-GameManager* manager() { return GameManager::sharedInstance(); }
 
 }  // namespace
 
@@ -319,7 +315,7 @@ void EndlessGame::onTouchMoveBomb(const eng::Touch& touch) {
     attackArea->setPosition(point);
     if (current == nullptr) return;
     current->setInAttackArea(!current->spent &&
-                             Utils::isCollideAreaIntersects(point, kAimArea, current->position(), bossArea()));
+                             Utils::isCollideAreaIntersects(point, kBossAimArea, current->position(), bossArea()));
 }
 
 void EndlessGame::onTouchMoveNuclear(const eng::Touch&) {}

@@ -40,7 +40,7 @@ namespace {
 constexpr int kMaskZ = 3;
 constexpr int kEnemyLayerZ = 1;
 const eng::Vec2 kEnemyBarPosition{400.0f, 453.0f};
-constexpr float kBarPercentPerSecond = 150.0f;
+constexpr float kEnemyBarPercentPerSecond = 150.0f;
 // Usage report of a level start: the level's number for the first map, 0
 // for the others.
 constexpr int kReportedLevels = 10;
@@ -51,11 +51,11 @@ constexpr int kCriticalZ = 9;
 constexpr float kCriticalStartScale = 0.4f;
 
 // Rocket aiming: zombies near the finger light up.
-const eng::Rect kAimArea{-103.0f, -103.0f, 206.0f, 206.0f};
+const eng::Rect kZombieAimArea{-103.0f, -103.0f, 206.0f, 206.0f};
 
 // The victory.
-const eng::Vec2 kTransitionPosition{400.0f, 240.0f};
-constexpr int kTransitionZ = 5;
+const eng::Vec2 kVictoryPosition{400.0f, 240.0f};
+constexpr int kVictoryZ = 5;
 const eng::Vec2 kWinCoinsFrom{550.0f, 150.0f};
 const eng::Vec2 kWinCoinsArea{100.0f, 50.0f};
 constexpr float kWinCoinSeconds = 0.02f;
@@ -94,9 +94,6 @@ constexpr GunDrop kGunDrops[] = {
     {2, GameManager::GunDropLevel2, 5},
 };
 
-GameManager* manager() { return GameManager::sharedInstance(); }
-
-float randomFloat() { return static_cast<float>(randomUnit()); }
 
 }  // namespace
 
@@ -374,7 +371,7 @@ void GameWorld::checkKilledEnemyNumGolden(int oldKills, int oldGold) {
 
 void GameWorld::uiRefreshEnemyNum() {
     Utils::animToProgress(enemyProgress, static_cast<float>(totalEnemies - killNum), static_cast<float>(totalEnemies),
-                          kBarPercentPerSecond);
+                          kEnemyBarPercentPerSecond);
 }
 
 void GameWorld::checkShowHuoDeWuQi() {
@@ -421,7 +418,7 @@ void GameWorld::onTouchMoveBomb(const eng::Touch& touch) {
     attackArea->setVisible(true);
     attackArea->setPosition(point);
     for (const eng::Ref<EnemySprite>& enemy : enemies) {
-        enemy->setInAttackArea(!enemy->spent && Utils::isCollideAreaIntersects(point, kAimArea, enemy->position(),
+        enemy->setInAttackArea(!enemy->spent && Utils::isCollideAreaIntersects(point, kZombieAimArea, enemy->position(),
                                                                                 enemy->enemy->collideArea));
     }
 }
@@ -488,9 +485,9 @@ void GameWorld::onCallbackOrderOther(DataObj* order) {
 
 void GameWorld::showTransitionWin() {
     eng::Sprite* picture = Utils::pictureSprite(Res::game::s_transition_win);
-    picture->setPosition(kTransitionPosition);
+    picture->setPosition(kVictoryPosition);
     picture->setScaleY(0.0f);
-    gameLayer2->addChild(picture, kTransitionZ);
+    gameLayer2->addChild(picture, kVictoryZ);
     picture->runAction(eng::Sequence::create(transitionPopIn(), eng::CallFunc::create([this] { showLayerWinTouch(); }),
                                              RemoveSelf::create(true)));
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr eng::Vec2 kBoardPosition{400.0f, 249.0f};
+constexpr eng::Vec2 kTaskBoardPosition{400.0f, 249.0f};
 constexpr eng::Size kProgressBox{110.0f, 25.0f};
 constexpr float kProgressX = 400.0f;
 constexpr float kProgressTopY = 256.0f;
@@ -30,7 +30,7 @@ struct Task {
     Counter counter;
     int goal;
 };
-constexpr Task kTasks[DailyTaskLayer::kTaskCount] = {
+constexpr Task kDailyTasks[DailyTaskLayer::kTaskCount] = {
     {Counter::Kills, GameManager::kKillGoal1},      {Counter::Kills, GameManager::kKillGoal2},
     {Counter::Kills, GameManager::kKillGoal3},      {Counter::FatKills, GameManager::kFatKillGoal},
     {Counter::Rockets, GameManager::kRocketGoal},   {Counter::Nuclears, GameManager::kNuclearGoal},
@@ -59,7 +59,7 @@ bool DailyTaskLayer::init() {
 }
 
 void DailyTaskLayer::setup() {
-    eng::Sprite* board = UiFactory::sprite(Res::ui::s_bg_alert, {0.5f, 0.5f}, kBoardPosition);
+    eng::Sprite* board = UiFactory::sprite(Res::ui::s_bg_alert, {0.5f, 0.5f}, kTaskBoardPosition);
     addChild(board);
     board->addChild(UiFactory::sprite(Res::text::s_daily_task, {0.5f, 0.5f}, {279.0f, 288.0f}));
     board->addChild(UiFactory::sprite(Res::text::s_daily_task_content, {0.5f, 0.5f}, {210.0f, 139.0f}));
@@ -92,10 +92,10 @@ void DailyTaskLayer::setup() {
 void DailyTaskLayer::fillRows() {
     const GameManager* manager = GameManager::sharedInstance();
     for (int i = 0; i < kTaskCount; ++i) {
-        const int done = countOf(*manager, kTasks[i].counter);
-        const bool finished = done >= kTasks[i].goal;
+        const int done = countOf(*manager, kDailyTasks[i].counter);
+        const bool finished = done >= kDailyTasks[i].goal;
         // A counter past its goal still reads as the goal reached.
-        progressLabels[i]->setString(progressText(finished ? kTasks[i].goal : done, kTasks[i].goal));
+        progressLabels[i]->setString(progressText(finished ? kDailyTasks[i].goal : done, kDailyTasks[i].goal));
         doneFlags[i]->setVisible(finished);
     }
 }

@@ -22,21 +22,21 @@
 namespace {
 
 constexpr eng::Vec2 kDialogPicturePosition{438.0f, 243.0f};
-constexpr eng::Vec2 kTitlePosition{164.0f, 318.0f};
+constexpr eng::Vec2 kResultTitlePosition{164.0f, 318.0f};
 constexpr eng::Vec2 kRolePosition{169.0f, 236.0f};
 constexpr eng::Vec2 kMedalPositions[GameResultLayer::kMedals] = {{81.0f, 218.0f}, {157.0f, 211.0f}, {233.0f, 218.0f}};
 constexpr eng::Vec2 kKillLabelPosition{200.0f, 105.0f};
 constexpr eng::Vec2 kGoldLabelPosition{200.0f, 65.0f};
 constexpr char kLabelStartText[] = "100";
-constexpr int kDigitWidth = 13;
-constexpr int kDigitHeight = 19;
+constexpr int kResultDigitWidth = 13;
+constexpr int kResultDigitHeight = 19;
 constexpr eng::Size kLabelSize{85.0f, 25.0f};
 // The two buttons stand centred under the result board, where it overlaps
 // its lower edge.
-constexpr float kButtonY = 59.0f;
+constexpr float kResultButtonY = 59.0f;
 constexpr float kButtonHalfSpacing = 80.0f;
-constexpr eng::Vec2 kLeftButtonPosition{kDialogPicturePosition.x - kButtonHalfSpacing, kButtonY};
-constexpr eng::Vec2 kRightButtonPosition{kDialogPicturePosition.x + kButtonHalfSpacing, kButtonY};
+constexpr eng::Vec2 kLeftButtonPosition{kDialogPicturePosition.x - kButtonHalfSpacing, kResultButtonY};
+constexpr eng::Vec2 kRightButtonPosition{kDialogPicturePosition.x + kButtonHalfSpacing, kResultButtonY};
 
 constexpr float kMedalStartScale = 1.5f;
 constexpr float kMedalScaleSeconds = 0.2f;
@@ -98,7 +98,7 @@ void GameResultLayer::setup(const Builder& builder) {
     contentLayer->addChild(dialogPicture);
 
     const char* title = builder.isFail ? Res::ui::s_title_fail : Res::ui::s_title_win;
-    dialogPicture->addChild(UiFactory::sprite(title, {0.5f, 0.5f}, kTitlePosition));
+    dialogPicture->addChild(UiFactory::sprite(title, {0.5f, 0.5f}, kResultTitlePosition));
     roleSprite = UiFactory::sprite(Res::ui::s_role);
     roleSprite->setPosition(kRolePosition);
     contentLayer->addChild(roleSprite);
@@ -119,8 +119,8 @@ void GameResultLayer::addMedals() {
 
 eng::AtlasLabel* GameResultLayer::addNumberLabel(const eng::Vec2& position) {
     eng::AtlasLabel* label = eng::AtlasLabel::create(
-            kLabelStartText, eng::TextureCache::instance().addImage(Res::text::s_num_game_result), kDigitWidth,
-            kDigitHeight, '0');
+            kLabelStartText, eng::TextureCache::instance().addImage(Res::text::s_num_game_result), kResultDigitWidth,
+            kResultDigitHeight, '0');
     label->setContentSize(kLabelSize);
     label->setAnchorPoint({0.0f, 0.5f});
     label->setPosition(position);

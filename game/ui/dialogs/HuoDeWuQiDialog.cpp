@@ -24,10 +24,8 @@ constexpr float kSpringBackSeconds = 0.15f;
 constexpr int kLightFrames = 4;
 constexpr float kLightFrameSeconds = 0.1f;
 constexpr unsigned kLightLoops = 4;
-constexpr eng::Vec2 kFingerPosition{450.0f, 220.0f};
-constexpr float kFingerFrameSeconds = 0.15f;
-constexpr int kUziType = 1;
-constexpr int kDesertEagleType = 4;
+constexpr eng::Vec2 kWeaponFingerPosition{450.0f, 220.0f};
+constexpr float kWeaponFingerFrameSeconds = 0.15f;
 constexpr int kAk47Type = 5;
 
 }  // namespace
@@ -43,9 +41,9 @@ HuoDeWuQiDialog* HuoDeWuQiDialog::createWithDef(const Def& def) {
 
 const char* HuoDeWuQiDialog::gunPicture(int weaponType) {
     switch (weaponType) {
-        case kUziType:
+        case Weapon::kUziType:
             return Res::ui::s_wqhd_uzi;
-        case kDesertEagleType:
+        case Weapon::kDesertEagleType:
             return Res::ui::s_wqhd_de;
         case kAk47Type:
             return Res::ui::s_wqhd_ak47;
@@ -105,7 +103,7 @@ void HuoDeWuQiDialog::playLight() {
 void HuoDeWuQiDialog::waitForTap() {
     removeChildByTag(kTagEffect, true);
     if (auto* menu = dynamic_cast<eng::Menu*>(getChildByTag(kTagGunMenu))) menu->setEnabled(true);
-    addChild(UiFactory::tappingFinger(kFingerPosition, kFingerFrameSeconds), kOverZOrder, kTagEffect);
+    addChild(UiFactory::tappingFinger(kWeaponFingerPosition, kWeaponFingerFrameSeconds), kOverZOrder, kTagEffect);
 }
 
 void HuoDeWuQiDialog::onItemGunSelected(eng::MenuItem* /*item*/) {

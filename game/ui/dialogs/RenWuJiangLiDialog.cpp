@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr eng::Size kDescriptionBox{444.0f, 50.0f};
-constexpr eng::Vec2 kDescriptionPosition{20.0f, 105.0f};
+constexpr eng::Size kTaskDescriptionBox{444.0f, 50.0f};
+constexpr eng::Vec2 kTaskDescriptionPosition{20.0f, 105.0f};
 
 }  // namespace
 
@@ -21,8 +21,8 @@ RenWuJiangLiDialog* RenWuJiangLiDialog::createWithDef(const Def& def) {
 
 bool RenWuJiangLiDialog::initWithDef(const Def& def) {
     if (!initWithColor(kDefaultColor)) return false;
-    buildBoard({Res::ui::s_text_renWuJiangLi, def.title, def.description, def.picture, kDescriptionBox,
-                kDescriptionPosition},
+    buildBoard({Res::ui::s_text_renWuJiangLi, def.title, def.description, def.picture, kTaskDescriptionBox,
+                kTaskDescriptionPosition},
                def.type, kEventPositive);
     return true;
 }

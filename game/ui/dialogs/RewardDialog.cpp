@@ -15,16 +15,16 @@
 
 namespace {
 
-constexpr eng::Vec2 kBoardPosition{406.0f, 275.0f};
+constexpr eng::Vec2 kRewardBoardPosition{406.0f, 275.0f};
 constexpr eng::Vec2 kTitleBarPosition{235.0f, 212.0f};
-constexpr eng::Vec2 kCaptionPosition{126.0f, 79.0f};
-constexpr eng::Vec2 kTitlePosition{20.0f, 166.0f};
+constexpr eng::Vec2 kRewardCaptionPosition{126.0f, 79.0f};
+constexpr eng::Vec2 kRewardTitlePosition{20.0f, 166.0f};
 constexpr eng::Size kTitleBox{444.0f, 60.0f};
 constexpr float kTitleFontSize = 22.0f;
 constexpr float kDescriptionFontSize = 14.0f;
 constexpr eng::Color3B kTitleColor{226, 255, 155};
 constexpr eng::Color3B kDescriptionColor{0, 91, 32};
-constexpr eng::Vec2 kPicturePosition{181.0f, 38.0f};
+constexpr eng::Vec2 kRewardPicturePosition{181.0f, 38.0f};
 constexpr eng::Vec2 kLinkPosition{182.0f, 17.0f};
 constexpr eng::Vec2 kClosePosition{30.0f, 203.0f};
 constexpr eng::Vec2 kConfirmPosition{420.0f, 3.0f};
@@ -43,20 +43,20 @@ eng::Label* boardLabel(const char* text, float fontSize, const eng::Size& box, c
 
 void RewardDialog::buildBoard(const BoardText& text, int type, int singleConfirmId) {
     board = UiFactory::sprite(Res::ui::s_dialog_bg_02);
-    board->setPosition(kBoardPosition);
+    board->setPosition(kRewardBoardPosition);
     addChild(board);
 
     eng::Sprite* titleBar = UiFactory::sprite(Res::ui::s_title_bg);
     titleBar->setPosition(kTitleBarPosition);
     board->addChild(titleBar);
     eng::Sprite* caption = UiFactory::sprite(text.caption);
-    caption->setPosition(kCaptionPosition);
+    caption->setPosition(kRewardCaptionPosition);
     titleBar->addChild(caption);
 
-    board->addChild(boardLabel(text.title, kTitleFontSize, kTitleBox, kTitleColor, kTitlePosition));
+    board->addChild(boardLabel(text.title, kTitleFontSize, kTitleBox, kTitleColor, kRewardTitlePosition));
     board->addChild(boardLabel(text.description, kDescriptionFontSize, text.descriptionBox, kDescriptionColor,
                                text.descriptionPosition));
-    if (text.picture != nullptr) board->addChild(UiFactory::sprite(text.picture, {0.5f, 0.5f}, kPicturePosition));
+    if (text.picture != nullptr) board->addChild(UiFactory::sprite(text.picture, {0.5f, 0.5f}, kRewardPicturePosition));
     board->addChild(UiFactory::sprite(Res::ui::s_link, {0.5f, 0.5f}, kLinkPosition));
 
     eng::Menu* menu = eng::Menu::create();
