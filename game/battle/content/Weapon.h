@@ -17,9 +17,11 @@ class Weapon : public eng::Object {
 public:
     using Type = int;
     static constexpr int kCount = 10;
-    // The guns a battle can give as a reward.
+    // The guns a battle can give as a reward, and the AK47, which has a
+    // reward board picture too.
     static constexpr Type kUziType = 1;
     static constexpr Type kDesertEagleType = 4;
+    static constexpr Type kAk47Type = 5;
 
     static Weapon s_Weapons[kCount];
 

@@ -26,7 +26,6 @@ constexpr float kLightFrameSeconds = 0.1f;
 constexpr unsigned kLightLoops = 4;
 constexpr eng::Vec2 kWeaponFingerPosition{450.0f, 220.0f};
 constexpr float kWeaponFingerFrameSeconds = 0.15f;
-constexpr int kAk47Type = 5;
 
 }  // namespace
 
@@ -45,7 +44,7 @@ const char* HuoDeWuQiDialog::gunPicture(int weaponType) {
             return Res::ui::s_wqhd_uzi;
         case Weapon::kDesertEagleType:
             return Res::ui::s_wqhd_de;
-        case kAk47Type:
+        case Weapon::kAk47Type:
             return Res::ui::s_wqhd_ak47;
         default:
             return nullptr;
