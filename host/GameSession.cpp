@@ -4,16 +4,16 @@
 
 #include <filesystem>
 
-#include "core/CallJava.h"
-#include "core/GameLevel.h"
-#include "core/GameMap.h"
-#include "core/GameScene.h"
+#include "game/core/CallJava.h"
+#include "game/core/GameLevel.h"
+#include "game/core/GameMap.h"
+#include "game/core/GameScene.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/HostCall.h"
 #include "engine/resources/BuiltContent.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/storage/UserDefaults.h"
-#include "entry/NativeEntry.h"
+#include "game/entry/NativeEntry.h"
 #include "host/HostOptions.h"
 
 namespace fs = std::filesystem;

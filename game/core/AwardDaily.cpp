@@ -1,7 +1,7 @@
-#include "core/AwardDaily.h"
+#include "game/core/AwardDaily.h"
 
-#include "core/CalendarDay.h"
-#include "core/GameManager.h"
+#include "game/core/CalendarDay.h"
+#include "game/core/GameManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/storage/UserDefaults.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/Award.h"
+#include "game/core/Award.h"
 
 // The gold for logging in on consecutive days, on a seven-day cycle.
 class AwardDaily : public Award {

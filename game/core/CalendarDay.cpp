@@ -1,4 +1,4 @@
-#include "core/CalendarDay.h"
+#include "game/core/CalendarDay.h"
 
 #include "engine/platform/Clock.h"
 

@@ -1,4 +1,4 @@
-#include "core/CallJava.h"
+#include "game/core/CallJava.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IEventListener.h"
+#include "game/core/IEventListener.h"
 
 // The one listener slot of every sender: screens, dialogs, battle sprites
 // and the game manager. The owner writes both fields right after creating

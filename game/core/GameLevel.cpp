@@ -1,9 +1,9 @@
-#include "core/GameLevel.h"
+#include "game/core/GameLevel.h"
 
 #include <string>
 
-#include "core/GameMap.h"
-#include "core/Res.h"
+#include "game/core/GameMap.h"
+#include "game/core/Res.h"
 #include "engine/storage/UserDefaults.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "core/GameManager.h"
+#include "game/core/GameManager.h"
 
 #include <cstdlib>
 #include <iterator>
 #include <string>
 
-#include "core/CalendarDay.h"
-#include "core/Res.h"
-#include "core/StrUtils.h"
+#include "game/core/CalendarDay.h"
+#include "game/core/Res.h"
+#include "game/core/StrUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Clock.h"
 #include "engine/resources/PlistReader.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EventSender.h"
+#include "game/core/EventSender.h"
 
 // The player's settings and counters shared by the screens and the battles:
 // gold, the sound and music switches, the daily counters and task flags,

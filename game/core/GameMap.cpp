@@ -1,8 +1,8 @@
-#include "core/GameMap.h"
+#include "game/core/GameMap.h"
 
 #include <string>
 
-#include "core/Res.h"
+#include "game/core/Res.h"
 #include "engine/storage/UserDefaults.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "battle/world/BattleState.h"
-#include "core/IEventListener.h"
-#include "core/Res.h"
+#include "game/battle/world/BattleState.h"
+#include "game/core/IEventListener.h"
+#include "game/core/Res.h"
 #include "engine/scene/Layer.h"
 
 class ComicsLayer;

@@ -1,10 +1,10 @@
-#include "core/GameView.h"
+#include "game/core/GameView.h"
 
-#include "battle/content/Bullet.h"
-#include "battle/content/Weapon.h"
-#include "battle/world/BaseGameWorld.h"
-#include "core/GameManager.h"
-#include "core/GameScene.h"
+#include "game/battle/content/Bullet.h"
+#include "game/battle/content/Weapon.h"
+#include "game/battle/world/BaseGameWorld.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameScene.h"
 
 int GameView::screen() {
     const GameScene* scene = GameScene::running();

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "battle/world/BattleState.h"
-#include "core/GunView.h"
-#include "core/Res.h"
+#include "game/battle/world/BattleState.h"
+#include "game/core/GunView.h"
+#include "game/core/Res.h"
 
 // The one read-only view of the running game for the headless report and
 // for the players that sit above the library (script runner, random storm,

@@ -1,8 +1,8 @@
-#include "core/LevelTask.h"
+#include "game/core/LevelTask.h"
 
 #include <string>
 
-#include "core/Res.h"
+#include "game/core/Res.h"
 #include "engine/storage/UserDefaults.h"
 
 namespace {

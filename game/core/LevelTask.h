@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/GameLevel.h"
+#include "game/core/GameLevel.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
 

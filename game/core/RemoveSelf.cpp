@@ -1,4 +1,4 @@
-#include "core/RemoveSelf.h"
+#include "game/core/RemoveSelf.h"
 
 #include "engine/scene/Node.h"
 

@@ -1,10 +1,10 @@
-#include "core/Res.h"
+#include "game/core/Res.h"
 
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-#include "core/StrUtils.h"
+#include "game/core/StrUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/resources/PlistReader.h"

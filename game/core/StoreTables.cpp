@@ -1,9 +1,9 @@
-#include "core/StoreTables.h"
+#include "game/core/StoreTables.h"
 
-#include "battle/content/Bomb.h"
-#include "core/GameLevel.h"
-#include "core/GameMap.h"
-#include "core/LevelTask.h"
+#include "game/battle/content/Bomb.h"
+#include "game/core/GameLevel.h"
+#include "game/core/GameMap.h"
+#include "game/core/LevelTask.h"
 
 void StoreTables::readAgain() {
     GameMap::s_inited = false;

@@ -1,4 +1,4 @@
-#include "core/StrUtils.h"
+#include "game/core/StrUtils.h"
 
 #include <cstdio>
 

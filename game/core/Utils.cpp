@@ -1,13 +1,13 @@
-#include "core/Utils.h"
+#include "game/core/Utils.h"
 
 #include <cmath>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
-#include "core/RemoveSelf.h"
-#include "core/Res.h"
-#include "core/StrUtils.h"
+#include "game/core/RemoveSelf.h"
+#include "game/core/Res.h"
+#include "game/core/StrUtils.h"
 #include "engine/actions/Animation.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"

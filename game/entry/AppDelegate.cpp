@@ -1,7 +1,7 @@
-#include "entry/AppDelegate.h"
+#include "game/entry/AppDelegate.h"
 
-#include "core/GameManager.h"
-#include "core/GameScene.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameScene.h"
 #include "engine/platform/Director.h"
 
 bool AppDelegate::applicationDidFinishLaunching() {

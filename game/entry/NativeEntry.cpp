@@ -1,10 +1,10 @@
-#include "entry/NativeEntry.h"
+#include "game/entry/NativeEntry.h"
 
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/NotificationCenter.h"
 #include "engine/render/SdlBatchRenderer.h"
-#include "entry/AppDelegate.h"
+#include "game/entry/AppDelegate.h"
 
 std::unique_ptr<AppDelegate> NativeEntry::s_application;
 

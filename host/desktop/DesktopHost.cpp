@@ -14,7 +14,7 @@
 #include "engine/platform/Director.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/resources/TextureCache.h"
-#include "entry/NativeEntry.h"
+#include "game/entry/NativeEntry.h"
 #include "host/GameSession.h"
 #include "host/HostOptions.h"
 #include "host/desktop/DesktopInput.h"

@@ -12,12 +12,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/GameView.h"
+#include "game/core/GameView.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Director.h"
 #include "engine/storage/UserDefaults.h"
-#include "entry/NativeEntry.h"
+#include "game/entry/NativeEntry.h"
 #include "host/GameSession.h"
 #include "host/HostOptions.h"
 #include "host/headless/ScriptParser.h"

@@ -1,14 +1,14 @@
 #include "host/headless/InProcessGame.h"
 
-#include "core/GameScene.h"
-#include "core/StoreTables.h"
+#include "game/core/GameScene.h"
+#include "game/core/StoreTables.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Director.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/storage/UserDefaults.h"
-#include "entry/NativeEntry.h"
+#include "game/entry/NativeEntry.h"
 
 InProcessGame::InProcessGame() {
     StoreTables::readAgain();

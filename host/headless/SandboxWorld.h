@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/sprites/IGameWorld.h"
-#include "core/IEventListener.h"
+#include "game/battle/sprites/IGameWorld.h"
+#include "game/core/IEventListener.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "core/GameScene.h"
+#include "game/core/GameScene.h"
 #include "host/HostOptions.h"
 #include "host/NumberText.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/world/BaseGameWorld.h"
-#include "battle/world/GuideLayer.h"
-#include "core/GameScene.h"
-#include "core/GameView.h"
+#include "game/battle/world/BaseGameWorld.h"
+#include "game/battle/world/GuideLayer.h"
+#include "game/core/GameScene.h"
+#include "game/core/GameView.h"
 #include "host/players/Places.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/world/BattleState.h"
+#include "game/battle/world/BattleState.h"
 #include "host/players/BattlePlayer.h"
 #include "host/players/MenuPlayer.h"
 #include "host/players/PlayerRandom.h"

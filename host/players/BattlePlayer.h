@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "battle/world/BattleState.h"
-#include "core/GunView.h"
+#include "game/battle/world/BattleState.h"
+#include "game/core/GunView.h"
 #include "host/players/PlayerRandom.h"
 #include "host/players/TouchPlan.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "battle/world/BattleState.h"
+#include "game/battle/world/BattleState.h"
 #include "engine/base/Types.h"
 
 class HeadlessDriver;

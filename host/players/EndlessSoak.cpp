@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "battle/content/Weapon.h"
-#include "battle/sprites/Wall.h"
-#include "core/GameLevel.h"
-#include "core/GameManager.h"
-#include "core/GameScene.h"
-#include "core/GameView.h"
+#include "game/battle/content/Weapon.h"
+#include "game/battle/sprites/Wall.h"
+#include "game/core/GameLevel.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameScene.h"
+#include "game/core/GameView.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/input/MenuItemSprite.h"
@@ -24,7 +24,7 @@
 #include "host/headless/HeadlessDriver.h"
 #include "host/headless/InProcessGame.h"
 #include "host/players/BossHunter.h"
-#include "ui/screens/WeaponsLayer.h"
+#include "game/ui/screens/WeaponsLayer.h"
 
 namespace fs = std::filesystem;
 

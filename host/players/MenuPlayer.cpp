@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/GameScene.h"
-#include "core/GameView.h"
+#include "game/core/GameScene.h"
+#include "game/core/GameView.h"
 #include "host/players/Places.h"
 
 namespace {

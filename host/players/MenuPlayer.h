@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/GunView.h"
+#include "game/core/GunView.h"
 #include "host/players/PlayerRandom.h"
 #include "host/players/TouchPlan.h"
 

@@ -1,7 +1,7 @@
 // Checks the generated content folder against the manifest: every picture
 // decodes at its size, every sheet's description matches its atlas, every
 // sound is an MP3 of a sensible length, every data file is copied as written.
-#include "content/ContentFolders.h"
+#include "tests/support/ContentFolders.h"
 #include "engine/resources/PlistReader.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 // The engine itself reads the generated sheets: every frame the manifest
 // names is found in the sprite-frame cache with the manifest's size.
-#include "Manifest.h"
+#include "tools/contentgen/Manifest.h"
 #include "engine/platform/Director.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/SpriteFrameCache.h"

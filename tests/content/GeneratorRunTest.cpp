@@ -2,8 +2,8 @@
 // folders (the bytes must agree), again into the same folder (nothing is
 // redone), and on bad input (a clear message, no crash); and once in full,
 // against the content the build made.
-#include "content/ContentFolders.h"
-#include "engine/TempFolder.h"
+#include "tests/support/ContentFolders.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // MP3 decoder it ships with) without a gap: the mixer plays a track on
 // repeat into a sound device that runs as fast as it can, and the seam where
 // the track starts over is checked for silence and for a click.
-#include "Manifest.h"
+#include "tools/contentgen/Manifest.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,7 +1,7 @@
 // Every effect and music track decodes with the audio library the game uses
 // and is audible: not silent, not clipped flat, at the loudness the manifest
 // gives it, and an effect starts the moment it is played.
-#include "content/ContentFolders.h"
+#include "tests/support/ContentFolders.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

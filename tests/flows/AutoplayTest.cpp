@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GameScene.h"
-#include "flows/BattleRun.h"
-#include "flows/GameRun.h"
+#include "game/core/GameScene.h"
+#include "tests/support/BattleRun.h"
+#include "tests/support/GameRun.h"
 #include "host/players/AutoPlayer.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "flows/GameRun.h"
+#include "tests/support/GameRun.h"
 
 namespace {
 

@@ -5,23 +5,23 @@
 #include <optional>
 #include <vector>
 
-#include "battle/content/Boss01.h"
-#include "battle/content/Boss02.h"
-#include "battle/content/Weapon.h"
-#include "battle/sprites/Wall.h"
-#include "battle/world/EndlessGame.h"
-#include "core/GameLevel.h"
-#include "core/GameManager.h"
-#include "core/GameScene.h"
-#include "core/GameView.h"
+#include "game/battle/content/Boss01.h"
+#include "game/battle/content/Boss02.h"
+#include "game/battle/content/Weapon.h"
+#include "game/battle/sprites/Wall.h"
+#include "game/battle/world/EndlessGame.h"
+#include "game/core/GameLevel.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameScene.h"
+#include "game/core/GameView.h"
 #include "engine/input/MenuItemSprite.h"
 #include "engine/scene/AtlasLabel.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/storage/UserDefaults.h"
-#include "flows/BattleRun.h"
-#include "ui/dialogs/GameResultLayer.h"
-#include "ui/screens/WeaponsLayer.h"
+#include "tests/support/BattleRun.h"
+#include "game/ui/dialogs/GameResultLayer.h"
+#include "game/ui/screens/WeaponsLayer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "engine/storage/UserDefaults.h"
-#include "flows/GameRun.h"
+#include "tests/support/GameRun.h"
 
 namespace {
 

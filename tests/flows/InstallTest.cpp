@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "flows/GameRun.h"
+#include "tests/support/GameRun.h"
 
 namespace {
 

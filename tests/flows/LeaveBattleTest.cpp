@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/content/Weapon.h"
-#include "battle/world/GameWorld.h"
-#include "battle/world/GuideLayer.h"
-#include "core/GameLevel.h"
-#include "core/GameManager.h"
-#include "core/GameScene.h"
-#include "core/GameView.h"
-#include "core/Res.h"
+#include "game/battle/content/Weapon.h"
+#include "game/battle/world/GameWorld.h"
+#include "game/battle/world/GuideLayer.h"
+#include "game/core/GameLevel.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameScene.h"
+#include "game/core/GameView.h"
+#include "game/core/Res.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
 #include "engine/input/MenuItemSprite.h"
@@ -18,10 +18,10 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Layer.h"
-#include "entry/NativeEntry.h"
-#include "flows/BattleRun.h"
-#include "ui/dialogs/GameResultLayer.h"
-#include "ui/screens/WeaponsLayer.h"
+#include "game/entry/NativeEntry.h"
+#include "tests/support/BattleRun.h"
+#include "game/ui/dialogs/GameResultLayer.h"
+#include "game/ui/screens/WeaponsLayer.h"
 
 namespace {
 

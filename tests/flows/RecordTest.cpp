@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "flows/GameRun.h"
+#include "tests/support/GameRun.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flows/GameRun.h"
+#include "tests/support/GameRun.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/resources/FileUtils.h"
-#include "fuzz/ContentReaderHarness.h"
+#include "tests/support/ContentReaderHarness.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // No content files: the tables start from their built-in values.

@@ -1,7 +1,7 @@
-#include "ContactSheet.h"
+#include "tools/contentgen/ContactSheet.h"
 
-#include "Painter.h"
-#include "PictureFiles.h"
+#include "tools/contentgen/Painter.h"
+#include "tools/contentgen/PictureFiles.h"
 
 #include <algorithm>
 #include <cctype>

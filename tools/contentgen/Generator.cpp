@@ -1,13 +1,13 @@
-#include "Generator.h"
+#include "tools/contentgen/Generator.h"
 
-#include "ArtFamily.h"
-#include "ContactSheet.h"
-#include "Painter.h"
-#include "PictureFiles.h"
-#include "PlistWriter.h"
-#include "SheetPacker.h"
-#include "StampStore.h"
-#include "audio/SoundBank.h"
+#include "tools/contentgen/ArtFamily.h"
+#include "tools/contentgen/ContactSheet.h"
+#include "tools/contentgen/Painter.h"
+#include "tools/contentgen/PictureFiles.h"
+#include "tools/contentgen/PlistWriter.h"
+#include "tools/contentgen/SheetPacker.h"
+#include "tools/contentgen/StampStore.h"
+#include "tools/contentgen/audio/SoundBank.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "HouseStyle.h"
+#include "tools/contentgen/HouseStyle.h"
 
 #include <algorithm>
 #include <cmath>

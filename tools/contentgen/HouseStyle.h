@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "Painter.h"
+#include "tools/contentgen/Painter.h"
 
 namespace contentgen {
 

@@ -1,4 +1,4 @@
-#include "Manifest.h"
+#include "tools/contentgen/Manifest.h"
 
 #include <fnmatch.h>
 

@@ -1,4 +1,4 @@
-#include "Painter.h"
+#include "tools/contentgen/Painter.h"
 
 #include <pango/pangocairo.h>
 

@@ -1,4 +1,4 @@
-#include "PictureFiles.h"
+#include "tools/contentgen/PictureFiles.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,4 +1,4 @@
-#include "PlistWriter.h"
+#include "tools/contentgen/PlistWriter.h"
 
 #include <fstream>
 #include <map>

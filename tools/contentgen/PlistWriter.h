@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Manifest.h"
-#include "SheetPacker.h"
+#include "tools/contentgen/Manifest.h"
+#include "tools/contentgen/SheetPacker.h"
 
 namespace contentgen {
 

@@ -1,4 +1,4 @@
-#include "Rng.h"
+#include "tools/contentgen/Rng.h"
 
 namespace contentgen {
 

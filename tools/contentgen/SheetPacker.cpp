@@ -1,4 +1,4 @@
-#include "SheetPacker.h"
+#include "tools/contentgen/SheetPacker.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
-#include "Soldier.h"
+#include "tools/contentgen/Soldier.h"
 
-#include "HouseStyle.h"
+#include "tools/contentgen/HouseStyle.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Painter.h"
+#include "tools/contentgen/Painter.h"
 
 namespace contentgen::house {
 

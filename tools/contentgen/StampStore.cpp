@@ -1,4 +1,4 @@
-#include "StampStore.h"
+#include "tools/contentgen/StampStore.h"
 
 #include <filesystem>
 #include <fstream>

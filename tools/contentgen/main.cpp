@@ -1,8 +1,8 @@
 // contentgen: makes the game's content from content/manifest.txt.
 //   contentgen --manifest FILE --source DIR --out DIR [--preview DIR] [--only GLOB] [--threads N]
-#include "ArtFamily.h"
-#include "Generator.h"
-#include "Manifest.h"
+#include "tools/contentgen/ArtFamily.h"
+#include "tools/contentgen/Generator.h"
+#include "tools/contentgen/Manifest.h"
 
 #include <SDL.h>
 #include <sched.h>

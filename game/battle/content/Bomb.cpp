@@ -1,8 +1,8 @@
-#include "battle/content/Bomb.h"
+#include "game/battle/content/Bomb.h"
 
-#include "battle/sprites/DefaultBombGenerator.h"
-#include "core/Res.h"
-#include "core/StrUtils.h"
+#include "game/battle/sprites/DefaultBombGenerator.h"
+#include "game/core/Res.h"
+#include "game/core/StrUtils.h"
 #include "engine/storage/UserDefaults.h"
 
 Bomb Bomb::s_all[Bomb::kCount];

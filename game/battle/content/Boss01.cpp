@@ -1,6 +1,6 @@
-#include "battle/content/Boss01.h"
+#include "game/battle/content/Boss01.h"
 
-#include "core/Res.h"
+#include "game/core/Res.h"
 
 Boss01 Boss01::s_all[Boss01::kCount];
 

@@ -1,6 +1,6 @@
-#include "battle/content/Boss02.h"
+#include "game/battle/content/Boss02.h"
 
-#include "core/Res.h"
+#include "game/core/Res.h"
 
 Boss02 Boss02::s_all[Boss02::kCount];
 

@@ -1,7 +1,7 @@
-#include "battle/content/Bullet.h"
+#include "game/battle/content/Bullet.h"
 
-#include "battle/content/BulletConfigParser.h"
-#include "core/Res.h"
+#include "game/battle/content/BulletConfigParser.h"
+#include "game/core/Res.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "battle/content/BulletConfigParser.h"
+#include "game/battle/content/BulletConfigParser.h"
 
 BulletConfigParser::BulletConfigParser() : TableConfigParser("Bullets", "Bullet") {
     setFields({

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/content/Bullet.h"
-#include "battle/content/TableConfigParser.h"
+#include "game/battle/content/Bullet.h"
+#include "game/battle/content/TableConfigParser.h"
 
 // Reads "misc/Bullet.xml": <Bullets><Bullet> with Type, Speed, Harm,
 // CollideArea, Through and Critical, all required. A complete item

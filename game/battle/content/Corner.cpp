@@ -1,4 +1,4 @@
-#include "battle/content/Corner.h"
+#include "game/battle/content/Corner.h"
 
 Corner* Corner::create(int id, const eng::Vec2& pos, Distance::EnemyAction action, bool canBeAttack) {
     return eng::autoreleased(new Corner(id, pos, action, canBeAttack));

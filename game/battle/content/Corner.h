@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/content/Distance.h"
+#include "game/battle/content/Distance.h"
 #include "engine/base/Object.h"
 #include "engine/base/Types.h"
 

@@ -1,4 +1,4 @@
-#include "battle/content/CornerConfigParser.h"
+#include "game/battle/content/CornerConfigParser.h"
 
 CornerConfigParser::CornerConfigParser(std::string fileName)
     : TableConfigParser("Corners", "Corner"), m_fileName(std::move(fileName)) {

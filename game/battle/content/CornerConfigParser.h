@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/content/Route.h"
-#include "battle/content/TableConfigParser.h"
+#include "game/battle/content/Route.h"
+#include "game/battle/content/TableConfigParser.h"
 
 // Reads a battlefield's corners file: <Corners><Corner> with Id, Pos,
 // Action (0..5) and CanBeAttack, and an optional AttackTime that nothing

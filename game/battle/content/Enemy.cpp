@@ -1,8 +1,8 @@
-#include "battle/content/Enemy.h"
+#include "game/battle/content/Enemy.h"
 
-#include "battle/content/EnemyConfigParser.h"
-#include "core/Res.h"
-#include "core/StrUtils.h"
+#include "game/battle/content/EnemyConfigParser.h"
+#include "game/core/Res.h"
+#include "game/core/StrUtils.h"
 
 namespace {
 

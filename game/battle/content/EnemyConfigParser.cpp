@@ -1,4 +1,4 @@
-#include "battle/content/EnemyConfigParser.h"
+#include "game/battle/content/EnemyConfigParser.h"
 
 #include <algorithm>
 

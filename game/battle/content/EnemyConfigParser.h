@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/content/Enemy.h"
-#include "battle/content/TableConfigParser.h"
+#include "game/battle/content/Enemy.h"
+#include "game/battle/content/TableConfigParser.h"
 
 // Reads "misc/Enemy.xml": <Enemys><Enemy> with Type, speeds, Hp,
 // CollideArea, the attack cadence and damage, Golden and the delay of each

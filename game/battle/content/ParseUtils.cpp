@@ -1,4 +1,4 @@
-#include "battle/content/ParseUtils.h"
+#include "game/battle/content/ParseUtils.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/Utils.h"
+#include "game/core/Utils.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/SaxParser.h"
 

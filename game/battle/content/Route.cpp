@@ -1,8 +1,8 @@
-#include "battle/content/Route.h"
+#include "game/battle/content/Route.h"
 
-#include "battle/content/CornerConfigParser.h"
-#include "battle/content/RouteConfigParser.h"
-#include "core/LevelTask.h"
+#include "game/battle/content/CornerConfigParser.h"
+#include "game/battle/content/RouteConfigParser.h"
+#include "game/core/LevelTask.h"
 
 std::map<std::string, Route::CornerDict> Route::s_fileCornersDict;
 std::map<std::string, Route::RouteList> Route::s_fileRoutesDict;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/content/Corner.h"
+#include "game/battle/content/Corner.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
 

@@ -1,8 +1,8 @@
-#include "battle/content/RouteConfigParser.h"
+#include "game/battle/content/RouteConfigParser.h"
 
 #include <cstring>
 
-#include "battle/content/ParseUtils.h"
+#include "game/battle/content/ParseUtils.h"
 
 namespace {
 

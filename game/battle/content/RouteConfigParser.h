@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/content/Route.h"
+#include "game/battle/content/Route.h"
 #include "engine/resources/SaxParser.h"
 
 // Reads a battlefield's routes file: <Routes><Route><Corner>id</Corner>...

@@ -1,6 +1,6 @@
-#include "battle/content/SoundPlayer.h"
+#include "game/battle/content/SoundPlayer.h"
 
-#include "core/GameManager.h"
+#include "game/core/GameManager.h"
 #include "engine/platform/Director.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "battle/content/TableConfigParser.h"
+#include "game/battle/content/TableConfigParser.h"
 
 #include <cstring>
 
-#include "battle/content/ParseUtils.h"
+#include "game/battle/content/ParseUtils.h"
 
 namespace {
 

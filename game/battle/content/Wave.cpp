@@ -1,4 +1,4 @@
-#include "battle/content/Wave.h"
+#include "game/battle/content/Wave.h"
 
 Wave* Wave::create(const std::vector<eng::Ref<WaveSub>>& subs) { return eng::autoreleased(new Wave(subs)); }
 

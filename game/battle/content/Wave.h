@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/content/WaveSub.h"
+#include "game/battle/content/WaveSub.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
 

@@ -1,4 +1,4 @@
-#include "battle/content/WaveOrder.h"
+#include "game/battle/content/WaveOrder.h"
 
 WaveOrder* WaveOrder::create(Enemy::Type enemyType, int routeId, float delay) {
     return eng::autoreleased(new WaveOrder(enemyType, routeId, delay));

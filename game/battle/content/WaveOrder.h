@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/content/Enemy.h"
+#include "game/battle/content/Enemy.h"
 #include "engine/base/Object.h"
 
 // One spawn: a zombie of a type on a route of the battlefield, `delay`

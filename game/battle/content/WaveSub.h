@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/content/WaveOrder.h"
+#include "game/battle/content/WaveOrder.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
 

@@ -1,7 +1,7 @@
-#include "battle/content/Waves.h"
+#include "game/battle/content/Waves.h"
 
-#include "battle/content/WavesConfigParser.h"
-#include "core/LevelTask.h"
+#include "game/battle/content/WavesConfigParser.h"
+#include "game/core/LevelTask.h"
 
 std::map<std::string, eng::Ref<Waves>> Waves::s_fileWavesDict;
 

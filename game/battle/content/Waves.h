@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/content/Wave.h"
+#include "game/battle/content/Wave.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
 

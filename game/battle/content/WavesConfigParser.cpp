@@ -1,9 +1,9 @@
-#include "battle/content/WavesConfigParser.h"
+#include "game/battle/content/WavesConfigParser.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "battle/content/ParseUtils.h"
+#include "game/battle/content/ParseUtils.h"
 
 namespace {
 

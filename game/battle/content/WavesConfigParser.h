@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/content/Waves.h"
+#include "game/battle/content/Waves.h"
 #include "engine/resources/SaxParser.h"
 
 // Reads a battlefield's waves file:

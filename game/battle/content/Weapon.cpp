@@ -1,8 +1,8 @@
-#include "battle/content/Weapon.h"
+#include "game/battle/content/Weapon.h"
 
-#include "battle/content/WeaponConfigParser.h"
-#include "core/Res.h"
-#include "core/StrUtils.h"
+#include "game/battle/content/WeaponConfigParser.h"
+#include "game/core/Res.h"
+#include "game/core/StrUtils.h"
 #include "engine/storage/UserDefaults.h"
 
 namespace {

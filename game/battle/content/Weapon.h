@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/content/SoundPlayer.h"
+#include "game/battle/content/SoundPlayer.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"

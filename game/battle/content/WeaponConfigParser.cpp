@@ -1,7 +1,7 @@
-#include "battle/content/WeaponConfigParser.h"
+#include "game/battle/content/WeaponConfigParser.h"
 
-#include "battle/content/Bullet.h"
-#include "battle/content/Weapon.h"
+#include "game/battle/content/Bullet.h"
+#include "game/battle/content/Weapon.h"
 
 WeaponConfigParser::WeaponConfigParser() : TableConfigParser("Weapons", "Weapon") {
     setFields({

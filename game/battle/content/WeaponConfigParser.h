@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/content/TableConfigParser.h"
+#include "game/battle/content/TableConfigParser.h"
 
 // Reads "misc/Weapon.xml": <Weapons><Weapon> with the fifteen firing and
 // placement values, all required. A complete item replaces exactly those

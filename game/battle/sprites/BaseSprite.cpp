@@ -1,4 +1,4 @@
-#include "battle/sprites/BaseSprite.h"
+#include "game/battle/sprites/BaseSprite.h"
 
 BaseSprite* BaseSprite::create() {
     BaseSprite* sprite = new BaseSprite();

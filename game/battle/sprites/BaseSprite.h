@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EventSender.h"
+#include "game/core/EventSender.h"
 #include "engine/scene/Sprite.h"
 
 class IGameWorld;

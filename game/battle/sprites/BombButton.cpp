@@ -1,15 +1,15 @@
-#include "battle/sprites/BombButton.h"
+#include "game/battle/sprites/BombButton.h"
 
 #include <algorithm>
 #include <string>
 
-#include "battle/content/Bomb.h"
-#include "battle/sprites/BombGenerator.h"
-#include "battle/sprites/BombSprite.h"
-#include "core/RandomDraw.h"
-#include "core/GameManager.h"
-#include "core/Res.h"
-#include "core/Utils.h"
+#include "game/battle/content/Bomb.h"
+#include "game/battle/sprites/BombGenerator.h"
+#include "game/battle/sprites/BombSprite.h"
+#include "game/core/RandomDraw.h"
+#include "game/core/GameManager.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/sprites/BaseSprite.h"
+#include "game/battle/sprites/BaseSprite.h"
 #include "engine/base/Types.h"
 
 class Bomb;

@@ -1,11 +1,11 @@
-#include "battle/sprites/BombSprite.h"
+#include "game/battle/sprites/BombSprite.h"
 
 #include <cmath>
 
-#include "battle/content/Bomb.h"
-#include "core/GameManager.h"
-#include "core/Res.h"
-#include "core/Utils.h"
+#include "game/battle/content/Bomb.h"
+#include "game/core/GameManager.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"

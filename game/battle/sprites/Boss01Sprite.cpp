@@ -1,8 +1,8 @@
-#include "battle/sprites/Boss01Sprite.h"
+#include "game/battle/sprites/Boss01Sprite.h"
 
-#include "battle/content/Boss01.h"
-#include "core/RandomDraw.h"
-#include "core/Utils.h"
+#include "game/battle/content/Boss01.h"
+#include "game/core/RandomDraw.h"
+#include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
 

@@ -1,7 +1,7 @@
-#include "battle/sprites/Boss02Bullet.h"
+#include "game/battle/sprites/Boss02Bullet.h"
 
-#include "battle/content/Boss02.h"
-#include "core/Utils.h"
+#include "game/battle/content/Boss02.h"
+#include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"

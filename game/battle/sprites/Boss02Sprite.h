@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/sprites/BossSprite.h"
+#include "game/battle/sprites/BossSprite.h"
 
 class Boss02;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/sprites/BaseSprite.h"
+#include "game/battle/sprites/BaseSprite.h"
 #include "engine/base/Types.h"
 
 namespace eng {

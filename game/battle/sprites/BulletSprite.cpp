@@ -1,11 +1,11 @@
-#include "battle/sprites/BulletSprite.h"
+#include "game/battle/sprites/BulletSprite.h"
 
 #include <cmath>
 
-#include "battle/content/Bullet.h"
-#include "battle/sprites/IGameWorld.h"
-#include "core/Res.h"
-#include "core/Utils.h"
+#include "game/battle/content/Bullet.h"
+#include "game/battle/sprites/IGameWorld.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/Sequence.h"

@@ -1,11 +1,11 @@
-#include "battle/sprites/DefaultBombGenerator.h"
+#include "game/battle/sprites/DefaultBombGenerator.h"
 
 #include <cmath>
 
-#include "battle/content/Bomb.h"
-#include "battle/sprites/BombButton.h"
-#include "battle/sprites/BombSprite.h"
-#include "core/Utils.h"
+#include "game/battle/content/Bomb.h"
+#include "game/battle/sprites/BombButton.h"
+#include "game/battle/sprites/BombSprite.h"
+#include "game/core/Utils.h"
 
 DefaultBombGenerator* DefaultBombGenerator::s_instance = nullptr;
 

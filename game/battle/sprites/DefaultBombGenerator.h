@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/sprites/BombGenerator.h"
+#include "game/battle/sprites/BombGenerator.h"
 
 // Rockets fall diagonally from the top edge onto the release point and its
 // spread; the nuclear bomb always falls onto the centre of the field.

@@ -1,8 +1,8 @@
-#include "battle/sprites/DefaultBulletGenerator.h"
+#include "game/battle/sprites/DefaultBulletGenerator.h"
 
-#include "battle/content/Bullet.h"
-#include "battle/content/Weapon.h"
-#include "battle/sprites/BulletSprite.h"
+#include "game/battle/content/Bullet.h"
+#include "game/battle/content/Weapon.h"
+#include "game/battle/sprites/BulletSprite.h"
 
 DefaultBulletGenerator* DefaultBulletGenerator::s_instance = nullptr;
 

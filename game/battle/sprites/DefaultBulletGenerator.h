@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/sprites/BulletGenerator.h"
+#include "game/battle/sprites/BulletGenerator.h"
 
 // Each gun fires the bullet of its weapon's bullet type.
 class DefaultBulletGenerator : public BulletGenerator {

@@ -1,10 +1,10 @@
-#include "battle/sprites/DefaultMapMask.h"
+#include "game/battle/sprites/DefaultMapMask.h"
 
 #include <vector>
 
-#include "core/GameLevel.h"
-#include "core/Res.h"
-#include "core/Utils.h"
+#include "game/core/GameLevel.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/scene/Sprite.h"
 
 namespace {

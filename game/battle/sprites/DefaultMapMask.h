@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/sprites/MapMask.h"
+#include "game/battle/sprites/MapMask.h"
 
 // The masks of the level's battlefield picture.
 class DefaultMapMask : public MapMask {

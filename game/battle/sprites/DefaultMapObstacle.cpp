@@ -1,9 +1,9 @@
-#include "battle/sprites/DefaultMapObstacle.h"
+#include "game/battle/sprites/DefaultMapObstacle.h"
 
-#include "battle/content/Bullet.h"
-#include "battle/sprites/BulletSprite.h"
-#include "core/GameLevel.h"
-#include "core/Utils.h"
+#include "game/battle/content/Bullet.h"
+#include "game/battle/sprites/BulletSprite.h"
+#include "game/core/GameLevel.h"
+#include "game/core/Utils.h"
 
 namespace {
 

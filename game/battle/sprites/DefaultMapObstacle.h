@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/sprites/MapObstacle.h"
+#include "game/battle/sprites/MapObstacle.h"
 #include "engine/base/Types.h"
 
 // The walls, fences and rocks of the level's battlefield picture, as

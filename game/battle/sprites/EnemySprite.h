@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "battle/content/Distance.h"
-#include "battle/content/Enemy.h"
-#include "battle/sprites/BaseSprite.h"
+#include "game/battle/content/Distance.h"
+#include "game/battle/content/Enemy.h"
+#include "game/battle/sprites/BaseSprite.h"
 #include "engine/base/Ref.h"
 
 namespace eng {

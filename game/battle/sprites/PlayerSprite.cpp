@@ -1,12 +1,12 @@
-#include "battle/sprites/PlayerSprite.h"
+#include "game/battle/sprites/PlayerSprite.h"
 
 #include <vector>
 
-#include "battle/content/Weapon.h"
-#include "battle/sprites/BulletSprite.h"
-#include "battle/sprites/DefaultBulletGenerator.h"
-#include "core/Res.h"
-#include "core/Utils.h"
+#include "game/battle/content/Weapon.h"
+#include "game/battle/sprites/BulletSprite.h"
+#include "game/battle/sprites/DefaultBulletGenerator.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"

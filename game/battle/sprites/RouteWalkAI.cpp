@@ -1,10 +1,10 @@
-#include "battle/sprites/RouteWalkAI.h"
+#include "game/battle/sprites/RouteWalkAI.h"
 
 #include <algorithm>
 
-#include "battle/content/Route.h"
-#include "battle/sprites/EnemySprite.h"
-#include "core/RandomDraw.h"
+#include "game/battle/content/Route.h"
+#include "game/battle/sprites/EnemySprite.h"
+#include "game/core/RandomDraw.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/sprites/WalkAI.h"
+#include "game/battle/sprites/WalkAI.h"
 
 class Corner;
 class Route;

@@ -1,6 +1,6 @@
-#include "battle/sprites/Wall.h"
+#include "game/battle/sprites/Wall.h"
 
-#include "core/Res.h"
+#include "game/core/Res.h"
 
 namespace {
 

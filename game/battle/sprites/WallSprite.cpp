@@ -1,7 +1,7 @@
-#include "battle/sprites/WallSprite.h"
+#include "game/battle/sprites/WallSprite.h"
 
-#include "battle/sprites/Wall.h"
-#include "core/Utils.h"
+#include "game/battle/sprites/Wall.h"
+#include "game/core/Utils.h"
 
 WallSprite* WallSprite::create(Wall* wall) {
     WallSprite* sprite = new WallSprite();

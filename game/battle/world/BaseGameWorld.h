@@ -3,13 +3,13 @@
 #include <array>
 #include <vector>
 
-#include "battle/sprites/IGameWorld.h"
-#include "battle/world/OrderQueue.h"
-#include "core/GameManager.h"
-#include "core/IEventListener.h"
+#include "game/battle/sprites/IGameWorld.h"
+#include "game/battle/world/OrderQueue.h"
+#include "game/core/GameManager.h"
+#include "game/core/IEventListener.h"
 #include "engine/base/Ref.h"
 #include "engine/input/MenuItem.h"
-#include "ui/framework/BaseUILayer.h"
+#include "game/ui/framework/BaseUILayer.h"
 
 class BombButton;
 class BombSprite;

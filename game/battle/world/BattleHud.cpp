@@ -1,16 +1,16 @@
-#include "battle/world/BattleHud.h"
+#include "game/battle/world/BattleHud.h"
 
 #include <utility>
 
-#include "core/Res.h"
-#include "core/Utils.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItemSprite.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "ui/framework/UiFactory.h"
+#include "game/ui/framework/UiFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "battle/world/BattleRewards.h"
+#include "game/battle/world/BattleRewards.h"
 
-#include "battle/content/Weapon.h"
-#include "core/Res.h"
+#include "game/battle/content/Weapon.h"
+#include "game/core/Res.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameManager.h"
+#include "game/core/GameManager.h"
 
 // What the battle's reward boards say and give: one entry per daily task,
 // and the two guns a fat zombie can drop.

@@ -1,9 +1,9 @@
-#include "battle/world/CoinEffects.h"
+#include "game/battle/world/CoinEffects.h"
 
-#include "core/RandomDraw.h"
-#include "core/RemoveSelf.h"
-#include "core/Res.h"
-#include "core/Utils.h"
+#include "game/core/RandomDraw.h"
+#include "game/core/RemoveSelf.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 

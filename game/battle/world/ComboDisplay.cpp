@@ -1,9 +1,9 @@
-#include "battle/world/ComboDisplay.h"
+#include "game/battle/world/ComboDisplay.h"
 
 #include <string>
 
-#include "core/Res.h"
-#include "core/Utils.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/AtlasLabel.h"

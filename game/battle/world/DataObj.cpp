@@ -1,3 +1,3 @@
-#include "battle/world/DataObj.h"
+#include "game/battle/world/DataObj.h"
 
 DataObj* DataObj::create(int type) { return eng::autoreleased(new DataObj(type)); }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/world/BaseGameWorld.h"
+#include "game/battle/world/BaseGameWorld.h"
 #include "engine/base/Ref.h"
 
 class Boss01Bullet;

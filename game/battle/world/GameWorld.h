@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "battle/world/BaseGameWorld.h"
-#include "battle/world/IGuideListener.h"
-#include "core/GameLevel.h"
+#include "game/battle/world/BaseGameWorld.h"
+#include "game/battle/world/IGuideListener.h"
+#include "game/core/GameLevel.h"
 #include "engine/base/Ref.h"
 
 class DefaultMapObstacle;

@@ -1,17 +1,17 @@
-#include "battle/world/GuideLayer.h"
+#include "game/battle/world/GuideLayer.h"
 
 #include <algorithm>
 
-#include "battle/world/IGuideListener.h"
-#include "core/Res.h"
-#include "core/Utils.h"
+#include "game/battle/world/IGuideListener.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "ui/framework/UiFactory.h"
+#include "game/ui/framework/UiFactory.h"
 
 namespace {
 

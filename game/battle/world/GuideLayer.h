@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Types.h"
-#include "ui/framework/DialogLayer.h"
+#include "game/ui/framework/DialogLayer.h"
 
 class IGuideListener;
 

@@ -1,4 +1,4 @@
-#include "battle/world/OrderQueue.h"
+#include "game/battle/world/OrderQueue.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"

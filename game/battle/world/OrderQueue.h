@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "battle/world/DataObj.h"
+#include "game/battle/world/DataObj.h"
 #include "engine/base/Ref.h"
 
 namespace eng {

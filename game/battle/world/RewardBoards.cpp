@@ -1,16 +1,16 @@
-#include "battle/world/RewardBoards.h"
+#include "game/battle/world/RewardBoards.h"
 
-#include "battle/content/Weapon.h"
-#include "battle/world/BattleRewards.h"
-#include "core/RemoveSelf.h"
-#include "core/Res.h"
-#include "core/Utils.h"
+#include "game/battle/content/Weapon.h"
+#include "game/battle/world/BattleRewards.h"
+#include "game/core/RemoveSelf.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
-#include "ui/dialogs/HuoDeWuQiDialog.h"
-#include "ui/dialogs/RenWuJiangLiDialog.h"
-#include "ui/framework/DialogStyle1.h"
-#include "ui/framework/DialogStyles.h"
+#include "game/ui/dialogs/HuoDeWuQiDialog.h"
+#include "game/ui/dialogs/RenWuJiangLiDialog.h"
+#include "game/ui/framework/DialogStyle1.h"
+#include "game/ui/framework/DialogStyles.h"
 
 namespace {
 

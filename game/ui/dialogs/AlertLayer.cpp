@@ -1,14 +1,14 @@
-#include "ui/dialogs/AlertLayer.h"
+#include "game/ui/dialogs/AlertLayer.h"
 
-#include "core/GameManager.h"
-#include "core/Res.h"
+#include "game/core/GameManager.h"
+#include "game/core/Res.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItemSprite.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "ui/framework/DialogStyle1.h"
-#include "ui/framework/DialogStyles.h"
-#include "ui/framework/UiFactory.h"
+#include "game/ui/framework/DialogStyle1.h"
+#include "game/ui/framework/DialogStyles.h"
+#include "game/ui/framework/UiFactory.h"
 
 namespace {
 

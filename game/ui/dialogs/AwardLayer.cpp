@@ -1,13 +1,13 @@
-#include "ui/dialogs/AwardLayer.h"
+#include "game/ui/dialogs/AwardLayer.h"
 
-#include "core/AwardDaily.h"
-#include "core/GameManager.h"
-#include "core/Res.h"
+#include "game/core/AwardDaily.h"
+#include "game/core/GameManager.h"
+#include "game/core/Res.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
-#include "ui/dialogs/AwardNode.h"
-#include "ui/framework/UiFactory.h"
+#include "game/ui/dialogs/AwardNode.h"
+#include "game/ui/framework/UiFactory.h"
 
 namespace {
 

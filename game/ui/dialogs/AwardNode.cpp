@@ -1,10 +1,10 @@
-#include "ui/dialogs/AwardNode.h"
+#include "game/ui/dialogs/AwardNode.h"
 
 #include <iterator>
 
-#include "core/Res.h"
+#include "game/core/Res.h"
 #include "engine/resources/TextureCache.h"
-#include "ui/framework/UiFactory.h"
+#include "game/ui/framework/UiFactory.h"
 
 AwardNode* AwardNode::create() { return UiFactory::initialised(new AwardNode()); }
 

@@ -1,14 +1,14 @@
-#include "ui/dialogs/DailyTaskLayer.h"
+#include "game/ui/dialogs/DailyTaskLayer.h"
 
 #include <string>
 
-#include "core/GameManager.h"
-#include "core/Res.h"
+#include "game/core/GameManager.h"
+#include "game/core/Res.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItemSprite.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "ui/framework/UiFactory.h"
+#include "game/ui/framework/UiFactory.h"
 
 namespace {
 

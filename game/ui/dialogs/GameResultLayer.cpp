@@ -1,12 +1,12 @@
-#include "ui/dialogs/GameResultLayer.h"
+#include "game/ui/dialogs/GameResultLayer.h"
 
 #include <cstdio>
 #include <string>
 
-#include "battle/content/Bomb.h"
-#include "core/GameManager.h"
-#include "core/RandomDraw.h"
-#include "core/Res.h"
+#include "game/battle/content/Bomb.h"
+#include "game/core/GameManager.h"
+#include "game/core/RandomDraw.h"
+#include "game/core/Res.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Ref.h"
 #include "engine/input/Menu.h"
@@ -16,8 +16,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "ui/dialogs/AlertLayer.h"
-#include "ui/framework/UiFactory.h"
+#include "game/ui/dialogs/AlertLayer.h"
+#include "game/ui/framework/UiFactory.h"
 
 namespace {
 

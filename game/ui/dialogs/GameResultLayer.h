@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/IEventListener.h"
-#include "ui/framework/DialogLayer.h"
+#include "game/core/IEventListener.h"
+#include "game/ui/framework/DialogLayer.h"
 
 namespace eng {
 class AtlasLabel;

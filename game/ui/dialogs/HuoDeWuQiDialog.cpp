@@ -1,9 +1,9 @@
-#include "ui/dialogs/HuoDeWuQiDialog.h"
+#include "game/ui/dialogs/HuoDeWuQiDialog.h"
 
-#include "battle/content/Weapon.h"
-#include "core/GameManager.h"
-#include "core/Res.h"
-#include "core/Utils.h"
+#include "game/battle/content/Weapon.h"
+#include "game/core/GameManager.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
 #include "engine/base/Object.h"
@@ -11,7 +11,7 @@
 #include "engine/input/MenuItemSprite.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Sprite.h"
-#include "ui/framework/UiFactory.h"
+#include "game/ui/framework/UiFactory.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/dialogs/RewardDialog.h"
+#include "game/ui/dialogs/RewardDialog.h"
 
 class Weapon;
 

@@ -1,10 +1,10 @@
-#include "ui/dialogs/PauseLayer.h"
+#include "game/ui/dialogs/PauseLayer.h"
 
-#include "core/Res.h"
+#include "game/core/Res.h"
 #include "engine/base/Ref.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItemSprite.h"
-#include "ui/framework/UiFactory.h"
+#include "game/ui/framework/UiFactory.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/DialogLayer.h"
+#include "game/ui/framework/DialogLayer.h"
 
 namespace eng {
 class MenuItem;

@@ -1,6 +1,6 @@
-#include "ui/dialogs/RenWuJiangLiDialog.h"
+#include "game/ui/dialogs/RenWuJiangLiDialog.h"
 
-#include "core/Res.h"
+#include "game/core/Res.h"
 #include "engine/base/Object.h"
 
 namespace {

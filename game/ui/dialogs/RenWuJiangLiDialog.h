@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialogs/RewardDialog.h"
+#include "game/ui/dialogs/RewardDialog.h"
 
 // The daily-task reward board: congratulates the player on a task finished
 // in this battle and shows the reward. The battle grants the reward on

@@ -1,11 +1,11 @@
-#include "ui/dialogs/TouchContinueLayer.h"
+#include "game/ui/dialogs/TouchContinueLayer.h"
 
-#include "core/Res.h"
+#include "game/core/Res.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
-#include "ui/framework/UiFactory.h"
+#include "game/ui/framework/UiFactory.h"
 
 namespace {
 

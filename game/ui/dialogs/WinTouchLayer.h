@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/framework/DialogLayer.h"
+#include "game/ui/framework/DialogLayer.h"
 
 namespace eng {
 class Sprite;

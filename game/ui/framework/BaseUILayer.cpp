@@ -1,4 +1,4 @@
-#include "ui/framework/BaseUILayer.h"
+#include "game/ui/framework/BaseUILayer.h"
 
 #include "engine/base/Ref.h"
 #include "engine/platform/Director.h"

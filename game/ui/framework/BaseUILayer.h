@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EventSender.h"
+#include "game/core/EventSender.h"
 #include "engine/scene/Layer.h"
 
 // A full-screen layer of the game (a menu screen or a battle). Its owner

@@ -1,9 +1,9 @@
-#include "ui/framework/DialogLayer.h"
+#include "game/ui/framework/DialogLayer.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/Director.h"
-#include "ui/framework/IDialogStyle.h"
+#include "game/ui/framework/IDialogStyle.h"
 
 DialogLayer* DialogLayer::create(const eng::Color4B& color) {
     const eng::Size& design = eng::Director::instance().designSize();

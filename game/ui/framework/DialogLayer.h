@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/EventSender.h"
+#include "game/core/EventSender.h"
 #include "engine/base/Types.h"
 #include "engine/scene/ColorLayer.h"
-#include "ui/framework/TouchBlock.h"
+#include "game/ui/framework/TouchBlock.h"
 
 class IDialogStyle;
 

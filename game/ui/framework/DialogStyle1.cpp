@@ -1,7 +1,7 @@
-#include "ui/framework/DialogStyle1.h"
+#include "game/ui/framework/DialogStyle1.h"
 
 #include "engine/actions/Actions.h"
-#include "ui/framework/DialogLayer.h"
+#include "game/ui/framework/DialogLayer.h"
 
 void DialogStyle1::dialogShow(DialogLayer* dialog) {
     dialog->setVisible(true);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Object.h"
-#include "ui/framework/IDialogStyle.h"
+#include "game/ui/framework/IDialogStyle.h"
 
 // The game's one dialog style: the panel grows from nothing in 0.3 s while
 // the dim background fades in; hiding is immediate. A dialog without a

@@ -1,6 +1,6 @@
-#include "ui/framework/DialogStyles.h"
+#include "game/ui/framework/DialogStyles.h"
 
-#include "ui/framework/DialogStyle1.h"
+#include "game/ui/framework/DialogStyle1.h"
 
 DialogStyle1* DialogStyles::s_all = nullptr;
 bool DialogStyles::s_inited = false;

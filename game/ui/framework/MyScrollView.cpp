@@ -1,12 +1,12 @@
-#include "ui/framework/MyScrollView.h"
+#include "game/ui/framework/MyScrollView.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/Utils.h"
+#include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Renderer.h"
-#include "ui/framework/MyScrollViewDelegate.h"
+#include "game/ui/framework/MyScrollViewDelegate.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/framework/TouchBlock.h"
+#include "game/ui/framework/TouchBlock.h"
 
 #include "engine/platform/Director.h"
 

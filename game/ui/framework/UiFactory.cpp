@@ -1,7 +1,7 @@
-#include "ui/framework/UiFactory.h"
+#include "game/ui/framework/UiFactory.h"
 
-#include "core/Res.h"
-#include "core/Utils.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
 #include "engine/input/MenuItemSprite.h"

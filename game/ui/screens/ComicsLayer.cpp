@@ -1,10 +1,10 @@
-#include "ui/screens/ComicsLayer.h"
+#include "game/ui/screens/ComicsLayer.h"
 
-#include "core/Res.h"
+#include "game/core/Res.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefaults.h"
-#include "ui/framework/UiFactory.h"
+#include "game/ui/framework/UiFactory.h"
 
 namespace {
 

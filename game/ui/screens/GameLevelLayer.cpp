@@ -1,14 +1,14 @@
-#include "ui/screens/GameLevelLayer.h"
+#include "game/ui/screens/GameLevelLayer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "core/CallJava.h"
-#include "core/GameLevel.h"
-#include "core/GameManager.h"
-#include "core/Res.h"
-#include "core/Utils.h"
+#include "game/core/CallJava.h"
+#include "game/core/GameLevel.h"
+#include "game/core/GameManager.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItemSprite.h"
@@ -16,10 +16,10 @@
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/AtlasLabel.h"
 #include "engine/scene/Sprite.h"
-#include "ui/dialogs/AlertLayer.h"
-#include "ui/dialogs/DailyTaskLayer.h"
-#include "ui/framework/UiFactory.h"
-#include "ui/screens/GameLevelNode.h"
+#include "game/ui/dialogs/AlertLayer.h"
+#include "game/ui/dialogs/DailyTaskLayer.h"
+#include "game/ui/framework/UiFactory.h"
+#include "game/ui/screens/GameLevelNode.h"
 
 namespace {
 

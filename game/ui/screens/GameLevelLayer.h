@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/IEventListener.h"
-#include "ui/framework/BaseUILayer.h"
+#include "game/core/IEventListener.h"
+#include "game/ui/framework/BaseUILayer.h"
 
 class GameLevel;
 class GameMap;

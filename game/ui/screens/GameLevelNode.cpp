@@ -1,7 +1,7 @@
-#include "ui/screens/GameLevelNode.h"
+#include "game/ui/screens/GameLevelNode.h"
 
-#include "core/Res.h"
-#include "ui/framework/UiFactory.h"
+#include "game/core/Res.h"
+#include "game/ui/framework/UiFactory.h"
 
 GameLevelNode* GameLevelNode::create() { return UiFactory::initialised(new GameLevelNode()); }
 

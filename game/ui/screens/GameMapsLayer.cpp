@@ -1,15 +1,15 @@
-#include "ui/screens/GameMapsLayer.h"
+#include "game/ui/screens/GameMapsLayer.h"
 
 #include <algorithm>
 
-#include "core/GameManager.h"
-#include "core/Res.h"
-#include "core/Utils.h"
+#include "game/core/GameManager.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
-#include "ui/framework/UiFactory.h"
-#include "ui/screens/MapItemNode.h"
+#include "game/ui/framework/UiFactory.h"
+#include "game/ui/screens/MapItemNode.h"
 
 GameMapsLayer* GameMapsLayer::create() { return UiFactory::initialised(new GameMapsLayer()); }
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "core/GameMap.h"
-#include "core/IEventListener.h"
-#include "ui/framework/BaseUILayer.h"
+#include "game/core/GameMap.h"
+#include "game/core/IEventListener.h"
+#include "game/ui/framework/BaseUILayer.h"
 
 class MapItemNode;
 

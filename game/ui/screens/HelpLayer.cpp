@@ -1,11 +1,11 @@
-#include "ui/screens/HelpLayer.h"
+#include "game/ui/screens/HelpLayer.h"
 
-#include "core/GameManager.h"
-#include "core/Res.h"
+#include "game/core/GameManager.h"
+#include "game/core/Res.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
-#include "ui/framework/UiFactory.h"
+#include "game/ui/framework/UiFactory.h"
 
 HelpLayer* HelpLayer::create() { return UiFactory::initialised(new HelpLayer()); }
 

@@ -1,16 +1,16 @@
-#include "ui/screens/LoadingLayer.h"
+#include "game/ui/screens/LoadingLayer.h"
 
 #include <algorithm>
 
-#include "core/Res.h"
-#include "core/Utils.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/ProgressFromTo.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "ui/framework/UiFactory.h"
+#include "game/ui/framework/UiFactory.h"
 
 namespace {
 constexpr float kFull = 100.0f;

@@ -1,12 +1,12 @@
-#include "ui/screens/MainLayer.h"
+#include "game/ui/screens/MainLayer.h"
 
 #include <vector>
 
-#include "core/AwardDaily.h"
-#include "core/GameManager.h"
-#include "core/RandomDraw.h"
-#include "core/Res.h"
-#include "core/Utils.h"
+#include "game/core/AwardDaily.h"
+#include "game/core/GameManager.h"
+#include "game/core/RandomDraw.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
@@ -15,10 +15,10 @@
 #include "engine/input/MenuItemToggle.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Sprite.h"
-#include "ui/dialogs/AwardLayer.h"
-#include "ui/framework/DialogStyle1.h"
-#include "ui/framework/DialogStyles.h"
-#include "ui/framework/UiFactory.h"
+#include "game/ui/dialogs/AwardLayer.h"
+#include "game/ui/framework/DialogStyle1.h"
+#include "game/ui/framework/DialogStyles.h"
+#include "game/ui/framework/UiFactory.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "core/IEventListener.h"
-#include "ui/framework/BaseUILayer.h"
-#include "ui/framework/TouchBlock.h"
+#include "game/core/IEventListener.h"
+#include "game/ui/framework/BaseUILayer.h"
+#include "game/ui/framework/TouchBlock.h"
 
 namespace eng {
 class FiniteTimeAction;

@@ -1,9 +1,9 @@
-#include "ui/screens/MapItemNode.h"
+#include "game/ui/screens/MapItemNode.h"
 
-#include "core/Res.h"
+#include "game/core/Res.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
-#include "ui/framework/UiFactory.h"
+#include "game/ui/framework/UiFactory.h"
 
 MapItemNode* MapItemNode::create() { return UiFactory::initialised(new MapItemNode()); }
 

@@ -1,10 +1,10 @@
-#include "ui/screens/SplashLayer.h"
+#include "game/ui/screens/SplashLayer.h"
 
-#include "core/GameManager.h"
-#include "core/Res.h"
+#include "game/core/GameManager.h"
+#include "game/core/Res.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
-#include "ui/framework/UiFactory.h"
+#include "game/ui/framework/UiFactory.h"
 
 namespace {
 constexpr int kSplashTypeTwoPictures = 1;

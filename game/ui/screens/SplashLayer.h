@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/BaseUILayer.h"
+#include "game/ui/framework/BaseUILayer.h"
 
 namespace eng {
 class Sprite;

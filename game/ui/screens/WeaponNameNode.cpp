@@ -1,7 +1,7 @@
-#include "ui/screens/WeaponNameNode.h"
+#include "game/ui/screens/WeaponNameNode.h"
 
-#include "core/Res.h"
-#include "ui/framework/UiFactory.h"
+#include "game/core/Res.h"
+#include "game/ui/framework/UiFactory.h"
 
 WeaponNameNode* WeaponNameNode::create() { return UiFactory::initialised(new WeaponNameNode()); }
 

@@ -1,13 +1,13 @@
-#include "ui/screens/WeaponsLayer.h"
+#include "game/ui/screens/WeaponsLayer.h"
 
 #include <string>
 
-#include "battle/content/Bomb.h"
-#include "battle/content/Weapon.h"
-#include "core/CallJava.h"
-#include "core/GameManager.h"
-#include "core/Res.h"
-#include "core/Utils.h"
+#include "game/battle/content/Bomb.h"
+#include "game/battle/content/Weapon.h"
+#include "game/core/CallJava.h"
+#include "game/core/GameManager.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
@@ -15,10 +15,10 @@
 #include "engine/input/MenuItemSprite.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "ui/dialogs/AlertLayer.h"
-#include "ui/framework/MyScrollView.h"
-#include "ui/framework/UiFactory.h"
-#include "ui/screens/WeaponNameNode.h"
+#include "game/ui/dialogs/AlertLayer.h"
+#include "game/ui/framework/MyScrollView.h"
+#include "game/ui/framework/UiFactory.h"
+#include "game/ui/screens/WeaponNameNode.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/IEventListener.h"
-#include "ui/framework/BaseUILayer.h"
-#include "ui/framework/MyScrollViewDelegate.h"
+#include "game/core/IEventListener.h"
+#include "game/ui/framework/BaseUILayer.h"
+#include "game/ui/framework/MyScrollViewDelegate.h"
 
 class Bomb;
 class MyScrollView;

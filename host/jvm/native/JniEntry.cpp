@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/CallJava.h"
+#include "game/core/CallJava.h"
 #include "engine/base/Log.h"
 #include "engine/platform/HostCall.h"
-#include "entry/NativeEntry.h"
+#include "game/entry/NativeEntry.h"
 #include "host/jvm/native/JavaText.h"
 #include "host/jvm/native/JniHostCall.h"
 #include "host/jvm/native/JvmSession.h"

@@ -1,9 +1,9 @@
 #include "host/jvm/native/JvmSession.h"
 
-#include "core/GameScene.h"
+#include "game/core/GameScene.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
-#include "entry/NativeEntry.h"
+#include "game/entry/NativeEntry.h"
 
 JvmSession& JvmSession::instance() {
     // Never destroyed: at the process's exit the virtual machine is already

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/AwardDaily.h"
-#include "core/GameManager.h"
+#include "game/core/AwardDaily.h"
+#include "game/core/GameManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/storage/UserDefaults.h"
-#include "game/core/CoreFixture.h"
+#include "tests/support/CoreFixture.h"
 
 namespace {
 

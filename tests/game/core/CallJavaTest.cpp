@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CallJava.h"
+#include "game/core/CallJava.h"
 #include "engine/platform/HostCall.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/EventSender.h"
-#include "core/IEventListener.h"
+#include "game/core/EventSender.h"
+#include "game/core/IEventListener.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <ostream>
 #include <string>
 
-#include "core/GameManager.h"
+#include "game/core/GameManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/storage/UserDefaults.h"
-#include "game/core/CoreFixture.h"
+#include "tests/support/CoreFixture.h"
 
 namespace {
 

@@ -3,19 +3,19 @@
 #include <utility>
 #include <vector>
 
-#include "core/CallJava.h"
-#include "core/GameLevel.h"
-#include "core/GameMap.h"
-#include "core/GameScene.h"
+#include "game/core/CallJava.h"
+#include "game/core/GameLevel.h"
+#include "game/core/GameMap.h"
+#include "game/core/GameScene.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/ui/CampaignFixture.h"
-#include "ui/screens/ComicsLayer.h"
-#include "ui/screens/GameLevelLayer.h"
-#include "ui/screens/GameMapsLayer.h"
-#include "ui/screens/LoadingLayer.h"
-#include "ui/screens/MainLayer.h"
-#include "ui/screens/WeaponsLayer.h"
+#include "tests/support/CampaignFixture.h"
+#include "game/ui/screens/ComicsLayer.h"
+#include "game/ui/screens/GameLevelLayer.h"
+#include "game/ui/screens/GameMapsLayer.h"
+#include "game/ui/screens/LoadingLayer.h"
+#include "game/ui/screens/MainLayer.h"
+#include "game/ui/screens/WeaponsLayer.h"
 
 namespace {
 

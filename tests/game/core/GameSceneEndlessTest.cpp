@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "core/GameLevel.h"
-#include "core/GameScene.h"
-#include "core/Res.h"
+#include "game/core/GameLevel.h"
+#include "game/core/GameScene.h"
+#include "game/core/Res.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/Director.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "game/ui/CampaignFixture.h"
-#include "ui/screens/LoadingLayer.h"
-#include "ui/screens/MainLayer.h"
-#include "ui/screens/WeaponsLayer.h"
+#include "tests/support/CampaignFixture.h"
+#include "game/ui/screens/LoadingLayer.h"
+#include "game/ui/screens/MainLayer.h"
+#include "game/ui/screens/WeaponsLayer.h"
 
 namespace {
 

@@ -4,24 +4,24 @@
 #include <string>
 #include <vector>
 
-#include "battle/content/Bullet.h"
-#include "battle/content/Enemy.h"
-#include "battle/content/Weapon.h"
-#include "core/CallJava.h"
-#include "core/GameLevel.h"
-#include "core/GameManager.h"
-#include "core/GameScene.h"
+#include "game/battle/content/Bullet.h"
+#include "game/battle/content/Enemy.h"
+#include "game/battle/content/Weapon.h"
+#include "game/core/CallJava.h"
+#include "game/core/GameLevel.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameScene.h"
 #include "engine/input/MenuItemSprite.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/HostCall.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "game/ui/UiFixture.h"
-#include "ui/dialogs/AlertLayer.h"
-#include "ui/dialogs/AwardLayer.h"
-#include "ui/screens/HelpLayer.h"
-#include "ui/screens/LoadingLayer.h"
-#include "ui/screens/MainLayer.h"
+#include "tests/support/UiFixture.h"
+#include "game/ui/dialogs/AlertLayer.h"
+#include "game/ui/dialogs/AwardLayer.h"
+#include "game/ui/screens/HelpLayer.h"
+#include "game/ui/screens/LoadingLayer.h"
+#include "game/ui/screens/MainLayer.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/GameLevel.h"
-#include "core/GameMap.h"
-#include "core/LevelTask.h"
+#include "game/core/GameLevel.h"
+#include "game/core/GameMap.h"
+#include "game/core/LevelTask.h"
 #include "engine/storage/UserDefaults.h"
-#include "game/core/CoreFixture.h"
+#include "tests/support/CoreFixture.h"
 
 namespace {
 

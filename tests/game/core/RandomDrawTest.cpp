@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/RandomDraw.h"
+#include "game/core/RandomDraw.h"
 
 namespace {
 

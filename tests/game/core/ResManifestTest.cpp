@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Res.h"
+#include "game/core/Res.h"
 #include "engine/resources/PlistReader.h"
 
 namespace {

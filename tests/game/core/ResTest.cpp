@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Res.h"
-#include "core/StrUtils.h"
+#include "game/core/Res.h"
+#include "game/core/StrUtils.h"
 #include "engine/base/Log.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
-#include "game/core/CoreFixture.h"
+#include "tests/support/CoreFixture.h"
 
 namespace {
 

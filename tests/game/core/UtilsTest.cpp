@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/RemoveSelf.h"
-#include "core/Res.h"
-#include "core/Utils.h"
+#include "game/core/RemoveSelf.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/actions/Animation.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveBy.h"
@@ -17,7 +17,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "game/core/CoreFixture.h"
+#include "tests/support/CoreFixture.h"
 
 namespace {
 

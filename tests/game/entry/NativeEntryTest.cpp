@@ -3,17 +3,17 @@
 #include <memory>
 #include <vector>
 
-#include "core/GameManager.h"
-#include "core/GameScene.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameScene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/NotificationCenter.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Sprite.h"
-#include "entry/AppDelegate.h"
-#include "entry/NativeEntry.h"
-#include "game/ui/UiFixture.h"
+#include "game/entry/AppDelegate.h"
+#include "game/entry/NativeEntry.h"
+#include "tests/support/UiFixture.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "core/Res.h"
+#include "game/core/Res.h"
 #include "engine/input/MenuItemSprite.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "game/ui/UiFixture.h"
-#include "ui/dialogs/AlertLayer.h"
-#include "ui/framework/DialogStyle1.h"
-#include "ui/framework/DialogStyles.h"
+#include "tests/support/UiFixture.h"
+#include "game/ui/dialogs/AlertLayer.h"
+#include "game/ui/framework/DialogStyle1.h"
+#include "game/ui/framework/DialogStyles.h"
 
 namespace {
 

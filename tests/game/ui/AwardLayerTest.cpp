@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/AwardDaily.h"
-#include "core/GameManager.h"
-#include "core/Res.h"
+#include "game/core/AwardDaily.h"
+#include "game/core/GameManager.h"
+#include "game/core/Res.h"
 #include "engine/base/Log.h"
 #include "engine/input/MenuItem.h"
 #include "engine/resources/BuiltContent.h"
@@ -14,10 +14,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefaults.h"
 #include "engine/scene/Sprite.h"
-#include "game/ui/UiFixture.h"
-#include "ui/dialogs/AwardLayer.h"
-#include "ui/dialogs/AwardNode.h"
-#include "ui/screens/MainLayer.h"
+#include "tests/support/UiFixture.h"
+#include "game/ui/dialogs/AwardLayer.h"
+#include "game/ui/dialogs/AwardNode.h"
+#include "game/ui/screens/MainLayer.h"
 
 namespace {
 

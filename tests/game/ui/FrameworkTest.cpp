@@ -3,12 +3,12 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
-#include "game/ui/UiFixture.h"
-#include "ui/framework/BaseUILayer.h"
-#include "ui/framework/DialogLayer.h"
-#include "ui/framework/DialogStyle1.h"
-#include "ui/framework/DialogStyles.h"
-#include "ui/framework/UiFactory.h"
+#include "tests/support/UiFixture.h"
+#include "game/ui/framework/BaseUILayer.h"
+#include "game/ui/framework/DialogLayer.h"
+#include "game/ui/framework/DialogStyle1.h"
+#include "game/ui/framework/DialogStyles.h"
+#include "game/ui/framework/UiFactory.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 #include <vector>
 
-#include "core/GameManager.h"
-#include "core/Res.h"
+#include "game/core/GameManager.h"
+#include "game/core/Res.h"
 #include "engine/input/MenuItem.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefaults.h"
-#include "game/ui/UiFixture.h"
-#include "ui/screens/ComicsLayer.h"
-#include "ui/screens/HelpLayer.h"
-#include "ui/screens/LoadingLayer.h"
-#include "ui/screens/SplashLayer.h"
+#include "tests/support/UiFixture.h"
+#include "game/ui/screens/ComicsLayer.h"
+#include "game/ui/screens/HelpLayer.h"
+#include "game/ui/screens/LoadingLayer.h"
+#include "game/ui/screens/SplashLayer.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/content/Bomb.h"
-#include "core/GameManager.h"
-#include "core/RandomDraw.h"
-#include "core/Res.h"
+#include "game/battle/content/Bomb.h"
+#include "game/core/GameManager.h"
+#include "game/core/RandomDraw.h"
+#include "game/core/Res.h"
 #include "engine/base/Ref.h"
 #include "engine/input/MenuItemSprite.h"
 #include "engine/scene/AtlasLabel.h"
@@ -14,10 +14,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefaults.h"
-#include "game/ui/BattleStandIn.h"
-#include "game/ui/UiFixture.h"
-#include "ui/dialogs/AlertLayer.h"
-#include "ui/dialogs/GameResultLayer.h"
+#include "tests/support/BattleStandIn.h"
+#include "tests/support/UiFixture.h"
+#include "game/ui/dialogs/AlertLayer.h"
+#include "game/ui/dialogs/GameResultLayer.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include <vector>
 
-#include "core/GameManager.h"
-#include "core/Res.h"
+#include "game/core/GameManager.h"
+#include "game/core/Res.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItemToggle.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefaults.h"
-#include "game/ui/UiFixture.h"
-#include "ui/screens/MainLayer.h"
+#include "tests/support/UiFixture.h"
+#include "game/ui/screens/MainLayer.h"
 
 namespace {
 

@@ -4,23 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "core/CallJava.h"
-#include "core/GameLevel.h"
-#include "core/GameManager.h"
-#include "core/GameMap.h"
-#include "core/Res.h"
+#include "game/core/CallJava.h"
+#include "game/core/GameLevel.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameMap.h"
+#include "game/core/Res.h"
 #include "engine/input/MenuItem.h"
 #include "engine/scene/AtlasLabel.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "game/ui/CampaignFixture.h"
-#include "ui/dialogs/AlertLayer.h"
-#include "ui/dialogs/DailyTaskLayer.h"
-#include "ui/screens/GameLevelLayer.h"
-#include "ui/screens/GameLevelNode.h"
-#include "ui/screens/GameMapsLayer.h"
-#include "ui/screens/MapItemNode.h"
+#include "tests/support/CampaignFixture.h"
+#include "game/ui/dialogs/AlertLayer.h"
+#include "game/ui/dialogs/DailyTaskLayer.h"
+#include "game/ui/screens/GameLevelLayer.h"
+#include "game/ui/screens/GameLevelNode.h"
+#include "game/ui/screens/GameMapsLayer.h"
+#include "game/ui/screens/MapItemNode.h"
 
 namespace {
 

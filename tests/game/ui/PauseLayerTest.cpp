@@ -1,13 +1,13 @@
 #include <vector>
 
-#include "core/Res.h"
+#include "game/core/Res.h"
 #include "engine/base/Ref.h"
 #include "engine/input/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "game/ui/BattleStandIn.h"
-#include "game/ui/UiFixture.h"
-#include "ui/dialogs/PauseLayer.h"
+#include "tests/support/BattleStandIn.h"
+#include "tests/support/UiFixture.h"
+#include "game/ui/dialogs/PauseLayer.h"
 
 namespace {
 

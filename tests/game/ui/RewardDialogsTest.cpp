@@ -1,19 +1,19 @@
 #include <vector>
 
-#include "battle/content/Weapon.h"
-#include "core/Res.h"
+#include "game/battle/content/Weapon.h"
+#include "game/core/Res.h"
 #include "engine/base/Ref.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItemSprite.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "game/ui/BattleStandIn.h"
-#include "game/ui/UiFixture.h"
-#include "ui/dialogs/HuoDeWuQiDialog.h"
-#include "ui/dialogs/RenWuJiangLiDialog.h"
-#include "ui/framework/DialogStyle1.h"
-#include "ui/framework/DialogStyles.h"
+#include "tests/support/BattleStandIn.h"
+#include "tests/support/UiFixture.h"
+#include "game/ui/dialogs/HuoDeWuQiDialog.h"
+#include "game/ui/dialogs/RenWuJiangLiDialog.h"
+#include "game/ui/framework/DialogStyle1.h"
+#include "game/ui/framework/DialogStyles.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "game/ui/UiFixture.h"
-#include "ui/framework/MyScrollView.h"
-#include "ui/framework/MyScrollViewDelegate.h"
+#include "tests/support/UiFixture.h"
+#include "game/ui/framework/MyScrollView.h"
+#include "game/ui/framework/MyScrollViewDelegate.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "game/ui/BattleStandIn.h"
-#include "game/ui/UiFixture.h"
-#include "ui/dialogs/TouchContinueLayer.h"
+#include "tests/support/BattleStandIn.h"
+#include "tests/support/UiFixture.h"
+#include "game/ui/dialogs/TouchContinueLayer.h"
 
 namespace {
 

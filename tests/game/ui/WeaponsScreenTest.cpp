@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "battle/content/Bomb.h"
-#include "battle/content/Weapon.h"
-#include "core/GameManager.h"
-#include "core/Res.h"
+#include "game/battle/content/Bomb.h"
+#include "game/battle/content/Weapon.h"
+#include "game/core/GameManager.h"
+#include "game/core/Res.h"
 #include "engine/input/MenuItemSprite.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefaults.h"
-#include "game/ui/CampaignFixture.h"
-#include "ui/dialogs/AlertLayer.h"
-#include "ui/framework/MyScrollView.h"
-#include "ui/screens/WeaponNameNode.h"
-#include "ui/screens/WeaponsLayer.h"
+#include "tests/support/CampaignFixture.h"
+#include "game/ui/dialogs/AlertLayer.h"
+#include "game/ui/framework/MyScrollView.h"
+#include "game/ui/screens/WeaponNameNode.h"
+#include "game/ui/screens/WeaponsLayer.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include <vector>
 
-#include "core/GameManager.h"
-#include "core/Res.h"
+#include "game/core/GameManager.h"
+#include "game/core/Res.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefaults.h"
-#include "game/ui/BattleStandIn.h"
-#include "game/ui/UiFixture.h"
-#include "ui/dialogs/WinTouchLayer.h"
+#include "tests/support/BattleStandIn.h"
+#include "tests/support/UiFixture.h"
+#include "game/ui/dialogs/WinTouchLayer.h"
 
 namespace {
 

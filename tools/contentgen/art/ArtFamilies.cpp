@@ -1,4 +1,4 @@
-#include "ArtFamily.h"
+#include "tools/contentgen/ArtFamily.h"
 
 #include <fnmatch.h>
 

@@ -1,10 +1,10 @@
 // Full-screen backgrounds: the splash cards, the main menu's night over the
 // wall (with a lightning variant for its shake), the map table, the loading
 // screen and the steel plate behind the level, weapons and help screens.
-#include "ArtFamily.h"
-#include "HouseStyle.h"
-#include "Rng.h"
-#include "art/Scenery.h"
+#include "tools/contentgen/ArtFamily.h"
+#include "tools/contentgen/HouseStyle.h"
+#include "tools/contentgen/Rng.h"
+#include "tools/contentgen/art/Scenery.h"
 
 namespace contentgen {
 

@@ -3,11 +3,11 @@
 // run (read from the battlefield's corners and routes files), its obstacles
 // exactly on the rectangles that stop bullets, and foreground pieces that
 // zombies walk behind; a mask is the cut-out of those pieces.
-#include "ArtFamily.h"
-#include "HouseStyle.h"
-#include "Rng.h"
-#include "art/FrameNames.h"
-#include "art/RoutePaths.h"
+#include "tools/contentgen/ArtFamily.h"
+#include "tools/contentgen/HouseStyle.h"
+#include "tools/contentgen/Rng.h"
+#include "tools/contentgen/art/FrameNames.h"
+#include "tools/contentgen/art/RoutePaths.h"
 
 #include <algorithm>
 #include <cstdio>

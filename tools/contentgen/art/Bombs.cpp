@@ -2,10 +2,10 @@
 // and the nuclear bomb (falls straight and raises a mushroom cloud). Falling
 // frames stand on their nose (anchor at the bottom centre); explosions stand
 // on the ground point the game anchors them at.
-#include "ArtFamily.h"
-#include "HouseStyle.h"
-#include "art/FrameNames.h"
-#include "Rng.h"
+#include "tools/contentgen/ArtFamily.h"
+#include "tools/contentgen/HouseStyle.h"
+#include "tools/contentgen/art/FrameNames.h"
+#include "tools/contentgen/Rng.h"
 
 #include <cmath>
 

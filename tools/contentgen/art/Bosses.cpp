@@ -3,10 +3,10 @@
 // carrier (boss_02, boss_04) with missile racks and a belly beam; their
 // charge, flash, fire, launch, projectiles and wrecks. Parts are drawn so
 // that they meet where the game places them on the body.
-#include "ArtFamily.h"
-#include "HouseStyle.h"
-#include "art/FrameNames.h"
-#include "Rng.h"
+#include "tools/contentgen/ArtFamily.h"
+#include "tools/contentgen/HouseStyle.h"
+#include "tools/contentgen/art/FrameNames.h"
+#include "tools/contentgen/Rng.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 // The comic intro: two strips of three panels telling how the wall came to
 // be and who holds it. Each panel is a framed scene with a caption box.
-#include "ArtFamily.h"
-#include "HouseStyle.h"
-#include "Soldier.h"
-#include "Rng.h"
-#include "art/Scenery.h"
+#include "tools/contentgen/ArtFamily.h"
+#include "tools/contentgen/HouseStyle.h"
+#include "tools/contentgen/Soldier.h"
+#include "tools/contentgen/Rng.h"
+#include "tools/contentgen/art/Scenery.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // Battle effects: the burning of a zombie hit by a rocket (fire on the body
 // and the flames around it), bullet and boss-death smoke, the gold digits
 // and signs of the rising reward numbers, and the spinning coins.
-#include "ArtFamily.h"
-#include "HouseStyle.h"
-#include "art/FrameNames.h"
-#include "Rng.h"
+#include "tools/contentgen/ArtFamily.h"
+#include "tools/contentgen/HouseStyle.h"
+#include "tools/contentgen/art/FrameNames.h"
+#include "tools/contentgen/Rng.h"
 
 #include <cmath>
 

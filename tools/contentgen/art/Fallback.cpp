@@ -1,7 +1,7 @@
 // Pictures no family draws yet: a framed, labelled tile in the house colours,
 // so that the game runs and a reviewer sees at once what is still missing.
-#include "ArtFamily.h"
-#include "Painter.h"
+#include "tools/contentgen/ArtFamily.h"
+#include "tools/contentgen/Painter.h"
 
 #include <algorithm>
 #include <mutex>

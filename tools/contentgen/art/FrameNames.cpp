@@ -1,4 +1,4 @@
-#include "art/FrameNames.h"
+#include "tools/contentgen/art/FrameNames.h"
 
 #include <cctype>
 #include <stdexcept>

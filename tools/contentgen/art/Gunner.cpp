@@ -6,8 +6,8 @@
 // each of the five poses (one per band of aims) leans the body back against
 // the turn, so that whatever the aim he stands nearly upright, twisting from
 // the gun on his right shoulder. Also the flash of the change-gun effect.
-#include "ArtFamily.h"
-#include "HouseStyle.h"
+#include "tools/contentgen/ArtFamily.h"
+#include "tools/contentgen/HouseStyle.h"
 
 #include <cmath>
 

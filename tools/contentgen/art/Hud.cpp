@@ -1,9 +1,9 @@
 // The battle's HUD and effect pictures: pause and weapon buttons, the bomb
 // buttons and their cooldown dials, bars, blood edges, the attack-area
 // marker, the nuclear shock wave, coins, banners and the win/defeat strips.
-#include "ArtFamily.h"
-#include "HouseStyle.h"
-#include "Rng.h"
+#include "tools/contentgen/ArtFamily.h"
+#include "tools/contentgen/HouseStyle.h"
+#include "tools/contentgen/Rng.h"
 
 #include <array>
 #include <cmath>

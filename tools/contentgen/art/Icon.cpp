@@ -1,7 +1,7 @@
 // The program's icon for desktop menus: a stone wall at dusk with a
 // zombie's hand over it, under the gunner's gold crosshair.
-#include "ArtFamily.h"
-#include "HouseStyle.h"
+#include "tools/contentgen/ArtFamily.h"
+#include "tools/contentgen/HouseStyle.h"
 
 namespace contentgen {
 

@@ -1,4 +1,4 @@
-#include "art/RoutePaths.h"
+#include "tools/contentgen/art/RoutePaths.h"
 
 #include <expat.h>
 

@@ -1,8 +1,8 @@
 // Pieces of scenery shared by the backgrounds and the comics: night sky,
 // moon, ruined skyline, the rampart and the distant horde.
-#include "art/Scenery.h"
+#include "tools/contentgen/art/Scenery.h"
 
-#include "HouseStyle.h"
+#include "tools/contentgen/HouseStyle.h"
 
 namespace contentgen::scenery {
 

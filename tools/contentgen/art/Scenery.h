@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Painter.h"
-#include "Rng.h"
+#include "tools/contentgen/Painter.h"
+#include "tools/contentgen/Rng.h"
 
 namespace contentgen::scenery {
 

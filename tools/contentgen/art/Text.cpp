@@ -1,9 +1,9 @@
 // Pictures of text: screen titles, captions, the zombies' taunts, the daily
 // task texts, the help page, map names and the bitmap digit strips (glyphs
 // '0'..'9' side by side in equal cells).
-#include "ArtFamily.h"
-#include "HouseStyle.h"
-#include "art/FrameNames.h"
+#include "tools/contentgen/ArtFamily.h"
+#include "tools/contentgen/HouseStyle.h"
+#include "tools/contentgen/art/FrameNames.h"
 
 #include <algorithm>
 #include <map>

@@ -1,10 +1,10 @@
 // Menu pictures: buttons (normal _01, pressed _02) with Chinese captions,
 // dialog boards, screen bars, icons, flags and marks; also the shop close
 // button, the login award tiles, the lottery pieces and the tutorial marks.
-#include "ArtFamily.h"
-#include "HouseStyle.h"
-#include "Soldier.h"
-#include "art/FrameNames.h"
+#include "tools/contentgen/ArtFamily.h"
+#include "tools/contentgen/HouseStyle.h"
+#include "tools/contentgen/Soldier.h"
+#include "tools/contentgen/art/FrameNames.h"
 
 #include <cmath>
 #include <functional>

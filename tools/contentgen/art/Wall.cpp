@@ -1,9 +1,9 @@
 // The wall the gunner defends, in three builds (stone with sandbags,
 // concrete with steel plates, timber palisade), each also in its hit look:
 // the same wall with a reddish flash and fresh cracks.
-#include "ArtFamily.h"
-#include "HouseStyle.h"
-#include "Rng.h"
+#include "tools/contentgen/ArtFamily.h"
+#include "tools/contentgen/HouseStyle.h"
+#include "tools/contentgen/Rng.h"
 
 namespace contentgen {
 

@@ -2,10 +2,10 @@
 // game puts the flash, with recoil over the animation), muzzle flashes,
 // bullets and the bullet explosion; the weapons screen's name plates and
 // showcase pictures, and the guns of the reward dialog.
-#include "ArtFamily.h"
-#include "HouseStyle.h"
-#include "art/FrameNames.h"
-#include "Rng.h"
+#include "tools/contentgen/ArtFamily.h"
+#include "tools/contentgen/HouseStyle.h"
+#include "tools/contentgen/art/FrameNames.h"
+#include "tools/contentgen/Rng.h"
 
 #include <cmath>
 #include <functional>

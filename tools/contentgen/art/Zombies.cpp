@@ -3,10 +3,10 @@
 // left), and the two death animations that collapse into a puddle.
 // A zombie is a jointed figure standing just above the frame's bottom edge;
 // each animation frame moves its joints along a cycle.
-#include "ArtFamily.h"
-#include "HouseStyle.h"
-#include "art/FrameNames.h"
-#include "Rng.h"
+#include "tools/contentgen/ArtFamily.h"
+#include "tools/contentgen/HouseStyle.h"
+#include "tools/contentgen/art/FrameNames.h"
+#include "tools/contentgen/Rng.h"
 
 #include <cmath>
 #include <string>

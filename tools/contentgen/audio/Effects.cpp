@@ -1,7 +1,7 @@
 // Recipes of the sound effects. Each is short and mixed to its use: gunfire
 // is punchy and dry (it repeats every 0.18 s), explosions are long and deep,
 // the interface sounds are soft and bright.
-#include "audio/SoundBank.h"
+#include "tools/contentgen/audio/SoundBank.h"
 
 #include <functional>
 #include <map>

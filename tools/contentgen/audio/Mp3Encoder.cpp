@@ -1,4 +1,4 @@
-#include "audio/SoundBank.h"
+#include "tools/contentgen/audio/SoundBank.h"
 
 #include <lame/lame.h>
 

@@ -1,7 +1,7 @@
 // The two music loops, written as a tiny sequencer: a chord progression, and
 // per instrument a rule that turns each bar of it into notes. The loops wrap
 // their tails onto their starts so that they repeat without a seam.
-#include "audio/SoundBank.h"
+#include "tools/contentgen/audio/SoundBank.h"
 
 #include <array>
 

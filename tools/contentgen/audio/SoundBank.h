@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/Track.h"
+#include "tools/contentgen/audio/Track.h"
 
 namespace contentgen {
 

@@ -1,4 +1,4 @@
-#include "Track.h"
+#include "tools/contentgen/audio/Track.h"
 
 #include <algorithm>
 #include <cmath>

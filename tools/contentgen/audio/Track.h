@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Rng.h"
+#include "tools/contentgen/Rng.h"
 
 namespace contentgen {
 

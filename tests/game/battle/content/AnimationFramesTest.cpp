@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/content/Bomb.h"
-#include "battle/content/Boss01.h"
-#include "battle/content/Boss02.h"
-#include "battle/content/Bullet.h"
-#include "battle/content/Enemy.h"
-#include "battle/content/Weapon.h"
+#include "game/battle/content/Bomb.h"
+#include "game/battle/content/Boss01.h"
+#include "game/battle/content/Boss02.h"
+#include "game/battle/content/Bullet.h"
+#include "game/battle/content/Enemy.h"
+#include "game/battle/content/Weapon.h"
 #include "engine/resources/FileUtils.h"
-#include "game/battle/content/ContentFixture.h"
+#include "tests/support/ContentFixture.h"
 
 namespace {
 

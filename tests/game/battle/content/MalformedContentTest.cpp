@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/resources/FileUtils.h"
-#include "fuzz/ContentReaderHarness.h"
-#include "game/battle/content/ContentFixture.h"
+#include "tests/support/ContentReaderHarness.h"
+#include "tests/support/ContentFixture.h"
 
 namespace {
 

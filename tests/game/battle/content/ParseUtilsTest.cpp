@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/content/ParseUtils.h"
+#include "game/battle/content/ParseUtils.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/content/Route.h"
-#include "core/LevelTask.h"
-#include "game/battle/content/ContentFixture.h"
+#include "game/battle/content/Route.h"
+#include "game/core/LevelTask.h"
+#include "tests/support/ContentFixture.h"
 
 namespace {
 

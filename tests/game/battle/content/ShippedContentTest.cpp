@@ -6,22 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "battle/content/Bullet.h"
-#include "battle/content/CornerConfigParser.h"
-#include "battle/content/RouteConfigParser.h"
-#include "battle/content/WavesConfigParser.h"
-#include "battle/content/BulletConfigParser.h"
-#include "battle/content/Enemy.h"
-#include "battle/content/EnemyConfigParser.h"
-#include "battle/content/Route.h"
-#include "battle/content/Waves.h"
-#include "battle/content/Weapon.h"
-#include "battle/content/WeaponConfigParser.h"
-#include "core/LevelTask.h"
-#include "core/Res.h"
+#include "game/battle/content/Bullet.h"
+#include "game/battle/content/CornerConfigParser.h"
+#include "game/battle/content/RouteConfigParser.h"
+#include "game/battle/content/WavesConfigParser.h"
+#include "game/battle/content/BulletConfigParser.h"
+#include "game/battle/content/Enemy.h"
+#include "game/battle/content/EnemyConfigParser.h"
+#include "game/battle/content/Route.h"
+#include "game/battle/content/Waves.h"
+#include "game/battle/content/Weapon.h"
+#include "game/battle/content/WeaponConfigParser.h"
+#include "game/core/LevelTask.h"
+#include "game/core/Res.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/SaxParser.h"
-#include "game/battle/content/ContentFixture.h"
+#include "tests/support/ContentFixture.h"
 
 namespace {
 

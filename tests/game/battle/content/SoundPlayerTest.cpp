@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "battle/content/SoundPlayer.h"
-#include "core/GameManager.h"
+#include "game/battle/content/SoundPlayer.h"
+#include "game/core/GameManager.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/Director.h"
-#include "game/battle/content/ContentFixture.h"
+#include "tests/support/ContentFixture.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/content/Bullet.h"
-#include "battle/content/BulletConfigParser.h"
-#include "battle/content/Enemy.h"
-#include "battle/content/EnemyConfigParser.h"
-#include "battle/content/Weapon.h"
-#include "battle/content/WeaponConfigParser.h"
-#include "game/battle/content/ContentFixture.h"
+#include "game/battle/content/Bullet.h"
+#include "game/battle/content/BulletConfigParser.h"
+#include "game/battle/content/Enemy.h"
+#include "game/battle/content/EnemyConfigParser.h"
+#include "game/battle/content/Weapon.h"
+#include "game/battle/content/WeaponConfigParser.h"
+#include "tests/support/ContentFixture.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/content/Waves.h"
-#include "core/LevelTask.h"
-#include "game/battle/content/ContentFixture.h"
+#include "game/battle/content/Waves.h"
+#include "game/core/LevelTask.h"
+#include "tests/support/ContentFixture.h"
 
 namespace {
 

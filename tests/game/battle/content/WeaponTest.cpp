@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/content/Weapon.h"
-#include "core/Res.h"
+#include "game/battle/content/Weapon.h"
+#include "game/core/Res.h"
 #include "engine/storage/UserDefaults.h"
-#include "game/battle/content/ContentFixture.h"
+#include "tests/support/ContentFixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "battle/sprites/BaseSprite.h"
+#include "game/battle/sprites/BaseSprite.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
-#include "game/battle/sprites/EventLog.h"
-#include "game/battle/sprites/FakeGameWorld.h"
+#include "tests/support/EventLog.h"
+#include "tests/support/FakeGameWorld.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <set>
 #include <utility>
 
-#include "battle/content/Bomb.h"
-#include "battle/sprites/BombButton.h"
-#include "battle/sprites/BombSprite.h"
-#include "core/Res.h"
+#include "game/battle/content/Bomb.h"
+#include "game/battle/sprites/BombButton.h"
+#include "game/battle/sprites/BombSprite.h"
+#include "game/core/Res.h"
 #include "engine/actions/Animation.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/storage/UserDefaults.h"
-#include "game/battle/sprites/SpriteStage.h"
+#include "tests/support/SpriteStage.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <functional>
 #include <string>
 
-#include "battle/content/Boss01.h"
-#include "battle/content/Boss02.h"
-#include "battle/sprites/Boss01Bullet.h"
-#include "battle/sprites/Boss01Sprite.h"
-#include "battle/sprites/Boss02Bullet.h"
-#include "battle/sprites/Boss02Sprite.h"
+#include "game/battle/content/Boss01.h"
+#include "game/battle/content/Boss02.h"
+#include "game/battle/sprites/Boss01Bullet.h"
+#include "game/battle/sprites/Boss01Sprite.h"
+#include "game/battle/sprites/Boss02Bullet.h"
+#include "game/battle/sprites/Boss02Sprite.h"
 #include "engine/scene/ProgressTimer.h"
-#include "game/battle/sprites/SpriteStage.h"
+#include "tests/support/SpriteStage.h"
 
 namespace {
 

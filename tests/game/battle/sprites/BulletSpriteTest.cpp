@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "battle/content/Bullet.h"
-#include "battle/sprites/BulletSprite.h"
+#include "game/battle/content/Bullet.h"
+#include "game/battle/sprites/BulletSprite.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/sprites/FakeGameWorld.h"
-#include "game/battle/sprites/SpriteFixture.h"
+#include "tests/support/FakeGameWorld.h"
+#include "tests/support/SpriteFixture.h"
 
 namespace {
 

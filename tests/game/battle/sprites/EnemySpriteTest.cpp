@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "battle/sprites/EnemySprite.h"
-#include "battle/sprites/RouteWalkAI.h"
+#include "game/battle/sprites/EnemySprite.h"
+#include "game/battle/sprites/RouteWalkAI.h"
 #include "engine/actions/Animation.h"
 #include "engine/scene/ProgressTimer.h"
-#include "game/battle/sprites/ZombieFixture.h"
+#include "tests/support/ZombieFixture.h"
 
 namespace {
 

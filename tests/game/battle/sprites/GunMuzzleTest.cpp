@@ -9,14 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "battle/content/Weapon.h"
-#include "battle/sprites/PlayerSprite.h"
-#include "core/Res.h"
-#include "core/Utils.h"
+#include "game/battle/content/Weapon.h"
+#include "game/battle/sprites/PlayerSprite.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "game/battle/sprites/SpriteStage.h"
+#include "tests/support/SpriteStage.h"
 #include "host/headless/SandboxWorld.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/sprites/DefaultMapMask.h"
+#include "game/battle/sprites/DefaultMapMask.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
-#include "game/battle/sprites/SpriteFixture.h"
+#include "tests/support/SpriteFixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "battle/content/Bullet.h"
-#include "battle/sprites/BulletSprite.h"
-#include "battle/sprites/DefaultMapObstacle.h"
+#include "game/battle/content/Bullet.h"
+#include "game/battle/sprites/BulletSprite.h"
+#include "game/battle/sprites/DefaultMapObstacle.h"
 #include "engine/base/Ref.h"
-#include "game/battle/sprites/SpriteFixture.h"
+#include "tests/support/SpriteFixture.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "battle/content/Bullet.h"
-#include "battle/content/Weapon.h"
-#include "battle/sprites/BulletSprite.h"
-#include "battle/sprites/PlayerSprite.h"
-#include "core/Utils.h"
+#include "game/battle/content/Bullet.h"
+#include "game/battle/content/Weapon.h"
+#include "game/battle/sprites/BulletSprite.h"
+#include "game/battle/sprites/PlayerSprite.h"
+#include "game/core/Utils.h"
 #include "engine/actions/Action.h"
-#include "game/battle/sprites/SpriteStage.h"
+#include "tests/support/SpriteStage.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <set>
 
-#include "battle/sprites/EnemySprite.h"
-#include "battle/sprites/RouteWalkAI.h"
-#include "game/battle/sprites/ZombieFixture.h"
+#include "game/battle/sprites/EnemySprite.h"
+#include "game/battle/sprites/RouteWalkAI.h"
+#include "tests/support/ZombieFixture.h"
 
 namespace {
 

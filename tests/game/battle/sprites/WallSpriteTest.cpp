@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "battle/sprites/Wall.h"
-#include "battle/sprites/WallSprite.h"
+#include "game/battle/sprites/Wall.h"
+#include "game/battle/sprites/WallSprite.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/sprites/EventLog.h"
-#include "game/battle/sprites/SpriteFixture.h"
+#include "tests/support/EventLog.h"
+#include "tests/support/SpriteFixture.h"
 
 namespace {
 

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <string>
 
-#include "battle/content/Bomb.h"
-#include "battle/content/Weapon.h"
-#include "battle/sprites/BombButton.h"
-#include "battle/sprites/PlayerSprite.h"
-#include "battle/sprites/Wall.h"
-#include "battle/sprites/WallSprite.h"
-#include "battle/world/BattleState.h"
-#include "battle/world/GameWorld.h"
-#include "core/GameManager.h"
-#include "core/Res.h"
+#include "game/battle/content/Bomb.h"
+#include "game/battle/content/Weapon.h"
+#include "game/battle/sprites/BombButton.h"
+#include "game/battle/sprites/PlayerSprite.h"
+#include "game/battle/sprites/Wall.h"
+#include "game/battle/sprites/WallSprite.h"
+#include "game/battle/world/BattleState.h"
+#include "game/battle/world/GameWorld.h"
+#include "game/core/GameManager.h"
+#include "game/core/Res.h"
 #include "engine/scene/Layer.h"
-#include "game/battle/world/BattleFixture.h"
+#include "tests/support/BattleFixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <vector>
 
-#include "battle/world/GuideLayer.h"
-#include "battle/world/IGuideListener.h"
-#include "core/Res.h"
+#include "game/battle/world/GuideLayer.h"
+#include "game/battle/world/IGuideListener.h"
+#include "game/core/Res.h"
 #include "engine/actions/Action.h"
 #include "engine/base/Ref.h"
 #include "engine/render/SpriteFrame.h"
@@ -11,8 +11,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "game/ui/BattleStandIn.h"
-#include "game/ui/UiFixture.h"
+#include "tests/support/BattleStandIn.h"
+#include "tests/support/UiFixture.h"
 
 namespace {
 

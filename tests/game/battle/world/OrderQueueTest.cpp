@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "battle/world/OrderQueue.h"
+#include "game/battle/world/OrderQueue.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "game/ui/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 namespace {
 

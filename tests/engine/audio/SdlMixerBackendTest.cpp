@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstdint>
+
+#include "tests/support/TempFolder.h"
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/base/Log.h"
+#include "engine/resources/FileUtils.h"
+
+namespace {
+
+using eng::SdlMixerBackend;
+
+void putLittleEndian(std::string& bytes, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// Half a second of a 440 Hz tone: 16-bit mono PCM at 22050 Hz.
+std::string toneWav() {
+    constexpr std::uint32_t rate = 22050;
+    std::string samples;
+    for (std::uint32_t i = 0; i < rate / 2; ++i) {
+        const double wave = std::sin(2.0 * M_PI * 440.0 * i / rate);
+        putLittleEndian(samples, static_cast<std::uint16_t>(static_cast<std::int16_t>(wave * 12000)), 2);
+    }
+    std::string bytes = "RIFF";
+    putLittleEndian(bytes, static_cast<std::uint32_t>(36 + samples.size()), 4);
+    bytes += "WAVEfmt ";
+    putLittleEndian(bytes, 16, 4);
+    putLittleEndian(bytes, 1, 2);         // PCM
+    putLittleEndian(bytes, 1, 2);         // mono
+    putLittleEndian(bytes, rate, 4);
+    putLittleEndian(bytes, rate * 2, 4);  // bytes per second
+    putLittleEndian(bytes, 2, 2);         // block align
+    putLittleEndian(bytes, 16, 2);        // bits per sample
+    bytes += "data";
+    putLittleEndian(bytes, static_cast<std::uint32_t>(samples.size()), 4);
+    return bytes + samples;
+}
+
+// About a second of silence as MPEG-1 layer III frames (128 kbit/s, 44.1 kHz,
+// mono): a frame header followed by zero side information and zero data,
+// which every decoder reads as silent granules.
+std::string silentMp3() {
+    constexpr std::size_t frameBytes = 144 * 128000 / 44100;
+    std::string frame(frameBytes, '\0');
+    frame[0] = static_cast<char>(0xFF);
+    frame[1] = static_cast<char>(0xFB);
+    frame[2] = static_cast<char>(0x90);
+    frame[3] = static_cast<char>(0xC0);
+    std::string bytes;
+    for (int i = 0; i < 40; ++i) bytes += frame;
+    return bytes;
+}
+
+class SdlMixerBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        eng::setLogSink([this](const std::string& line) { logged.push_back(line); });
+        previousRoot = eng::FileUtils::instance().contentRoot();
+        eng::FileUtils::instance().setContentRoot(temp.path());
+        temp.write("sound/tone.wav", toneWav());
+        temp.write("sound/silence.mp3", silentMp3());
+    }
+    void TearDown() override {
+        eng::FileUtils::instance().setContentRoot(previousRoot);
+        eng::setLogSink(nullptr);
+    }
+
+    TempFolder temp;
+    std::string previousRoot;
+    std::vector<std::string> logged;
+};
+
+TEST_F(SdlMixerBackendTest, PlaysAndStopsEffectsFromWavAndMp3) {
+    SdlMixerBackend backend;
+    ASSERT_TRUE(backend.hasDevice()) << (logged.empty() ? "" : logged[0]);
+    for (const char* name : {"sound/tone.wav", "sound/silence.mp3"}) {
+        SCOPED_TRACE(name);
+        backend.preloadEffect(name);
+        EXPECT_TRUE(logged.empty()) << logged.front();
+        const unsigned once = backend.playEffect(name, false);
+        const unsigned looped = backend.playEffect(name, true);
+        ASSERT_NE(once, 0u);
+        ASSERT_NE(looped, 0u);
+        EXPECT_NE(once, looped);
+        EXPECT_EQ(Mix_Playing(-1), 2);
+        backend.stopEffect(looped);
+        EXPECT_EQ(Mix_Playing(-1), 1);
+        backend.stopAllEffects();
+        EXPECT_EQ(Mix_Playing(-1), 0);
+    }
+}
+
+TEST_F(SdlMixerBackendTest, AnOldIdNeverStopsANewerEffectOnTheSameChannel) {
+    SdlMixerBackend backend;
+    ASSERT_TRUE(backend.hasDevice());
+    const unsigned old = backend.playEffect("sound/tone.wav", true);
+    backend.stopAllEffects();
+    const unsigned newer = backend.playEffect("sound/tone.wav", true);
+    ASSERT_NE(newer, 0u);
+    EXPECT_NE(old, newer);
+    backend.stopEffect(old);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    backend.stopEffect(newer);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(SdlMixerBackendTest, MusicPlaysPausesResumesAndStops) {
+    SdlMixerBackend backend;
+    ASSERT_TRUE(backend.hasDevice());
+    struct Track {
+        const char* name;
+        Mix_MusicType type;
+    };
+    for (const Track& track : {Track{"sound/silence.mp3", MUS_MP3}, Track{"sound/tone.wav", MUS_WAV}}) {
+        const char* name = track.name;
+        SCOPED_TRACE(name);
+        backend.preloadMusic(name);
+        backend.playMusic(name, true);
+        EXPECT_TRUE(logged.empty()) << logged.front();
+        EXPECT_TRUE(backend.isMusicPlaying());
+        EXPECT_EQ(Mix_GetMusicType(nullptr), track.type);
+        backend.pauseMusic();
+        EXPECT_FALSE(backend.isMusicPlaying());
+        backend.resumeMusic();
+        EXPECT_TRUE(backend.isMusicPlaying());
+        backend.stopMusic(true);
+        EXPECT_FALSE(backend.isMusicPlaying());
+        EXPECT_EQ(Mix_PlayingMusic(), 0);
+    }
+}
+
+TEST_F(SdlMixerBackendTest, EffectsPauseAndResumeTogether) {
+    SdlMixerBackend backend;
+    ASSERT_TRUE(backend.hasDevice());
+    backend.playEffect("sound/tone.wav", true);
+    backend.playEffect("sound/silence.mp3", true);
+    backend.pauseAllEffects();
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    backend.resumeAllEffects();
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
+TEST_F(SdlMixerBackendTest, AFileThatCannotLoadIsLoggedOnceAndPlaysNothing) {
+    temp.write("sound/broken.mp3", "not a sound at all");
+    SdlMixerBackend backend;
+    ASSERT_TRUE(backend.hasDevice());
+    for (const char* name : {"sound/missing.mp3", "sound/broken.mp3"}) {
+        logged.clear();
+        EXPECT_EQ(backend.playEffect(name, false), 0u);
+        EXPECT_EQ(backend.playEffect(name, true), 0u);
+        backend.playMusic(name, true);
+        EXPECT_FALSE(backend.isMusicPlaying());
+        ASSERT_EQ(logged.size(), 1u) << name;
+        EXPECT_NE(logged[0].find(name), std::string::npos) << logged[0];
+    }
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(SdlMixerBackendTest, WithoutADeviceEveryCallIsSilentAndLoggedOnce) {
+    const std::string driver = std::getenv("SDL_AUDIODRIVER");
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        SdlMixerBackend backend;
+        EXPECT_FALSE(backend.hasDevice());
+        backend.preloadEffect("sound/tone.wav");
+        EXPECT_EQ(backend.playEffect("sound/tone.wav", false), 0u);
+        backend.stopEffect(1);
+        backend.playMusic("sound/silence.mp3", true);
+        EXPECT_FALSE(backend.isMusicPlaying());
+        backend.pauseMusic();
+        backend.resumeMusic();
+        backend.stopMusic(true);
+        backend.pauseAllEffects();
+        backend.resumeAllEffects();
+        backend.stopAllEffects();
+    }
+    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("silently"), std::string::npos) << logged[0];
+}
+
+}  // namespace
