@@ -6,6 +6,7 @@
 
 #include "host/NumberText.h"
 #include "host/TimeZoneText.h"
+#include "host/players/PlayerSkill.h"
 
 namespace {
 
@@ -85,6 +86,12 @@ const std::map<std::string, ValueOption>& valueOptions() {
         {"--autoplay-guns",
          {[](HostOptions& o, const std::string& v) { return readGuns(v, o.autoplayGuns); },
           "a list of gun types 0-9 such as 0,3,5", false}},
+        {"--autoplay-skill",
+         {[](HostOptions& o, const std::string& v) {
+              o.autoplaySkill = v;
+              return PlayerSkill::named(v) != nullptr;
+          },
+          "a skill: novice, casual or expert", false}},
         {"--seconds",
          {[](HostOptions& o, const std::string& v) {
               double s = 0.0;
@@ -102,6 +109,7 @@ std::string autoplayProblem(const HostOptions& o) {
     if (!o.autoplay) {
         if (o.campaign) return "--campaign is played by --autoplay; give both";
         if (!o.autoplayGuns.empty()) return "--autoplay-guns works only with --autoplay";
+        if (!o.autoplaySkill.empty()) return "--autoplay-skill works only with --autoplay";
         return "";
     }
     if (!o.scriptFile.empty()) return "--autoplay plays by itself; it takes no --script";
@@ -113,6 +121,11 @@ std::string autoplayProblem(const HostOptions& o) {
 }
 
 }  // namespace
+
+const PlayerSkill& HostOptions::skill() const {
+    const PlayerSkill* named = PlayerSkill::named(autoplaySkill);
+    return named != nullptr ? *named : PlayerSkill::expert();
+}
 
 bool HostOptions::parse(const std::vector<std::string>& arguments, HostOptions& options, std::string& error) {
     options = HostOptions();
@@ -178,6 +191,7 @@ const char* HostOptions::usage() {
     return "usage: lastwall [--content DIR] [--data-dir DIR] [--start-level L | --start-endless] [--unlock-all]\n"
            "                [--record FILE]\n"
            "       lastwall [--headless] --autoplay (--start-level L | --campaign) [--seed N] [--autoplay-guns LIST]\n"
+           "                [--autoplay-skill novice|casual|expert]\n"
            "       lastwall --headless [--script FILE | --seconds S] [--report FILE] [--screenshot-dir DIR]\n"
            "                [--seed N] [--time EPOCH] [--tz ZONE] [--content DIR] [--data-dir DIR]\n"
            "       lastwall --headless --sandbox NAME [--seconds S] [--screenshot-dir DIR] [--seed N]\n"
@@ -193,6 +207,8 @@ const char* HostOptions::usage() {
            "                        or with --campaign a fresh campaign from the main menu on, until it loses\n"
            "                        one level three times running or wins level index 99\n"
            "  --autoplay-guns LIST  the guns the autoplay may fire, e.g. 0 (the starting gun alone)\n"
+           "  --autoplay-skill S    how well the autoplay plays: novice, casual or expert (the default), each\n"
+           "                        a person's reaction, aim, reach and habits (docs/balance.md)\n"
            "  --record FILE         write the run (seed, clock, zone, every input) as a script that replays it\n"
            "  --headless            no window: a virtual clock at 60 frames a second, as fast as it goes\n"
            "  --script FILE         input script, one command a line (else run --seconds S, default 10, at most 86400)\n"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct PlayerSkill;
+
 // The command line of the `lastwall` program, shared by both hosts.
 struct HostOptions {
     bool help = false;
@@ -39,6 +41,8 @@ struct HostOptions {
     bool autoplay = false;
     bool campaign = false;
     std::vector<int> autoplayGuns;  // the guns it may fire; empty: all it owns
+    std::string autoplaySkill;  // a PlayerSkill name; empty: the expert
+    const PlayerSkill& skill() const;
 
     // Without a script the headless run lasts this long unless the game
     // quits first.

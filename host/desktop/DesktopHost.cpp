@@ -135,7 +135,7 @@ int DesktopHost::run(const HostOptions& given) {
     if (options.autoplay) {
         player = std::make_unique<AutoPlayer>(AutoPlayer::Settings{
             static_cast<std::uint64_t>(recording ? start.seed : options.seed.value_or(0)), options.campaign,
-            options.autoplayGuns});
+            options.autoplayGuns, &options.skill()});
     }
     std::size_t told = 0;
 

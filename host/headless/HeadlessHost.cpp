@@ -225,6 +225,7 @@ void HeadlessHost::autoplay() {
     settings.seed = static_cast<std::uint64_t>(m_options.seed.value_or(0));
     settings.campaign = m_options.campaign;
     settings.guns = m_options.autoplayGuns;
+    settings.skill = &m_options.skill();
     AutoPlayer player(settings);
     const double most = m_options.seconds.value_or(HostOptions::kMostSeconds);
     const std::uint64_t frames = HeadlessDriver::framesOf(most);

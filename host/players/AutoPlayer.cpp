@@ -28,7 +28,10 @@ std::string joined(const std::vector<int>& numbers) {
 }  // namespace
 
 AutoPlayer::AutoPlayer(const Settings& settings)
-    : m_settings(settings), m_random(settings.seed), m_fighter(m_random, settings.guns), m_menus(m_random) {}
+    : m_settings(settings),
+      m_random(settings.seed),
+      m_fighter(m_random, *settings.skill, settings.guns),
+      m_menus(m_random, settings.skill->buysAfterLoss) {}
 
 std::string AutoPlayer::describe(const Outcome& o) {
     char line[256];
@@ -137,10 +140,12 @@ void AutoPlayer::answerDialog(const BattleState& state, int tag) {
             }
             return;
         case BaseGameWorld::kTagPause: m_plan.tap(places::kPauseContinue); return;
-        case BaseGameWorld::kTagTouchContinue:
-        case GuideLayer::kTagWeaponSwitch:
         case GuideLayer::kTagRocket:
         case GuideLayer::kTagNuclear:
+            m_fighter.bombShown(tag == GuideLayer::kTagRocket ? 0 : 1);
+            [[fallthrough]];
+        case BaseGameWorld::kTagTouchContinue:
+        case GuideLayer::kTagWeaponSwitch:
             // Read it, then tap anywhere.
             m_plan.waitSeconds(reactionSeconds());
             m_plan.tap(places::kMiddle);
@@ -229,6 +234,7 @@ void AutoPlayer::record(const BattleState& state) {
     outcome.guns = m_gunsAtStart;
     outcome.attempt = 1 + static_cast<int>(std::count(m_levelsPlayed.begin(), m_levelsPlayed.end(), state.level));
     m_levelsPlayed.push_back(state.level);
+    m_menus.battleEnded(outcome.won);
     if (outcome.won) {
         m_lossesInARow = 0;
         m_nextLevel = state.level + 1;

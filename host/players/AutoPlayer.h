@@ -9,6 +9,7 @@
 #include "host/players/BattlePlayer.h"
 #include "host/players/MenuPlayer.h"
 #include "host/players/PlayerRandom.h"
+#include "host/players/PlayerSkill.h"
 #include "host/players/TouchPlan.h"
 
 // `lastwall --autoplay`: plays the game through the touches a person could
@@ -19,13 +20,14 @@
 // boards, gifts and result; on a campaign it also walks the menus from the
 // main menu, buys guns, and goes on level after level until it loses one
 // level three times running or has won the last. Its choices come from its
-// seed alone.
+// seed alone; its skill sets a person's limits (PlayerSkill).
 class AutoPlayer {
 public:
     struct Settings {
         std::uint64_t seed = 1;
         bool campaign = false;
         std::vector<int> guns;  // the guns it may fire; empty: every gun it owns
+        const PlayerSkill* skill = &PlayerSkill::expert();
     };
     // How one battle went, as the result board and the HUD showed it.
     struct Outcome {

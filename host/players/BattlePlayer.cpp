@@ -30,6 +30,16 @@ constexpr float kRocketHalf = 103.0f;
 constexpr int kRocketDragFrames = 12;
 // A press the battle has not taken up after this long is tried again.
 constexpr int kUnheededFrames = 3;
+// A person's wall is hurt below this share: a stronger gun is taken up.
+constexpr float kHurtWall = 0.75f;
+// Where a person's finger waits before the first target: over the gunner.
+constexpr eng::Vec2 kRestingFinger{400.0f, 130.0f};
+// A person taps a HUD button in about this long (a keystroke of the
+// keystroke-level model).
+constexpr double kHumanTapSeconds = 0.25;
+constexpr double kTau = 6.283185307179586;
+
+int framesOf(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
 
 eng::Vec2 middle(const eng::Rect& area) { return {area.midX(), area.midY()}; }
 
@@ -37,10 +47,26 @@ bool atWall(const BattleState::Target& zombie) { return zombie.position.y <= pla
 
 float goldPerSecond(const GunView& gun) { return gun.clipSeconds > 0.0f ? gun.clipCost / gun.clipSeconds : 0.0f; }
 
+float wallShareOf(const BattleState& state) {
+    return state.wallHpMax > 0 ? static_cast<float>(state.wallHp) / state.wallHpMax : 1.0f;
+}
+
+const GunView* strongest(const std::vector<const GunView*>& usable) {
+    return *std::max_element(usable.begin(), usable.end(), [](const GunView* a, const GunView* b) {
+        return a->damagePerSecond < b->damagePerSecond;
+    });
+}
+
+// Standard normal, by Box and Muller.
+double gaussian(PlayerRandom& random) {
+    const double u = 1.0 - random.next();
+    return std::sqrt(-2.0 * std::log(u)) * std::cos(kTau * random.next());
+}
+
 }  // namespace
 
-BattlePlayer::BattlePlayer(PlayerRandom& random, std::vector<int> allowedGuns)
-    : m_random(random), m_allowedGuns(std::move(allowedGuns)) {}
+BattlePlayer::BattlePlayer(PlayerRandom& random, const PlayerSkill& skill, std::vector<int> allowedGuns)
+    : m_random(random), m_skill(skill), m_allowedGuns(std::move(allowedGuns)) {}
 
 void BattlePlayer::begin() {
     m_seen.clear();
@@ -50,7 +76,15 @@ void BattlePlayer::begin() {
     m_jitterUntil = 0;
     m_gunChosenAt = -1000;
     m_gunCheckAt = 0;
+    m_tracked.clear();
+    m_fingerAt = kRestingFinger;
+    m_reachFrom = kRestingFinger;
+    m_reachStart = 0;
+    m_reachFrames = 0;
+    m_bombShown[0] = m_bombShown[1] = false;
 }
+
+void BattlePlayer::bombShown(int bomb) { m_bombShown[bomb] = true; }
 
 bool BattlePlayer::allowed(int type) const {
     return m_allowedGuns.empty() || std::find(m_allowedGuns.begin(), m_allowedGuns.end(), type) != m_allowedGuns.end();
@@ -92,24 +126,71 @@ void BattlePlayer::track(const BattleState& state) {
             seen.velocity = before.velocity * 0.8f + (zombie.position - before.position) * (0.2f / kFrameSeconds);
             seen.hurtFrame = zombie.hp < before.hp ? m_frame : before.hurtFrame;
             seen.ignoredUntil = before.ignoredUntil;
+            seen.noticedAt = before.noticedAt;
         } else {
             seen.serial = m_nextSerial++;
         }
+        notice(seen, zombie.attackable);
         now.push_back(seen);
     }
     m_seen = std::move(now);
+    keepAnEyeOn(state);
+}
+
+// A zombie that comes into sight is noticed after a choice reaction.
+void BattlePlayer::notice(Seen& seen, bool attackable) {
+    if (seen.noticedAt >= 0 || !attackable) return;
+    seen.noticedAt = m_frame;
+    if (m_skill.reactionSeconds > 0.0) seen.noticedAt += framesOf(m_skill.reactionSeconds * m_random.between(0.75, 1.25));
+}
+
+// A person follows a few zombies at once: those it noticed first, until
+// one of them dies or leaves the field and frees the eye for the next.
+void BattlePlayer::keepAnEyeOn(const BattleState& state) {
+    if (m_skill.trackedZombies <= 0) return;
+    const auto present = [&](int serial) {
+        for (std::size_t i = 0; i < m_seen.size(); ++i) {
+            if (m_seen[i].serial == serial) return state.zombies[i].attackable;
+        }
+        return false;
+    };
+    m_tracked.erase(std::remove_if(m_tracked.begin(), m_tracked.end(), [&](int serial) { return !present(serial); }),
+                    m_tracked.end());
+    std::vector<const Seen*> waiting;
+    for (std::size_t i = 0; i < m_seen.size(); ++i) {
+        const Seen& seen = m_seen[i];
+        if (!state.zombies[i].attackable || seen.noticedAt < 0 || seen.noticedAt > m_frame) continue;
+        if (std::find(m_tracked.begin(), m_tracked.end(), seen.serial) == m_tracked.end()) waiting.push_back(&seen);
+    }
+    std::stable_sort(waiting.begin(), waiting.end(),
+                     [](const Seen* a, const Seen* b) { return a->noticedAt < b->noticedAt; });
+    for (const Seen* seen : waiting) {
+        if (static_cast<int>(m_tracked.size()) >= m_skill.trackedZombies) break;
+        m_tracked.push_back(seen->serial);
+    }
+}
+
+bool BattlePlayer::candidate(const BattleState& state, std::size_t index) const {
+    const BattleState::Target& zombie = state.zombies[index];
+    const Seen& seen = m_seen[index];
+    if (!zombie.attackable || seen.ignoredUntil > m_frame) return false;
+    if (seen.noticedAt < 0 || seen.noticedAt > m_frame) return false;
+    if (places::nearHudButton(middle(zombie.area))) return false;
+    return m_skill.trackedZombies <= 0 ||
+           std::find(m_tracked.begin(), m_tracked.end(), seen.serial) != m_tracked.end();
 }
 
 // The zombie to shoot: one at the wall first (the weakest, it stops
-// hurting soonest), else the one that will reach the wall first.
+// hurting soonest), else the one that will reach the wall first. A person
+// stays on the target in hand until it dies or cannot be shot.
 const BattlePlayer::Seen* BattlePlayer::chooseTarget(const BattleState& state) const {
     const Seen* chosen = nullptr;
     float chosenKey = 0.0f;
     for (std::size_t i = 0; i < state.zombies.size(); ++i) {
+        if (!candidate(state, i)) continue;
         const BattleState::Target& zombie = state.zombies[i];
         const Seen& seen = m_seen[i];
-        if (!zombie.attackable || seen.ignoredUntil > m_frame) continue;
-        if (places::nearHudButton(middle(zombie.area))) continue;
+        if (human() && seen.serial == m_targetSerial) return &seen;
         const float speed = std::max(5.0f, std::fabs(seen.velocity.y));
         const float key = atWall(zombie) ? -100000.0f + static_cast<float>(zombie.hp)
                                          : (zombie.position.y - places::kWallFront) / speed;
@@ -130,24 +211,38 @@ void BattlePlayer::aim(const BattleState& state, const std::vector<GunView>& gun
         if (!freeGun) lift(plan);
         return;
     }
-    if (target->serial != m_targetSerial) {
+    const bool newTarget = target->serial != m_targetSerial;
+    const int aimedSince = human() ? std::max(m_targetSince, m_reachStart + m_reachFrames) : m_targetSince;
+    if (newTarget) {
         m_targetSerial = target->serial;
         m_targetSince = m_frame;
-    } else if (m_fingerDown && m_frame - m_targetSince > kBlockedFrames && m_frame - target->hurtFrame > kBlockedFrames) {
+    } else if (m_fingerDown && m_frame - aimedSince > kBlockedFrames && m_frame - target->hurtFrame > kBlockedFrames) {
         for (Seen& seen : m_seen) {
             if (seen.serial == target->serial) seen.ignoredUntil = m_frame + kIgnoreFrames;
         }
         m_targetSerial = 0;
         return;
     }
-    if (m_frame >= m_jitterUntil) {
-        m_jitter = {static_cast<float>(m_random.between(-0.3, 0.3)), static_cast<float>(m_random.between(-0.25, 0.25))};
+    const BattleState::Target& zombie = state.zombies[static_cast<std::size_t>(target - m_seen.data())];
+    if (m_frame >= m_jitterUntil || (human() && newTarget)) {
+        m_jitter = aimError();
         m_jitterUntil = m_frame + static_cast<int>(m_random.between(20.0, 50.0));
     }
-    const BattleState::Target& zombie = state.zombies[static_cast<std::size_t>(target - m_seen.data())];
-    eng::Vec2 point = middle(zombie.area) + eng::Vec2(m_jitter.x * zombie.area.size.width, m_jitter.y * zombie.area.size.height);
+    // The expert's jitter is a share of the body, a person's error a distance.
+    const eng::Vec2 offset =
+        human() ? m_jitter : eng::Vec2(m_jitter.x * zombie.area.size.width, m_jitter.y * zombie.area.size.height);
+    eng::Vec2 point = middle(zombie.area) + offset;
     const float bulletSpeed = state.weapon >= 0 ? guns[static_cast<std::size_t>(state.weapon)].bulletSpeed : 0.0f;
     if (bulletSpeed > 0.0f) point += target->velocity * (state.muzzle.distance(point) / bulletSpeed);
+    if (human()) {
+        if (newTarget) startReach(point, zombie.area.size.width, plan);
+        if (m_fingerDown && !state.touchFollowed && m_frame - m_fingerDownAt > kUnheededFrames) {
+            lift(plan);
+            return;
+        }
+        reach(point, plan);
+        return;
+    }
     if (m_fingerDown && !state.touchFollowed && m_frame - m_fingerDownAt > kUnheededFrames) {
         // The press went to something else (a board closing under the
         // finger): lift and press again, as a person would.
@@ -168,6 +263,48 @@ void BattlePlayer::aim(const BattleState& state, const std::vector<GunView>& gun
     plan.move(m_fingerAt);
 }
 
+// Where in the target the touch lands, from its middle: the expert's
+// jitter as shares of the body's size, or a person's error in points.
+eng::Vec2 BattlePlayer::aimError() {
+    if (!human()) {
+        const auto x = static_cast<float>(m_random.between(-0.3, 0.3));
+        return {x, static_cast<float>(m_random.between(-0.25, 0.25))};
+    }
+    const double spread = m_skill.aimErrorMm * PlayerSkill::kPointsPerMm;
+    const auto x = static_cast<float>(gaussian(m_random) * spread);
+    return {x, static_cast<float>(gaussian(m_random) * spread)};
+}
+
+// A new target: the finger starts for it after a reaction, and gets there
+// in the Fitts time of the distance; now and then the finger is lifted
+// and carried instead of slid.
+void BattlePlayer::startReach(const eng::Vec2& to, float width, TouchPlan& plan) {
+    const double bits = std::log2(m_fingerAt.distance(to) / std::max(width, 1.0f) + 1.0);
+    m_reachFrom = m_fingerAt;
+    m_reachStart = m_frame + framesOf(m_skill.reactionSeconds * m_random.between(0.75, 1.25));
+    m_reachFrames = framesOf(m_skill.fittsInterceptSeconds + m_skill.fittsSecondsPerBit * bits);
+    if (m_fingerDown && m_random.next() < m_skill.liftShare) lift(plan);
+}
+
+// The finger on its way: it waits out the reaction (still firing where it
+// is), slides or flies towards the point, and is put down at the end of
+// a flight.
+void BattlePlayer::reach(const eng::Vec2& point, TouchPlan& plan) {
+    if (m_frame < m_reachStart) return;
+    const float done = m_reachFrames > 0 ? std::min(1.0f, static_cast<float>(m_frame - m_reachStart) / m_reachFrames) : 1.0f;
+    const eng::Vec2 at = m_reachFrom + (point - m_reachFrom) * done;
+    if (!m_fingerDown) {
+        if (done < 1.0f || places::nearHudButton(point)) return;
+        plan.down(point);
+        m_fingerDown = true;
+        m_fingerDownAt = m_frame;
+        m_fingerAt = point;
+        return;
+    }
+    m_fingerAt = at;
+    plan.move(at);
+}
+
 // The damage a second that clears the field before the zombies on it have
 // all reached the wall, with the share of bullets that miss.
 float BattlePlayer::neededDamagePerSecond(const BattleState& state) const {
@@ -186,15 +323,13 @@ float BattlePlayer::neededDamagePerSecond(const BattleState& state) const {
         blood += hp;
         needed = std::max(needed, blood / (seconds + kSpareSeconds));
     }
-    const float wallShare = state.wallHpMax > 0 ? static_cast<float>(state.wallHp) / state.wallHpMax : 1.0f;
-    if (wallShare < 0.4f) needed *= 1.5f;
+    if (wallShareOf(state) < 0.4f) needed *= 1.5f;
     return needed / kHitShare;
 }
 
-// The gun that gives the most damage for its gold among those strong
-// enough; the strongest affordable one when none is.
-int BattlePlayer::chooseGun(const BattleState& state, const std::vector<GunView>& guns, int gold) const {
-    const float needed = neededDamagePerSecond(state);
+// The battle's guns it may fire and has the gold for.
+std::vector<const GunView*> BattlePlayer::usableGuns(const BattleState& state, const std::vector<GunView>& guns,
+                                                     int gold) const {
     std::vector<const GunView*> usable;
     for (int type : state.weapons) {
         const GunView& gun = guns[static_cast<std::size_t>(type)];
@@ -202,6 +337,14 @@ int BattlePlayer::chooseGun(const BattleState& state, const std::vector<GunView>
         if (gun.clipCost > 0 && gold < kGoldReserve + gun.clipCost * kClipsInHand) continue;
         usable.push_back(&gun);
     }
+    return usable;
+}
+
+// The gun that gives the most damage for its gold among those strong
+// enough; the strongest affordable one when none is.
+int BattlePlayer::chooseGun(const BattleState& state, const std::vector<GunView>& guns, int gold) const {
+    const float needed = neededDamagePerSecond(state);
+    std::vector<const GunView*> usable = usableGuns(state, guns, gold);
     if (usable.empty()) return state.weapon;
     const auto thrift = [](const GunView* gun) {
         return gun->clipCost == 0 ? 1e9f + gun->damagePerSecond : gun->damagePerSecond / goldPerSecond(*gun);
@@ -210,9 +353,18 @@ int BattlePlayer::chooseGun(const BattleState& state, const std::vector<GunView>
     for (const GunView* gun : usable) {
         if (gun->damagePerSecond >= needed) return gun->type;
     }
-    return (*std::max_element(usable.begin(), usable.end(), [](const GunView* a, const GunView* b) {
-               return a->damagePerSecond < b->damagePerSecond;
-           }))->type;
+    return strongest(usable)->type;
+}
+
+// A person's rule: the strongest free gun while the wall holds, the
+// strongest it can pay for once the wall is hurt.
+int BattlePlayer::gunWhenHurt(const BattleState& state, const std::vector<GunView>& guns, int gold) const {
+    std::vector<const GunView*> usable = usableGuns(state, guns, gold);
+    if (wallShareOf(state) >= kHurtWall) {
+        usable.erase(std::remove_if(usable.begin(), usable.end(), [](const GunView* gun) { return gun->clipCost > 0; }),
+                     usable.end());
+    }
+    return usable.empty() ? state.weapon : strongest(usable)->type;
 }
 
 // Steps through the battle's gun list with the previous and next buttons,
@@ -228,10 +380,31 @@ bool BattlePlayer::switchGun(const BattleState& state, int type, TouchPlan& plan
     lift(plan);
     const int forward = (to - from + count) % count;
     const bool next = forward <= count - forward;
+    const eng::Vec2 button = next ? places::kNextWeapon : places::kPreviousWeapon;
     for (int i = 0, steps = next ? forward : count - forward; i < steps; ++i) {
-        plan.tap(next ? places::kNextWeapon : places::kPreviousWeapon);
+        plan.tap(button);
+        if (human()) plan.waitSeconds(kHumanTapSeconds);
     }
+    if (human()) handBackFrom(button);
     return true;
+}
+
+// After a button or a bomb the hand comes back to the field as to a new target.
+void BattlePlayer::handBackFrom(const eng::Vec2& at) {
+    m_fingerAt = at;
+    m_targetSerial = 0;
+}
+
+// Whether the rocket (0) or the nuclear bomb (1) goes now, by the skill:
+// the wall in danger, the bomb worth it on a full field, or the guide has
+// just shown it (then it is tried at once, as the guide's finger did).
+bool BattlePlayer::bombWanted(int bomb, bool danger, bool worth) const {
+    switch (m_skill.bombs) {
+        case PlayerSkill::Bombs::kWhenShown: return m_bombShown[bomb];
+        case PlayerSkill::Bombs::kInDanger: return danger;
+        case PlayerSkill::Bombs::kWhenWorth: return danger || worth;
+    }
+    return false;
 }
 
 bool BattlePlayer::useBombs(const BattleState& state, TouchPlan& plan) {
@@ -242,12 +415,13 @@ bool BattlePlayer::useBombs(const BattleState& state, TouchPlan& plan) {
         fieldBlood += static_cast<float>(zombie.hp);
         ++attackable;
     }
-    const float wallShare = state.wallHpMax > 0 ? static_cast<float>(state.wallHp) / state.wallHpMax : 1.0f;
+    const float wallShare = wallShareOf(state);
     const BattleState::BombButtonState& nuclear = state.bombButtons[1];
     if (nuclear.count > 0 && nuclear.ready && attackable > 0 &&
-        ((wallShare < 0.4f && fieldBlood >= 800.0f) || fieldBlood >= 4000.0f)) {
+        bombWanted(1, wallShare < 0.4f && fieldBlood >= 800.0f, fieldBlood >= 4000.0f)) {
         lift(plan);
         plan.tap(nuclear.position);
+        if (human()) handBackFrom(nuclear.position);
         return true;
     }
     const BattleState::BombButtonState& rocket = state.bombButtons[0];
@@ -265,9 +439,12 @@ bool BattlePlayer::useBombs(const BattleState& state, TouchPlan& plan) {
             bestPoint = point;
         }
     }
-    if (bestCount < 4 && !(wallShare < 0.5f && bestCount >= 2)) return false;
+    if (bestCount == 0 || !bombWanted(0, wallShare < 0.5f && bestCount >= 2, bestCount >= 4)) return false;
     lift(plan);
-    plan.drag(rocket.position, bestPoint, kRocketDragFrames);
+    const double bits = std::log2(rocket.position.distance(bestPoint) / (2 * kRocketHalf) + 1.0);
+    plan.drag(rocket.position, bestPoint,
+              human() ? framesOf(m_skill.fittsInterceptSeconds + m_skill.fittsSecondsPerBit * bits) : kRocketDragFrames);
+    if (human()) handBackFrom(bestPoint);
     return true;
 }
 
@@ -275,9 +452,10 @@ void BattlePlayer::fight(const BattleState& state, const std::vector<GunView>& g
     ++m_frame;
     track(state);
     if (useBombs(state, plan)) return;
-    if (m_frame >= m_gunCheckAt) {
+    if (m_skill.guns != PlayerSkill::Guns::kKeep && m_frame >= m_gunCheckAt) {
         m_gunCheckAt = m_frame + kGunCheckFrames;
-        const int wanted = chooseGun(state, guns, gold);
+        const int wanted = m_skill.guns == PlayerSkill::Guns::kByNeed ? chooseGun(state, guns, gold)
+                                                                      : gunWhenHurt(state, guns, gold);
         const bool canAffordHeld = state.weapon >= 0 &&
                                    gold >= guns[static_cast<std::size_t>(state.weapon)].clipCost;
         if (wanted != state.weapon && (m_frame - m_gunChosenAt >= kGunKeepFrames || !canAffordHeld) &&

@@ -58,7 +58,8 @@ void MenuPlayer::shop(TouchPlan& plan) {
         }
     }
     std::sort(forSale.begin(), forSale.end(), [](const GunView* a, const GunView* b) { return a->price < b->price; });
-    if (!forSale.empty() && GameView::gold() >= forSale.front()->price + kGoldAfterBuying) {
+    const bool wanted = !m_buysAfterLoss || m_lostLast;
+    if (wanted && !forSale.empty() && GameView::gold() >= forSale.front()->price + kGoldAfterBuying) {
         buy(*forSale.front(), guns, plan);
         return;
     }

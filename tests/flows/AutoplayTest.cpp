@@ -57,6 +57,42 @@ TEST_F(AutoplayTest, FiresOnlyTheGunsItIsGivenAndStopsWhenTimeIsUp) {
     EXPECT_GT(run.report["battle"]["killNum"].get<int>(), 0) << "it was fighting";
 }
 
+// Every skill's choices come from the seed alone: the same seed plays the
+// same battle to the frame, another seed another one.
+class AutoplaySkillTest : public AutoplayTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AutoplaySkillTest, ReplaysExactlyFromItsSeed) {
+    const std::string skill = GetParam();
+    const GameRun first = autoplay({"--start-level", "0", "--seed", "4", "--autoplay-skill", skill}, "first");
+    const GameRun again = autoplay({"--start-level", "0", "--seed", "4", "--autoplay-skill", skill}, "again");
+    const GameRun other = autoplay({"--start-level", "0", "--seed", "5", "--autoplay-skill", skill}, "other");
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    ASSERT_TRUE(first.report.is_object() && again.report.is_object() && other.report.is_object());
+    EXPECT_EQ(first.output.rfind("autoplay: level 0 ", 0), 0u) << first.output;
+    EXPECT_EQ(again.output, first.output);
+    EXPECT_EQ(again.report["frames"], first.report["frames"]);
+    EXPECT_EQ(again.report["battle"], first.report["battle"]);
+    EXPECT_NE(other.report["frames"], first.report["frames"]) << "another seed, another battle";
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, AutoplaySkillTest, ::testing::Values("novice", "casual", "expert"));
+
+TEST_F(AutoplayTest, APersonsLimitsShowInTheBattle) {
+    // The same battle, seed and guns: the novice keeps the gun it starts
+    // with and reacts slower, so the battle goes otherwise than the expert's.
+    const std::vector<std::string> level = {"--start-level", "3", "--unlock-all", "--seed", "2"};
+    std::vector<std::string> novice = level, expert = level;
+    novice.insert(novice.end(), {"--autoplay-skill", "novice"});
+    expert.insert(expert.end(), {"--autoplay-skill", "expert"});
+    const GameRun byNovice = autoplay(novice, "novice");
+    const GameRun byExpert = autoplay(expert, "expert");
+    const GameRun byDefault = autoplay(level, "default");
+    ASSERT_TRUE(byNovice.report.is_object() && byExpert.report.is_object() && byDefault.report.is_object());
+    EXPECT_EQ(byNovice.report["battle"]["weapon"], 0) << "the starting gun all the way";
+    EXPECT_NE(byNovice.output, byExpert.output);
+    EXPECT_EQ(byDefault.output, byExpert.output) << "the expert is the default";
+}
+
 }  // namespace
 
 namespace {
@@ -86,7 +122,7 @@ class AutoPlayerInProcessTest : public BattleRun {};
 
 TEST_F(AutoPlayerInProcessTest, WinsTheFirstLevelOneStepAFrame) {
     GameScene::s_startPlan = {GameScene::StartPlan::kLevel, 0};
-    AutoPlayer player(AutoPlayer::Settings{11, false, {}});
+    AutoPlayer player(AutoPlayer::Settings{11, false, {}, &PlayerSkill::expert()});
     for (int frame = 0; frame < 60 * 400 && !player.finished(); ++frame) {
         player.step();
         frames(1);

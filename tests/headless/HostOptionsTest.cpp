@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/HostOptions.h"
+#include "host/players/PlayerSkill.h"
 
 namespace {
 
@@ -83,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--autoplay-guns", "0"}, "--autoplay-guns works only with --autoplay"},
                       BadLine{{"--autoplay", "--campaign", "--autoplay-guns", "10"}, "--autoplay-guns needs a list of gun types"},
                       BadLine{{"--autoplay", "--campaign", "--autoplay-guns", "1,1"}, "--autoplay-guns needs"},
-                      BadLine{{"--autoplay", "--campaign", "--autoplay-guns", "1,"}, "--autoplay-guns needs"}));
+                      BadLine{{"--autoplay", "--campaign", "--autoplay-guns", "1,"}, "--autoplay-guns needs"},
+                      BadLine{{"--autoplay-skill", "casual"}, "--autoplay-skill works only with --autoplay"},
+                      BadLine{{"--autoplay", "--campaign", "--autoplay-skill", "pro"},
+                              "--autoplay-skill needs a skill: novice, casual or expert, not 'pro'"},
+                      BadLine{{"--autoplay", "--campaign", "--autoplay-skill", "Casual"}, "--autoplay-skill needs"}));
 
 TEST(HostOptionsTest, TakesZonesOfTheDatabaseAndPosixRules) {
     for (const char* zone : {"UTC0", "CST-8", "EST5", "EST5EDT", "EST5EDT,M3.2.0,M11.1.0", "<+08>-8",
@@ -130,10 +135,14 @@ TEST(StartOptionsTest, TheAutoplayTakesALevelOrTheCampaignAndItsGunsInBothHosts)
     EXPECT_FALSE(options.campaign);
     EXPECT_EQ(options.seed, 9L);
     EXPECT_EQ(options.autoplayGuns, (std::vector<int>{0, 3, 5}));
-    ASSERT_TRUE(HostOptions::parse({"--headless", "--autoplay", "--campaign", "--seconds", "600"}, options, error))
+    EXPECT_STREQ(options.skill().name, "expert") << "the expert unless another skill is asked for";
+    ASSERT_TRUE(HostOptions::parse({"--headless", "--autoplay", "--campaign", "--seconds", "600", "--autoplay-skill",
+                                    "novice"},
+                                   options, error))
         << error;
     EXPECT_TRUE(options.campaign);
     EXPECT_TRUE(options.autoplayGuns.empty());
+    EXPECT_STREQ(options.skill().name, "novice");
 }
 
 TEST(StartOptionsTest, TheEndlessStartIsOneBattleStartOfTwo) {
