@@ -21,15 +21,18 @@ SDL_Surface* toRgba32(SDL_Surface* surface) {
     return converted;
 }
 
-// Textures may be decoded on loader threads, so the list is guarded.
+// Textures may be decoded on loader threads, so the list is guarded. Never
+// freed: cached textures die among the statics at exit, and a host that never
+// shut its renderer down (the JVM's) leaves the renderer on the list, so the
+// list must outlive every static whatever order they were made in.
 struct ObserverList {
     std::mutex mutex;
     std::vector<Texture2D::Observer*> observers;
 };
 
 ObserverList& observerList() {
-    static ObserverList list;
-    return list;
+    static auto* const list = new ObserverList();
+    return *list;
 }
 
 // Textures may be made on loader threads.

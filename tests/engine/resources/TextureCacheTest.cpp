@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <thread>
 #include <vector>
 
 #include "tests/support/TempFolder.h"
 #include "engine/platform/Director.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/PictureDecoder.h"
 #include "engine/resources/TextureCache.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 
@@ -299,6 +302,30 @@ TEST_F(TextureCacheTest, ResetDropsPendingCompletions) {
     }
     EXPECT_EQ(dropped, 0);
     for (int i = 0; i < count; ++i) EXPECT_EQ(answers[i], 1) << i;
+}
+
+// The JVM's host may leave without shutting the game down: its renderer
+// then still watches the textures when the cache's textures die among the
+// statics at exit, and the process must still end cleanly. The child is a
+// fresh run of this test alone, so the statics come into being in the order
+// a host makes them: the cache first, the renderer's watch after.
+TEST_F(TextureCacheTest, ExitWithARendererStillWatchingEndsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    folder.writePicture("ui/left_running.png", 8, 8, kRed, kBlue);
+    EXPECT_EXIT(
+        {
+            Texture2D* texture = cache().addImage("ui/left_running.png");
+            if (texture == nullptr) std::exit(2);
+            // Held past the test like the JVM session's, never destroyed.
+            static eng::SoftwareRenderer* const leftRunning = eng::SoftwareRenderer::create(64, 64).release();
+            Director::instance().setRenderer(leftRunning);
+            Director::instance().runningScene()->addChild(eng::Sprite::create(texture));
+            step();
+            if (leftRunning->cachedTextureCount() == 0) std::exit(3);
+            std::filesystem::remove_all(folder.path());
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -16,9 +16,10 @@ import javax.imageio.ImageIO;
  * main menu, the day's award taken, then the endless button pressed twice
  * (the alert that it is locked, closed in between), with the bridge class
  * given on the class path: the full one, one without doLog, or one whose
- * doLog throws.
+ * doLog throws; or with the full one, a host that never shuts the game down
+ * and must still exit cleanly.
  *
- * <pre>JvmHostTest LIBRARY CONTENT bridge|missing-doLog|throwing-doLog</pre>
+ * <pre>JvmHostTest LIBRARY CONTENT bridge|missing-doLog|throwing-doLog|left-running</pre>
  */
 public final class JvmHostTest {
     // 1.2 times the design size, so that touches are turned from pixels.
@@ -55,6 +56,12 @@ public final class JvmHostTest {
         check(colourDistance(menu.getRGB(x, y), alert.getRGB(x, y)) > 60,
                 String.format("the alert shows: middle pixel %06x before, %06x with it", menu.getRGB(x, y) & 0xffffff,
                         alert.getRGB(x, y) & 0xffffff));
+    }
+
+    private void checkHalfScreenshot(Path shots) throws IOException {
+        BufferedImage half = ImageIO.read(shots.resolve("half.png").toFile());
+        check(half != null && half.getWidth() == WIDTH / 2 && half.getHeight() == HEIGHT / 2,
+                "the screenshot after the new surface is " + WIDTH / 2 + " x " + HEIGHT / 2);
     }
 
     private static int colourDistance(int a, int b) {
@@ -96,10 +103,14 @@ public final class JvmHostTest {
 
     public static void main(String[] args) throws Exception {
         if (args.length != 3) {
-            System.err.println("usage: JvmHostTest LIBRARY CONTENT bridge|missing-doLog|throwing-doLog");
+            System.err.println("usage: JvmHostTest LIBRARY CONTENT bridge|missing-doLog|throwing-doLog|left-running");
             System.exit(2);
         }
         JvmHostTest test = new JvmHostTest();
+        // A host that never says shutdown: the surface made again at another
+        // size, one more screenshot, and the virtual machine simply exits.
+        boolean leftRunning = args[2].equals("left-running");
+        String bridge = leftRunning ? "bridge" : args[2];
         Path folder = Files.createTempDirectory("lastwall-jvm-");
         Path shots = Files.createDirectories(folder.resolve("shots"));
         int[] screen = {-1};
@@ -108,10 +119,17 @@ public final class JvmHostTest {
                 JvmHost host = new JvmHost(Path.of(args[0]), Path.of(args[1]), folder.resolve("data"), WIDTH, HEIGHT, shots);
                 host.play(JOURNEY);
                 screen[0] = host.screen();
-                host.shutdown();
+                if (!leftRunning) {
+                    host.shutdown();
+                    return;
+                }
+                LastWallNative.nativeInit(WIDTH / 2, HEIGHT / 2);
+                test.check(LastWallNative.nativeScreenshot(shots.resolve("half.png").toString()),
+                        "a screenshot at the new size is written");
             });
-            test.checkWhatArrived(args[2], screen[0]);
+            test.checkWhatArrived(bridge, screen[0]);
             test.checkScreenshots(shots);
+            if (leftRunning) test.checkHalfScreenshot(shots);
         } finally {
             removeAll(folder);
         }
