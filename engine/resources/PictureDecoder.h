@@ -11,7 +11,9 @@ namespace eng {
 // for gigabytes. Safe on worker threads once prepare() ran.
 class PictureDecoder {
 public:
-    static constexpr int kMaxSide = 16384;
+    // A side's most pixels: 64 MiB for a square picture at the most, the
+    // same bound the content generator keeps its sheets within.
+    static constexpr int kMaxSide = 4096;
 
     // Loads the codecs; call on the main thread before decoding elsewhere.
     static void prepare();

@@ -71,6 +71,27 @@ TEST_F(ContentProblemsTest, AMissingOrUndecodablePictureIsNamedOnce) {
     EXPECT_EQ(logged.size(), 3u);
 }
 
+// Real, decodable pictures: one a pixel past the limit on a side is refused
+// before its pixels are allocated, with one line saying why; one at the
+// limit loads.
+TEST_F(ContentProblemsTest, APicturePastTheSizeLimitIsRefusedInOneLine) {
+    const int most = 4096;  // the limit the documentation gives
+    folder.writePicture("maps/wide.png", most + 1, 1, TempFolder::kRed, TempFolder::kBlue);
+    folder.writePicture("maps/tall.png", 1, most + 1, TempFolder::kRed, TempFolder::kBlue);
+    folder.writePicture("maps/widest.png", most, 1, TempFolder::kRed, TempFolder::kBlue);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(TextureCache::instance().addImage("maps/wide.png"), nullptr);
+        EXPECT_EQ(TextureCache::instance().addImage("maps/tall.png"), nullptr);
+    }
+    const eng::Texture2D* widest = TextureCache::instance().addImage("maps/widest.png");
+    ASSERT_NE(widest, nullptr);
+    EXPECT_EQ(widest->pixelsWide(), most);
+    EXPECT_EQ(linesNaming("maps/wide.png"), 1);
+    EXPECT_EQ(linesNaming("maps/tall.png"), 1);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_NE(logged[0].find("4097 x 1 pixels; each side must be 1 to 4096"), std::string::npos) << logged[0];
+}
+
 TEST_F(ContentProblemsTest, AMissingOrMalformedPlistOrXmlFileIsNamedOnce) {
     folder.write("broken.plist", "<plist><dict><key>a</key>");
     folder.write("misc/broken.xml", "<Weapons><Weapon>");

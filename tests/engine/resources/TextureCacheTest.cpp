@@ -140,6 +140,8 @@ TEST_F(TextureCacheTest, WhatIsNoPictureGivesNullAndNothingCached) {
         {"truncated.png", png.substr(0, png.size() / 2), "cannot decode"},
         {"corrupt.png", png.substr(0, 40) + std::string(png.size() - 40, '\x5A'), "cannot decode"},
         {"huge.png", pngDeclaring(100000, 4), "100000 x 4 pixels"},
+        {"gigapixel.png", pngDeclaring(16384, 16384), "16384 x 16384 pixels"},
+        {"at_limit_but_cut.png", pngDeclaring(4096, 4096), "cannot decode"},
         {"zero.png", pngDeclaring(0, 4), "0 x 4 pixels"},
         {"negative.png", pngDeclaring(0x80000000u, 4), "pixels"},
         {"truncated.jpg", jpeg.substr(0, jpeg.size() / 3), "cannot decode"},
