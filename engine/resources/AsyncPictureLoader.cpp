@@ -68,7 +68,13 @@ void AsyncPictureLoader::work() {
     std::unique_lock<std::mutex> lock(m_mutex);
     while (true) {
         m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-        if (m_stopping) return;
+        if (m_stopping) {
+            // SDL keeps a thread's last error (set by the codecs on a damaged
+            // picture) until that thread says it is done; a thread SDL did not
+            // start must say so itself.
+            SDL_TLSCleanup();
+            return;
+        }
         std::string path = std::move(m_jobs.front());
         m_jobs.pop_front();
         ++m_busy;

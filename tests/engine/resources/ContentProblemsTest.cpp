@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
 #include "engine/resources/BuiltContent.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/resources/PlistReader.h"
 #include "engine/resources/SaxParser.h"
 #include "engine/resources/TextureCache.h"
@@ -51,24 +52,31 @@ protected:
 
 TEST_F(ContentProblemsTest, AMissingOrUndecodablePictureIsNamedOnce) {
     folder.write("ui/garbage.png", "not a picture at all");
+    // Decoded on a loader thread, where the codec's error is kept for that
+    // thread: the sanitizer build finds it leaked unless the thread frees it.
+    const std::string png = *eng::FileUtils::readBytes(folder.writePicture("ui/damaged.png", 8, 8, 1, 2));
+    folder.write("ui/damaged.png", png.substr(0, 40) + std::string(png.size() - 40, '\x5A'));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(TextureCache::instance().addImage("ui/missing.png"), nullptr);
         EXPECT_EQ(TextureCache::instance().addImage("ui/garbage.png"), nullptr);
     }
     int answers = 0;
     for (int i = 0; i < 2; ++i) {
-        TextureCache::instance().addImageAsync("ui/late.png", [&answers](eng::Texture2D* texture) {
-            EXPECT_EQ(texture, nullptr);
-            ++answers;
-        });
+        for (const char* name : {"ui/late.png", "ui/damaged.png"}) {
+            TextureCache::instance().addImageAsync(name, [&answers](eng::Texture2D* texture) {
+                EXPECT_EQ(texture, nullptr);
+                ++answers;
+            });
+        }
         TextureCache::instance().waitForAsyncLoads();
         Director::instance().mainLoopStep(1.0f / 60.0f);
     }
-    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(answers, 4);
     EXPECT_EQ(linesNaming("ui/missing.png"), 1);
     EXPECT_EQ(linesNaming("ui/garbage.png"), 1);
     EXPECT_EQ(linesNaming("ui/late.png"), 1);
-    EXPECT_EQ(logged.size(), 3u);
+    EXPECT_EQ(linesNaming("ui/damaged.png"), 1);
+    EXPECT_EQ(logged.size(), 4u);
 }
 
 // Real, decodable pictures: one a pixel past the limit on a side is refused
