@@ -171,6 +171,17 @@ UserDefaults::OpenResult UserDefaults::tryOpen(const std::string& path) {
         discardConnection();
         return OpenResult::NotADatabase;
     }
+    // The write-ahead journal commits by appending to the -wal file, which the
+    // system keeps when the process dies; with synchronous=NORMAL the disk is
+    // synced only when the journal is copied back into the store (every
+    // kCheckpointPages pages and at close), not at every commit. A store that
+    // cannot be written keeps its rollback journal (it changes nothing). Set
+    // only now, so that a file of another layout goes aside unchanged.
+    if (isWritable(path)) {
+        exec("PRAGMA journal_mode=WAL");
+        exec("PRAGMA synchronous=NORMAL");
+        exec(("PRAGMA wal_autocheckpoint=" + std::to_string(kCheckpointPages)).c_str());
+    }
     for (auto [statement, sql] : {std::pair{&m_read, kReadSql}, {&m_write, kWriteSql}, {&m_all, kAllSql}}) {
         if (sqlite3_prepare_v2(m_db, sql, -1, statement, nullptr) != SQLITE_OK) {
             return failOpen("preparing statements", OpenResult::NotADatabase);
@@ -224,9 +235,12 @@ bool UserDefaults::keepAside(const std::string& path) {
             aside.c_str(), error.message().c_str());
         return false;
     }
-    // A journal left beside the damaged file belongs to it, not to the fresh store.
-    const std::string journal = path + "-journal";
-    if (fs::exists(journal)) fs::rename(journal, aside + "-journal", error);
+    // Journals left beside the damaged file belong to it, not to the fresh
+    // store (SQLite would replay a write-ahead one into it); the -shm index
+    // is rebuilt from the journal it goes with.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        if (fs::exists(path + suffix)) fs::rename(path + suffix, aside + suffix, error);
+    }
     log("settings store %s is not a valid database; kept it as %s and started a fresh store", path.c_str(),
         aside.c_str());
     return true;
@@ -238,6 +252,10 @@ void UserDefaults::close() {
     // A commit that failed and left the transaction open is rolled back.
     m_lostWrites += m_uncommitted;
     m_uncommitted = 0;
+    // Back to the rollback journal: everything reaches the store file and the
+    // disk, and the file alone is the store again, which a folder that is later
+    // read-only can still be read from (a write-ahead store needs its -shm).
+    if (keepsWrites() && sqlite3_get_autocommit(m_db)) exec("PRAGMA journal_mode=DELETE");
     discardConnection();
     unlock();
 }

@@ -14,6 +14,10 @@ namespace eng {
 // The settings store: bool, int and text keys in an SQLite file. Writes are
 // held in an open transaction until flush() commits them, so a crash loses
 // at most the writes since the last flush and never corrupts the store.
+// A commit is kept when the process dies right after it; it reaches the disk
+// itself at the next checkpoint (kCheckpointPages) or close, so a power cut
+// can take back the latest commits, always whole and newest first: the store
+// then reads as it did at an earlier commit, never damaged.
 // Keys and values only ever reach SQLite as bound parameters.
 class UserDefaults {
 public:
@@ -33,6 +37,9 @@ public:
 
     // How long a write waits for another connection's lock before it fails.
     static constexpr int kBusyTimeoutMs = 2000;
+    // Journal pages (4 KiB each) after which a commit also copies the
+    // journal into the store and syncs the disk.
+    static constexpr int kCheckpointPages = 1000;
 
     // Opens (or creates) the store file, creating its folder; kInMemory
     // keeps the store in memory. The file is locked for this process

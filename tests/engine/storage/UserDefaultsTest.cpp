@@ -191,6 +191,72 @@ TEST_F(UserDefaultsTest, UnflushedValuesAreLostButTheStoreStillOpens) {
     EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
+// A power cut keeps what had reached the disk: the store file as of its
+// last checkpoint and a first part of the write-ahead journal, or the
+// journal with a hole where a page the system had not yet written out is
+// missing. Every such disk must open as the store was at one whole commit,
+// never a later one than the part of the journal it holds.
+TEST_F(UserDefaultsTest, APowerCutLeavesTheStoreAsItWasAtAWholeEarlierCommit) {
+    constexpr int kCommits = 30;
+    UserDefaults store;
+    ASSERT_TRUE(store.open(path));
+    for (int i = 1; i <= kCommits; ++i) {
+        // Gold and the commit's number are written apart, with a value long
+        // enough to spread each commit over several journal pages between them.
+        store.setInt("golden", 1000 + i);
+        store.setString("history" + std::to_string(i % 5), std::string(6000, static_cast<char>('a' + i % 26)));
+        store.setInt("commit", i);
+        store.flush();
+    }
+    // The store stays open: nothing has been checkpointed into the file.
+    const std::string file = readWhole(path);
+    const std::string journal = readWhole(path + "-wal");
+    constexpr std::size_t kHeader = 32;
+    constexpr std::size_t kFrame = 24 + 4096;
+    ASSERT_GE(journal.size(), kHeader + 3 * kCommits * kFrame) << "each commit should take several pages";
+
+    struct Disk {
+        std::string name;
+        std::string journal;
+    };
+    std::vector<Disk> disks;
+    std::vector<std::size_t> cuts;
+    for (std::size_t cut = 0; cut < journal.size(); cut += kFrame * 7 + 1000) cuts.push_back(cut);
+    cuts.push_back(journal.size() - 1);
+    for (const std::size_t cut : cuts) {
+        disks.push_back({"journal cut at " + std::to_string(cut), journal.substr(0, cut)});
+    }
+    disks.push_back({"whole journal", journal});
+    std::string holed = journal;
+    const std::size_t hole = kHeader + (journal.size() - kHeader) / kFrame / 2 * kFrame;
+    std::fill(holed.begin() + static_cast<std::ptrdiff_t>(hole), holed.begin() + static_cast<std::ptrdiff_t>(hole + kFrame), '\0');
+    disks.push_back({"a page missing in the middle", holed});
+
+    int earlierCommit = 0;
+    for (const Disk& disk : disks) {
+        SCOPED_TRACE(disk.name);
+        const TempFolder after;
+        const std::string copy = after.write("settings.db", file);
+        after.write("settings.db-wal", disk.journal);
+        UserDefaults restarted;
+        ASSERT_TRUE(restarted.open(copy));
+        EXPECT_TRUE(restarted.problem().empty()) << restarted.problem();
+        const int commit = restarted.getInt("commit", 0);
+        EXPECT_EQ(restarted.getInt("golden", 1000), 1000 + commit) << "a commit came back in part";
+        if (disk.name == "whole journal") {
+            EXPECT_EQ(commit, kCommits);
+        } else if (disk.name == "a page missing in the middle") {
+            EXPECT_GT(commit, 0);
+            EXPECT_LT(commit, kCommits) << "commits after the hole cannot be trusted";
+        } else {
+            EXPECT_GE(commit, earlierCommit) << "a longer journal gave back an earlier commit";
+            earlierCommit = commit;
+        }
+    }
+    EXPECT_EQ(earlierCommit, kCommits - 1) << "a journal one byte short loses its last commit alone";
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 TEST_F(UserDefaultsTest, CloseKeepsPendingWrites) {
     {
         UserDefaults store;
