@@ -34,10 +34,12 @@ AutoPlayer::AutoPlayer(const Settings& settings)
       m_menus(m_random, settings.skill->buysAfterLoss) {}
 
 std::string AutoPlayer::describe(const Outcome& o) {
-    char line[256];
-    std::snprintf(line, sizeof line, "level %d %s wall %d/%d medals %d kills %d gold %d seconds %.1f lull %.1f guns %s attempt %d",
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "level %d %s wall %d/%d medals %d kills %d gold %d seconds %.1f lull %.1f guns %s attempt %d "
+                  "earned %d spent %d purse %d",
                   o.level, o.won ? "won" : "lost", o.wallHp, o.wallHpMax, o.medals, o.kills, o.gold, o.seconds,
-                  o.longestLull, joined(o.guns).c_str(), o.attempt);
+                  o.longestLull, joined(o.guns).c_str(), o.attempt, o.goldEarned, o.goldSpent, o.purse);
     return line;
 }
 
@@ -46,9 +48,21 @@ double AutoPlayer::reactionSeconds() { return m_random.between(0.3, 0.8); }
 void AutoPlayer::step() {
     ++m_frame;
     if (m_finished) return;
+    watchGold();
     if (m_plan.step()) return;
     decide();
     m_plan.step();
+}
+
+// Every rise and fall of the balance shown, once the start-up has loaded it.
+void AutoPlayer::watchGold() {
+    if (GameView::screen() < GameScene::kScreenMain) return;
+    const int gold = GameView::gold();
+    if (m_gold >= 0) {
+        m_goldEarned += std::max(0, gold - m_gold);
+        m_goldSpent += std::max(0, m_gold - gold);
+    }
+    m_gold = gold;
 }
 
 void AutoPlayer::decide() {
@@ -232,6 +246,10 @@ void AutoPlayer::record(const BattleState& state) {
     outcome.seconds = m_battleFrames / kFramesPerSecond;
     outcome.longestLull = m_longestLull / kFramesPerSecond;
     outcome.guns = m_gunsAtStart;
+    outcome.goldEarned = m_goldEarned;
+    outcome.goldSpent = m_goldSpent;
+    outcome.purse = m_gold;
+    m_goldEarned = m_goldSpent = 0;
     outcome.attempt = 1 + static_cast<int>(std::count(m_levelsPlayed.begin(), m_levelsPlayed.end(), state.level));
     m_levelsPlayed.push_back(state.level);
     m_menus.battleEnded(outcome.won);

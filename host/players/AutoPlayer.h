@@ -42,6 +42,12 @@ public:
         double longestLull = 0.0;  // seconds with no zombie on the field between two groups
         std::vector<int> guns;  // the guns owned (and allowed) when it began
         int attempt = 1;  // 1 for the first play of the level in this run
+        // The purse as the screens showed it: gold that came in and went
+        // out since the last result (the menus before this battle
+        // included), and the balance at this result.
+        int goldEarned = 0;
+        int goldSpent = 0;
+        int purse = 0;
     };
 
     static constexpr int kLossesInARowToStop = 3;
@@ -53,7 +59,8 @@ public:
     // A level run ends at the battle's result; a campaign when it stops.
     bool finished() const { return m_finished; }
     const std::vector<Outcome>& outcomes() const { return m_outcomes; }
-    // "level 3 won wall 1210/1500 medals 2 kills 65 gold 1432 seconds 190.4 lull 11.2 guns 0,3,5 attempt 1"
+    // "level 3 won wall 1210/1500 medals 2 kills 65 gold 1432 seconds 190.4 lull 11.2 guns 0,3,5 attempt 1
+    // earned 1630 spent 420 purse 11210"
     static std::string describe(const Outcome& outcome);
 
 private:
@@ -65,6 +72,7 @@ private:
     void leaveResult(const BattleState& state);
     void record(const BattleState& state);
     double reactionSeconds();
+    void watchGold();
 
     Settings m_settings;
     PlayerRandom m_random;
@@ -75,6 +83,9 @@ private:
     std::vector<Outcome> m_outcomes;
     bool m_finished = false;
     int m_frame = 0;
+    int m_gold = -1;  // the balance last seen; -1 before the game had loaded it
+    int m_goldEarned = 0;
+    int m_goldSpent = 0;
 
     // The battle on screen.
     bool m_inBattle = false;
