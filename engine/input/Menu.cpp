@@ -3,10 +3,8 @@
 namespace eng {
 
 Menu* Menu::create(const std::vector<MenuItem*>& items) {
-    Menu* menu = new Menu();
-    menu->init();
+    Menu* menu = make<Menu>();
     for (MenuItem* item : items) menu->addChild(item);
-    menu->autorelease();
     return menu;
 }
 

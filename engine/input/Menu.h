@@ -31,6 +31,7 @@ public:
     void onExit() override;
 
 protected:
+    friend class MakeAccess;
     Menu() = default;
     bool init() override;
 

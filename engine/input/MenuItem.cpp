@@ -5,10 +5,8 @@
 namespace eng {
 
 MenuItem* MenuItem::create(Callback callback) {
-    MenuItem* item = new MenuItem();
-    item->init();
+    MenuItem* item = make<MenuItem>();
     item->setCallback(std::move(callback));
-    item->autorelease();
     return item;
 }
 

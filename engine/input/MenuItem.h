@@ -32,6 +32,7 @@ public:
     Rect worldBoundingBox() const;
 
 protected:
+    friend class MakeAccess;
     MenuItem() = default;
     bool init() override;
 

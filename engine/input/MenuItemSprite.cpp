@@ -3,13 +3,11 @@
 namespace eng {
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Callback callback) {
-    MenuItemSprite* item = new MenuItemSprite();
-    item->init();
+    MenuItemSprite* item = make<MenuItemSprite>();
     item->setCallback(std::move(callback));
     item->setNormalImage(normal);
     item->setSelectedImage(selected);
     item->setDisabledImage(disabled);
-    item->autorelease();
     return item;
 }
 

@@ -27,6 +27,7 @@ public:
     void setEnabled(bool enabled) override;
 
 protected:
+    friend class MakeAccess;
     MenuItemSprite() = default;
 
 private:

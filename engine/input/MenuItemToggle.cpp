@@ -3,11 +3,9 @@
 namespace eng {
 
 MenuItemToggle* MenuItemToggle::create(const std::vector<MenuItem*>& items, Callback callback) {
-    MenuItemToggle* toggle = new MenuItemToggle();
-    toggle->init();
+    MenuItemToggle* toggle = make<MenuItemToggle>();
     toggle->setCallback(std::move(callback));
     for (MenuItem* item : items) toggle->addSubItem(item);
-    toggle->autorelease();
     return toggle;
 }
 

@@ -28,6 +28,7 @@ public:
     void setEnabled(bool enabled) override;
 
 protected:
+    friend class MakeAccess;
     MenuItemToggle() = default;
 
 private:

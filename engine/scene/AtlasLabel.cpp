@@ -10,14 +10,12 @@ AtlasLabel* AtlasLabel::create(const std::string& text, Texture2D* charMap, int 
     if (itemWidth <= 0 || itemHeight <= 0) {
         log("AtlasLabel: invalid item size %dx%d; nothing will be drawn", itemWidth, itemHeight);
     }
-    AtlasLabel* label = new AtlasLabel();
-    label->init();
+    AtlasLabel* label = make<AtlasLabel>();
     label->m_charMap.reset(charMap);
     label->m_itemWidth = itemWidth;
     label->m_itemHeight = itemHeight;
     label->m_firstChar = static_cast<unsigned char>(firstChar);
     label->setString(text);
-    label->autorelease();
     return label;
 }
 

@@ -27,6 +27,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& nodeToOutput) override;
 
 private:
+    friend class MakeAccess;
     AtlasLabel() = default;
     void rebuild();
 

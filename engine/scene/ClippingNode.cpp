@@ -5,10 +5,8 @@
 namespace eng {
 
 ClippingNode* ClippingNode::create(const Rect& clipRect) {
-    ClippingNode* node = new ClippingNode();
-    node->init();
+    ClippingNode* node = make<ClippingNode>();
     node->m_clipRect = clipRect;
-    node->autorelease();
     return node;
 }
 

@@ -15,6 +15,7 @@ public:
     const Rect& clipRect() const { return m_clipRect; }
 
 protected:
+    friend class MakeAccess;
     void visit(Renderer& renderer, const AffineTransform& parentToOutput, bool parentMoved) override;
 
 private:

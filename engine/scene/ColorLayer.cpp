@@ -11,10 +11,7 @@ ColorLayer* ColorLayer::create(const Color4B& color) {
 }
 
 ColorLayer* ColorLayer::create(const Color4B& color, float width, float height) {
-    ColorLayer* layer = new ColorLayer();
-    layer->initWithColor(color, width, height);
-    layer->autorelease();
-    return layer;
+    return make<ColorLayer>([&](ColorLayer& layer) { return layer.initWithColor(color, width, height); });
 }
 
 bool ColorLayer::initWithColor(const Color4B& color, float width, float height) {

@@ -18,6 +18,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& nodeToOutput) override;
 
 protected:
+    friend class MakeAccess;
     ColorLayer() = default;
     // For subclasses: what create() does after construction.
     bool initWithColor(const Color4B& color, float width, float height);

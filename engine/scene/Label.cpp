@@ -79,8 +79,7 @@ Label* Label::create(const std::string& text, const std::string& fontName, float
 
 Label* Label::create(const std::string& text, const std::string& fontName, float fontSize, const Size& dimensions,
                      HAlignment hAlignment, VAlignment vAlignment) {
-    Label* label = new Label();
-    label->init();
+    Label* label = make<Label>();
     label->m_text = text;
     label->m_fontName = fontName;
     label->m_fontSize = fontSize;
@@ -88,7 +87,6 @@ Label* Label::create(const std::string& text, const std::string& fontName, float
     label->m_hAlignment = hAlignment;
     label->m_vAlignment = vAlignment;
     label->renderText();
-    label->autorelease();
     return label;
 }
 

@@ -37,6 +37,7 @@ public:
     VAlignment verticalAlignment() const { return m_vAlignment; }
 
 private:
+    friend class MakeAccess;
     Label() = default;
     void renderText();
 

@@ -9,12 +9,7 @@ TouchDispatcher& touches() { return Director::instance().touchDispatcher(); }
 KeypadDispatcher& keypad() { return Director::instance().keypadDispatcher(); }
 }  // namespace
 
-Layer* Layer::create() {
-    Layer* layer = new Layer();
-    layer->init();
-    layer->autorelease();
-    return layer;
-}
+Layer* Layer::create() { return make<Layer>(); }
 
 Layer::~Layer() {
     detachTouch();

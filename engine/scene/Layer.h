@@ -40,6 +40,7 @@ public:
     void keyBackClicked() override {}
 
 protected:
+    friend class MakeAccess;
     Layer() = default;
     bool init() override;
 

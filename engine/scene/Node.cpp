@@ -23,12 +23,7 @@ std::size_t s_liveNodes = 0;
 ActionManager& actions() { return Director::instance().actionManager(); }
 }  // namespace
 
-Node* Node::create() {
-    Node* node = new Node();
-    node->init();
-    node->autorelease();
-    return node;
-}
+Node* Node::create() { return make<Node>(); }
 
 Node::Node() { ++s_liveNodes; }
 

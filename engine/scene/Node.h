@@ -148,6 +148,7 @@ public:
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToOutput);
 
 protected:
+    friend class MakeAccess;
     Node();
     virtual bool init() { return true; }
 

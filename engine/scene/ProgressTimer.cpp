@@ -44,11 +44,9 @@ Vec2 edgePoint(const Vec2& centre, float angle) {
 }  // namespace
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-    ProgressTimer* timer = new ProgressTimer();
-    timer->init();
+    ProgressTimer* timer = make<ProgressTimer>();
     timer->setAnchorPoint({0.5f, 0.5f});
     timer->setSprite(sprite);
-    timer->autorelease();
     return timer;
 }
 

@@ -41,6 +41,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& nodeToOutput) override;
 
 private:
+    friend class MakeAccess;
     // The radial sweep needs at most five triangles, each sent as a quad
     // whose last two corners coincide.
     static constexpr std::size_t kMaxQuads = 5;

@@ -4,12 +4,7 @@
 
 namespace eng {
 
-Scene* Scene::create() {
-    Scene* scene = new Scene();
-    scene->init();
-    scene->autorelease();
-    return scene;
-}
+Scene* Scene::create() { return make<Scene>(); }
 
 bool Scene::init() {
     setContentSize(Director::instance().designSize());

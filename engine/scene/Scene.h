@@ -11,6 +11,7 @@ public:
     static Scene* create();
 
 protected:
+    friend class MakeAccess;
     bool init() override;
 };
 

@@ -20,10 +20,8 @@ Sprite* Sprite::create(Texture2D* texture) {
 }
 
 Sprite* Sprite::create(Texture2D* texture, const Rect& rect) {
-    Sprite* sprite = new Sprite();
-    sprite->init();
+    Sprite* sprite = make<Sprite>();
     sprite->setTextureAndRect(texture, rect);
-    sprite->autorelease();
     return sprite;
 }
 

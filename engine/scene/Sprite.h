@@ -49,6 +49,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& nodeToOutput) override;
 
 protected:
+    friend class MakeAccess;
     Sprite() = default;
     bool init() override;
     void setTextureAndRect(Texture2D* texture, const Rect& rect);

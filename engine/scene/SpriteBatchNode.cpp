@@ -6,10 +6,8 @@
 namespace eng {
 
 SpriteBatchNode* SpriteBatchNode::create(Texture2D* texture) {
-    SpriteBatchNode* batch = new SpriteBatchNode();
-    batch->init();
+    SpriteBatchNode* batch = make<SpriteBatchNode>();
     batch->m_texture.reset(texture);
-    batch->autorelease();
     return batch;
 }
 

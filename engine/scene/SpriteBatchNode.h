@@ -20,6 +20,7 @@ public:
     void addChild(Node* child, int zOrder, int tag) override;
 
 private:
+    friend class MakeAccess;
     SpriteBatchNode() = default;
 
     Ref<Texture2D> m_texture;

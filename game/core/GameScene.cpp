@@ -23,7 +23,6 @@
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "game/ui/dialogs/AlertLayer.h"
-#include "game/ui/framework/UiFactory.h"
 #include "game/ui/screens/ComicsLayer.h"
 #include "game/ui/screens/GameLevelLayer.h"
 #include "game/ui/screens/GameMapsLayer.h"
@@ -115,7 +114,7 @@ eng::Scene* GameScene::scene() {
     return scene;
 }
 
-GameScene* GameScene::create() { return UiFactory::initialised(new GameScene()); }
+GameScene* GameScene::create() { return eng::make<GameScene>(); }
 
 GameScene* GameScene::running() {
     eng::Scene* scene = eng::Director::instance().runningScene();

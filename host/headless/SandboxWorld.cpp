@@ -46,14 +46,7 @@ const MissileFlight kMissileRoutes[3][2] = {
 
 }  // namespace
 
-SandboxWorld* SandboxWorld::create(const std::string& background) {
-    auto* world = new SandboxWorld();
-    if (!world->initWithBackground(background)) {
-        delete world;
-        return nullptr;
-    }
-    return eng::autoreleased(world);
-}
+SandboxWorld* SandboxWorld::create(const std::string& background) { return eng::make<SandboxWorld>(&SandboxWorld::initWithBackground, background); }
 
 bool SandboxWorld::initWithBackground(const std::string& background) {
     if (!eng::Layer::init()) return false;

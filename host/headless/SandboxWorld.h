@@ -52,6 +52,7 @@ public:
     void onSpriteEvent(const Event& event);
 
 private:
+    friend class eng::MakeAccess;
     SandboxWorld() = default;
     bool initWithBackground(const std::string& background);
     void onPlayerEvent(const Event& event);

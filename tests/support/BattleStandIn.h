@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
-#include "game/ui/framework/UiFactory.h"
+#include "engine/base/Object.h"
 
 // Stands for the battle under its dialogs: a touch layer at the screens'
 // priority that counts the touches reaching it.
 class BattleStandIn : public eng::Layer {
 public:
-    static BattleStandIn* create() { return UiFactory::initialised(new BattleStandIn()); }
+    static BattleStandIn* create() { return eng::make<BattleStandIn>(); }
 
     bool init() override {
         if (!eng::Layer::init()) return false;
@@ -22,5 +22,6 @@ public:
     int touches = 0;
 
 private:
+    friend class eng::MakeAccess;
     BattleStandIn() = default;
 };

@@ -10,12 +10,7 @@ eng::Scheduler& scheduler() { return eng::Director::instance().scheduler(); }
 }  // namespace
 
 SoundPlayer* SoundPlayer::create(const std::string& sound, float interval) {
-    auto* player = new SoundPlayer();
-    if (!player->init(sound, interval)) {
-        player->release();
-        return nullptr;
-    }
-    return eng::autoreleased(player);
+    return eng::make<SoundPlayer>(sound, interval);
 }
 
 SoundPlayer::~SoundPlayer() { scheduler().forget(this); }

@@ -25,6 +25,7 @@ public:
     bool stopRequested = false;
 
 protected:
+    friend class eng::MakeAccess;
     SoundPlayer() = default;
 
 private:

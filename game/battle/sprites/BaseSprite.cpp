@@ -1,10 +1,6 @@
 #include "game/battle/sprites/BaseSprite.h"
 
-BaseSprite* BaseSprite::create() {
-    BaseSprite* sprite = new BaseSprite();
-    sprite->init();
-    return eng::autoreleased(sprite);
-}
+BaseSprite* BaseSprite::create() { return eng::make<BaseSprite>(); }
 
 void BaseSprite::updateFrame(float, IGameWorld*) {}
 

@@ -24,5 +24,6 @@ public:
     void sendEvent(int id, void* data, int value, int value2);
 
 protected:
+    friend class eng::MakeAccess;
     BaseSprite() = default;
 };

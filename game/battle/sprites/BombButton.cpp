@@ -28,14 +28,7 @@ constexpr int kMostOffsetDraws = 1000;
 
 BombButton::BombButton() { name = "BombButton"; }
 
-BombButton* BombButton::create(Bomb* bomb) {
-    auto* button = new BombButton();
-    if (!button->init(bomb)) {
-        delete button;
-        return nullptr;
-    }
-    return eng::autoreleased(button);
-}
+BombButton* BombButton::create(Bomb* bomb) { return eng::make<BombButton>(bomb); }
 
 bool BombButton::init(Bomb* record) {
     if (record == nullptr || !eng::Sprite::init()) return false;

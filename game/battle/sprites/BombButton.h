@@ -45,6 +45,7 @@ public:
     bool offsetUsed[3] = {false, false, false};
 
 protected:
+    friend class eng::MakeAccess;
     BombButton();
 
 private:

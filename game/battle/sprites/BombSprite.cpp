@@ -39,14 +39,7 @@ void drop(eng::Animation*& slot) {
 
 BombSprite::BombSprite() { name = "BombSprite"; }
 
-BombSprite* BombSprite::create(Bomb* bomb) {
-    auto* sprite = new BombSprite();
-    if (!sprite->init(bomb)) {
-        delete sprite;
-        return nullptr;
-    }
-    return eng::autoreleased(sprite);
-}
+BombSprite* BombSprite::create(Bomb* bomb) { return eng::make<BombSprite>(bomb); }
 
 void BombSprite::releaseAllAnim() {
     for (Anims& cached : s_cachedAnim) {

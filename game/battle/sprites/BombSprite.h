@@ -49,6 +49,7 @@ public:
     int state = kStateFalling;
 
 protected:
+    friend class eng::MakeAccess;
     BombSprite();
 
 private:

@@ -14,14 +14,7 @@ constexpr float kHalfTurnSeconds = 0.8f;
 
 Boss01Bullet::Boss01Bullet() { name = "Boss01Bullet"; }
 
-Boss01Bullet* Boss01Bullet::createWithBoss01(Boss01* record) {
-    auto* bullet = new Boss01Bullet();
-    if (!bullet->initWithBoss01(record)) {
-        delete bullet;
-        return nullptr;
-    }
-    return eng::autoreleased(bullet);
-}
+Boss01Bullet* Boss01Bullet::createWithBoss01(Boss01* record) { return eng::make<Boss01Bullet>(&Boss01Bullet::initWithBoss01, record); }
 
 bool Boss01Bullet::initWithBoss01(Boss01* record) {
     if (record == nullptr || !eng::Sprite::init()) return false;

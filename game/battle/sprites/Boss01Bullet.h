@@ -20,5 +20,6 @@ public:
     eng::Sprite* picture = nullptr;
 
 protected:
+    friend class eng::MakeAccess;
     Boss01Bullet();
 };

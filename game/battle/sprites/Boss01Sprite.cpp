@@ -38,18 +38,14 @@ BossSprite::Style styleOf(const Boss01* boss) {
 
 }  // namespace
 
-Boss01Sprite::Boss01Sprite(Boss01* record) : BossSprite("Boss01Sprite", styleOf(record)) {}
+Boss01Sprite::Boss01Sprite() : BossSprite("Boss01Sprite") {}
 
 Boss01Sprite* Boss01Sprite::createWithBoss01(Boss01* record) {
-    auto* sprite = new Boss01Sprite(record);
-    if (!sprite->initWithBoss01(record)) {
-        delete sprite;
-        return nullptr;
-    }
-    return eng::autoreleased(sprite);
+    return eng::make<Boss01Sprite>(&Boss01Sprite::initWithBoss01, record);
 }
 
 bool Boss01Sprite::initWithBoss01(Boss01* record) {
+    takeStyle(styleOf(record));
     if (record == nullptr || !eng::Sprite::init()) return false;
     boss = record;
     eng::Sprite* shadow = Utils::frameSprite(boss->shadowFrame);

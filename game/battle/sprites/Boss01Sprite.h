@@ -29,7 +29,8 @@ public:
     eng::Sprite* rightGun = nullptr;
 
 protected:
-    explicit Boss01Sprite(Boss01* boss);
+    friend class eng::MakeAccess;
+    Boss01Sprite();
 
     void startAttack1() override;
     void startAttack2() override;

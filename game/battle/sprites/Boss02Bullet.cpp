@@ -15,14 +15,7 @@ constexpr float kMissileDelay = 0.1f;
 
 Boss02Bullet::Boss02Bullet() { name = "Boss02Bullet"; }
 
-Boss02Bullet* Boss02Bullet::createWithBoss02(Boss02* record) {
-    auto* missile = new Boss02Bullet();
-    if (!missile->initWithBoss02(record)) {
-        delete missile;
-        return nullptr;
-    }
-    return eng::autoreleased(missile);
-}
+Boss02Bullet* Boss02Bullet::createWithBoss02(Boss02* record) { return eng::make<Boss02Bullet>(&Boss02Bullet::initWithBoss02, record); }
 
 bool Boss02Bullet::initWithBoss02(Boss02* record) {
     if (record == nullptr || !eng::Sprite::init()) return false;

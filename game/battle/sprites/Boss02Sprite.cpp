@@ -33,18 +33,14 @@ int drawMissileRoute() { return static_cast<int>(randomUnit() * 210.0f / 100.0f)
 
 }  // namespace
 
-Boss02Sprite::Boss02Sprite(Boss02* record) : BossSprite("Boss02Sprite", styleOf(record)) {}
+Boss02Sprite::Boss02Sprite() : BossSprite("Boss02Sprite") {}
 
 Boss02Sprite* Boss02Sprite::createWithBoss02(Boss02* record) {
-    auto* sprite = new Boss02Sprite(record);
-    if (!sprite->initWithBoss02(record)) {
-        delete sprite;
-        return nullptr;
-    }
-    return eng::autoreleased(sprite);
+    return eng::make<Boss02Sprite>(&Boss02Sprite::initWithBoss02, record);
 }
 
 bool Boss02Sprite::initWithBoss02(Boss02* record) {
+    takeStyle(styleOf(record));
     if (record == nullptr || !eng::Sprite::init()) return false;
     boss = record;
     body = Utils::frameSprite(boss->mainFrame0);

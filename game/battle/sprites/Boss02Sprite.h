@@ -20,7 +20,8 @@ public:
     Boss02* boss = nullptr;
 
 protected:
-    explicit Boss02Sprite(Boss02* boss);
+    friend class eng::MakeAccess;
+    Boss02Sprite();
 
     void startAttack1() override;
     void startAttack2() override;

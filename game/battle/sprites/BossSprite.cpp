@@ -24,8 +24,10 @@ constexpr float kSmokeFrameDelay = 0.2f;
 
 }  // namespace
 
-BossSprite::BossSprite(const char* className, const Style& style) : m_style(style) {
-    name = className;
+BossSprite::BossSprite(const char* className) { name = className; }
+
+void BossSprite::takeStyle(const Style& style) {
+    m_style = style;
     hpLeft = style.hp;
 }
 

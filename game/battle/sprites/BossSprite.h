@@ -65,7 +65,11 @@ public:
     eng::ProgressTimer* bloodBar = nullptr;
 
 protected:
-    BossSprite(const char* className, const Style& style);
+    explicit BossSprite(const char* className);
+
+    // The look and the hit points of this boss; the first step of each
+    // boss's initialisation.
+    void takeStyle(const Style& style);
 
     virtual void startAttack1() = 0;
     virtual void startAttack2() = 0;

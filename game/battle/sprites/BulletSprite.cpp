@@ -17,14 +17,7 @@ constexpr float kExplosionFrameDelay = 0.1f;
 
 }  // namespace
 
-BulletSprite* BulletSprite::create(Bullet* bullet) {
-    BulletSprite* sprite = new BulletSprite();
-    if (!sprite->init(bullet)) {
-        delete sprite;
-        return nullptr;
-    }
-    return eng::autoreleased(sprite);
-}
+BulletSprite* BulletSprite::create(Bullet* bullet) { return eng::make<BulletSprite>(bullet); }
 
 bool BulletSprite::init(Bullet* record) {
     if (record == nullptr || !eng::Sprite::init()) return false;

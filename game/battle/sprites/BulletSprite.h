@@ -29,6 +29,7 @@ public:
     int explodeState = Flying;
 
 private:
+    friend class eng::MakeAccess;
     // Only the initialiser with its record makes a bullet; the engine's plain one
     // stays hidden.
     using eng::Sprite::init;

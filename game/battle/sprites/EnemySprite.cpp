@@ -69,14 +69,7 @@ eng::Sprite* bodySprite(const std::string& frame) {
 eng::Ref<eng::Animation> EnemySprite::s_cachedEnemyAnims[Enemy::kCount][Enemy::kAnimCount];
 eng::Ref<eng::Animation> EnemySprite::s_bombAnim[2];
 
-EnemySprite* EnemySprite::create(Enemy* enemy, WalkAI* ai) {
-    EnemySprite* sprite = new EnemySprite();
-    if (!sprite->init(enemy, ai)) {
-        delete sprite;
-        return nullptr;
-    }
-    return eng::autoreleased(sprite);
-}
+EnemySprite* EnemySprite::create(Enemy* enemy, WalkAI* ai) { return eng::make<EnemySprite>(enemy, ai); }
 
 void EnemySprite::releaseAllAnim() {
     for (auto& anims : s_cachedEnemyAnims) {

@@ -70,6 +70,7 @@ public:
     bool untouchable = false;
 
 private:
+    friend class eng::MakeAccess;
     // Only the initialiser with its record makes a zombie; the engine's plain one
     // stays hidden.
     using eng::Sprite::init;

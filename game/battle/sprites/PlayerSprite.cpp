@@ -59,14 +59,7 @@ eng::Animation* cachedAnim(eng::Animation*& slot, const std::string& pattern, fl
 
 }  // namespace
 
-PlayerSprite* PlayerSprite::create() {
-    auto* player = new PlayerSprite();
-    if (!player->init()) {
-        delete player;
-        return nullptr;
-    }
-    return eng::autoreleased(player);
-}
+PlayerSprite* PlayerSprite::create() { return eng::make<PlayerSprite>(); }
 
 void PlayerSprite::releaseAllAnim() {
     for (eng::Animation*& animation : s_cachedGunAnims) dropCached(animation);

@@ -50,6 +50,7 @@ public:
     int bulletCount = 0;
 
 protected:
+    friend class eng::MakeAccess;
     PlayerSprite() = default;
     bool init() override;
 

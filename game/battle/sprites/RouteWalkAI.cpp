@@ -13,14 +13,7 @@ constexpr int kZOrderTop = 480;
 
 }  // namespace
 
-RouteWalkAI* RouteWalkAI::create(Route* route) {
-    RouteWalkAI* ai = new RouteWalkAI();
-    if (!ai->init(route)) {
-        delete ai;
-        return nullptr;
-    }
-    return eng::autoreleased(ai);
-}
+RouteWalkAI* RouteWalkAI::create(Route* route) { return eng::make<RouteWalkAI>(route); }
 
 bool RouteWalkAI::init(Route* walked) {
     if (walked == nullptr || walked->corners.empty()) return false;

@@ -25,6 +25,7 @@ public:
     int endState = BeforeEnd;
 
 private:
+    friend class eng::MakeAccess;
     RouteWalkAI() = default;
 
     void onCornerReached(EnemySprite* sprite);

@@ -3,14 +3,7 @@
 #include "game/battle/sprites/Wall.h"
 #include "game/core/Utils.h"
 
-WallSprite* WallSprite::create(Wall* wall) {
-    WallSprite* sprite = new WallSprite();
-    if (!sprite->init(wall)) {
-        delete sprite;
-        return nullptr;
-    }
-    return eng::autoreleased(sprite);
-}
+WallSprite* WallSprite::create(Wall* wall) { return eng::make<WallSprite>(wall); }
 
 bool WallSprite::init(Wall* record) {
     if (record == nullptr || !eng::Sprite::init()) return false;

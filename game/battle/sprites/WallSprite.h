@@ -23,6 +23,7 @@ public:
     int redState = NeverHit;
 
 private:
+    friend class eng::MakeAccess;
     // Only the initialiser with its record makes a wall; the engine's plain one
     // stays hidden.
     using eng::Sprite::init;

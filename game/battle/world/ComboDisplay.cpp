@@ -15,14 +15,7 @@ constexpr int kComboDigitHeight = 46;
 constexpr char kFirstText[] = "123";
 }  // namespace
 
-ComboDisplay* ComboDisplay::create(const char* wordPicture) {
-    auto* display = new ComboDisplay();
-    if (!display->initWithWord(wordPicture)) {
-        delete display;
-        return nullptr;
-    }
-    return eng::autoreleased(display);
-}
+ComboDisplay* ComboDisplay::create(const char* wordPicture) { return eng::make<ComboDisplay>(&ComboDisplay::initWithWord, wordPicture); }
 
 bool ComboDisplay::initWithWord(const char* wordPicture) {
     if (!init()) return false;

@@ -26,6 +26,7 @@ public:
     eng::AtlasLabel* comboNum = nullptr;
 
 private:
+    friend class eng::MakeAccess;
     ComboDisplay() = default;
     bool initWithWord(const char* wordPicture);
 };

@@ -73,14 +73,7 @@ eng::Animate* smokePuff() {
 
 EndlessGame::EndlessGame() : BaseGameWorld(s_name) {}
 
-EndlessGame* EndlessGame::create() {
-    auto* world = new EndlessGame();
-    if (!world->init()) {
-        delete world;
-        return nullptr;
-    }
-    return eng::autoreleased(world);
-}
+EndlessGame* EndlessGame::create() { return eng::make<EndlessGame>(); }
 
 bool EndlessGame::init() {
     if (!BaseGameWorld::init()) return false;

@@ -70,6 +70,7 @@ public:
     std::vector<eng::Ref<Boss02Bullet>> boss2Bullets;
 
 protected:
+    friend class eng::MakeAccess;
     EndlessGame();
 
 private:

@@ -99,14 +99,7 @@ constexpr GunDrop kGunDrops[] = {
 
 GameWorld::GameWorld() : BaseGameWorld(s_name) {}
 
-GameWorld* GameWorld::create(GameLevel::Type level, LevelTask* task) {
-    auto* world = new GameWorld();
-    if (!world->init(level, task)) {
-        delete world;
-        return nullptr;
-    }
-    return eng::autoreleased(world);
-}
+GameWorld* GameWorld::create(GameLevel::Type level, LevelTask* task) { return eng::make<GameWorld>(level, task); }
 
 GameWorld::~GameWorld() {
     EnemySprite::releaseAllAnim();

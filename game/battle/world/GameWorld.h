@@ -85,6 +85,7 @@ public:
     bool shownOnce = false;
 
 protected:
+    friend class eng::MakeAccess;
     GameWorld();
 
     void onBeforeShow() override;

@@ -20,7 +20,7 @@ constexpr int kFingerFrames = 2;
 
 }  // namespace
 
-GuideLayer* GuideLayer::create() { return UiFactory::initialised(new GuideLayer()); }
+GuideLayer* GuideLayer::create() { return eng::make<GuideLayer>(); }
 
 bool GuideLayer::init() {
     if (!initWithColor(kDefaultColor)) return false;

@@ -62,6 +62,7 @@ public:
     bool autoHide = true;
 
 private:
+    friend class eng::MakeAccess;
     GuideLayer() = default;
 
     bool isFollowed(const eng::Touch& touch) const;

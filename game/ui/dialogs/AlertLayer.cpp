@@ -23,16 +23,9 @@ constexpr float kPairHalfSpacing = 93.5f;
 
 }  // namespace
 
-AlertLayer* AlertLayer::create() { return UiFactory::initialised(new AlertLayer()); }
+AlertLayer* AlertLayer::create() { return eng::make<AlertLayer>(); }
 
-AlertLayer* AlertLayer::createWithDef(const Def& def) {
-    auto* alert = new AlertLayer();
-    if (!alert->initWithDef(def)) {
-        delete alert;
-        return nullptr;
-    }
-    return eng::autoreleased(alert);
-}
+AlertLayer* AlertLayer::createWithDef(const Def& def) { return eng::make<AlertLayer>(&AlertLayer::initWithDef, def); }
 
 bool AlertLayer::init() { return initWithDef(Def{}); }
 

@@ -58,6 +58,7 @@ public:
     eng::Label* messageLabel = nullptr;
 
 private:
+    friend class eng::MakeAccess;
     AlertLayer() { name = s_name; }
 
     AlertLayer* fromBuilder(const Builder& builder);

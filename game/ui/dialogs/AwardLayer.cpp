@@ -26,7 +26,7 @@ constexpr eng::Vec2 kTilePositions[AwardLayer::kDays] = {
 // The streak rule lives with the award amounts in the core model.
 int AwardLayer::checkLoginDay() { return AwardDaily::checkLoginDay(); }
 
-AwardLayer* AwardLayer::create() { return UiFactory::initialised(new AwardLayer()); }
+AwardLayer* AwardLayer::create() { return eng::make<AwardLayer>(); }
 
 bool AwardLayer::init() {
     if (!initWithColor(kDefaultColor)) return false;

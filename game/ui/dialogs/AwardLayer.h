@@ -34,5 +34,6 @@ public:
     bool hideOnGet = true;
 
 private:
+    friend class eng::MakeAccess;
     AwardLayer() { name = s_name; }
 };

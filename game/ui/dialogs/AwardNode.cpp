@@ -6,7 +6,7 @@
 #include "engine/resources/TextureCache.h"
 #include "game/ui/framework/UiFactory.h"
 
-AwardNode* AwardNode::create() { return UiFactory::initialised(new AwardNode()); }
+AwardNode* AwardNode::create() { return eng::make<AwardNode>(); }
 
 bool AwardNode::init() {
     if (!eng::Sprite::init()) return false;

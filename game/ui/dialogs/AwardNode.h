@@ -16,5 +16,6 @@ public:
     eng::Sprite* curSprite = nullptr;
 
 private:
+    friend class eng::MakeAccess;
     AwardNode() = default;
 };

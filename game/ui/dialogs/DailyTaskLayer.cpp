@@ -50,7 +50,7 @@ std::string progressText(int done, int goal) { return "(" + std::to_string(done)
 
 }  // namespace
 
-DailyTaskLayer* DailyTaskLayer::create() { return UiFactory::initialised(new DailyTaskLayer()); }
+DailyTaskLayer* DailyTaskLayer::create() { return eng::make<DailyTaskLayer>(); }
 
 bool DailyTaskLayer::init() {
     if (!DialogLayer::init()) return false;

@@ -30,6 +30,7 @@ public:
     std::array<eng::Sprite*, kTaskCount> doneFlags{};
 
 private:
+    friend class eng::MakeAccess;
     DailyTaskLayer() = default;
     void fillRows();
 };

@@ -85,7 +85,7 @@ GameResultLayer::LotteryPrize GameResultLayer::lotteryPrize(int draw) {
     return {0, 1};
 }
 
-GameResultLayer* GameResultLayer::create() { return UiFactory::initialised(new GameResultLayer()); }
+GameResultLayer* GameResultLayer::create() { return eng::make<GameResultLayer>(); }
 
 bool GameResultLayer::init() { return initWithColor(kDefaultColor); }
 

@@ -98,6 +98,7 @@ public:
     int lotteryState = kLotteryIdle;
 
 protected:
+    friend class eng::MakeAccess;
     void onAfterShow() override;
 
 private:

@@ -29,14 +29,7 @@ constexpr float kWeaponFingerFrameSeconds = 0.15f;
 
 }  // namespace
 
-HuoDeWuQiDialog* HuoDeWuQiDialog::createWithDef(const Def& def) {
-    auto* dialog = new HuoDeWuQiDialog();
-    if (!dialog->initWithDef(def)) {
-        delete dialog;
-        return nullptr;
-    }
-    return eng::autoreleased(dialog);
-}
+HuoDeWuQiDialog* HuoDeWuQiDialog::createWithDef(const Def& def) { return eng::make<HuoDeWuQiDialog>(&HuoDeWuQiDialog::initWithDef, def); }
 
 const char* HuoDeWuQiDialog::gunPicture(int weaponType) {
     switch (weaponType) {

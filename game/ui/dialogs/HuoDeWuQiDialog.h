@@ -44,6 +44,7 @@ public:
     std::string picture;
 
 private:
+    friend class eng::MakeAccess;
     HuoDeWuQiDialog() = default;
 
     // False when there is no gun to show.

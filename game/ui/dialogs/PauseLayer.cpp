@@ -14,7 +14,7 @@ constexpr eng::Vec2 kExitPosition{400.0f, 118.0f};
 
 }  // namespace
 
-PauseLayer* PauseLayer::create() { return UiFactory::initialised(new PauseLayer()); }
+PauseLayer* PauseLayer::create() { return eng::make<PauseLayer>(); }
 
 bool PauseLayer::init() {
     if (!initWithColor(kDefaultColor)) return false;

@@ -27,6 +27,7 @@ public:
     bool hideOnSelect = true;
 
 private:
+    friend class eng::MakeAccess;
     PauseLayer() { name = s_name; }
 
     void menuItemSelected(int id);

@@ -10,14 +10,7 @@ constexpr eng::Vec2 kTaskDescriptionPosition{20.0f, 105.0f};
 
 }  // namespace
 
-RenWuJiangLiDialog* RenWuJiangLiDialog::createWithDef(const Def& def) {
-    auto* dialog = new RenWuJiangLiDialog();
-    if (!dialog->initWithDef(def)) {
-        delete dialog;
-        return nullptr;
-    }
-    return eng::autoreleased(dialog);
-}
+RenWuJiangLiDialog* RenWuJiangLiDialog::createWithDef(const Def& def) { return eng::make<RenWuJiangLiDialog>(&RenWuJiangLiDialog::initWithDef, def); }
 
 bool RenWuJiangLiDialog::initWithDef(const Def& def) {
     if (!initWithColor(kDefaultColor)) return false;

@@ -23,5 +23,6 @@ public:
     bool initWithDef(const Def& def);
 
 private:
+    friend class eng::MakeAccess;
     RenWuJiangLiDialog() = default;
 };

@@ -5,7 +5,6 @@
 #include "engine/base/Ref.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
-#include "game/ui/framework/UiFactory.h"
 
 namespace {
 
@@ -14,7 +13,7 @@ constexpr float kFadeInSeconds = 0.2f;
 
 }  // namespace
 
-TouchContinueLayer* TouchContinueLayer::create() { return UiFactory::initialised(new TouchContinueLayer()); }
+TouchContinueLayer* TouchContinueLayer::create() { return eng::make<TouchContinueLayer>(); }
 
 bool TouchContinueLayer::init() {
     if (!initWithColor(kDefaultColor)) return false;

@@ -27,5 +27,6 @@ public:
     eng::Label* tapLabel = nullptr;
 
 private:
+    friend class eng::MakeAccess;
     TouchContinueLayer() { name = s_name; }
 };

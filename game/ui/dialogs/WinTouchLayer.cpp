@@ -29,7 +29,7 @@ constexpr float kGoldenEffectRise = 80.0f;
 
 }  // namespace
 
-WinTouchLayer* WinTouchLayer::create() { return UiFactory::initialised(new WinTouchLayer()); }
+WinTouchLayer* WinTouchLayer::create() { return eng::make<WinTouchLayer>(); }
 
 bool WinTouchLayer::init() {
     if (!initWithColor(kDefaultColor)) return false;

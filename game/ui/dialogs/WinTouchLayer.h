@@ -44,6 +44,7 @@ public:
     int tapCount = 1;
 
 protected:
+    friend class eng::MakeAccess;
     void onBeforeShow() override;
 
 private:

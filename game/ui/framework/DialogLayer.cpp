@@ -11,12 +11,7 @@ DialogLayer* DialogLayer::create(const eng::Color4B& color) {
 }
 
 DialogLayer* DialogLayer::create(const eng::Color4B& color, float width, float height) {
-    auto* dialog = new DialogLayer();
-    if (!dialog->initWithColor(color, width, height)) {
-        delete dialog;
-        return nullptr;
-    }
-    return eng::autoreleased(dialog);
+    return eng::make<DialogLayer>([&](DialogLayer& dialog) { return dialog.initWithColor(color, width, height); });
 }
 
 bool DialogLayer::init() { return initWithColor(kDefaultColor); }

@@ -56,6 +56,7 @@ public:
     eng::Node* backgroundNode = this;
 
 protected:
+    friend class eng::MakeAccess;
     DialogLayer() = default;
 
     virtual void onBeforeShow() {}

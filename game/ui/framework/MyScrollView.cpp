@@ -14,14 +14,7 @@ float clampTo(float value, float low, float high) { return std::max(low, std::mi
 
 }  // namespace
 
-MyScrollView* MyScrollView::create(const eng::Size& viewSize, eng::Node* container) {
-    auto* view = new MyScrollView();
-    if (!view->initWithViewSize(viewSize, container)) {
-        delete view;
-        return nullptr;
-    }
-    return eng::autoreleased(view);
-}
+MyScrollView* MyScrollView::create(const eng::Size& viewSize, eng::Node* container) { return eng::make<MyScrollView>(&MyScrollView::initWithViewSize, viewSize, container); }
 
 bool MyScrollView::init() { return initWithViewSize(kDefaultViewSize, nullptr); }
 

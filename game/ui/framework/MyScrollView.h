@@ -94,6 +94,7 @@ public:
     eng::Size viewSize;
 
 protected:
+    friend class eng::MakeAccess;
     void visit(eng::Renderer& renderer, const eng::AffineTransform& parentToOutput, bool parentMoved) override;
 
 private:

@@ -33,16 +33,4 @@ public:
     // and the screen's title picture in the top bar; the screen's own
     // pieces go on the returned background.
     static eng::Sprite* titledScreen(eng::Node* screen, const char* picture, const char* title);
-
-    // Runs init on a freshly made layer and hands it to the autorelease
-    // pool; null, with the object freed, when init fails.
-    template <class T>
-    static T* initialised(T* object) {
-        if (!object->init()) {
-            delete object;
-            return nullptr;
-        }
-        object->autorelease();
-        return object;
-    }
 };

@@ -34,7 +34,7 @@ bool isStep(int step) { return step >= 0 && step < ComicsLayer::kStepCount; }
 
 }  // namespace
 
-ComicsLayer* ComicsLayer::create() { return UiFactory::initialised(new ComicsLayer()); }
+ComicsLayer* ComicsLayer::create() { return eng::make<ComicsLayer>(); }
 
 bool ComicsLayer::init() {
     if (!BaseUILayer::init()) return false;

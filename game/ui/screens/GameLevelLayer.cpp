@@ -35,7 +35,7 @@ constexpr int kDigitHeight = 34;
 
 }  // namespace
 
-GameLevelLayer* GameLevelLayer::create() { return UiFactory::initialised(new GameLevelLayer()); }
+GameLevelLayer* GameLevelLayer::create() { return eng::make<GameLevelLayer>(); }
 
 bool GameLevelLayer::init() {
     if (!BaseUILayer::init()) return false;

@@ -3,7 +3,7 @@
 #include "game/core/Res.h"
 #include "game/ui/framework/UiFactory.h"
 
-GameLevelNode* GameLevelNode::create() { return UiFactory::initialised(new GameLevelNode()); }
+GameLevelNode* GameLevelNode::create() { return eng::make<GameLevelNode>(); }
 
 bool GameLevelNode::init() {
     if (!eng::Sprite::init()) return false;

@@ -18,5 +18,6 @@ public:
     eng::Sprite* lockSprite = nullptr;
 
 private:
+    friend class eng::MakeAccess;
     GameLevelNode() = default;
 };

@@ -11,7 +11,7 @@
 #include "game/ui/framework/UiFactory.h"
 #include "game/ui/screens/MapItemNode.h"
 
-GameMapsLayer* GameMapsLayer::create() { return UiFactory::initialised(new GameMapsLayer()); }
+GameMapsLayer* GameMapsLayer::create() { return eng::make<GameMapsLayer>(); }
 
 bool GameMapsLayer::init() {
     if (!BaseUILayer::init()) return false;

@@ -7,7 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/ui/framework/UiFactory.h"
 
-HelpLayer* HelpLayer::create() { return UiFactory::initialised(new HelpLayer()); }
+HelpLayer* HelpLayer::create() { return eng::make<HelpLayer>(); }
 
 bool HelpLayer::init() {
     if (!BaseUILayer::init()) return false;

@@ -17,7 +17,7 @@ constexpr float kFull = 100.0f;
 constexpr int kBarActionTag = 1;
 }  // namespace
 
-LoadingLayer* LoadingLayer::create() { return UiFactory::initialised(new LoadingLayer()); }
+LoadingLayer* LoadingLayer::create() { return eng::make<LoadingLayer>(); }
 
 bool LoadingLayer::init() {
     if (!BaseUILayer::init()) return false;

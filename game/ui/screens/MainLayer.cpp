@@ -36,7 +36,7 @@ eng::MenuItemToggle* toggleOf(eng::MenuItem* item) { return static_cast<eng::Men
 
 }  // namespace
 
-MainLayer* MainLayer::create() { return UiFactory::initialised(new MainLayer()); }
+MainLayer* MainLayer::create() { return eng::make<MainLayer>(); }
 
 bool MainLayer::init() {
     if (!BaseUILayer::init()) return false;

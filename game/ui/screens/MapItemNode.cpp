@@ -5,7 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/ui/framework/UiFactory.h"
 
-MapItemNode* MapItemNode::create() { return UiFactory::initialised(new MapItemNode()); }
+MapItemNode* MapItemNode::create() { return eng::make<MapItemNode>(); }
 
 bool MapItemNode::init() {
     if (!eng::Node::init()) return false;

@@ -37,6 +37,7 @@ public:
     bool isCurrent = false;
 
 private:
+    friend class eng::MakeAccess;
     MapItemNode() = default;
     eng::Sprite* addPicture(const char* file, const eng::Vec2& position);
 };

@@ -10,7 +10,7 @@ namespace {
 constexpr int kSplashTypeTwoPictures = 1;
 }
 
-SplashLayer* SplashLayer::create() { return UiFactory::initialised(new SplashLayer()); }
+SplashLayer* SplashLayer::create() { return eng::make<SplashLayer>(); }
 
 bool SplashLayer::init() {
     if (!BaseUILayer::init()) return false;

@@ -3,7 +3,7 @@
 #include "game/core/Res.h"
 #include "game/ui/framework/UiFactory.h"
 
-WeaponNameNode* WeaponNameNode::create() { return UiFactory::initialised(new WeaponNameNode()); }
+WeaponNameNode* WeaponNameNode::create() { return eng::make<WeaponNameNode>(); }
 
 bool WeaponNameNode::init() {
     if (!eng::Sprite::init()) return false;

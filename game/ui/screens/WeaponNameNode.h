@@ -26,5 +26,6 @@ public:
     eng::Sprite* focusSprite = nullptr;
 
 private:
+    friend class eng::MakeAccess;
     WeaponNameNode() = default;
 };

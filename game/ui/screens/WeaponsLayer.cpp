@@ -45,7 +45,7 @@ const char* checkPicture(bool on) { return on ? Res::ui::s_check_on : Res::ui::s
 
 }  // namespace
 
-WeaponsLayer* WeaponsLayer::create() { return UiFactory::initialised(new WeaponsLayer()); }
+WeaponsLayer* WeaponsLayer::create() { return eng::make<WeaponsLayer>(); }
 
 bool WeaponsLayer::init() {
     if (!BaseUILayer::init()) return false;

@@ -162,3 +162,75 @@ TEST(LiveCountTest, NodesAndTexturesAreCountedFromMakingToDestruction) {
     }
     EXPECT_EQ(Node::liveCount(), nodes);
 }
+
+namespace {
+
+// Notes how it was initialised and whether it was destroyed; its initialisers
+// succeed or fail as told.
+class Initialised : public Object {
+public:
+    static inline int destroyed = 0;
+    ~Initialised() override { ++destroyed; }
+
+    std::string how;
+
+private:
+    friend class eng::MakeAccess;
+    Initialised() = default;
+    bool init() {
+        how = "init()";
+        return true;
+    }
+    bool init(const std::string& word, bool succeed) {
+        how = "init(" + word + ")";
+        return succeed;
+    }
+
+public:
+    bool initWithWord(const std::string& word, bool succeed) {
+        how = "initWithWord(" + word + ")";
+        return succeed;
+    }
+};
+
+}  // namespace
+
+TEST(MakeTest, MakesInitialisesAndAutoreleasesOrAnswersNullWithTheObjectFreed) {
+    AutoreleasePool::instance().drain();
+    struct Case {
+        const char* name;
+        std::function<Initialised*()> make;
+        const char* how;  // null: the initialiser failed
+    };
+    const Case cases[] = {
+        {"init()", [] { return make<Initialised>(); }, "init()"},
+        {"init(args)", [] { return make<Initialised>(std::string("a"), true); }, "init(a)"},
+        {"init(args) failing", [] { return make<Initialised>(std::string("a"), false); }, nullptr},
+        {"member initialiser", [] { return make<Initialised>(&Initialised::initWithWord, std::string("b"), true); },
+         "initWithWord(b)"},
+        {"member initialiser failing",
+         [] { return make<Initialised>(&Initialised::initWithWord, std::string("b"), false); }, nullptr},
+        {"callable initialiser",
+         [] { return make<Initialised>([](Initialised& o) { return o.initWithWord("c", true); }); },
+         "initWithWord(c)"},
+        {"callable initialiser failing",
+         [] { return make<Initialised>([](Initialised& o) { return o.initWithWord("c", false); }); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Initialised::destroyed = 0;
+        Initialised* made = c.make();
+        if (c.how == nullptr) {
+            EXPECT_EQ(made, nullptr);
+            EXPECT_EQ(Initialised::destroyed, 1) << "a failed initialisation frees the object";
+            EXPECT_EQ(AutoreleasePool::instance().size(), 0u);
+            continue;
+        }
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->how, c.how);
+        EXPECT_EQ(made->retainCount(), 1);
+        EXPECT_TRUE(AutoreleasePool::instance().contains(made));
+        AutoreleasePool::instance().drain();
+        EXPECT_EQ(Initialised::destroyed, 1) << "the pool held the only reference";
+    }
+}

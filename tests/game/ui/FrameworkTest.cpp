@@ -8,7 +8,6 @@
 #include "game/ui/framework/DialogLayer.h"
 #include "game/ui/framework/DialogStyle1.h"
 #include "game/ui/framework/DialogStyles.h"
-#include "game/ui/framework/UiFactory.h"
 
 namespace {
 
@@ -17,34 +16,40 @@ using Log = std::vector<std::string>;
 // A screen that writes its hooks into a log and counts the touches it gets.
 class ProbeScreen : public BaseUILayer {
 public:
-    explicit ProbeScreen(Log& log) : BaseUILayer("ProbeScreen"), log(log) {}
-    static ProbeScreen* create(Log& log) { return UiFactory::initialised(new ProbeScreen(log)); }
-    bool init() override { return BaseUILayer::init(); }
+    ProbeScreen() : BaseUILayer("ProbeScreen") {}
+    static ProbeScreen* create(Log& log) { return eng::make<ProbeScreen>(log); }
+    bool init(Log& into) {
+        log = &into;
+        return BaseUILayer::init();
+    }
     bool onTouchBegan(const eng::Touch&) override {
         ++touches;
         return true;
     }
-    Log& log;
+    Log* log = nullptr;
     int touches = 0;
 
 protected:
-    void onBeforeShow() override { log.push_back("beforeShow"); }
-    void onAfterShow() override { log.push_back("afterShow"); }
-    void onBeforeHide() override { log.push_back("beforeHide"); }
-    void onAfterHide() override { log.push_back("afterHide"); }
+    void onBeforeShow() override { log->push_back("beforeShow"); }
+    void onAfterShow() override { log->push_back("afterShow"); }
+    void onBeforeHide() override { log->push_back("beforeHide"); }
+    void onAfterHide() override { log->push_back("afterHide"); }
 };
 
 class ProbeDialog : public DialogLayer {
 public:
-    explicit ProbeDialog(Log& log) : log(log) {}
-    static ProbeDialog* create(Log& log) { return UiFactory::initialised(new ProbeDialog(log)); }
-    Log& log;
+    static ProbeDialog* create(Log& log) { return eng::make<ProbeDialog>(log); }
+    bool init(Log& into) {
+        log = &into;
+        return DialogLayer::init();
+    }
+    Log* log = nullptr;
 
 protected:
-    void onBeforeShow() override { log.push_back("beforeShow"); }
-    void onAfterShow() override { log.push_back("afterShow"); }
-    void onBeforeHide() override { log.push_back("beforeHide"); }
-    void onAfterHide() override { log.push_back("afterHide"); }
+    void onBeforeShow() override { log->push_back("beforeShow"); }
+    void onAfterShow() override { log->push_back("afterShow"); }
+    void onBeforeHide() override { log->push_back("beforeHide"); }
+    void onAfterHide() override { log->push_back("afterHide"); }
 };
 
 // Writes every event into the same log as the hooks, with whether the
