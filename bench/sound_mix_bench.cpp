@@ -16,6 +16,7 @@
 // argument or when a battle or the mixer cannot run.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,8 @@
 #include "mix/BattleRecording.h"
 #include "mix/MixFigures.h"
 #include "mix/MixRenderer.h"
+
+#include "engine/audio/SoftLimiter.h"
 
 namespace fs = std::filesystem;
 
@@ -70,7 +73,7 @@ struct Battle {
 // Mixes one battle twice and prints its line; false when it misses the goal.
 bool measure(const Battle& battle, const fs::path& scratch, const std::string& keep, bool& ran) {
     std::string error;
-    std::vector<std::int16_t> mix, music;
+    MixRenderer::Result mix, music;
     const MixRenderer::Options whole{true, battle.recording.end};
     const MixRenderer::Options musicAlone{false, battle.recording.end};
     if (!MixRenderer::render(battle.recording.calls, whole, (scratch / "mix.raw").string(), mix, error) ||
@@ -82,15 +85,27 @@ bool measure(const Battle& battle, const fs::path& scratch, const std::string& k
     const double from = busiestStretch(battle.recording.calls, battle.recording.battleStart, battle.recording.end,
                                        kStretchSeconds);
     const double to = from + kStretchSeconds;
-    const MixFigures all = MixFigures::of(mix, battle.recording.battleStart, battle.recording.end);
-    const MixFigures busiest = MixFigures::of(mix, from, to);
-    const MixFigures musicOnly = MixFigures::of(music, from, to);
+    const MixFigures all = MixFigures::of(mix.samples, battle.recording.battleStart, battle.recording.end);
+    const MixFigures busiest = MixFigures::of(mix.samples, from, to);
+    const MixFigures musicOnly = MixFigures::of(music.samples, from, to);
+    // How hard the limiter worked: the loudest the sum got before it, and
+    // the share of the stretch's buffers in which it turned the sound down.
+    float unlimited = 0.0f;
+    int buffers = 0, limited = 0;
+    for (const auto& [seconds, peak] : mix.unlimitedPeaks) {
+        if (seconds <= from || seconds > to) continue;
+        unlimited = std::max(unlimited, peak);
+        ++buffers;
+        limited += peak > eng::SoftLimiter::kKnee;
+    }
     const double musicShare = 100.0 * std::pow(10.0, (musicOnly.rmsDb - busiest.rmsDb) / 20.0);
-    std::printf("%-14s %5.0f-%-5.0f %8.2f %8.2f %8zu %9.2f %8.0f %% | %8.2f %8zu\n", battle.name.c_str(), from, to,
-                busiest.peakDb, busiest.rmsDb, busiest.clipped, musicOnly.rmsDb, musicShare, all.peakDb, all.clipped);
+    std::printf("%-9s %5.0f-%-5.0f %7.2f %7.2f %7zu %8.2f %6.0f %% %8.2f %6.1f %% | %7.2f %7zu\n", battle.name.c_str(),
+                from, to, busiest.peakDb, busiest.rmsDb, busiest.clipped, musicOnly.rmsDb, musicShare,
+                20.0 * std::log10(std::max(1e-10f, unlimited)), 100.0 * limited / std::max(1, buffers), all.peakDb,
+                all.clipped);
     if (!keep.empty()) {
-        writeWav(fs::path(keep) / (battle.name + ".wav"), mix);
-        writeWav(fs::path(keep) / (battle.name + "-music.wav"), music);
+        writeWav(fs::path(keep) / (battle.name + ".wav"), mix.samples);
+        writeWav(fs::path(keep) / (battle.name + "-music.wav"), music.samples);
     }
     return busiest.clipped == 0 && busiest.peakDb <= kCeilingDb;
 }
@@ -130,8 +145,13 @@ int main(int argc, char** argv) {
         fs::remove_all(scratch);
         return 2;
     }
-    std::printf("%-14s %11s %8s %8s %8s %9s %10s | %8s %8s\n", "battle", "busiest s", "peak dB", "rms dB", "clipped",
-                "music dB", "music/rms", "all peak", "all clip");
+    // Per battle, over its busiest 60 s: the mix's peak and RMS (dBFS), its
+    // samples at full scale, the music's RMS alone and its share of the
+    // mix's RMS, the sum's peak before the limiter and the share of the
+    // time the limiter turned it down; then the peak and full-scale samples
+    // over the whole battle.
+    std::printf("%-9s %11s %7s %7s %7s %8s %8s %8s %8s | %7s %7s\n", "battle", "busiest s", "peak", "rms",
+                "clipped", "music", "music/rms", "unlimited", "limited", "all pk", "all clip");
     bool ran = true;
     bool met = true;
     for (const Battle& battle : battles) met = measure(battle, scratch, keep, ran) && met;

@@ -10,13 +10,14 @@
 struct AudioCall {
     enum class Kind {
         PreloadMusic, PlayMusic, StopMusic, PauseMusic, ResumeMusic,
-        PreloadEffect, PlayEffect, StopEffect, PauseEffects, ResumeEffects, StopEffects,
+        PreloadEffect, SetEffectVoices, PlayEffect, StopEffect, PauseEffects, ResumeEffects, StopEffects,
     };
     double seconds = 0.0;
     Kind kind = Kind::PlayEffect;
     std::string path;
     bool flag = false;  // loop, or releaseData for StopMusic
     unsigned id = 0;    // the effect id the game was given, or the one it stopped
+    int voices = 0;     // for SetEffectVoices
 };
 
 // Plays nothing and writes every call, with the time the clock gives, into
@@ -40,6 +41,10 @@ public:
     void resumeMusic() override { add(AudioCall::Kind::ResumeMusic); }
     bool isMusicPlaying() const override { return m_musicPlaying; }
     void preloadEffect(const std::string& path) override { add(AudioCall::Kind::PreloadEffect, path); }
+    void setEffectVoices(const std::string& path, int voices) override {
+        add(AudioCall::Kind::SetEffectVoices, path);
+        m_log.back().voices = voices;
+    }
     unsigned playEffect(const std::string& path, bool loop) override {
         add(AudioCall::Kind::PlayEffect, path, loop, ++m_lastId);
         return m_lastId;

@@ -9,6 +9,7 @@
 #include "core/GameScene.h"
 #include "core/GameView.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/storage/UserDefaults.h"
@@ -34,12 +35,15 @@ public:
         eng::UserDefaults::instance().open(eng::UserDefaults::kInMemory);
         eng::Clock::setTimeZone("UTC0");
         eng::Clock::setFixedTime(kNoon);
+        // The start-up's progress lines would drown the table.
+        eng::setLogSink([](const std::string&) {});
         eng::AudioEngine::instance().setBackend(
             std::make_unique<AudioCallRecorder>(calls, [this] { return m_game ? m_game->driver().seconds() : 0.0; }));
         m_game = std::make_unique<InProcessGame>();
     }
     ~RecordedGame() {
         m_game.reset();
+        eng::setLogSink(nullptr);
         eng::Clock::useSystemTime();
         eng::Clock::restoreTimeZone();
     }

@@ -19,7 +19,7 @@ constexpr Uint32 kMostWallMilliseconds = 600000;
 
 bool isEffectCall(AudioCall::Kind kind) {
     using Kind = AudioCall::Kind;
-    return kind == Kind::PreloadEffect || kind == Kind::PlayEffect || kind == Kind::StopEffect ||
+    return kind == Kind::PreloadEffect || kind == Kind::SetEffectVoices || kind == Kind::PlayEffect || kind == Kind::StopEffect ||
            kind == Kind::PauseEffects || kind == Kind::ResumeEffects || kind == Kind::StopEffects;
 }
 
@@ -29,6 +29,8 @@ struct Replay {
     eng::AudioBackend* backend = nullptr;
     bool effects = true;
     int frameBytes = 4;
+    bool floats = true;
+    std::vector<std::pair<double, float>>* peaks = nullptr;
     std::uint64_t endFrame = 0;
 
     std::size_t next = 0;
@@ -36,6 +38,18 @@ struct Replay {
     std::int64_t firstSoundFrame = -1;
     std::map<unsigned, unsigned> ids;  // recorded effect id -> the id this backend gave
     std::atomic<bool> done{false};
+
+    float peakOf(const void* stream, int length) const {
+        float peak = 0.0f;
+        if (floats) {
+            const auto* s = static_cast<const float*>(stream);
+            for (int i = 0; i < length / 4; ++i) peak = std::max(peak, std::fabs(s[i]));
+        } else {
+            const auto* s = static_cast<const std::int16_t*>(stream);
+            for (int i = 0; i < length / 2; ++i) peak = std::max(peak, std::fabs(s[i] / 32768.0f));
+        }
+        return peak;
+    }
 
     void apply(const AudioCall& call) {
         using Kind = AudioCall::Kind;
@@ -48,6 +62,7 @@ struct Replay {
             case Kind::PauseMusic: b.pauseMusic(); break;
             case Kind::ResumeMusic: b.resumeMusic(); break;
             case Kind::PreloadEffect: b.preloadEffect(call.path); break;
+            case Kind::SetEffectVoices: b.setEffectVoices(call.path, call.voices); break;
             case Kind::PlayEffect: ids[call.id] = b.playEffect(call.path, call.flag); break;
             case Kind::StopEffect: b.stopEffect(ids[call.id]); break;
             case Kind::PauseEffects: b.pauseAllEffects(); break;
@@ -61,10 +76,11 @@ struct Replay {
 
     // Runs as a post effect, on the mixer's thread with the device locked,
     // once a buffer has been mixed: the calls now due start with the next.
-    static void afterBuffer(int, void*, int length, void* self) {
+    static void afterBuffer(int, void* stream, int length, void* self) {
         Replay& r = *static_cast<Replay*>(self);
         r.mixedFrames += static_cast<std::uint64_t>(length / r.frameBytes);
         const double now = static_cast<double>(r.mixedFrames) / MixRenderer::kRate;
+        r.peaks->emplace_back(now, r.peakOf(stream, length));
         while (r.next < r.calls->size() && (*r.calls)[r.next].seconds <= now) r.apply((*r.calls)[r.next++]);
         if (r.mixedFrames >= r.endFrame) r.done.store(true);
     }
@@ -105,13 +121,16 @@ bool readDiskFile(const std::string& path, Uint16 format, std::vector<std::int16
 }  // namespace
 
 bool MixRenderer::render(const std::vector<AudioCall>& calls, const Options& options, const std::string& diskFile,
-                         std::vector<std::int16_t>& samples, std::string& error) {
+                         Result& result, std::string& error) {
+    std::vector<std::int16_t>& samples = result.samples;
+    result.unlimitedPeaks.clear();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", diskFile.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     Replay replay;
     replay.calls = &calls;
     replay.effects = options.effects;
+    replay.peaks = &result.unlimitedPeaks;
     replay.endFrame = static_cast<std::uint64_t>(std::ceil(options.endSeconds * kRate));
     Uint16 format = 0;
     {
@@ -128,6 +147,7 @@ bool MixRenderer::render(const std::vector<AudioCall>& calls, const Options& opt
         }
         replay.backend = &backend;
         replay.frameBytes = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+        replay.floats = format == AUDIO_F32SYS;
         if (Mix_RegisterEffect(MIX_CHANNEL_POST, &Replay::afterBuffer, nullptr, &replay) == 0) {
             error = std::string("cannot follow the mix: ") + Mix_GetError();
             return false;

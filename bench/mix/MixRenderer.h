@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mix/AudioCall.h"
@@ -20,8 +21,14 @@ struct Options {
 
 // The mix as 16-bit interleaved stereo samples from the first call on;
 // false, with the reason, when the device or the file fails.
+struct Result {
+    std::vector<std::int16_t> samples;
+    // The peak of each mixer buffer before the master limiter (1 = full
+    // scale), with the time the buffer ends at: how hard the limiter works.
+    std::vector<std::pair<double, float>> unlimitedPeaks;
+};
 bool render(const std::vector<AudioCall>& calls, const Options& options, const std::string& diskFile,
-            std::vector<std::int16_t>& samples, std::string& error);
+            Result& result, std::string& error);
 
 constexpr int kRate = 44100;
 

@@ -52,15 +52,36 @@ void RecordingAudioBackend::preloadEffect(const std::string& path) {
     record("preloadEffect", path);
 }
 
+void RecordingAudioBackend::setEffectVoices(const std::string& path, int voices) {
+    record("setEffectVoices", path + ", " + std::to_string(voices));
+    m_voices.setLimit(path, voices);
+}
+
 unsigned RecordingAudioBackend::playEffect(const std::string& path, bool loop) {
     record("playEffect", path + ", " + text(loop));
+    std::vector<unsigned> sounding;
+    for (unsigned id : m_activeEffects) {
+        if (m_effectPaths[id] == path) sounding.push_back(id);
+    }
+    for (unsigned id : m_voices.toStop(path, sounding)) finishEffect(id);
     m_activeEffects.insert(++m_lastEffectId);
+    m_effectPaths[m_lastEffectId] = path;
     return m_lastEffectId;
 }
 
 void RecordingAudioBackend::stopEffect(unsigned id) {
     record("stopEffect", std::to_string(id));
+    finishEffect(id);
+}
+
+void RecordingAudioBackend::finishEffect(unsigned id) {
     m_activeEffects.erase(id);
+    m_effectPaths.erase(id);
+}
+
+std::size_t RecordingAudioBackend::activeCount(const std::string& path) const {
+    return static_cast<std::size_t>(std::count_if(m_effectPaths.begin(), m_effectPaths.end(),
+                                                  [&](const auto& effect) { return effect.second == path; }));
 }
 
 void RecordingAudioBackend::pauseAllEffects() {
@@ -76,6 +97,7 @@ void RecordingAudioBackend::resumeAllEffects() {
 void RecordingAudioBackend::stopAllEffects() {
     record("stopAllEffects");
     m_activeEffects.clear();
+    m_effectPaths.clear();
     m_effectsPaused = false;
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/EffectVoices.h"
 
 namespace eng {
 
 // For tests: plays nothing, but records every call in order, written as
 // "playEffect(sound/shot.mp3, false)", and keeps the state a real device
 // would have: the music and whether it plays, the effects that were started
-// and not stopped, whether effects are paused. Effect ids count from 1.
+// and not stopped (nor made room for under their voice limit), whether
+// effects are paused. Effect ids count from 1.
 class RecordingAudioBackend : public AudioBackend {
 public:
     enum class MusicState { Stopped, Playing, Paused };
@@ -23,6 +26,7 @@ public:
     void resumeMusic() override;
     bool isMusicPlaying() const override { return m_musicState == MusicState::Playing; }
     void preloadEffect(const std::string& path) override;
+    void setEffectVoices(const std::string& path, int voices) override;
     unsigned playEffect(const std::string& path, bool loop) override;
     void stopEffect(unsigned id) override;
     void pauseAllEffects() override;
@@ -39,6 +43,10 @@ public:
     const std::string& music() const { return m_music; }
     bool isMusicLooping() const { return m_musicLoops; }
     const std::set<unsigned>& activeEffects() const { return m_activeEffects; }
+    // How many instances of the effect are active.
+    std::size_t activeCount(const std::string& path) const;
+    // The effect came to its end by itself, as a device's would.
+    void finishEffect(unsigned id);
     bool areEffectsPaused() const { return m_effectsPaused; }
 
 private:
@@ -49,6 +57,8 @@ private:
     std::string m_music;
     bool m_musicLoops = false;
     std::set<unsigned> m_activeEffects;
+    std::map<unsigned, std::string> m_effectPaths;
+    EffectVoices m_voices;
     bool m_effectsPaused = false;
     unsigned m_lastEffectId = 0;
 };

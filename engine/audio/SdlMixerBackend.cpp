@@ -21,6 +21,12 @@ Resource* findOrLoad(std::map<std::string, Resource*>& cache, const std::string&
     return loaded;
 }
 
+// The last step of the mix, on the mixer's thread.
+void limitMasterOutput(void* limiter, Uint8* stream, int length) {
+    static_cast<SoftLimiter*>(limiter)->process(reinterpret_cast<float*>(stream),
+                                                static_cast<std::size_t>(length) / (2 * sizeof(float)));
+}
+
 }  // namespace
 
 SdlMixerBackend::SdlMixerBackend() {
@@ -29,7 +35,7 @@ SdlMixerBackend::SdlMixerBackend() {
         return;
     }
     Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, 1024) != 0) {
         log("audio: cannot open the sound device (%s); playing silently", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -38,10 +44,21 @@ SdlMixerBackend::SdlMixerBackend() {
     m_hasDevice = true;
     Mix_AllocateChannels(kChannels);
     m_channelEffect.assign(kChannels, 0);
+    m_channelChunk.assign(kChannels, nullptr);
+    int rate = kRate, channels = 2;
+    Uint16 format = AUDIO_F32SYS;
+    Mix_QuerySpec(&rate, &format, &channels);
+    // The limiter reads float stereo; SDL converts for a device that wants
+    // another format, so the mixer keeps the one it asked for.
+    if (format == AUDIO_F32SYS && channels == 2) {
+        m_limiter = std::make_unique<SoftLimiter>(rate, channels);
+        Mix_SetPostMix(&limitMasterOutput, m_limiter.get());
+    }
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
     if (!m_hasDevice) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [path, chunk] : m_chunks) Mix_FreeChunk(chunk);
@@ -108,14 +125,27 @@ void SdlMixerBackend::preloadEffect(const std::string& path) {
     if (m_hasDevice) chunk(path);
 }
 
+void SdlMixerBackend::setEffectVoices(const std::string& path, int voices) { m_voices.setLimit(path, voices); }
+
 unsigned SdlMixerBackend::playEffect(const std::string& path, bool loop) {
     if (!m_hasDevice) return 0;
     Mix_Chunk* sound = chunk(path);
     if (!sound) return 0;
+    // The instances of this effect still sounding, oldest (lowest id) first.
+    std::vector<unsigned> sounding;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        const auto at = static_cast<std::size_t>(channel);
+        if (m_channelChunk[at] == sound && m_channelEffect[at] != 0 && Mix_Playing(channel)) {
+            sounding.push_back(m_channelEffect[at]);
+        }
+    }
+    std::sort(sounding.begin(), sounding.end());
+    for (unsigned id : m_voices.toStop(path, sounding)) stopEffect(id);
     const int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
     // Every channel busy: the effect is dropped, as a phone's sound pool does.
     if (channel < 0 || channel >= kChannels) return 0;
     m_channelEffect[static_cast<std::size_t>(channel)] = ++m_lastEffectId;
+    m_channelChunk[static_cast<std::size_t>(channel)] = sound;
     return m_lastEffectId;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/EffectVoices.h"
+#include "engine/audio/SoftLimiter.h"
 
 struct _Mix_Music;
 struct Mix_Chunk;
@@ -16,9 +19,13 @@ namespace eng {
 // through the content root. Effects play on mixer channels; each play gets a
 // fresh id, so stopping an old id never cuts a newer effect that reuses its
 // channel. Without a sound device every call is silent (logged once).
+// The mixer sums in 32-bit float, so a loud moment that adds up over full
+// scale is not cut on the way; the soft limiter on the master output turns
+// it down below -1 dBFS before the device gets it.
 class SdlMixerBackend : public AudioBackend {
 public:
     static constexpr int kChannels = 32;
+    static constexpr int kRate = 44100;
 
     SdlMixerBackend();
     ~SdlMixerBackend() override;
@@ -34,6 +41,7 @@ public:
     void resumeMusic() override;
     bool isMusicPlaying() const override;
     void preloadEffect(const std::string& path) override;
+    void setEffectVoices(const std::string& path, int voices) override;
     unsigned playEffect(const std::string& path, bool loop) override;
     void stopEffect(unsigned id) override;
     void pauseAllEffects() override;
@@ -51,6 +59,9 @@ private:
     std::string m_currentMusic;
     std::map<std::string, Mix_Chunk*> m_chunks;
     std::vector<unsigned> m_channelEffect;
+    std::vector<const Mix_Chunk*> m_channelChunk;
+    EffectVoices m_voices;
+    std::unique_ptr<SoftLimiter> m_limiter;
     unsigned m_lastEffectId = 0;
     std::set<std::string> m_unloadable;
 };

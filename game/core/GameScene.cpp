@@ -15,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameMap.h"
 #include "game/core/LevelTask.h"
+#include "game/core/SoundMix.h"
 #include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -271,7 +272,10 @@ void GameScene::animLoadingTo(float percent) {
 }
 
 void GameScene::preloadEffects(std::span<const char* const> files) {
-    for (const char* file : files) eng::AudioEngine::instance().preloadEffect(file);
+    for (const char* file : files) {
+        eng::AudioEngine::instance().preloadEffect(file);
+        eng::AudioEngine::instance().setEffectVoices(file, SoundMix::voicesOf(file));
+    }
 }
 
 void GameScene::onScCallbackLoadResStep1(float) {

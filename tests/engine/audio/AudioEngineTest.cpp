@@ -122,4 +122,43 @@ TEST(RecordingAudioBackend, EffectsAreTrackedByIdAndPausedTogether) {
     EXPECT_TRUE(recording.calls().empty());
 }
 
+// A held trigger starts the shot again and again: under a limit of two, each
+// new shot makes room by ending the oldest, and other effects are not touched.
+TEST(RecordingAudioBackend, AnEffectOverItsVoiceLimitEndsItsOldestInstances) {
+    struct Case {
+        int voices;
+        int plays;
+        std::set<unsigned> left;  // the ids still sounding, with "other" = id 1
+    };
+    const Case cases[] = {
+        {2, 5, {1, 5, 6}},
+        {1, 3, {1, 4}},
+        {3, 2, {1, 2, 3}},
+        {0, 4, {1, 2, 3, 4, 5}},  // no limit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.voices);
+        RecordingAudioBackend recording;
+        recording.setEffectVoices("shot.mp3", c.voices);
+        recording.playEffect("other.mp3", true);
+        for (int i = 0; i < c.plays; ++i) recording.playEffect("shot.mp3", false);
+        EXPECT_EQ(recording.activeEffects(), c.left);
+        EXPECT_EQ(recording.activeCount("shot.mp3"), c.left.size() - 1);
+    }
+}
+
+TEST(RecordingAudioBackend, AnInstanceThatEndedLeavesItsVoiceFree) {
+    RecordingAudioBackend recording;
+    recording.setEffectVoices("shot.mp3", 2);
+    const unsigned first = recording.playEffect("shot.mp3", false);
+    const unsigned second = recording.playEffect("shot.mp3", false);
+    recording.finishEffect(first);
+    const unsigned third = recording.playEffect("shot.mp3", false);
+    EXPECT_EQ(recording.activeEffects(), (std::set<unsigned>{second, third}));
+    // Lifting the limit lets them pile up again.
+    recording.setEffectVoices("shot.mp3", 0);
+    const unsigned fourth = recording.playEffect("shot.mp3", false);
+    EXPECT_EQ(recording.activeEffects(), (std::set<unsigned>{second, third, fourth}));
+}
+
 }  // namespace

@@ -3,12 +3,18 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "tests/support/TempFolder.h"
 #include "engine/audio/SdlMixerBackend.h"
+#include "engine/audio/SoftLimiter.h"
 #include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
 
@@ -147,6 +153,62 @@ TEST_F(SdlMixerBackendTest, EffectsPauseAndResumeTogether) {
     backend.resumeAllEffects();
     EXPECT_EQ(Mix_Paused(-1), 0);
     EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
+TEST_F(SdlMixerBackendTest, AnEffectOverItsVoiceLimitStopsItsOldestInstance) {
+    SdlMixerBackend backend;
+    ASSERT_TRUE(backend.hasDevice());
+    backend.setEffectVoices("sound/tone.wav", 2);
+    const unsigned other = backend.playEffect("sound/silence.mp3", true);
+    std::vector<unsigned> tones;
+    for (int i = 0; i < 5; ++i) tones.push_back(backend.playEffect("sound/tone.wav", true));
+    EXPECT_EQ(Mix_Playing(-1), 3);
+    // The two newest are the ones left: stopping them leaves only the other effect.
+    backend.stopEffect(tones[3]);
+    backend.stopEffect(tones[4]);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    backend.stopEffect(other);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// Five loud tones at once add up to well over full scale; what reaches the
+// device (SDL's disk driver, which writes the mixer's float samples) stays
+// under -1 dBFS and is not cut flat.
+TEST_F(SdlMixerBackendTest, TheMasterOutputIsLimitedUnderTheCeiling) {
+    const std::string file = temp.pathOf("mix.raw");
+    const std::string driver = std::getenv("SDL_AUDIODRIVER");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    {
+        SdlMixerBackend backend;
+        ASSERT_TRUE(backend.hasDevice());
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate, &format, &channels);
+        EXPECT_EQ(rate, 44100);
+        EXPECT_EQ(format, AUDIO_F32SYS);
+        for (int i = 0; i < 5; ++i) backend.playEffect("sound/tone.wav", true);
+        SDL_Delay(200);
+    }
+    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_GT(bytes.size(), 44100u * 2 * sizeof(float) / 10);
+    float peak = 0;
+    std::size_t nearCeiling = 0;
+    for (std::size_t i = 0; i + sizeof(float) <= bytes.size(); i += sizeof(float)) {
+        float sample;
+        std::memcpy(&sample, bytes.data() + i, sizeof sample);
+        peak = std::max(peak, std::fabs(sample));
+        if (std::fabs(sample) > 0.88f) ++nearCeiling;
+    }
+    // Five tones of 0.37 each: 1.8 unlimited.
+    EXPECT_LE(peak, eng::SoftLimiter::kCeiling);
+    EXPECT_GT(peak, 0.8f);
+    // Cut flat, two thirds of the wave would sit at its ceiling; limited,
+    // a sine is that near its top a tenth of the time.
+    EXPECT_LT(nearCeiling, bytes.size() / sizeof(float) / 4);
 }
 
 TEST_F(SdlMixerBackendTest, AFileThatCannotLoadIsLoggedOnceAndPlaysNothing) {

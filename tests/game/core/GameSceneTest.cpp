@@ -166,6 +166,29 @@ TEST_F(GameSceneTest, TheLoadingStepsFillTheTablesAndPreloadTheAudio) {
                                         "preloadEffect(sound/zombie_dead.mp3)", "preloadEffect(sound/time_count.mp3)"}));
 }
 
+// The mix plan comes with the preloads: each effect gets its voice limit,
+// so that a held trigger or a crowd falling at once does not pile one
+// sound on itself.
+TEST_F(GameSceneTest, TheLoadingStepsGiveEveryEffectItsVoiceLimit) {
+    runFrames(kStep3 + 1 - static_cast<int>(driver->frame()));
+    std::vector<std::string> preloaded, limited;
+    for (const std::string& call : audio->calls()) {
+        if (call.rfind("preloadEffect(", 0) == 0) preloaded.push_back(call.substr(14, call.size() - 15));
+        if (call.rfind("setEffectVoices(", 0) == 0) limited.push_back(call.substr(16, call.find(',') - 16));
+    }
+    EXPECT_EQ(preloaded.size(), 23u);
+    EXPECT_EQ(limited, preloaded);
+    struct Case {
+        const char* file;
+        std::size_t voices;
+    };
+    for (const Case& c : {Case{"sound/light_machine_gun.mp3", 2}, Case{"sound/zombie_dead.mp3", 3},
+                          Case{"sound/jinBiChuan.mp3", 1}, Case{"sound/click.mp3", 2}}) {
+        for (int i = 0; i < 8; ++i) GameManager::sharedInstance()->playSound(c.file, false);
+        EXPECT_EQ(audio->activeCount(c.file), c.voices) << c.file;
+    }
+}
+
 TEST_F(GameSceneTest, HelpAndBack) {
     reachMainMenu();
     takeAward();
