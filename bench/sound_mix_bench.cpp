@@ -25,9 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "mix/BattleRecording.h"
-#include "mix/MixFigures.h"
-#include "mix/MixRenderer.h"
+#include "bench/mix/BattleRecording.h"
+#include "bench/mix/MixFigures.h"
+#include "bench/mix/MixRenderer.h"
 
 #include "engine/audio/SoftLimiter.h"
 

@@ -1,18 +1,18 @@
-#include "mix/BattleRecording.h"
+#include "bench/mix/BattleRecording.h"
 
 #include <memory>
 #include <optional>
 
-#include "battle/sprites/Wall.h"
-#include "battle/world/BattleState.h"
-#include "core/GameLevel.h"
-#include "core/GameScene.h"
-#include "core/GameView.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/storage/UserDefaults.h"
+#include "game/battle/sprites/Wall.h"
+#include "game/battle/world/BattleState.h"
+#include "game/core/GameLevel.h"
+#include "game/core/GameScene.h"
+#include "game/core/GameView.h"
 #include "host/headless/HeadlessDriver.h"
 #include "host/headless/InProcessGame.h"
 #include "host/players/AutoPlayer.h"

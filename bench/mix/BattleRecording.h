@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "mix/AudioCall.h"
+#include "bench/mix/AudioCall.h"
 
 // A battle's score: its calls, when the battle screen came up and when the
 // recording ended, in seconds from the start of the game.

@@ -1,10 +1,10 @@
-#include "mix/MixFigures.h"
+#include "bench/mix/MixFigures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "mix/MixRenderer.h"
+#include "bench/mix/MixRenderer.h"
 
 MixFigures MixFigures::of(const std::vector<std::int16_t>& samples, double fromSeconds, double toSeconds) {
     const auto index = [&](double seconds) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "mix/AudioCall.h"
+#include "bench/mix/AudioCall.h"
 
 // What a stretch of a 44.1 kHz stereo 16-bit mix measures.
 struct MixFigures {

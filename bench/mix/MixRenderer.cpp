@@ -1,4 +1,4 @@
-#include "mix/MixRenderer.h"
+#include "bench/mix/MixRenderer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "mix/AudioCall.h"
+#include "bench/mix/AudioCall.h"
 
 // Plays a recorded score through the game's SDL_mixer backend into SDL's
 // disk audio driver (44.1 kHz stereo), the way a sound card would receive

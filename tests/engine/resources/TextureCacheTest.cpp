@@ -20,9 +20,9 @@ using eng::Director;
 using eng::Texture2D;
 using eng::TextureCache;
 
-constexpr uint32_t kRed = TempFolder::kRed;
-constexpr uint32_t kGreen = TempFolder::kGreen;
-constexpr uint32_t kBlue = TempFolder::kBlue;
+constexpr uint32_t kRedPixel = TempFolder::kRed;
+constexpr uint32_t kGreenPixel = TempFolder::kGreen;
+constexpr uint32_t kBluePixel = TempFolder::kBlue;
 constexpr uint32_t kSeeThrough = 0x11223344;
 
 class TextureCacheTest : public ::testing::Test {
@@ -49,15 +49,15 @@ struct Arrival {
 };
 
 TEST_F(TextureCacheTest, AddImageDecodesPngAndJpeg) {
-    folder.writePicture("ui/back_01.png", 6, 3, kRed, kSeeThrough);
-    folder.writePicture("background/main_01.jpg", 16, 8, kRed, kBlue, true);
+    folder.writePicture("ui/back_01.png", 6, 3, kRedPixel, kSeeThrough);
+    folder.writePicture("background/main_01.jpg", 16, 8, kRedPixel, kBluePixel, true);
 
     Texture2D* png = cache().addImage("ui/back_01.png");
     ASSERT_NE(png, nullptr);
     EXPECT_EQ(png->name(), "ui/back_01.png");
     EXPECT_EQ(png->pixelsWide(), 6);
     EXPECT_EQ(png->pixelsHigh(), 3);
-    EXPECT_EQ(TempFolder::pixel(png, 0, 2), kRed);
+    EXPECT_EQ(TempFolder::pixel(png, 0, 2), kRedPixel);
     EXPECT_EQ(TempFolder::pixel(png, 5, 0), kSeeThrough);
 
     Texture2D* jpeg = cache().addImage("background/main_01.jpg");
@@ -73,7 +73,7 @@ TEST_F(TextureCacheTest, AddImageDecodesPngAndJpeg) {
 }
 
 TEST_F(TextureCacheTest, ANameAndItsFullPathShareOneTexture) {
-    folder.writePicture("game/pause_01.png", 4, 4, kRed, kRed);
+    folder.writePicture("game/pause_01.png", 4, 4, kRedPixel, kRedPixel);
     Texture2D* first = cache().addImage("game/pause_01.png");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(cache().addImage("game/pause_01.png"), first);
@@ -84,8 +84,8 @@ TEST_F(TextureCacheTest, ANameAndItsFullPathShareOneTexture) {
 }
 
 TEST_F(TextureCacheTest, RemovedTextureIsReadAgainFromItsFile) {
-    folder.writePicture("ui/a.png", 2, 2, kRed, kRed);
-    folder.writePicture("ui/b.png", 2, 2, kBlue, kBlue);
+    folder.writePicture("ui/a.png", 2, 2, kRedPixel, kRedPixel);
+    folder.writePicture("ui/b.png", 2, 2, kBluePixel, kBluePixel);
     ASSERT_NE(cache().addImage("ui/a.png"), nullptr);
     ASSERT_NE(cache().addImage("ui/b.png"), nullptr);
 
@@ -93,10 +93,10 @@ TEST_F(TextureCacheTest, RemovedTextureIsReadAgainFromItsFile) {
     EXPECT_EQ(cache().textureForName("ui/a.png"), nullptr);
     EXPECT_NE(cache().textureForName("ui/b.png"), nullptr);
 
-    folder.writePicture("ui/a.png", 2, 2, kGreen, kGreen);
+    folder.writePicture("ui/a.png", 2, 2, kGreenPixel, kGreenPixel);
     Texture2D* reread = cache().addImage("ui/a.png");
     ASSERT_NE(reread, nullptr);
-    EXPECT_EQ(TempFolder::pixel(reread, 0, 0), kGreen);
+    EXPECT_EQ(TempFolder::pixel(reread, 0, 0), kGreenPixel);
 
     cache().removeAllTextures();
     EXPECT_EQ(cache().textureForName("ui/a.png"), nullptr);
@@ -123,9 +123,9 @@ std::string jpegDeclaring(uint16_t width, uint16_t height) {
 }
 
 TEST_F(TextureCacheTest, WhatIsNoPictureGivesNullAndNothingCached) {
-    const std::string good = folder.writePicture("good.png", 8, 8, kRed, kBlue);
+    const std::string good = folder.writePicture("good.png", 8, 8, kRedPixel, kBluePixel);
     const std::string png = *eng::FileUtils::readBytes(good);
-    folder.writePicture("good.jpg", 8, 8, kRed, kBlue, true);
+    folder.writePicture("good.jpg", 8, 8, kRedPixel, kBluePixel, true);
     const std::string jpeg = *eng::FileUtils::readBytes(folder.pathOf("good.jpg"));
     struct Case {
         const char* name;
@@ -161,9 +161,9 @@ TEST_F(TextureCacheTest, WhatIsNoPictureGivesNullAndNothingCached) {
 }
 
 TEST_F(TextureCacheTest, AsyncCompletionsArriveOnThisThreadDuringTheStepOncePerPicture) {
-    folder.writePicture("maps/map_01.jpg", 32, 16, kRed, kBlue, true);
-    folder.writePicture("frames/hero.png", 8, 4, kRed, kBlue);
-    folder.writePicture("frames/wall.png", 4, 8, kBlue, kRed);
+    folder.writePicture("maps/map_01.jpg", 32, 16, kRedPixel, kBluePixel, true);
+    folder.writePicture("frames/hero.png", 8, 4, kRedPixel, kBluePixel);
+    folder.writePicture("frames/wall.png", 4, 8, kBluePixel, kRedPixel);
     const std::vector<std::string> names = {"maps/map_01.jpg", "frames/hero.png", "frames/wall.png", "frames/none.png"};
     std::map<std::string, Arrival> arrivals;
     for (const std::string& name : names) {
@@ -187,14 +187,14 @@ TEST_F(TextureCacheTest, AsyncCompletionsArriveOnThisThreadDuringTheStepOncePerP
     EXPECT_EQ(arrivals["frames/none.png"].texture, nullptr);
     ASSERT_NE(arrivals["frames/wall.png"].texture, nullptr);
     EXPECT_EQ(arrivals["frames/wall.png"].texture->pixelsHigh(), 8);
-    EXPECT_EQ(TempFolder::pixel(arrivals["frames/hero.png"].texture, 7, 0), kBlue);
+    EXPECT_EQ(TempFolder::pixel(arrivals["frames/hero.png"].texture, 7, 0), kBluePixel);
 
     step();
     for (const auto& [name, arrival] : arrivals) EXPECT_EQ(arrival.calls, 1) << name;
 }
 
 TEST_F(TextureCacheTest, AsyncOfACachedPictureStillAnswersInTheStep) {
-    folder.writePicture("ui/ok_01.png", 2, 2, kRed, kRed);
+    folder.writePicture("ui/ok_01.png", 2, 2, kRedPixel, kRedPixel);
     Texture2D* cached = cache().addImage("ui/ok_01.png");
     Arrival arrival;
     cache().addImageAsync("ui/ok_01.png", [&arrival](Texture2D* texture) {
@@ -208,7 +208,7 @@ TEST_F(TextureCacheTest, AsyncOfACachedPictureStillAnswersInTheStep) {
 }
 
 TEST_F(TextureCacheTest, RepeatedAsyncRequestsEachGetTheOneTexture) {
-    folder.writePicture("lottery/lottery_01.png", 2, 2, kRed, kRed);
+    folder.writePicture("lottery/lottery_01.png", 2, 2, kRedPixel, kRedPixel);
     std::vector<Texture2D*> answers;
     for (int i = 0; i < 3; ++i) {
         cache().addImageAsync("lottery/lottery_01.png", [&answers](Texture2D* texture) { answers.push_back(texture); });
@@ -222,7 +222,7 @@ TEST_F(TextureCacheTest, RepeatedAsyncRequestsEachGetTheOneTexture) {
 }
 
 TEST_F(TextureCacheTest, CallbackMayRemoveItsTextureAndAskAgain) {
-    folder.writePicture("ui/begin_01.png", 3, 3, kGreen, kGreen);
+    folder.writePicture("ui/begin_01.png", 3, 3, kGreenPixel, kGreenPixel);
     int calls = 0;
     int secondCalls = 0;
     std::function<void(Texture2D*)> again = [&secondCalls](Texture2D* texture) {
@@ -233,7 +233,7 @@ TEST_F(TextureCacheTest, CallbackMayRemoveItsTextureAndAskAgain) {
         ++calls;
         cache().removeTextureForName("ui/begin_01.png");
         ASSERT_NE(texture, nullptr);
-        EXPECT_EQ(TempFolder::pixel(texture, 1, 1), kGreen);  // still alive
+        EXPECT_EQ(TempFolder::pixel(texture, 1, 1), kGreenPixel);  // still alive
         cache().addImageAsync("ui/begin_01.png", again);
     });
     cache().waitForAsyncLoads();
@@ -251,7 +251,7 @@ TEST_F(TextureCacheTest, ManyAsyncLoadsEachCompleteExactlyOnce) {
     std::vector<int> widths(count, 0);
     for (int i = 0; i < count; ++i) {
         const std::string name = "many/p" + std::to_string(i) + (i % 5 == 4 ? ".missing" : ".png");
-        if (i % 5 != 4) folder.writePicture(name, i + 2, 2, kRed, kBlue);
+        if (i % 5 != 4) folder.writePicture(name, i + 2, 2, kRedPixel, kBluePixel);
         cache().addImageAsync(name, [&calls, &widths, i](Texture2D* texture) {
             ++calls[i];
             widths[i] = texture ? texture->pixelsWide() : -1;
@@ -266,7 +266,7 @@ TEST_F(TextureCacheTest, ManyAsyncLoadsEachCompleteExactlyOnce) {
 }
 
 TEST_F(TextureCacheTest, PausedDirectorHoldsCompletionsBack) {
-    folder.writePicture("ui/pause.png", 2, 2, kRed, kRed);
+    folder.writePicture("ui/pause.png", 2, 2, kRedPixel, kRedPixel);
     int calls = 0;
     cache().addImageAsync("ui/pause.png", [&calls](Texture2D*) { ++calls; });
     cache().waitForAsyncLoads();
@@ -283,7 +283,7 @@ TEST_F(TextureCacheTest, PausedDirectorHoldsCompletionsBack) {
 // decoded or still queued, and the same pictures can be asked for again.
 TEST_F(TextureCacheTest, ResetDropsPendingCompletions) {
     const int count = 12;
-    for (int i = 0; i < count; ++i) folder.writePicture("reset/p" + std::to_string(i) + ".png", 2, 2, kRed, kBlue);
+    for (int i = 0; i < count; ++i) folder.writePicture("reset/p" + std::to_string(i) + ".png", 2, 2, kRedPixel, kBluePixel);
     cache().addImage("reset/p0.png");
     int dropped = 0;
     for (int i = 0; i < count; ++i) {
@@ -313,7 +313,7 @@ TEST_F(TextureCacheTest, ResetDropsPendingCompletions) {
 // a host makes them: the cache first, the renderer's watch after.
 TEST_F(TextureCacheTest, ExitWithARendererStillWatchingEndsCleanly) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    folder.writePicture("ui/left_running.png", 8, 8, kRed, kBlue);
+    folder.writePicture("ui/left_running.png", 8, 8, kRedPixel, kBluePixel);
     EXPECT_EXIT(
         {
             Texture2D* texture = cache().addImage("ui/left_running.png");
