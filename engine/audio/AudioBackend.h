@@ -20,8 +20,9 @@ public:
     virtual bool isMusicPlaying() const = 0;
     virtual void preloadEffect(const std::string& path) = 0;
     // At most `voices` instances of the effect sound at once; one more
-    // stops the oldest. Below 1: no limit (the default).
-    virtual void setEffectVoices(const std::string& path, int voices) = 0;
+    // stops the oldest. Below 1: no limit (the default). A backend that
+    // cannot count its voices plays every instance.
+    virtual void setEffectVoices(const std::string& /*path*/, int /*voices*/) {}
     // Returns an effect id (0 when the effect could not play).
     virtual unsigned playEffect(const std::string& path, bool loop) = 0;
     virtual void stopEffect(unsigned id) = 0;

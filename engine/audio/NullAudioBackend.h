@@ -14,7 +14,6 @@ public:
     void resumeMusic() override {}
     bool isMusicPlaying() const override { return false; }
     void preloadEffect(const std::string&) override {}
-    void setEffectVoices(const std::string&, int) override {}
     unsigned playEffect(const std::string&, bool) override { return 0; }
     void stopEffect(unsigned) override {}
     void pauseAllEffects() override {}
