@@ -1,9 +1,5 @@
 #include "host/GameSession.h"
 
-#include <SDL.h>
-
-#include <filesystem>
-
 #include "game/core/CallJava.h"
 #include "game/core/GameLevel.h"
 #include "game/core/GameMap.h"
@@ -14,25 +10,13 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/storage/UserDefaults.h"
 #include "game/entry/NativeEntry.h"
+#include "host/ContentFolder.h"
 #include "host/HostOptions.h"
-
-namespace fs = std::filesystem;
 
 GameSession::~GameSession() { stop(); }
 
-std::string GameSession::defaultContentDir() {
-    char* base = SDL_GetBasePath();
-    const fs::path programDir = base != nullptr ? fs::path(base) : fs::current_path();
-    SDL_free(base);
-    for (const fs::path& candidate : {programDir / ".." / "content", programDir / ".." / "share" / "lastwall" / "content"}) {
-        std::error_code ignored;
-        if (fs::is_directory(candidate, ignored)) return fs::weakly_canonical(candidate, ignored).string();
-    }
-    return (programDir / ".." / "content").lexically_normal().string();
-}
-
 bool GameSession::start(const HostOptions& options, const Bridge& bridge, int width, int height, std::string& error) {
-    const std::string content = options.contentDir.empty() ? defaultContentDir() : options.contentDir;
+    const std::string content = options.contentDir.empty() ? ContentFolder::ofProgram() : options.contentDir;
     std::string why;
     if (!eng::BuiltContent::instance().load(content, why)) {
         error = "no game content in '" + content + "' (" + why + "; give --content DIR, e.g. build/content)";

@@ -33,10 +33,6 @@ public:
     // Ends the run: the scene, the application object, the bridge, the store.
     void stop();
 
-    // The content folder beside the program (build/host/lastwall uses
-    // build/content; an installed one share/lastwall/content).
-    static std::string defaultContentDir();
-
 private:
     bool m_started = false;
 };

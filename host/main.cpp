@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "host/GameSession.h"
+#include "host/ContentFolder.h"
 #include "host/HostOptions.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/headless/HeadlessHost.h"
@@ -23,6 +23,6 @@ int main(int argc, char** argv) {
         std::printf("lastwall %s\n", LASTWALL_VERSION);
         return 0;
     }
-    if (options.headless && !options.sandbox.empty()) return Sandbox::run(options, GameSession::defaultContentDir());
+    if (options.headless && !options.sandbox.empty()) return Sandbox::run(options, ContentFolder::ofProgram());
     return options.headless ? HeadlessHost::run(options) : DesktopHost::run(options);
 }

@@ -355,30 +355,13 @@ void HeadlessHost::logCommit(eng::UserDefaults::CommitPhase phase) {
 }
 
 RunReport HeadlessHost::report() const {
-    RunReport report;
-    if (GameView::screen() >= 0) report.screen = GameView::screen();
-    for (const Res::Page& page : GameView::pages()) report.pages.emplace_back(page.screen, page.param);
-    report.gold = GameView::gold();
-    report.frames = m_driver.frame();
-    report.seconds = m_driver.seconds();
-    report.settings = eng::UserDefaults::instance().allValues();
+    RunReport report = RunReport::ofGame(m_driver.frame(), m_driver.seconds());
     report.usageReports = m_usageReports;
     report.toasts = m_toasts;
-    report.quit = gameEnded();
-    const eng::UserDefaults& store = eng::UserDefaults::instance();
-    report.settingsKept = store.keepsWrites();
-    report.settingsProblem = store.problem();
-    report.lostWrites = store.lostWrites();
     if (m_monkey != nullptr) {
         report.storm = m_monkey->counts();
         report.storm["events"] = m_monkey->eventsSent();
         report.storm["restarts"] = m_restarts;
-    }
-    if (const std::optional<BattleState> battle = GameView::battle()) {
-        report.battle = RunReport::Battle{battle->level,        battle->gameOver,   battle->killNum,
-                                          battle->totalEnemies, battle->spawnCount, battle->wallHp,
-                                          battle->wallHpMax,    battle->battleGolden, battle->weapon,
-                                          battle->paused};
     }
     return report;
 }

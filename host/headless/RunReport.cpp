@@ -2,6 +2,31 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/GameView.h"
+#include "engine/platform/Director.h"
+#include "engine/storage/UserDefaults.h"
+
+RunReport RunReport::ofGame(std::uint64_t frames, double seconds) {
+    RunReport report;
+    if (GameView::screen() >= 0) report.screen = GameView::screen();
+    for (const Res::Page& page : GameView::pages()) report.pages.emplace_back(page.screen, page.param);
+    report.gold = GameView::gold();
+    report.frames = frames;
+    report.seconds = seconds;
+    const eng::UserDefaults& store = eng::UserDefaults::instance();
+    report.settings = store.allValues();
+    report.quit = eng::Director::instance().hasEnded();
+    report.settingsKept = store.keepsWrites();
+    report.settingsProblem = store.problem();
+    report.lostWrites = store.lostWrites();
+    if (const std::optional<BattleState> battle = GameView::battle()) {
+        report.battle = Battle{battle->level,     battle->gameOver,  battle->killNum,      battle->totalEnemies,
+                               battle->spawnCount, battle->wallHp,   battle->wallHpMax,    battle->battleGolden,
+                               battle->weapon,     battle->paused};
+    }
+    return report;
+}
+
 std::string RunReport::toJson() const {
     nlohmann::ordered_json json;
     json["screen"] = screen;

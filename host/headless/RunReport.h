@@ -46,5 +46,10 @@ struct RunReport {
     // started on, how many it sent, how often the game was started again.
     std::map<std::string, std::uint64_t> storm;
 
+    // Where the game stands and what its store holds, after `frames`
+    // frames making `seconds` of game time; what the game told the host
+    // and a storm's account are the host's to add.
+    static RunReport ofGame(std::uint64_t frames, double seconds);
+
     std::string toJson() const;
 };
