@@ -25,13 +25,16 @@ int AwardDaily::checkLoginDay() {
     const std::int64_t now = eng::Clock::now();
     if (lastTime >= 0 && now < lastTime) return 0;
 
-    if (lastTime < 0) {
+    // A streak day outside the week (0 is none yet) was not written by the
+    // game: like a first start, the week starts again at day 1.
+    const int count = store.getInt(kKeyCount, 0);
+    if (lastTime < 0 || count < 0 || count > kDays) {
         s_pending = PendingLogin{1, now, 1};
         return 1;
     }
     const std::int64_t days = CalendarDay::daysBetween(lastTime, now);
     if (days == 1) {
-        const int next = store.getInt(kKeyCount, 0) + 1;
+        const int next = count + 1;
         // No streak was recorded (next is 1), so this day only starts one.
         if (next != 1) {
             // After the seventh day the week starts over.

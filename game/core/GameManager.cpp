@@ -1,9 +1,11 @@
 #include "game/core/GameManager.h"
 
+#include <climits>
 #include <cstdlib>
 #include <iterator>
 #include <string>
 
+#include "game/core/Bounded.h"
 #include "game/core/CalendarDay.h"
 #include "game/core/Res.h"
 #include "game/core/StrUtils.h"
@@ -96,7 +98,7 @@ bool GameManager::isSameDay() {
 void GameManager::initGameData() {
     musicEnabled = store().getBool(kKeyMusicEnabled, true);
     soundEnabled = store().getBool(kKeySoundEnabled, true);
-    golden = store().getInt(kKeyGolden, kGoldenAtFirstStart);
+    setGolden(store().getInt(kKeyGolden, kGoldenAtFirstStart));
     for (int i = 0; i < ValIntCount; ++i) valInts[i] = store().getInt(valIntKey(i), 0);
     if (isSameDay()) {
         loadDailyValues();
@@ -107,10 +109,10 @@ void GameManager::initGameData() {
 
 void GameManager::loadDailyValues() {
     for (int j = 0; j < ValDayIntCount; ++j) valDayInts[j] = store().getInt(valDayIntKey(j), 0);
-    enemyKillNum = store().getInt(kKeyEnemyKillNum, 0);
-    enemyFatKillNum = store().getInt(kKeyEnemyFatKillNum, 0);
-    rocketUseNum = store().getInt(kKeyRocketUseNum, 0);
-    nuclearUseNum = store().getInt(kKeyNuclearUseNum, 0);
+    enemyKillNum = countPlus(store().getInt(kKeyEnemyKillNum, 0), 0);
+    enemyFatKillNum = countPlus(store().getInt(kKeyEnemyFatKillNum, 0), 0);
+    rocketUseNum = countPlus(store().getInt(kKeyRocketUseNum, 0), 0);
+    nuclearUseNum = countPlus(store().getInt(kKeyNuclearUseNum, 0), 0);
 }
 
 void GameManager::resetDailyValues() {
@@ -171,9 +173,11 @@ void GameManager::resumeAudio() {
     if (soundEnabled) audio().resumeAllEffects();
 }
 
-void GameManager::setGolden(int value) {
-    if (value <= kGoldenMax) golden = value;
-}
+void GameManager::setGolden(int value) { golden = within(value, 0, kGoldenMax); }
+
+void GameManager::diffGolden(int delta) { golden = saturatingAdd(golden, delta, 0, kGoldenMax); }
+
+int GameManager::countPlus(int count, int delta) { return saturatingAdd(count, delta, 0, INT_MAX); }
 
 void GameManager::saveGolden() { saveInt(kKeyGolden, golden); }
 void GameManager::saveEnemyKillNum() { saveInt(kKeyEnemyKillNum, enemyKillNum); }

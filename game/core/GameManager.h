@@ -79,26 +79,27 @@ public:
     void resumeAudio();
 
     int getGolden() const { return golden; }
-    // Values above kGoldenMax are ignored.
+    // The balance stays within 0 .. kGoldenMax: a value past either end is
+    // held at it, and so is a sum (an award on a full purse fills it).
     void setGolden(int value);
-    void diffGolden(int delta) { setGolden(golden + delta); }
+    void diffGolden(int delta);
     void saveGolden();
 
     int getEnemyKillNum() const { return enemyKillNum; }
     void setEnemyKillNum(int value) { enemyKillNum = value; }
-    int diffEnemyKillNum(int delta) { return enemyKillNum += delta; }
+    int diffEnemyKillNum(int delta) { return enemyKillNum = countPlus(enemyKillNum, delta); }
     void saveEnemyKillNum();
     int getEnemyFatKillNum() const { return enemyFatKillNum; }
     void setEnemyFatKillNum(int value) { enemyFatKillNum = value; }
-    int diffEnemyFatKillNum(int delta) { return enemyFatKillNum += delta; }
+    int diffEnemyFatKillNum(int delta) { return enemyFatKillNum = countPlus(enemyFatKillNum, delta); }
     void saveEnemyFatKillNum();
     int getRocketUseNum() const { return rocketUseNum; }
     void setRocketUseNum(int value) { rocketUseNum = value; }
-    int diffRocketUseNum(int delta) { return rocketUseNum += delta; }
+    int diffRocketUseNum(int delta) { return rocketUseNum = countPlus(rocketUseNum, delta); }
     void saveRocketUseNum();
     int getNuclearUseNum() const { return nuclearUseNum; }
     void setNuclearUseNum(int value) { nuclearUseNum = value; }
-    int diffNuclearUseNum(int delta) { return nuclearUseNum += delta; }
+    int diffNuclearUseNum(int delta) { return nuclearUseNum = countPlus(nuclearUseNum, delta); }
     void saveNuclearUseNum();
 
     // The free rocket and nuclear bomb of the tutorial: read from the store
@@ -129,6 +130,10 @@ public:
     bool hasDailyAwardTip() const { return valDayInts[DailyTaskTip] == 1; }
     // The player looked at the daily task screen.
     void updateDailyAwardTip();
+
+    // A daily counter after an addition: never below 0, and held at the
+    // largest int rather than wrapping.
+    static int countPlus(int count, int delta);
 
     int golden = 0;
     int enemyKillNum = 0;

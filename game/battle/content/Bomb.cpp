@@ -1,6 +1,7 @@
 #include "game/battle/content/Bomb.h"
 
 #include "game/battle/sprites/DefaultBombGenerator.h"
+#include "game/core/Bounded.h"
 #include "game/core/Res.h"
 #include "game/core/StrUtils.h"
 #include "engine/storage/UserDefaults.h"
@@ -102,7 +103,9 @@ BombGenerator* Bomb::getBombGenerator() { return DefaultBombGenerator::getInstan
 
 std::string Bomb::countKey(Type type) { return StrUtils::formatNumbers("bomb_%d_num", type, 0); }
 
-void Bomb::read() { count = eng::UserDefaults::instance().getInt(countKey(type), 0); }
+void Bomb::read() { count = within(eng::UserDefaults::instance().getInt(countKey(type), 0), 0, kMostCount); }
+
+void Bomb::add(int bombs) { count = saturatingAdd(count, bombs, 0, kMostCount); }
 
 void Bomb::save() const {
     eng::UserDefaults& store = eng::UserDefaults::instance();

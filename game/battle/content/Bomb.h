@@ -19,6 +19,9 @@ public:
     static constexpr Type kNuclear = 1;
     static constexpr int kCount = 2;
     static constexpr int kSpreadCount = 3;
+    // The most of one bomb a player can hold; a stored count past it (or
+    // below 0) is read as the nearest bound, and gains stop there.
+    static constexpr int kMostCount = 999999999;
 
     static Bomb s_all[kCount];
 
@@ -35,6 +38,8 @@ public:
     // The persistent count of this record; save flushes the store.
     void read();
     void save() const;
+    // Adds (or, negative, takes) bombs within 0 .. kMostCount.
+    void add(int bombs);
 
     int type = 0;
     eng::Rect harmArea;  // relative to the landing position

@@ -412,7 +412,7 @@ void BaseGameWorld::onTouchEndedNuclear(const eng::Touch& touch) {
 void BaseGameWorld::launchedBomb(BombButton* button, int bombType, GameManager::ValDayInt taskFlag, int used,
                                  int goal, GameManager::DailyTask task) {
     Bomb* bomb = Bomb::getBomb(bombType);
-    bomb->count -= 1;
+    bomb->add(-1);
     bomb->save();
     button->refreshBombNum();
     if (manager()->checkDailyTask(taskFlag, used, goal)) queueTaskReward(task);

@@ -208,7 +208,7 @@ void GameWorld::onWaveOrder(WaveOrder* order) {
 
 void GameWorld::giveFreeBombOnce(int bombType) {
     Bomb* bomb = Bomb::getBomb(bombType);
-    bomb->count += 1;
+    bomb->add(1);
     bomb->save();
     (bombType == Bomb::kRocket ? rocketButton : nuclearButton)->refreshBombNum();
 }

@@ -274,7 +274,7 @@ void GameResultLayer::onLotteryBoxOpenFinsh(float /*dt*/) {
 void GameResultLayer::grantPrize(const LotteryPrize& prize, char* message, std::size_t size) {
     if (prize.nuclearBombs > 0) {
         Bomb* nuclear = Bomb::getBomb(Bomb::kNuclear);
-        nuclear->count += prize.nuclearBombs;
+        nuclear->add(prize.nuclearBombs);
         nuclear->save();
         std::snprintf(message, size, "奖励核弹%d颗!", prize.nuclearBombs);
         return;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -45,12 +46,51 @@ TEST_F(AwardDailyTest, AFullWeekGivesElevenThousandTwoHundred) {
     EXPECT_EQ(total, 11200);
 }
 
-TEST_F(AwardDailyTest, AnAwardNearTheCeilingLeavesTheBalance) {
+// A balance read from an edited store is held within 0 .. 99,999,999, and
+// an award on it saturates there instead of overflowing.
+TEST_F(AwardDailyTest, StoredGoldIsHeldInRangeAndAnAwardSaturates) {
+    struct Case {
+        int stored;
+        int day;
+        int balance;
+    };
+    const Case cases[] = {
+        {1000, 2, 1500},
+        {99999900, 2, GameManager::kGoldenMax},
+        {GameManager::kGoldenMax, 7, GameManager::kGoldenMax},
+        {INT_MAX, 2, GameManager::kGoldenMax},
+        {-5, 1, 200},
+        {INT_MIN, 7, 3500},
+    };
+    GameManager* manager = GameManager::sharedInstance();
+    for (const Case& c : cases) {
+        store().setInt("golden", c.stored);
+        manager->initGameData();
+        AwardDaily(c.day).award();
+        EXPECT_EQ(manager->getGolden(), c.balance) << c.stored << " + day " << c.day;
+        EXPECT_EQ(store().getInt("golden", -1), c.balance) << c.stored << " + day " << c.day;
+    }
+}
+
+// A day counter at the largest int takes one more without wrapping; one
+// below 0 is read as 0.
+TEST_F(AwardDailyTest, StoredDailyCountersNeverWrap) {
     GameManager* manager = GameManager::sharedInstance();
     manager->initGameData();
-    manager->setGolden(99999900);
-    AwardDaily(2).award();
-    EXPECT_EQ(manager->getGolden(), 99999900);
+    struct Case {
+        int stored;
+        int afterOne;
+    };
+    for (const Case& c : {Case{INT_MAX, INT_MAX}, Case{-7, 1}, Case{41, 42}}) {
+        for (const char* key : {"enemyKillNum", "enemyFatKillNum", "rocketUseNum", "nuclearUseNum"}) {
+            store().setInt(key, c.stored);
+        }
+        manager->initGameData();  // the same day: the counters are read back
+        EXPECT_EQ(manager->diffEnemyKillNum(1), c.afterOne) << c.stored;
+        EXPECT_EQ(manager->diffEnemyFatKillNum(1), c.afterOne) << c.stored;
+        EXPECT_EQ(manager->diffRocketUseNum(1), c.afterOne) << c.stored;
+        EXPECT_EQ(manager->diffNuclearUseNum(1), c.afterOne) << c.stored;
+    }
 }
 
 // Starts spaced by hours, each with the award day it should give.
@@ -106,6 +146,23 @@ TEST_F(AwardDailyTest, ClockSetBackGivesNothingAndChangesNothing) {
     EXPECT_EQ(store().allValues(), before);
     advanceHours(30 + 24);
     EXPECT_EQ(startAndTake(), 3);
+}
+
+// A streak day the game never writes (below 0, past the week) is a new
+// start: day 1 is due at once, and the next day gives day 2, so the award
+// goes on instead of stopping for good.
+TEST_F(AwardDailyTest, AStoredStreakDayOutsideTheWeekStartsTheWeekAgain) {
+    for (const int stored : {-1, INT_MIN, 8, INT_MAX}) {
+        store().setInt("lastTime", static_cast<int>(kDayStartUtc));
+        store().setInt("count", stored);
+        setLocalHour(30);
+        EXPECT_EQ(startAndTake(), 1) << stored;
+        EXPECT_EQ(store().getInt("count", -1), 1) << stored;
+        advanceHours(24);
+        EXPECT_EQ(startAndTake(), 2) << stored;
+        advanceHours(3);
+        EXPECT_EQ(startAndTake(), 0) << stored;
+    }
 }
 
 TEST_F(AwardDailyTest, ANextDayWithoutARecordedStreakOnlyStartsOne) {

@@ -102,24 +102,29 @@ TEST_F(GameManagerTest, ClockSetBackCountsAsNewDayAndKeepsTheReference) {
     EXPECT_EQ(store().getInt("lastTime2", -1), reference);
 }
 
-TEST_F(GameManagerTest, GoldenAboveTheCeilingIsIgnored) {
+// The balance saturates: what is set past either end, and a sum that would
+// pass it, is held at 0 or at the ceiling of 99,999,999.
+TEST_F(GameManagerTest, GoldenIsHeldBetweenZeroAndTheCeiling) {
     gameManager().initGameData();
     struct Case {
         int value;
         int expected;
     };
-    for (const Case& c : {Case{99999999, 99999999}, Case{100000000, 99999999}, Case{0, 0}, Case{-30, -30},
-                          Case{2147483647, -30}}) {
+    for (const Case& c : {Case{99999999, 99999999}, Case{100000000, 99999999}, Case{0, 0}, Case{-30, 0},
+                          Case{2147483647, 99999999}, Case{-2147483647 - 1, 0}}) {
         gameManager().setGolden(c.value);
         EXPECT_EQ(gameManager().getGolden(), c.expected) << c.value;
     }
     gameManager().setGolden(99999990);
     gameManager().diffGolden(10);
-    EXPECT_EQ(gameManager().getGolden(), 99999990);
-    gameManager().diffGolden(9);
+    EXPECT_EQ(gameManager().getGolden(), 99999999);
+    gameManager().diffGolden(2147483647);
     EXPECT_EQ(gameManager().getGolden(), 99999999);
     gameManager().saveGolden();
     EXPECT_EQ(store().getInt("golden", 0), 99999999);
+    gameManager().setGolden(40);
+    gameManager().diffGolden(-2147483647 - 1);
+    EXPECT_EQ(gameManager().getGolden(), 0);
 }
 
 TEST_F(GameManagerTest, CountersAddAndReturnTheNewValueAndSaveUnderTheirKeys) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <climits>
 #include <cstdlib>
 #include <set>
 #include <utility>
@@ -146,6 +147,38 @@ TEST_F(BombTest, CountBadgeIsCapped) {
         EXPECT_EQ(button->countLabel->string(), c.shown) << c.count;
     }
     button->bomb->count = 0;
+}
+
+// A count read from an edited store is held within 0 .. kMostCount, and a
+// gain on a full count (the lottery's, the tutorial's free bomb) stops there.
+TEST_F(BombTest, StoredCountsAreHeldInRangeAndGainsSaturate) {
+    struct Case {
+        int stored;
+        int read;
+        int afterGainOfThree;
+        int afterUse;
+    };
+    const Case cases[] = {
+        {5, 5, 8, 7},
+        {INT_MAX, Bomb::kMostCount, Bomb::kMostCount, Bomb::kMostCount - 1},
+        {Bomb::kMostCount - 1, Bomb::kMostCount - 1, Bomb::kMostCount, Bomb::kMostCount - 1},
+        {-4, 0, 3, 2},
+        {INT_MIN, 0, 3, 2},
+    };
+    for (Bomb::Type type : {Bomb::kRocket, Bomb::kNuclear}) {
+        Bomb* bomb = Bomb::getBomb(type);
+        for (const Case& c : cases) {
+            eng::UserDefaults::instance().setInt(Bomb::countKey(type), c.stored);
+            bomb->read();
+            EXPECT_EQ(bomb->count, c.read) << c.stored;
+            bomb->add(3);
+            EXPECT_EQ(bomb->count, c.afterGainOfThree) << c.stored;
+            bomb->add(-1);
+            EXPECT_EQ(bomb->count, c.afterUse) << c.stored;
+        }
+        bomb->count = 0;
+    }
+    EXPECT_EQ(Bomb::countKey(Bomb::kRocket), "bomb_0_num");
 }
 
 TEST_F(BombTest, RocketSalvoDropsThreeBombsAndCoolsDownAgain) {
