@@ -589,7 +589,9 @@ void BaseGameWorld::addSpriteGolden(const eng::Vec2& point) { CoinEffects::coinT
 
 void BaseGameWorld::checkNextAbuse() {
     if (gameOver != kRunning) return;
-    const int seconds = static_cast<int>(static_cast<float>(kAbuseSpreadSeconds) * randomFloat()) + kAbuseFirstSeconds;
+    // Integer draws: in single precision the largest draws round up to 1,
+    // which made the delay 20 s and the picture one past the last.
+    const int seconds = randomBelow(kAbuseSpreadSeconds) + kAbuseFirstSeconds;
     scheduleOnce(&BaseGameWorld::onAddSpriteAbuse, static_cast<float>(seconds));
 }
 
@@ -600,7 +602,7 @@ void BaseGameWorld::onAddSpriteAbuse(float) {
 
 void BaseGameWorld::addSpriteAbuse() {
     // The first taunt picture is never drawn.
-    const int index = static_cast<int>(6.0f * randomFloat() + 1.0f);
+    const int index = randomBelow(6) + 1;
     eng::Sprite* taunt = Utils::placedPicture(gameLayer2, Res::text::s_abuse_all[index], kAbusePosition);
     taunt->setScale(kAbuseScale);
     std::vector<eng::FiniteTimeAction*> steps;

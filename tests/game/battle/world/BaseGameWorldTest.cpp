@@ -16,6 +16,7 @@
 #include "game/core/Res.h"
 #include "engine/scene/Layer.h"
 #include "tests/support/BattleFixture.h"
+#include "tests/support/NextDraw.h"
 
 namespace {
 
@@ -68,6 +69,35 @@ protected:
         runFrames(1);
     }
 };
+
+class TauntTest : public BattleFixture {
+protected:
+    // The taunt picture on the field, or null.
+    const eng::Sprite* taunt() const {
+        for (const eng::Node* node : world->gameLayer2->children()) {
+            const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
+            if (sprite && sprite->texture() && sprite->texture()->name().rfind("text/abuse_", 0) == 0) return sprite;
+        }
+        return nullptr;
+    }
+};
+
+// Every draw the largest lrand48 gives, which a float rounds up to 1: the
+// taunt still comes within its longest delay (10 s and a whole number of
+// seconds below 10 more) and is the last of the seven pictures, never one
+// past either.
+TEST_F(TauntTest, TheLargestDrawGivesTheLastPictureAndTheLongestDelay) {
+    nextDrawIs(kLargestDraw);
+    startBattle(3);
+    const double start = driver->seconds();
+    while (taunt() == nullptr && driver->seconds() - start < 25.0) {
+        nextDrawIs(kLargestDraw);
+        runFrames(1);
+    }
+    ASSERT_NE(taunt(), nullptr) << "no taunt within 25 s";
+    EXPECT_EQ(taunt()->texture()->name(), Res::text::s_abuse_all[6]);
+    EXPECT_NEAR(driver->seconds() - start, 19.0, 0.05);
+}
 
 TEST_F(BaseGameWorldTest, TheMuzzleMovesOnlyWhenTheGunnerTurns) {
     EXPECT_EQ(world->bulletPos, eng::Vec2(400.0f, 130.0f));
