@@ -132,6 +132,8 @@ bool GameScene::init() {
     setKeypadEnabled(true);
     Utils::loadPlistFrames(Res::frames::s_guns_plist);
     currentScreen = kScreenSplash;
+    // The configuration chooses the kind of splash, so it is read first.
+    GameManager::initCfgByCfgFile();
 
     SplashLayer* splash = adopt(SplashLayer::create(), &GameScene::onSplashLayerEvent);
     if (splash == nullptr) return false;
@@ -280,7 +282,6 @@ void GameScene::preloadEffects(std::span<const char* const> files) {
 
 void GameScene::onScCallbackLoadResStep1(float) {
     eng::log("===== GameScene::onLoadMainLayerRes1 1.0");
-    GameManager::initCfgByCfgFile();
     GameManager::sharedInstance()->initGameData();
     Bullet::initAllBullets();
     Enemy::initAllEnemys();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/input/MenuItemSprite.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/HostCall.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/UiFixture.h"
@@ -22,6 +24,7 @@
 #include "game/ui/screens/HelpLayer.h"
 #include "game/ui/screens/LoadingLayer.h"
 #include "game/ui/screens/MainLayer.h"
+#include "game/ui/screens/SplashLayer.h"
 
 namespace {
 
@@ -34,6 +37,34 @@ constexpr int kStep1 = kSplashEnds + 30;
 constexpr int kStep2 = kStep1 + 6;
 constexpr int kStep3 = kStep2 + 6;
 constexpr int kLoaded = kStep3 + 168;
+
+// The configuration file chooses the splash, so it is read before the
+// splash is built: a content folder whose cfg.plist asks for the other kind
+// of splash shows that kind from the first frame. (The folder holds the
+// file and the built splash pictures.)
+class StartUpConfigurationTest : public UiFixture {};
+
+TEST_F(StartUpConfigurationTest, TheSplashIsTheKindTheConfigurationAsksFor) {
+    std::filesystem::create_directory_symlink(std::filesystem::path(LASTWALL_CONTENT_DIR) / "background",
+                                              folder / "background");
+    eng::FileUtils::instance().setContentRoot(folder.string());
+    const struct {
+        int type;
+        const char* lastPicture;
+        std::size_t pictures;
+    } cases[] = {{1, Res::background::s_splash2, 2}, {0, Res::background::s_splash, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        writeContentFile("cfg.plist", plistDict("<key>cfgInt_splashType</key><string>" + std::to_string(c.type) +
+                                                "</string>"));
+        GameManager::s_cfgInts[0] = 1 - c.type;  // what an earlier start left
+        eng::Director::instance().runWithScene(GameScene::scene());
+        const auto* splash = dynamic_cast<const SplashLayer*>(GameScene::running()->currentLayer);
+        ASSERT_NE(splash, nullptr);
+        EXPECT_TRUE(shows(splash->lastSplash, c.lastPicture));
+        EXPECT_EQ(splash->children().size(), c.pictures);
+    }
+}
 
 class GameSceneTest : public UiFixture {
 protected:
