@@ -1,5 +1,6 @@
 #include "game/core/GameScene.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -24,6 +25,7 @@
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "game/ui/dialogs/AlertLayer.h"
+#include "game/ui/framework/DialogLayer.h"
 #include "game/ui/screens/ComicsLayer.h"
 #include "game/ui/screens/GameLevelLayer.h"
 #include "game/ui/screens/GameMapsLayer.h"
@@ -104,6 +106,14 @@ constexpr const char* kEndlessGameSheets[] = {
     Res::frames::s_golden_plist,  Res::frames::s_guns_plist,    Res::frames::s_hero_plist,
     Res::frames::s_smoke_plist,   Res::frames::s_wall_plist,
 };
+
+// Whether a dialog stands on the node: the back key then leaves it be, so
+// that no second dialog covers the buttons of the first.
+bool holdsDialog(const eng::Node& node) {
+    const std::vector<eng::Node*>& children = node.children();
+    return std::any_of(children.begin(), children.end(),
+                       [](const eng::Node* child) { return dynamic_cast<const DialogLayer*>(child) != nullptr; });
+}
 
 }  // namespace
 
@@ -623,7 +633,7 @@ void GameScene::keyBackClicked() {
         return;
     }
     if (currentScreen != kScreenMain || mainLayer == nullptr) return;
-    if (!mainLayer->onBackKeyClicked() || getChildByTag(kTagExitDialog) != nullptr) return;
+    if (!mainLayer->onBackKeyClicked() || holdsDialog(*this) || holdsDialog(*mainLayer)) return;
     AlertLayer::Builder builder;
     builder.type = AlertLayer::kTypeNegativePositive;
     builder.message = Res::str::getStr(Res::str::s_exit_game);

@@ -270,11 +270,21 @@ TEST_F(GameSceneTest, EndlessStaysClosedWhileLevelTwoIsLocked) {
     EXPECT_EQ(game->currentScreen, GameScene::kScreenMain);
     EXPECT_TRUE(game->pages.empty());
 
+    // Back over the notice stacks no exit dialog on it, which would leave
+    // two dialogs whose buttons lie under each other's dimming.
     runSeconds(0.5);
+    driver->backKey();
+    runFrames(1);
+    ASSERT_EQ(alerts().size(), 1u) << "back adds no second dialog";
+    EXPECT_EQ(game->getChildByTag(GameScene::kTagExitDialog), nullptr);
+
     tapItem(shown[0]->positiveItem);
     runSeconds(0.1);
     EXPECT_TRUE(alerts().empty()) << "the notice closes itself";
     EXPECT_FALSE(ended());
+    driver->backKey();
+    runFrames(1);
+    EXPECT_NE(game->getChildByTag(GameScene::kTagExitDialog), nullptr) << "with the notice gone, back offers the exit";
 }
 
 TEST_F(GameSceneTest, BackQuitsAtOnceOnTheSplashAndTheStartUpLoading) {
