@@ -28,6 +28,9 @@ constexpr eng::Vec2 kRewardPicturePosition{181.0f, 38.0f};
 constexpr eng::Vec2 kLinkPosition{182.0f, 17.0f};
 constexpr eng::Vec2 kClosePosition{30.0f, 203.0f};
 constexpr eng::Vec2 kConfirmPosition{420.0f, 3.0f};
+// What the buttons say when drawn from text.
+constexpr char kConfirmText[] = "确定";
+constexpr char kCloseText[] = "关闭";
 
 eng::Label* boardLabel(const char* text, float fontSize, const eng::Size& box, const eng::Color3B& color,
                        const eng::Vec2& position) {
@@ -62,20 +65,22 @@ void RewardDialog::buildBoard(const BoardText& text, int type, int singleConfirm
     eng::Menu* menu = eng::Menu::create();
     menu->setAnchorPoint({0.0f, 0.0f});
     menu->setPosition(0.0f, 0.0f);
-    // A missing button picture leaves that button out rather than stopping
-    // the board.
+    // The battle waits behind the board, so a missing button picture gives
+    // a button drawn from text rather than a board with no way on.
     using Handler = void (RewardDialog::*)(eng::MenuItem*);
-    auto addButton = [this, menu](const char* file, const eng::Vec2& position, Handler handler) {
+    auto addButton = [this, menu](const char* file, const char* text, const eng::Vec2& position, Handler handler) {
         eng::MenuItemSprite* item = Utils::scaleSpriteMenuItemByFile(this, handler, file, kButtonPressedScale);
-        if (item == nullptr) return;
+        if (item == nullptr) {
+            item = UiFactory::textButton(text, file, [this, handler](eng::MenuItem* pressed) { (this->*handler)(pressed); });
+        }
         item->setPosition(position);
         menu->addChild(item);
     };
     if (type == kTypeCloseConfirm) {
-        addButton(Res::ui::s_close_01, kClosePosition, &RewardDialog::onItemNegativeSelected);
-        addButton(Res::ui::s_positive_red_01, kConfirmPosition, &RewardDialog::onItemPositiveSelected);
+        addButton(Res::ui::s_close_01, kCloseText, kClosePosition, &RewardDialog::onItemNegativeSelected);
+        addButton(Res::ui::s_positive_red_01, kConfirmText, kConfirmPosition, &RewardDialog::onItemPositiveSelected);
     } else {
-        addButton(Res::ui::s_positive_red_01, kConfirmPosition,
+        addButton(Res::ui::s_positive_red_01, kConfirmText, kConfirmPosition,
                   singleConfirmId == kEventPositive ? &RewardDialog::onItemPositiveSelected
                                                     : &RewardDialog::onItemNegativeSelected);
     }

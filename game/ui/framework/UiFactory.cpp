@@ -5,7 +5,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
 #include "engine/input/MenuItemSprite.h"
+#include "engine/resources/BuiltContent.h"
 #include "engine/resources/TextureCache.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
 eng::Sprite* UiFactory::sprite(const char* file) { return Utils::pictureSprite(file); }
@@ -23,6 +26,26 @@ void UiFactory::setPicture(eng::Sprite* sprite, const std::string& file) {
 
 eng::MenuItemSprite* UiFactory::button(const char* normal, const char* pressed, eng::MenuItem::Callback callback) {
     return eng::MenuItemSprite::create(sprite(normal), sprite(pressed), std::move(callback));
+}
+
+eng::MenuItemSprite* UiFactory::textButton(const std::string& text, const char* missingPicture,
+                                           eng::MenuItem::Callback callback) {
+    constexpr eng::Color4B kFace{40, 40, 40, 220};
+    constexpr eng::Color4B kPressedFace{90, 90, 90, 220};
+    constexpr float kFontSize = 22.0f;
+    const eng::Size size = eng::BuiltContent::instance().pictureSize(missingPicture).value_or(kTextButtonSize);
+    auto face = [&](const eng::Color4B& colour) {
+        eng::Sprite* face = eng::Sprite::create();
+        face->setContentSize(size);
+        face->addChild(eng::ColorLayer::create(colour, size.width, size.height));
+        eng::Label* label = eng::Label::create(text, Res::font::s_default, kFontSize, size, eng::Label::HAlignment::Center,
+                                               eng::Label::VAlignment::Center);
+        label->setAnchorPoint({0.0f, 0.0f});
+        label->setPosition(0.0f, 0.0f);
+        face->addChild(label);
+        return face;
+    };
+    return eng::MenuItemSprite::create(face(kFace), face(kPressedFace), std::move(callback));
 }
 
 eng::Action* UiFactory::foreverAnimation(const char* format, float frameSeconds, int frames, int first) {

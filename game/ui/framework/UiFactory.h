@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Types.h"
 #include "engine/input/MenuItem.h"
 
 namespace eng {
@@ -24,6 +25,13 @@ public:
     static void setPicture(eng::Sprite* sprite, const std::string& file);
     // A button with a normal and a pressed picture.
     static eng::MenuItemSprite* button(const char* normal, const char* pressed, eng::MenuItem::Callback callback);
+    // A button drawn from text, standing in for one whose picture is
+    // missing so that a board still offers its way on: a plain panel of the
+    // picture's size (as the content gives it, else kTextButtonSize) with
+    // the text in its middle, lighter while pressed.
+    static eng::MenuItemSprite* textButton(const std::string& text, const char* missingPicture,
+                                           eng::MenuItem::Callback callback);
+    static constexpr eng::Size kTextButtonSize{120.0f, 48.0f};
     // The animation of the picture files format(first) ... played over and
     // over (Utils::createAnimByFile numbers them).
     static eng::Action* foreverAnimation(const char* format, float frameSeconds, int frames, int first);

@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "game/battle/content/Weapon.h"
@@ -5,6 +9,7 @@
 #include "engine/base/Ref.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItemSprite.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -50,6 +55,23 @@ protected:
         return texts;
     }
 
+    // The built content seen through a folder of links, without the named
+    // pictures.
+    void useBuiltContentWithout(const std::set<std::string>& missing) {
+        const std::filesystem::path built = LASTWALL_CONTENT_DIR;
+        const std::filesystem::path root = folder / "content";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(built)) {
+            const std::filesystem::path relative = entry.path().lexically_relative(built);
+            if (entry.is_directory()) {
+                std::filesystem::create_directories(root / relative);
+            } else if (missing.count(relative.string()) == 0) {
+                std::filesystem::create_symlink(entry.path(), root / relative);
+            }
+        }
+        eng::FileUtils::instance().setContentRoot(root.string());
+    }
+    void pressEachButton();
+
     BattleStandIn* battle = nullptr;
     EventRecorder recorder;
 };
@@ -78,7 +100,9 @@ TEST_F(RewardDialogsTest, TheTaskBoardShowsItsTextsAndPictureOverAClearBackgroun
     EXPECT_EQ(labelTexts(bare->board), (std::vector<std::string>{"T", ""}));
 }
 
-TEST_F(RewardDialogsTest, EachButtonClicksSendsItsIdOnceAndTheBoardCloses) {
+// Every kind of board, each of its buttons pressed: the button's id is sent
+// once and the board closes.
+void RewardDialogsTest::pressEachButton() {
     const struct {
         const char* what;
         bool gunBoard;
@@ -111,6 +135,27 @@ TEST_F(RewardDialogsTest, EachButtonClicksSendsItsIdOnceAndTheBoardCloses) {
         EXPECT_EQ(dialog->parent(), nullptr);
         EXPECT_TRUE(battle->children().empty());
         EXPECT_EQ(battle->touches, 0);
+    }
+}
+
+TEST_F(RewardDialogsTest, EachButtonClicksSendsItsIdOnceAndTheBoardCloses) { pressEachButton(); }
+
+// The battle waits behind the board: without the buttons' pictures the
+// board draws its buttons from text, in the same places, and works the same.
+TEST_F(RewardDialogsTest, MissingButtonPicturesGiveButtonsDrawnFromText) {
+    useBuiltContentWithout({Res::ui::s_positive_red_01, Res::ui::s_close_01});
+    pressEachButton();
+    RewardDialog* dialog = show(RenWuJiangLiDialog::createWithDef({RewardDialog::kTypeCloseConfirm, "T", "D", nullptr}));
+    const eng::Ref<RewardDialog> keep(dialog);
+    for (const auto& [position, text] : {std::pair{kConfirmPosition, "确定"}, std::pair{kClosePosition, "关闭"}}) {
+        const auto* button = dynamic_cast<const eng::MenuItemSprite*>(buttonAt(dialog, position));
+        ASSERT_NE(button, nullptr) << text;
+        std::vector<std::string> texts;
+        for (const eng::Node* child : button->normalImage()->children()) {
+            if (const auto* label = dynamic_cast<const eng::Label*>(child)) texts.push_back(label->string());
+        }
+        EXPECT_EQ(texts, std::vector<std::string>{text});
+        EXPECT_GT(button->contentSize().width, 0.0f) << text;
     }
 }
 
