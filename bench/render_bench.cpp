@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,17 @@ SDL_Surface* makeSurface(int index) {
     SDL_Rect dot{4, 4, 8, 8};
     SDL_FillRect(s, &dot, SDL_MapRGBA(s->format, 255, 255, 255, 200));
     return s;
+}
+
+// The same picture as an engine image.
+eng::Image makeImage(int index) {
+    SDL_Surface* s = makeSurface(index);
+    eng::Image image(s->w, s->h);
+    for (int y = 0; y < s->h; ++y) {
+        std::memcpy(image.row(y), static_cast<const Uint8*>(s->pixels) + y * s->pitch, image.stride());
+    }
+    SDL_FreeSurface(s);
+    return image;
 }
 
 // Where every sprite is and how it moves; both variants run the same motion.
@@ -82,7 +94,7 @@ void runEngineFrames(benchmark::State& state, eng::Renderer& renderer) {
     const int count = static_cast<int>(state.range(0));
     eng::Ref<eng::Scene> scene(eng::Scene::create());
     std::vector<eng::Ref<eng::Texture2D>> textures;
-    for (int i = 0; i < kTextureCount; ++i) textures.emplace_back(eng::Texture2D::createWithSurface(makeSurface(i), "t"));
+    for (int i = 0; i < kTextureCount; ++i) textures.emplace_back(eng::Texture2D::createWithImage(makeImage(i), "t"));
     Swarm swarm(count);
     std::vector<eng::Sprite*> sprites;
     for (std::size_t i = 0; i < swarm.movers().size(); ++i) {

@@ -1,28 +1,27 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
-typedef struct _TTF_Font TTF_Font;
+#include "engine/platform/FontProvider.h"
 
 namespace eng {
 
-// Open TrueType fonts by (name, pixel size), kept for the process. A name
-// that is a font file's path is opened directly; any other name is a family
-// looked up with the language "zh-cn".
+// Open fonts by (name, pixel size), kept for the process, from the
+// platform's font provider.
 class FontCache {
 public:
     static FontCache& instance();
-    ~FontCache();
 
     // Null, with one log line per name and size, when no font can be opened.
-    TTF_Font* font(const std::string& name, int pixelSize);
+    const Font* font(const std::string& name, int pixelSize);
 
 private:
     FontCache() = default;
 
-    std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
+    std::map<std::pair<std::string, int>, std::unique_ptr<Font>> m_fonts;
 };
 
 }  // namespace eng

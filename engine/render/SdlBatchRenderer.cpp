@@ -9,6 +9,26 @@
 
 namespace eng {
 
+namespace {
+
+// Made through a surface over the image's bytes, so that SDL picks the
+// texture format it picks for any RGBA32 surface.
+SDL_Texture* upload(SDL_Renderer* renderer, const Image& image) {
+    if (image.empty()) {
+        SDL_SetError("the texture has no pixels of its own");
+        return nullptr;
+    }
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.data()), image.width(), image.height(), 32,
+                                           static_cast<int>(image.stride()), SDL_PIXELFORMAT_RGBA32);
+    if (!view) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, view);
+    SDL_FreeSurface(view);
+    return texture;
+}
+
+}  // namespace
+
 // SDL reads the batch in place, a vertex's colour bytes as one SDL_Color.
 static_assert(sizeof(SDL_Color) == 4 && offsetof(Vertex, a) == offsetof(Vertex, r) + 3,
               "a vertex's colour must read as an SDL_Color");
@@ -53,7 +73,7 @@ SDL_Texture* SdlBatchRenderer::sdlTextureFor(const Texture2D* texture) {
     CachedTexture& cached = m_textures[texture];
     if (cached.texture && cached.generation == texture->generation()) return cached.texture;
     if (cached.texture) SDL_DestroyTexture(cached.texture);
-    cached.texture = SDL_CreateTextureFromSurface(m_renderer, texture->surface());
+    cached.texture = upload(m_renderer, texture->image());
     cached.generation = texture->generation();
     if (!cached.texture) {
         log("renderer: cannot upload texture '%s': %s", texture->name().c_str(), SDL_GetError());

@@ -1,7 +1,5 @@
 #include "engine/render/Texture2D.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -13,13 +11,6 @@
 namespace eng {
 
 namespace {
-
-SDL_Surface* toRgba32(SDL_Surface* surface) {
-    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    return converted;
-}
 
 // Textures may be decoded on loader threads, so the list is guarded. Never
 // freed: cached textures die among the statics at exit, and a host that never
@@ -40,26 +31,23 @@ std::atomic<std::size_t> s_liveTextures{0};
 
 }  // namespace
 
-Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string& name) {
-    surface = toRgba32(surface);
-    if (!surface) return nullptr;
+Texture2D* Texture2D::createWithImage(Image image, const std::string& name) {
+    if (image.empty()) return nullptr;
     Texture2D* texture = new Texture2D();
     texture->m_name = name;
-    texture->setOwnPixels(surface);
+    texture->setOwnPixels(std::move(image));
     texture->autorelease();
     return texture;
 }
 
-Texture2D* Texture2D::createInPage(SDL_Surface* surface, const std::string& name) {
-    surface = toRgba32(surface);
-    if (!surface) return nullptr;
-    std::optional<TexturePage::Placement> placement = TexturePage::place(surface);
-    if (!placement) return createWithSurface(surface, name);
+Texture2D* Texture2D::createInPage(Image image, const std::string& name) {
+    if (image.empty()) return nullptr;
+    std::optional<TexturePage::Placement> placement = TexturePage::place(image);
+    if (!placement) return createWithImage(std::move(image), name);
     Texture2D* texture = new Texture2D();
     texture->m_name = name;
-    texture->m_width = surface->w;
-    texture->m_height = surface->h;
-    SDL_FreeSurface(surface);
+    texture->m_width = image.width();
+    texture->m_height = image.height();
     const Texture2D* page = placement->page->texture();
     texture->m_page = std::move(placement->page);
     texture->m_slot = placement->slot;
@@ -72,10 +60,10 @@ Texture2D* Texture2D::createInPage(SDL_Surface* surface, const std::string& name
     return texture;
 }
 
-void Texture2D::setOwnPixels(SDL_Surface* surface) {
-    m_surface = surface;
-    m_width = surface->w;
-    m_height = surface->h;
+void Texture2D::setOwnPixels(Image image) {
+    m_width = image.width();
+    m_height = image.height();
+    m_image = std::move(image);
     m_drawWide = static_cast<float>(m_width);
     m_drawHigh = static_cast<float>(m_height);
 }
@@ -91,16 +79,12 @@ Texture2D::~Texture2D() {
         std::lock_guard lock(list.mutex);
         for (Observer* observer : list.observers) observer->textureDestroyed(this);
     }
-    SDL_FreeSurface(m_surface);
     if (m_page) m_page->remove(m_slot);
 }
 
-bool Texture2D::replaceSurface(SDL_Surface* surface) {
-    if (m_page) return false;
-    surface = toRgba32(surface);
-    if (!surface) return false;
-    SDL_FreeSurface(m_surface);
-    setOwnPixels(surface);
+bool Texture2D::replaceImage(Image&& image) {
+    if (m_page || image.empty()) return false;
+    setOwnPixels(std::move(image));
     ++m_generation;
     return true;
 }

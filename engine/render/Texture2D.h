@@ -3,18 +3,17 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/base/Image.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/render/RectPacker.h"
 
-struct SDL_Surface;
-
 namespace eng {
 
 class TexturePage;
 
-// A decoded picture. Its pixels (RGBA32) stay in memory so that render
+// A decoded picture. Its pixels (an Image) stay in memory so that render
 // backends can create and re-create their own texture objects from them, for
 // example after the graphics context was lost. They are its own, or a
 // rectangle of a shared page (see TexturePage): nodes then draw the page,
@@ -22,11 +21,11 @@ class TexturePage;
 // through texCoord.
 class Texture2D : public Object {
 public:
-    // Takes ownership of the surface, converting it to RGBA32 when needed.
-    static Texture2D* createWithSurface(SDL_Surface* surface, const std::string& name);
+    // Null for an empty image.
+    static Texture2D* createWithImage(Image image, const std::string& name);
     // The same for a picture whose pixels never change: it shares a page
-    // when it is small enough, and the surface is freed. Main thread only.
-    static Texture2D* createInPage(SDL_Surface* surface, const std::string& name);
+    // when it is small enough, and the image is freed. Main thread only.
+    static Texture2D* createInPage(Image image, const std::string& name);
     ~Texture2D() override;
 
     // Textures alive in the process, for leak checks and soak runs. Pages
@@ -37,9 +36,9 @@ public:
     int pixelsWide() const { return m_width; }
     int pixelsHigh() const { return m_height; }
     Size contentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
-    // Its own pixels; null for a picture in a page, whose pixels are those
+    // Its own pixels; empty for a picture in a page, whose pixels are those
     // of drawTexture() from (originX(), originY()) on.
-    SDL_Surface* surface() const { return m_surface; }
+    const Image& image() const { return m_image; }
 
     // What nodes hand the renderer: the page, or the texture itself.
     const Texture2D* drawTexture() const { return m_drawTexture; }
@@ -55,13 +54,15 @@ public:
     // Bumped whenever the pixels change, so backends know to re-upload.
     unsigned generation() const { return m_generation; }
 
-    // Swaps in new pixels (taking ownership, as createWithSurface does), for
-    // pictures that are redrawn such as rendered text. False, and the old
-    // pixels kept, when the surface is null or cannot be converted; false
-    // without taking the surface for a picture in a page.
-    bool replaceSurface(SDL_Surface* surface);
-    // For pixels written into surface() in place.
-    void markPixelsChanged() { ++m_generation; }
+    // Swaps in new pixels, for pictures that are redrawn such as rendered
+    // text. False, with neither image touched, when the new one is empty or
+    // this is a picture in a page.
+    bool replaceImage(Image&& image);
+    // For pixels written in place; marks them changed.
+    Image& changePixels() {
+        ++m_generation;
+        return m_image;
+    }
 
     // Told when a texture dies, so a backend can drop what it made from it.
     class Observer {
@@ -74,10 +75,10 @@ public:
 
 private:
     Texture2D();
-    void setOwnPixels(SDL_Surface* surface);
+    void setOwnPixels(Image image);
 
     std::string m_name;
-    SDL_Surface* m_surface = nullptr;
+    Image m_image;
     int m_width = 0;
     int m_height = 0;
     unsigned m_generation = 1;

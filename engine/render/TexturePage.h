@@ -7,10 +7,9 @@
 #include "engine/base/Ref.h"
 #include "engine/render/RectPacker.h"
 
-struct SDL_Surface;
-
 namespace eng {
 
+class Image;
 class Texture2D;
 
 // One large texture shared by many small pictures, so that sprites of
@@ -41,9 +40,9 @@ public:
     };
 
     static bool takes(int width, int height);
-    // Copies an RGBA32 picture into a page with room, making a new page when
-    // none has; none when the picture is too large or no page can be made.
-    static std::optional<Placement> place(SDL_Surface* picture);
+    // Copies a picture into a page with room, making a new page when none
+    // has; none when the picture is too large or no page can be made.
+    static std::optional<Placement> place(const Image& picture);
     // Pages alive in the process.
     static std::size_t liveCount();
 
@@ -57,8 +56,7 @@ public:
 private:
     explicit TexturePage(Texture2D* texture);
     static TexturePage* create();
-    static SDL_Surface* makeSurface();
-    std::optional<PackedRect> copyIn(SDL_Surface* picture);
+    std::optional<PackedRect> copyIn(const Image& picture);
 
     Ref<Texture2D> m_texture;
     RectPacker m_packer;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/Platform.h"
 #include "engine/resources/PictureDecoder.h"
 
 namespace eng {
@@ -24,7 +25,6 @@ AsyncPictureLoader::~AsyncPictureLoader() {
     }
     m_wake.notify_all();
     for (std::thread& worker : m_workers) worker.join();
-    for (Finished& finished : m_finished) SDL_FreeSurface(finished.surface);
 }
 
 void AsyncPictureLoader::load(const std::string& path) {
@@ -37,8 +37,9 @@ void AsyncPictureLoader::load(const std::string& path) {
 }
 
 void AsyncPictureLoader::startWorkers() {
-    // The codecs must be loaded before two threads race to load them.
-    PictureDecoder::prepare();
+    // The codec is made here, on the main thread, before two threads race
+    // to make it.
+    Platform::services();
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
     for (unsigned i = 0; i < count; ++i) m_workers.emplace_back(&AsyncPictureLoader::work, this);
 }
@@ -60,7 +61,6 @@ void AsyncPictureLoader::cancelAll() {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_jobs.clear();
     m_idle.wait(lock, [this] { return m_busy == 0; });
-    for (Finished& finished : m_finished) SDL_FreeSurface(finished.surface);
     m_finished.clear();
 }
 
@@ -80,9 +80,9 @@ void AsyncPictureLoader::work() {
         ++m_busy;
         lock.unlock();
         std::string error;
-        SDL_Surface* surface = PictureDecoder::decodeFile(path, &error);
+        Image image = PictureDecoder::decodeFile(path, &error);
         lock.lock();
-        m_finished.push_back({std::move(path), surface, std::move(error)});
+        m_finished.push_back({std::move(path), std::move(image), std::move(error)});
         // Told before this worker counts as idle, so that whoever waited for
         // idleness finds every notice already given.
         lock.unlock();

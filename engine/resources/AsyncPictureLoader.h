@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-struct SDL_Surface;
+#include "engine/base/Image.h"
 
 namespace eng {
 
@@ -19,8 +19,8 @@ class AsyncPictureLoader {
 public:
     struct Finished {
         std::string path;
-        SDL_Surface* surface = nullptr;  // null when the picture could not be loaded
-        std::string error;               // then why
+        Image image;        // empty when the picture could not be loaded
+        std::string error;  // then why
     };
 
     explicit AsyncPictureLoader(std::function<void()> onFinished);
@@ -31,7 +31,7 @@ public:
     AsyncPictureLoader& operator=(const AsyncPictureLoader&) = delete;
 
     void load(const std::string& path);
-    // The oldest finished picture; the caller owns its surface. Main thread.
+    // The oldest finished picture. Main thread.
     bool takeFinished(Finished& out);
     // Blocks until every queued picture has finished.
     void waitUntilIdle();

@@ -1,22 +1,17 @@
 #include "engine/resources/PictureDecoder.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <climits>
 #include <cstring>
 #include <optional>
 
+#include "engine/platform/Platform.h"
 #include "engine/resources/FileUtils.h"
 
 namespace eng {
 
 namespace {
 
-enum class Format { Png, Jpeg };
-
 struct Declared {
-    Format format;
+    PictureFormat format;
     std::optional<long> width;
     std::optional<long> height;
 };
@@ -29,7 +24,7 @@ long readBigEndian(const std::string& bytes, std::size_t offset, std::size_t cou
 
 // PNG: the first chunk is IHDR, holding the width and height.
 Declared pngHeader(const std::string& bytes) {
-    Declared declared{Format::Png, std::nullopt, std::nullopt};
+    Declared declared{PictureFormat::Png, std::nullopt, std::nullopt};
     if (bytes.size() >= 24 && bytes.compare(12, 4, "IHDR") == 0) {
         declared.width = readBigEndian(bytes, 16, 4);
         declared.height = readBigEndian(bytes, 20, 4);
@@ -39,7 +34,7 @@ Declared pngHeader(const std::string& bytes) {
 
 // JPEG: walks the marker segments up to the first frame header (SOFn).
 Declared jpegHeader(const std::string& bytes) {
-    Declared declared{Format::Jpeg, std::nullopt, std::nullopt};
+    Declared declared{PictureFormat::Jpeg, std::nullopt, std::nullopt};
     std::size_t pos = 2;
     while (pos + 4 <= bytes.size()) {
         if (static_cast<unsigned char>(bytes[pos]) != 0xFF) break;
@@ -75,18 +70,14 @@ std::optional<Declared> sniff(const std::string& bytes) {
     return std::nullopt;
 }
 
-SDL_Surface* fail(std::string* error, const std::string& reason) {
+Image fail(std::string* error, const std::string& reason) {
     if (error) *error = reason;
-    return nullptr;
+    return {};
 }
 
 }  // namespace
 
-void PictureDecoder::prepare() {
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-}
-
-SDL_Surface* PictureDecoder::decode(const std::string& bytes, std::string* error) {
+Image PictureDecoder::decode(const std::string& bytes, std::string* error, const std::string& path) {
     const std::optional<Declared> declared = sniff(bytes);
     if (!declared) return fail(error, "not a PNG or JPEG picture");
     if (!declared->width || !declared->height) return fail(error, "the picture's header is missing or cut short");
@@ -95,23 +86,16 @@ SDL_Surface* PictureDecoder::decode(const std::string& bytes, std::string* error
                                std::to_string(*declared->height) + " pixels; each side must be 1 to " +
                                std::to_string(kMaxSide));
     }
-    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return fail(error, "the picture file is too large");
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) return fail(error, SDL_GetError());
-    SDL_Surface* decoded = declared->format == Format::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
-    SDL_RWclose(stream);
-    if (!decoded) return fail(error, std::string("cannot decode the picture: ") + IMG_GetError());
-    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!converted) return fail(error, std::string("cannot convert the picture: ") + SDL_GetError());
-    return converted;
+    std::string reason;
+    Image image = Platform::pictures().decode(bytes, declared->format, path, reason);
+    if (image.empty()) return fail(error, reason);
+    return image;
 }
 
-SDL_Surface* PictureDecoder::decodeFile(const std::string& path, std::string* error) {
+Image PictureDecoder::decodeFile(const std::string& path, std::string* error) {
     const std::optional<std::string> bytes = FileUtils::readBytes(path);
     if (!bytes) return fail(error, "cannot read " + path);
-    return decode(*bytes, error);
+    return decode(*bytes, error, path);
 }
 
 }  // namespace eng

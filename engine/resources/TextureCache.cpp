@@ -1,7 +1,5 @@
 #include "engine/resources/TextureCache.h"
 
-#include <SDL.h>
-
 #include "engine/platform/Director.h"
 #include "engine/resources/AsyncPictureLoader.h"
 #include "engine/resources/ContentLog.h"
@@ -20,9 +18,7 @@ TextureCache& TextureCache::instance() {
 
 TextureCache::TextureCache()
     : m_loader(std::make_unique<AsyncPictureLoader>(
-          [this] { Director::instance().scheduler().post([this] { deliverOneFinished(); }); })) {
-    PictureDecoder::prepare();
-}
+          [this] { Director::instance().scheduler().post([this] { deliverOneFinished(); }); })) {}
 
 TextureCache::~TextureCache() = default;
 
@@ -31,9 +27,9 @@ Texture2D* TextureCache::cached(const std::string& key) const {
     return found == m_textures.end() ? nullptr : found->second.get();
 }
 
-Texture2D* TextureCache::store(const std::string& key, SDL_Surface* surface, const std::string& name) {
+Texture2D* TextureCache::store(const std::string& key, Image image, const std::string& name) {
     // Cached pictures are never redrawn, so they may share pages.
-    Texture2D* texture = Texture2D::createInPage(surface, name);
+    Texture2D* texture = Texture2D::createInPage(std::move(image), name);
     if (texture) m_textures[key].reset(texture);
     return texture;
 }
@@ -42,12 +38,12 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     const std::string key = FileUtils::instance().fullPath(name);
     if (Texture2D* texture = cached(key)) return texture;
     std::string error;
-    SDL_Surface* surface = PictureDecoder::decodeFile(key, &error);
-    if (surface == nullptr) {
+    Image image = PictureDecoder::decodeFile(key, &error);
+    if (image.empty()) {
         ContentLog::cannotUse(key, error);
         return nullptr;
     }
-    return store(key, surface, name);
+    return store(key, std::move(image), name);
 }
 
 void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture2D*)> done) {
@@ -71,13 +67,11 @@ void TextureCache::deliverOneFinished() {
     AsyncPictureLoader::Finished finished;
     if (!m_loader->takeFinished(finished)) return;
     Texture2D* texture = cached(finished.path);
-    if (texture) {
-        // Loaded synchronously meanwhile: keep that one.
-        SDL_FreeSurface(finished.surface);
-    } else if (finished.surface == nullptr) {
+    // One loaded synchronously meanwhile is kept.
+    if (!texture && finished.image.empty()) {
         ContentLog::cannotUse(finished.path, finished.error);
-    } else {
-        texture = store(finished.path, finished.surface, m_waiting[finished.path].name);
+    } else if (!texture) {
+        texture = store(finished.path, std::move(finished.image), m_waiting[finished.path].name);
     }
     complete(finished.path, texture);
 }

@@ -53,7 +53,7 @@ private:
         std::vector<Completion> completions;
     };
 
-    Texture2D* store(const std::string& key, SDL_Surface* surface, const std::string& name);
+    Texture2D* store(const std::string& key, Image image, const std::string& name);
     Texture2D* cached(const std::string& key) const;
     void deliverOneFinished();
     void complete(const std::string& key, Texture2D* texture);

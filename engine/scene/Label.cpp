@@ -1,8 +1,5 @@
 #include "engine/scene/Label.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -25,17 +22,14 @@ std::size_t utf8Prefix(const std::string& text, int count) {
 
 // Splits at "\n", then wraps each line to `maxWidth` pixels (0: no limit),
 // breaking after the last space that fits, or between characters.
-std::vector<std::string> layoutLines(TTF_Font* font, const std::string& text, int maxWidth) {
+std::vector<std::string> layoutLines(const Font& font, const std::string& text, int maxWidth) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find('\n', start);
         std::string rest = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         while (maxWidth > 0 && !rest.empty()) {
-            int extent = 0;
-            int count = 0;
-            TTF_MeasureUTF8(font, rest.c_str(), maxWidth, &extent, &count);
-            std::size_t cut = utf8Prefix(rest, std::max(count, 1));
+            std::size_t cut = utf8Prefix(rest, std::max(font.fittingCharacters(rest, maxWidth), 1));
             if (cut >= rest.size()) break;
             const std::size_t space = rest.rfind(' ', cut);
             if (space != std::string::npos && space > 0) cut = space;
@@ -49,19 +43,16 @@ std::vector<std::string> layoutLines(TTF_Font* font, const std::string& text, in
     return lines;
 }
 
-// Each line in white; null for an empty line. The caller frees them.
-std::vector<SDL_Surface*> renderLines(TTF_Font* font, const std::vector<std::string>& lines) {
-    std::vector<SDL_Surface*> surfaces;
-    for (const std::string& line : lines) {
-        surfaces.push_back(line.empty() ? nullptr
-                                        : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255}));
-    }
-    return surfaces;
+// Each line in white; empty for an empty line.
+std::vector<Image> renderLines(const Font& font, const std::vector<std::string>& lines) {
+    std::vector<Image> images;
+    for (const std::string& line : lines) images.push_back(font.renderLine(line));
+    return images;
 }
 
-int widestLine(const std::vector<SDL_Surface*>& lines) {
+int widestLine(const std::vector<Image>& lines) {
     int width = 0;
-    for (const SDL_Surface* line : lines) width = std::max(width, line ? line->w : 0);
+    for (const Image& line : lines) width = std::max(width, line.width());
     return width;
 }
 
@@ -122,43 +113,41 @@ void Label::setVerticalAlignment(VAlignment alignment) {
 }
 
 void Label::renderText() {
-    TTF_Font* font = FontCache::instance().font(m_fontName, static_cast<int>(std::lround(m_fontSize)));
+    const Font* font = FontCache::instance().font(m_fontName, static_cast<int>(std::lround(m_fontSize)));
     if (!font) {
         setTextureAndRect(nullptr, {0.0f, 0.0f, m_dimensions.width, m_dimensions.height});
         return;
     }
     const int boxWidth = static_cast<int>(std::lround(m_dimensions.width));
     const int boxHeight = static_cast<int>(std::lround(m_dimensions.height));
-    std::vector<SDL_Surface*> lines = renderLines(font, layoutLines(font, m_text, boxWidth));
-    const int lineSkip = TTF_FontLineSkip(font);
+    const std::vector<Image> lines = renderLines(*font, layoutLines(*font, m_text, boxWidth));
+    const int lineSkip = font->lineSkip();
     const int textHeight = lineSkip * static_cast<int>(lines.size());
     const int width = boxWidth > 0 ? boxWidth : widestLine(lines);
     const int height = boxHeight > 0 ? boxHeight : textHeight;
     const Rect rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
 
-    SDL_Surface* canvas =
-        width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
-    if (canvas) {
-        SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
-        int y = alignedOffset(height, textHeight, static_cast<int>(m_vAlignment));
-        for (SDL_Surface* line : lines) {
-            if (line) {
-                SDL_Rect target{alignedOffset(width, line->w, static_cast<int>(m_hAlignment)), y, line->w, line->h};
-                SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
-                SDL_BlitSurface(line, nullptr, canvas, &target);
-            }
-            y += lineSkip;
-        }
+    // Lines are copied, not blended, over transparent white, so the edges of
+    // the glyphs keep their white when the texture is filtered.
+    Image canvas(width, height);
+    canvas.fill({255, 255, 255, 0});
+    int y = alignedOffset(height, textHeight, static_cast<int>(m_vAlignment));
+    for (const Image& line : lines) {
+        if (!line.empty()) canvas.copyFrom(line, alignedOffset(width, line.width(), static_cast<int>(m_hAlignment)), y);
+        y += lineSkip;
     }
-    for (SDL_Surface* line : lines) SDL_FreeSurface(line);
+    if (canvas.empty()) {
+        setTextureAndRect(nullptr, rect);
+        return;
+    }
 
     // The label keeps one texture and swaps its pixels, so backends re-upload
     // it instead of collecting a texture per text.
     Texture2D* target = texture();
-    if (canvas && !(target && target->replaceSurface(canvas))) {
-        target = Texture2D::createWithSurface(canvas, "label:" + m_text);
+    if (!target || !target->replaceImage(std::move(canvas))) {
+        target = Texture2D::createWithImage(std::move(canvas), "label:" + m_text);
     }
-    setTextureAndRect(canvas ? target : nullptr, rect);
+    setTextureAndRect(target, rect);
 }
 
 }  // namespace eng

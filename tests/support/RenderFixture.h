@@ -25,20 +25,27 @@ constexpr eng::Color4B kBlue{0, 0, 255, 255};
 constexpr eng::Color4B kWhite{255, 255, 255, 255};
 constexpr eng::Color4B kBlack{0, 0, 0, 255};
 
+// Paints the pixel rectangle `area` (origin top-left) in one colour.
+inline void fillArea(eng::Image& image, const SDL_Rect& area, const eng::Color4B& c) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        for (int x = area.x; x < area.x + area.w; ++x) image.setPixel(x, y, c);
+    }
+}
+
 // A texture filled with one colour.
 inline eng::Texture2D* solidTexture(int width, int height, const eng::Color4B& c) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-    return eng::Texture2D::createWithSurface(s, "solid");
+    eng::Image image(width, height);
+    image.fill(c);
+    return eng::Texture2D::createWithImage(std::move(image), "solid");
 }
 
 // A texture whose pixel rectangle `area` (origin top-left) has another colour.
 inline eng::Texture2D* patchedTexture(int width, int height, const eng::Color4B& base, const SDL_Rect& area,
                                       const eng::Color4B& patch) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, base.r, base.g, base.b, base.a));
-    SDL_FillRect(s, &area, SDL_MapRGBA(s->format, patch.r, patch.g, patch.b, patch.a));
-    return eng::Texture2D::createWithSurface(s, "patched");
+    eng::Image image(width, height);
+    image.fill(base);
+    fillArea(image, area, patch);
+    return eng::Texture2D::createWithImage(std::move(image), "patched");
 }
 
 // Runs a scene on the director and draws it with the software renderer at

@@ -1,7 +1,5 @@
 #include "tests/support/SpriteFixture.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <cstdio>
 
@@ -38,9 +36,8 @@ void SpriteFixture::TearDown() {
 }
 
 void SpriteFixture::addFrames(const std::vector<std::string>& names, int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSheetSize, kSheetSize, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr);
-    eng::Texture2D* sheet = eng::Texture2D::createWithSurface(surface, "sheet");
+    eng::Texture2D* sheet = eng::Texture2D::createWithImage(eng::Image(kSheetSize, kSheetSize), "sheet");
+    ASSERT_NE(sheet, nullptr);
     for (const std::string& name : names) {
         const eng::Rect rect{static_cast<float>(m_nextFrameX % (kSheetSize - width)), 0.0f,
                              static_cast<float>(width), static_cast<float>(height)};

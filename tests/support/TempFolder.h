@@ -70,13 +70,13 @@ public:
     }
 
     // The pixel's RGBA components packed as 0xRRGGBBAA.
-    static uint32_t pixel(const SDL_Surface* surface, int x, int y) {
-        const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
-        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    static uint32_t pixel(const eng::Image& image, int x, int y) {
+        const eng::Color4B p = image.pixel(x, y);
+        return uint32_t(p.r) << 24 | uint32_t(p.g) << 16 | uint32_t(p.b) << 8 | p.a;
     }
     // A picture's pixel, wherever it keeps its pixels (its own or a page's).
     static uint32_t pixel(const eng::Texture2D* texture, int x, int y) {
-        return pixel(texture->drawTexture()->surface(), texture->originX() + x, texture->originY() + y);
+        return pixel(texture->drawTexture()->image(), texture->originX() + x, texture->originY() + y);
     }
 
 private:

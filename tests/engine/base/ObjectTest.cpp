@@ -153,7 +153,7 @@ TEST(LiveCountTest, NodesAndTexturesAreCountedFromMakingToDestruction) {
     {
         Ref<Node> parent(Node::create());
         parent->addChild(Node::create());
-        Texture2D::createWithSurface(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32), "probe");
+        Texture2D::createWithImage(eng::Image(4, 4), "probe");
         EXPECT_EQ(Node::liveCount(), nodes + 2);
         EXPECT_EQ(Texture2D::liveCount(), textures + 1);
         AutoreleasePool::instance().drain();

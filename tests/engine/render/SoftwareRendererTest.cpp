@@ -28,16 +28,12 @@ testing::AssertionResult near(const Color4B& actual, const Color4B& expected, in
 // A 20 x 10 picture in four quadrants: red top-left, green top-right, blue
 // bottom-left, white bottom-right.
 eng::Texture2D* quadrantTexture() {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
-    auto fill = [&](int x, int y, const Color4B& c) {
-        SDL_Rect r{x, y, 10, 5};
-        SDL_FillRect(s, &r, SDL_MapRGBA(s->format, c.r, c.g, c.b, 255));
-    };
-    fill(0, 0, kRed);
-    fill(10, 0, kGreen);
-    fill(0, 5, kBlue);
-    fill(10, 5, kWhite);
-    return eng::Texture2D::createWithSurface(s, "quadrants");
+    eng::Image image(20, 10);
+    fillArea(image, SDL_Rect{0, 0, 10, 5}, kRed);
+    fillArea(image, SDL_Rect{10, 0, 10, 5}, kGreen);
+    fillArea(image, SDL_Rect{0, 5, 10, 5}, kBlue);
+    fillArea(image, SDL_Rect{10, 5, 10, 5}, kWhite);
+    return eng::Texture2D::createWithImage(std::move(image), "quadrants");
 }
 
 class SoftwareRendererTest : public RenderTest {};
@@ -260,9 +256,9 @@ TEST_F(SoftwareRendererTest, ChangedPixelsAreUploadedAgain) {
     scene->addChild(sprite);
     frames();
     ASSERT_TRUE(near(at(100, 100), kRed));
-    SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
-    ASSERT_TRUE(texture->replaceSurface(green));
+    eng::Image green(10, 10);
+    green.fill(kGreen);
+    ASSERT_TRUE(texture->replaceImage(std::move(green)));
     frames();
     EXPECT_TRUE(near(at(100, 100), kGreen));
 }

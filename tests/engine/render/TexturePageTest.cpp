@@ -68,19 +68,12 @@ TEST(RectPackerTest, RemovedSpaceJoinsTheFreeSpaceBesideIt) {
 }
 
 // A picture whose every pixel differs: red counts x up, green y up.
-SDL_Surface* gradient(int width, int height) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+eng::Image gradient(int width, int height) {
+    eng::Image image(width, height);
     for (int y = 0; y < height; ++y) {
-        auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < width; ++x) {
-            uint8_t* p = row + x * 4;
-            p[0] = uint8_t(10 + x);
-            p[1] = uint8_t(10 + y);
-            p[2] = 7;
-            p[3] = 255;
-        }
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, {uint8_t(10 + x), uint8_t(10 + y), 7, 255});
     }
-    return s;
+    return image;
 }
 
 class TexturePageTest : public ::testing::Test {
@@ -94,13 +87,13 @@ TEST_F(TexturePageTest, SmallPicturesShareAPageWithTheirEdgesRepeatedAroundThem)
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->drawTexture(), second->drawTexture());
     EXPECT_NE(first->drawTexture(), first.get());
-    EXPECT_EQ(first->surface(), nullptr) << "no pixels of its own";
+    EXPECT_TRUE(first->image().empty()) << "no pixels of its own";
     EXPECT_EQ(first->pixelsWide(), 3);
     EXPECT_EQ(first->pixelsHigh(), 2);
-    const SDL_Surface* page = first->drawTexture()->surface();
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->w, TexturePage::kWidth);
-    EXPECT_EQ(page->h, TexturePage::kHeight);
+    const eng::Image& page = first->drawTexture()->image();
+    ASSERT_FALSE(page.empty());
+    EXPECT_EQ(page.width(), TexturePage::kWidth);
+    EXPECT_EQ(page.height(), TexturePage::kHeight);
     for (const Texture2D* picture : {first.get(), second.get()}) {
         SCOPED_TRACE(picture->name());
         const int w = picture->pixelsWide();
@@ -138,9 +131,9 @@ TEST_F(TexturePageTest, PicturesTooLargeForAPageKeepTheirOwnPixels) {
         const eng::Ref<Texture2D> picture(Texture2D::createInPage(gradient(c.width, c.height), "large"));
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->drawTexture(), picture.get());
-        ASSERT_NE(picture->surface(), nullptr);
+        ASSERT_FALSE(picture->image().empty());
         EXPECT_EQ(picture->texCoord(c.width, c.height), (eng::Vec2{1.0f, 1.0f}));
-        EXPECT_EQ(TempFolder::pixel(picture.get(), 2, 3), TempFolder::pixel(picture->surface(), 2, 3));
+        EXPECT_EQ(TempFolder::pixel(picture.get(), 2, 3), TempFolder::pixel(picture->image(), 2, 3));
     }
     const eng::Ref<Texture2D> tallest(Texture2D::createInPage(gradient(4, TexturePage::kHeight - 2), "tallest"));
     EXPECT_NE(tallest->drawTexture(), tallest.get()) << "with its gutter it just fits";
@@ -172,10 +165,9 @@ TEST_F(TexturePageTest, APageLivesAsLongAsAPictureInItAndItsSpaceComesBack) {
 TEST_F(TexturePageTest, APictureInAPageIsNeverRedrawn) {
     const eng::Ref<Texture2D> picture(Texture2D::createInPage(gradient(4, 4), "fixed"));
     const unsigned generation = picture->drawTexture()->generation();
-    SDL_Surface* other = gradient(6, 6);
-    EXPECT_FALSE(picture->replaceSurface(other));
-    EXPECT_EQ(other->w, 6) << "the surface is left to the caller";
-    SDL_FreeSurface(other);
+    eng::Image other = gradient(6, 6);
+    EXPECT_FALSE(picture->replaceImage(std::move(other)));
+    EXPECT_EQ(other.width(), 6) << "the image is left to the caller";
     EXPECT_EQ(picture->pixelsWide(), 4);
     EXPECT_EQ(picture->drawTexture()->generation(), generation);
 }
@@ -186,9 +178,9 @@ class TexturePageDrawTest : public rendertest::RenderTest {};
 // its own picture and nothing of the other.
 TEST_F(TexturePageDrawTest, SpritesOfPicturesInOnePageDrawInOneCall) {
     const auto solid = [](const eng::Color4B& c) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-        return Texture2D::createInPage(s, "solid");
+        eng::Image image(20, 10);
+        image.fill(c);
+        return Texture2D::createInPage(std::move(image), "solid");
     };
     Texture2D* red = solid(rendertest::kRed);
     Texture2D* green = solid(rendertest::kGreen);
@@ -224,11 +216,10 @@ TEST_F(TexturePageDrawTest, SpritesOfPicturesInOnePageDrawInOneCall) {
 // (a power of two tall) the coordinates are exact and its first row is its
 // own.
 TEST_F(TexturePageDrawTest, AFrameOfASheetStartsAtItsOwnFirstRow) {
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 256, 688, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 0, 0, 255, 255));
-    const SDL_Rect frame{0, 98, 72, 96};
-    SDL_FillRect(sheet, &frame, SDL_MapRGBA(sheet->format, 255, 0, 0, 255));
-    Texture2D* picture = Texture2D::createInPage(sheet, "sheet");
+    eng::Image sheet(256, 688);
+    sheet.fill(rendertest::kBlue);
+    rendertest::fillArea(sheet, SDL_Rect{0, 98, 72, 96}, rendertest::kRed);
+    Texture2D* picture = Texture2D::createInPage(std::move(sheet), "sheet");
     ASSERT_NE(picture->drawTexture(), picture);
     eng::Sprite* sprite = eng::Sprite::create(picture, eng::Rect{0, 98, 72, 96});
     sprite->setAnchorPoint({0, 0});

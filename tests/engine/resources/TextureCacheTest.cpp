@@ -152,7 +152,7 @@ TEST_F(TextureCacheTest, WhatIsNoPictureGivesNullAndNothingCached) {
     for (const Case& c : cases) {
         folder.write(c.name, c.bytes);
         std::string error;
-        EXPECT_EQ(eng::PictureDecoder::decodeFile(folder.pathOf(c.name), &error), nullptr) << c.name;
+        EXPECT_TRUE(eng::PictureDecoder::decodeFile(folder.pathOf(c.name), &error).empty()) << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
         EXPECT_EQ(cache().addImage(c.name), nullptr) << c.name;
         EXPECT_EQ(cache().textureForName(c.name), nullptr) << c.name;

@@ -12,13 +12,10 @@ using eng::AtlasLabel;
 // Four 10 x 10 glyphs in two rows: '0' red, '1' green (top row), '2' blue,
 // '3' white (bottom row).
 eng::Texture2D* digitMap() {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    eng::Image image(20, 20);
     const eng::Color4B colours[] = {kRed, kGreen, kBlue, kWhite};
-    for (int i = 0; i < 4; ++i) {
-        SDL_Rect r{(i % 2) * 10, (i / 2) * 10, 10, 10};
-        SDL_FillRect(s, &r, SDL_MapRGBA(s->format, colours[i].r, colours[i].g, colours[i].b, 255));
-    }
-    return eng::Texture2D::createWithSurface(s, "digits");
+    for (int i = 0; i < 4; ++i) fillArea(image, SDL_Rect{(i % 2) * 10, (i / 2) * 10, 10, 10}, colours[i]);
+    return eng::Texture2D::createWithImage(std::move(image), "digits");
 }
 
 class AtlasLabelTest : public RenderTest {

@@ -6,7 +6,7 @@
 #include "tests/support/RenderFixture.h"
 #include "engine/base/Log.h"
 #include "engine/render/FontCache.h"
-#include "engine/render/FontLocator.h"
+#include "engine/backends/fontconfig/FontLocator.h"
 #include "engine/scene/Label.h"
 
 namespace {
@@ -57,7 +57,7 @@ protected:
         }
         return lit;
     }
-    int lineSkip(int size) { return TTF_FontLineSkip(eng::FontCache::instance().font("Thonburi", size)); }
+    int lineSkip(int size) { return eng::FontCache::instance().font("Thonburi", size)->lineSkip(); }
 };
 
 TEST_F(LabelTest, SizeFollowsTheTextAndItsLineBreaks) {

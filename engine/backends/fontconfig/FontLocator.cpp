@@ -1,4 +1,4 @@
-#include "engine/render/FontLocator.h"
+#include "engine/backends/fontconfig/FontLocator.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,0 +1,16 @@
+#include <memory>
+
+#include "engine/backends/sdl/SdlFontProvider.h"
+#include "engine/backends/sdl/SdlPictureCodec.h"
+#include "engine/platform/Platform.h"
+
+namespace eng {
+
+PlatformServices defaultPlatformServices() {
+    PlatformServices services;
+    services.pictures = std::make_shared<SdlPictureCodec>();
+    services.fonts = std::make_shared<SdlFontProvider>();
+    return services;
+}
+
+}  // namespace eng

@@ -1,0 +1,198 @@
+// The engine reaches its platform through small services; these tests put
+// services of their own in and check what the engine does with them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PlatformServicesFixture.h"
+#include "TempFolder.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Image.h"
+#include "engine/platform/Director.h"
+#include "engine/resources/PictureDecoder.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Label.h"
+
+namespace {
+
+using eng::Color4B;
+using eng::Image;
+
+constexpr Color4B kInk{255, 255, 255, 255};
+constexpr Color4B kPaper{255, 255, 255, 0};
+
+TEST(ImageTest, CopyingCutsOffWhatFallsOutsideAndReplacesWhatIsUnder) {
+    struct Case {
+        int x, y;
+        std::vector<std::string> rows;  // '#' the copied 2 x 2 block, '.' the untouched 4 x 3 paper
+    };
+    const Case cases[] = {
+        {1, 1, {"....", ".##.", ".##."}},
+        {-1, 0, {"#...", "#...", "...."}},
+        {3, 2, {"....", "....", "...#"}},
+        {0, -1, {"##..", "....", "...."}},
+        {4, 0, {"....", "....", "...."}},
+        {-2, -2, {"....", "....", "...."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        Image target(4, 3);
+        target.fill({10, 20, 30, 40});
+        Image block(2, 2);
+        block.fill(kInk);
+        block.setPixel(0, 0, {1, 2, 3, 0});  // see-through: copied, not blended
+        target.copyFrom(block, c.x, c.y);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                const bool copied = c.rows[y][x] == '#';
+                const Color4B expected = !copied ? Color4B{10, 20, 30, 40}
+                                         : (x == c.x && y == c.y) ? Color4B{1, 2, 3, 0}
+                                                                  : kInk;
+                EXPECT_EQ(target.pixel(x, y), expected) << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(ImageTest, NewImagesAreTransparentBlackAndEmptyWithoutArea) {
+    const Image image(3, 2);
+    ASSERT_FALSE(image.empty());
+    EXPECT_EQ(image.stride(), 12u);
+    EXPECT_EQ(image.pixel(2, 1), (Color4B{0, 0, 0, 0}));
+    EXPECT_EQ(image.pixel(3, 0), (Color4B{0, 0, 0, 0})) << "outside";
+    for (const auto& [w, h] : {std::pair{0, 4}, std::pair{4, 0}, std::pair{-1, 5}}) {
+        EXPECT_TRUE(Image(w, h).empty()) << w << " x " << h;
+    }
+    Image moved = Image(5, 5);
+    Image taken = std::move(moved);
+    EXPECT_TRUE(moved.empty());
+    EXPECT_EQ(taken.width(), 5);
+}
+
+// Answers every picture with a 3 x 2 image of one colour, and counts.
+class CountingCodec : public eng::PictureCodec {
+public:
+    Image decode(const std::string&, eng::PictureFormat format, const std::string& path, std::string&) override {
+        ++calls;
+        lastPath = path;
+        lastFormat = format;
+        Image image(3, 2);
+        image.fill({9, 8, 7, 255});
+        return image;
+    }
+    int calls = 0;
+    std::string lastPath;
+    eng::PictureFormat lastFormat = eng::PictureFormat::Jpeg;
+};
+
+std::string pngHeader(uint32_t width, uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    for (uint32_t side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((side >> shift) & 0xFF);
+    }
+    return bytes + std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0');
+}
+
+class PictureSeamTest : public PlatformServicesTest {
+protected:
+    void SetUp() override {
+        codec = std::make_shared<CountingCodec>();
+        eng::Platform::install({.pictures = codec});
+        folder.becomeContentRoot();
+    }
+    void TearDown() override { eng::TextureCache::instance().removeAllTextures(); }
+
+    std::shared_ptr<CountingCodec> codec;
+    TempFolder folder;
+};
+
+TEST_F(PictureSeamTest, TheCacheDecodesThroughTheInstalledCodecAfterTheSizeCheck) {
+    folder.write("fine.png", pngHeader(3, 2));
+    folder.write("huge.png", pngHeader(20000, 2));
+    eng::Texture2D* texture = eng::TextureCache::instance().addImage("fine.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(codec->calls, 1);
+    EXPECT_EQ(codec->lastPath, folder.pathOf("fine.png")) << "a host that decoded ahead finds it by path";
+    EXPECT_EQ(codec->lastFormat, eng::PictureFormat::Png);
+    EXPECT_EQ(TempFolder::pixel(texture, 2, 1), 0x090807FFu);
+
+    std::string error;
+    EXPECT_TRUE(eng::PictureDecoder::decodeFile(folder.pathOf("huge.png"), &error).empty());
+    EXPECT_NE(error.find("20000 x 2 pixels"), std::string::npos) << error;
+    EXPECT_TRUE(eng::PictureDecoder::decode("GIF89a", &error).empty());
+    EXPECT_EQ(codec->calls, 1) << "refused pictures never reach the codec";
+}
+
+// A monospaced font: every character 10 pixels wide, lines 12 apart and 14
+// high, glyphs solid white blocks.
+class BlockFont : public eng::Font {
+public:
+    int lineSkip() const override { return 12; }
+    int fittingCharacters(const std::string& text, int maxWidth) const override {
+        return std::min(static_cast<int>(text.size()), maxWidth / 10);
+    }
+    Image renderLine(const std::string& text) const override {
+        Image line(10 * static_cast<int>(text.size()), 14);
+        line.fill(kInk);
+        return line;
+    }
+};
+
+class BlockFonts : public eng::FontProvider {
+public:
+    std::unique_ptr<eng::Font> open(const std::string& name, int pixelSize) override {
+        opened.push_back(name + "/" + std::to_string(pixelSize));
+        return std::make_unique<BlockFont>();
+    }
+    std::vector<std::string> opened;
+};
+
+class TextSeamTest : public PlatformServicesTest {
+protected:
+    void SetUp() override {
+        fonts = std::make_shared<BlockFonts>();
+        eng::Platform::install({.fonts = fonts});
+    }
+    void TearDown() override { eng::AutoreleasePool::instance().drain(); }
+
+    // The label's pixels as rows of '#' (ink) and '.' (paper).
+    static std::vector<std::string> rowsOf(const eng::Label* label) {
+        const Image& image = label->texture()->image();
+        std::vector<std::string> rows;
+        for (int y = 0; y < image.height(); y += 2) {
+            std::string row;
+            for (int x = 0; x < image.width(); x += 5) {
+                const Color4B c = image.pixel(x, y);
+                row += c == kInk ? '#' : c == kPaper ? '.' : '?';
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    std::shared_ptr<BlockFonts> fonts;
+};
+
+// Line breaks, wrapping at a space and alignment are the label's own, so
+// every platform's fonts lay text out alike.
+TEST_F(TextSeamTest, LabelsLayTextOutWithThePlatformsFontMeasures) {
+    using H = eng::Label::HAlignment;
+    using V = eng::Label::VAlignment;
+    eng::Label* wrapped = eng::Label::create("ab cd", "seam-block-font", 20, {30, 30}, H::Right, V::Bottom);
+    // Box 30 x 30: "ab" and "cd" (20 wide) at the right, the two lines
+    // (24 high, the second 14 tall from y 12) at the bottom from y 6.
+    EXPECT_EQ(rowsOf(wrapped), (std::vector<std::string>{"......", "......", "......", "..####", "..####", "..####",
+                                                         "..####", "..####", "..####", "..####", "..####",
+                                                         "..####", "..####", "..####", "..####"}));
+    eng::Label* free = eng::Label::create("abc\nd", "seam-block-font", 20);
+    EXPECT_EQ(free->contentSize(), (eng::Size{30, 24})) << "as wide as the widest line, a line skip per line";
+    // The second line starts a line skip down, over the first line's last
+    // two rows where it has ink of its own.
+    EXPECT_EQ(rowsOf(free), (std::vector<std::string>{"######", "######", "######", "######", "######", "######",
+                                                      "######", "##....", "##....", "##....", "##....", "##...."}));
+    EXPECT_EQ(fonts->opened, (std::vector<std::string>{"seam-block-font/20"})) << "each font opened once";
+}
+
+}  // namespace
