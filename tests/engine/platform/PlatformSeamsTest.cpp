@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "PlatformServicesFixture.h"
-#include "TempFolder.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Image.h"
 #include "engine/platform/Director.h"
 #include "engine/resources/PictureDecoder.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Label.h"
+#include "tests/support/PlatformServicesFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
