@@ -102,7 +102,10 @@ protected:
         eng::Platform::install({.pictures = codec});
         folder.becomeContentRoot();
     }
-    void TearDown() override { eng::TextureCache::instance().removeAllTextures(); }
+    void TearDown() override {
+        eng::TextureCache::instance().removeAllTextures();
+        eng::AutoreleasePool::instance().drain();
+    }
 
     std::shared_ptr<CountingCodec> codec;
     TempFolder folder;
