@@ -22,10 +22,12 @@ const Rgba kWood = Rgba::hex(0x8a5a2e);
 
 // The gunner's uniform, alike whether he is seen from the front (comics,
 // results) or from above at the wall (the battle).
-const Rgba kUniformShirt = Rgba::hex(0x6f8a4a);
+const Rgba kUniformShirt = Rgba::hex(0xb09868);
 const Rgba kUniformVest = Rgba::hex(0x3e5a34);
 const Rgba kUniformHelmet = Rgba::hex(0x5f7a3c);
 const Rgba kUniformGlove = Rgba::hex(0x2e2a26);
+// His red scarf: what picks him out from the olive field and the zombies.
+const Rgba kUniformScarf = Rgba::hex(0xd8362a);
 
 // A row of the weapons list is a 204 x 47 picture, but the battle's HUD
 // shows the equipped gun's row at 0.8 scale centred at (218,37), between the

@@ -56,6 +56,8 @@ void torso(Painter& p) {
 void head(Painter& p, bool aiming) {
     p.roundedRect(-6, -94, 12, 9, 3);  // neck
     shape(p, kSkin.darker(0.1), -94, -85, 2);
+    p.roundedRect(-13, -89, 26, 8, 4);  // the scarf knotted at the throat
+    shape(p, kUniformScarf, -89, -81, 2);
     p.ellipse(0, -101, 13, 14);
     p.fillGradient(kSkin.lighter(0.2), kSkin.darker(0.15), -115, -87);
     p.outline(kOutline, 3);

@@ -50,8 +50,17 @@ void arm(Painter& p, Point shoulder, Point hand, double bend) {
     const double dx = hand.x - shoulder.x, dy = hand.y - shoulder.y, length = std::hypot(dx, dy);
     const Point elbow{(shoulder.x + hand.x) / 2 + dy / length * bend, (shoulder.y + hand.y) / 2 - dx / length * bend};
     limb(p, {shoulder, elbow}, 12, kUniformShirt);
-    limb(p, {elbow, hand}, 10, kUniformShirt.darker(0.08));
-    disc(p, elbow, 5.5, kUniformVest);
+    // Sleeves rolled to the elbow: bare forearms tell arms from the vest.
+    limb(p, {elbow, hand}, 9, kSkin);
+    disc(p, elbow, 6, kUniformShirt.darker(0.15));
+}
+
+// A small flag patch on a shoulder: a red field with a gold star.
+void patch(Painter& p, Point at) {
+    p.roundedRect(at.x - 6, at.y - 4, 12, 8, 1.5);
+    p.fill(kUniformScarf);
+    p.outline(kOutline, 1.5);
+    star(p, at.x, at.y, 3, 1.3, kGold);
 }
 
 // The back from the hips up: vest, belt and the pack with its rolled mat, in
@@ -93,6 +102,19 @@ void helmet(Painter& p, Point at) {
     p.ellipse(at.x, at.y - 9, 7, 5);
     p.fillGradient(kSkin.lighter(0.1), kSkin.darker(0.25), at.y - 4, at.y - 14);
     p.outline(kOutline, 2);
+    // His right cheek lies on the stock; from behind his left cheek, jaw
+    // and ear show beside the helmet, away from the gun.
+    p.ellipse(at.x - 16, at.y - 1, 7.5, 8);
+    p.fillGradient(kSkin.lighter(0.2), kSkin.darker(0.2), at.y + 7, at.y - 9);
+    p.outline(kOutline, 2);
+    cairo_move_to(p.cr(), at.x - 21, at.y - 5);
+    cairo_line_to(p.cr(), at.x - 14, at.y - 8);
+    p.setColor(Rgba{0.3, 0.2, 0.1, 0.45});  // stubble along the jaw
+    cairo_set_line_width(p.cr(), 3);
+    cairo_stroke(p.cr());
+    p.ellipse(at.x - 18, at.y + 2, 3.4, 4.4);
+    p.fill(kSkin.darker(0.12));
+    p.outline(kOutline, 1.5);
     p.ellipse(at.x, at.y, 18, 15);
     p.fillRadialStops(at.x - 5, at.y + 6, 20,
                       {{0, kUniformHelmet.lighter(0.45)}, {0.55, kUniformHelmet}, {1, kUniformHelmet.darker(0.4)}});
@@ -145,12 +167,14 @@ void gunner(Painter& p, int pose) {
     disc(p, leftShoulder, 12, kUniformShirt);
     arm(p, leftShoulder, kLeftHand, -9);
     limb(p, {neck, {head.x, head.y - 8}}, 15, kUniformShirt.darker(0.15));  // the collar
+    limb(p, {{neck.x + 2, neck.y + 2}, {head.x + 6, head.y - 10}}, 7, kUniformScarf);  // the scarf round his neck
     cairo_save(p.cr());
     cairo_translate(p.cr(), head.x, head.y);
     cairo_scale(p.cr(), kBodyScale * 0.9, kBodyScale * 0.9);
     helmet(p, {0, 0});
     cairo_restore(p.cr());
     disc(p, kRightShoulder, 12, kUniformShirt);
+    patch(p, {kRightShoulder.x + 1, kRightShoulder.y - 1});
     arm(p, kRightShoulder, kRightHand, -8);
     disc(p, kRightHand, 6.5, kUniformGlove);
     disc(p, kLeftHand, 6.5, kUniformGlove);

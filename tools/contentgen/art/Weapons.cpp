@@ -43,7 +43,7 @@ struct GunSpec {
 
 const GunSpec kGuns[] = {
     {"ump", "UMP冲锋枪", 0x50555e, 0x3e4248, 2.5, Stock::Skeleton, Magazine::Straight, false, 1, false, 7.5, false, 46},
-    {"uzi", "UZI冲锋枪", 0x5c616a, 0x34363a, 1.5, Stock::None, Magazine::Straight, false, 1, false, 5.8, true, 60},
+    {"uzi", "UZI冲锋枪", 0x5c616a, 0x34363a, 1.5, Stock::Skeleton, Magazine::Straight, false, 1, false, 6.4, true, 40},
     {"mp5", "MP5冲锋枪", 0x4a4f57, 0x383b40, 2.5, Stock::Fixed, Magazine::Curved, false, 1, false, 7.2, false, 38},
     {"95m", "AWM狙击枪", 0x66784a, 0x77894f, 4.5, Stock::Fixed, Magazine::Box, true, 1, false, 10, false, 38},
     {"de", "沙漠之鹰", 0xc8ccd2, 0x3a3a3a, 1.8, Stock::None, Magazine::None, false, 1, false, 4.6, false, 64},
@@ -327,15 +327,45 @@ void gunFromAbove(Painter& p, const GunSpec& gun, double butt, double muzzle, do
     const bool wooden = gun.stock == Stock::Wood;
     if (gun.barrel >= 2.5) part(body - 1.5, barrelStart - 2, barrelStart + (muzzle - barrelStart) * 0.45, 3,
                                  wooden ? wood : metal, 2);
-    // Magazine sticking out on the left, where the gunner's other hand is.
+    // The magazine juts out on the left, towards the gunner's other hand,
+    // drawn long enough to tell the classes apart at a glance: a straight
+    // stick on the sub-machine guns, a curved one on the assault rifles, a
+    // big ammunition box with its belt on the machine guns.
+    const double reach = p.width() / 2.0 - 2.5;
+    const double magazineY = receiverStart + (gun.stock == Stock::None && !heavy ? 6 : 10);
     switch (gun.magazine) {
-        case Magazine::Box: p.roundedRect(-body - 12, receiverStart + 6, 14, 18, 3); break;
-        case Magazine::Curved: p.roundedRect(-body - 7, receiverStart + 10, 10, 12, 4); break;
-        default: break;
+        case Magazine::Straight:
+            p.roundedRect(-reach, magazineY, reach - body + 2, 8, 2);
+            break;
+        case Magazine::Curved:
+            // A banana curving forward, stroked thick with the house edge.
+            cairo_move_to(p.cr(), -body + 1, magazineY + 4);
+            cairo_curve_to(p.cr(), -reach * 0.55, magazineY + 4, -reach + 4, magazineY + 8, -reach + 4.5, magazineY + 16);
+            p.strokeOutlined(metal.lighter(0.1), 7.5, kOutline, 2.2);
+            break;
+        case Magazine::Box:
+            if (heavy) {
+                p.roundedRect(-reach, magazineY - 2, reach - body - 4, 24, 3);
+            } else {
+                p.roundedRect(-reach * 0.7, magazineY, reach * 0.7 - body + 2, 10, 2);
+            }
+            break;
+        case Magazine::None: break;
     }
-    if (gun.magazine == Magazine::Box || gun.magazine == Magazine::Curved) {
-        p.fillGradient(metal.lighter(0.3), metal.darker(0.4), receiverStart + 24, receiverStart + 6);
+    if (gun.magazine == Magazine::Straight || gun.magazine == Magazine::Box) {
+        p.fillGradient(metal.lighter(0.35), metal.darker(0.5), magazineY + 24, magazineY - 10);
         p.outline(kOutline, 2);
+    }
+    if (heavy && gun.magazine == Magazine::Box) {
+        // The belt feeding from the box into the receiver: brass links.
+        for (int link = 0; link < 3; ++link) {
+            p.roundedRect(-body - 6 + link * 3, magazineY + 4 + link * 2, 4, 7, 1.2);
+            p.fill(Rgba::hex(0xe0b040));
+            p.outline(kOutline, 1);
+        }
+        p.roundedRect(-reach + 3, magazineY + 2, reach - body - 10, 5, 1.5);
+        p.fill(metal.darker(0.3));
+        cairo_new_path(p.cr());
     }
     // Stock, then the receiver over its end.
     switch (gun.stock) {
@@ -372,7 +402,21 @@ void gunFromAbove(Painter& p, const GunSpec& gun, double butt, double muzzle, do
         cairo_set_line_width(p.cr(), 1.2);
         cairo_stroke(p.cr());
     }
-    if (heavy) part(body + 4, receiverStart + 4, receiverStart + (barrelStart - receiverStart) * 0.7, 4, metal.darker(0.15), 2.5);
+    if (heavy) {
+        part(body + 4, receiverStart + 4, receiverStart + (barrelStart - receiverStart) * 0.7, 4, metal.darker(0.15), 2.5);
+        // The carrying handle across the top of the receiver.
+        part(body + 6, receiverStart + (barrelStart - receiverStart) * 0.3, receiverStart + (barrelStart - receiverStart) * 0.3 + 4, 2,
+             metal.darker(0.4), 1.6);
+    }
+    if (heavy && gun.barrels == 1) {
+        // The machine gun's bipod, folded forward along the barrel.
+        for (int side : {-1, 1}) {
+            cairo_new_path(p.cr());
+            cairo_move_to(p.cr(), side * 4, barrelStart + 6);
+            cairo_line_to(p.cr(), side * 7.5, barrelStart + (muzzle - barrelStart) * 0.8);
+            p.strokeOutlined(metal.darker(0.2), 2.2, kOutline, 1.8);
+        }
+    }
     if (gun.magazine == Magazine::None) {
         // The pistol's slide from above: a dark sighting rib down its middle,
         // the hammer behind it and a big front sight.
@@ -414,39 +458,62 @@ void gunFrame(Painter& p, const GunSpec& gun, int frame) {
     cairo_restore(p.cr());
 }
 
+// A muzzle flash shows for a frame or two, so it must read at once: a wide
+// glow, a long flame thrown forward (up the picture, along the aim) with two
+// side jets, and a white-hot core at the muzzle end; the frames alternate in
+// length so a held trigger flickers.
 void flash(Painter& p, int frame, int count, const Rgba& color) {
-    const double w = p.width(), h = p.height();
-    const double r = std::min(w, h) / 2 - 1;
-    const double size = 0.65 + 0.35 * ((frame + 1) % count) / std::max(1, count - 1);
-    cairo_save(p.cr());
-    cairo_translate(p.cr(), w / 2, h / 2);
-    cairo_rotate(p.cr(), frame * 0.4);
+    const double w = p.width(), h = p.height(), cx = w / 2, cy = h * 0.62;
+    const double size = 0.75 + 0.25 * ((frame + 1) % count) / std::max(1, count - 1);
+    p.ellipse(w / 2, h / 2, w / 2 - 0.5, h / 2 - 0.5);
+    p.fillRadial(color.lighter(0.3).withAlpha(0.55), color.withAlpha(0), w / 2, h / 2, w / 2);
     cairo_new_path(p.cr());
-    const int points = 8;
-    for (int i = 0; i < points * 2; ++i) {
-        const double a = i * M_PI / points;
-        const double rr = (i % 2 ? 0.35 : (i % 4 == 0 ? 1.0 : 0.7)) * r * size;
-        cairo_line_to(p.cr(), std::cos(a) * rr, std::sin(a) * rr);
-    }
-    cairo_close_path(p.cr());
-    p.fillRadial(Rgba::hex(0xffffff), color.withAlpha(0.85), 0, 0, r * size);
-    cairo_new_path(p.cr());
-    cairo_restore(p.cr());
-    p.ellipse(w / 2, h / 2, r * 0.3 * size, r * 0.3 * size);
-    p.fill(Rgba::hex(0xffffe8));
+    const auto tongue = [&](double angle, double length, double width) {
+        cairo_save(p.cr());
+        cairo_translate(p.cr(), cx, cy);
+        cairo_rotate(p.cr(), angle);
+        cairo_new_path(p.cr());
+        cairo_move_to(p.cr(), -width, 0);
+        cairo_curve_to(p.cr(), -width, -length * 0.5, -width * 0.3, -length * 0.8, 0, -length);
+        cairo_curve_to(p.cr(), width * 0.3, -length * 0.8, width, -length * 0.5, width, 0);
+        cairo_close_path(p.cr());
+        p.fillLinearStops(0, 0, 0, -length, {{0, Rgba::hex(0xffffff)}, {0.35, Rgba::hex(0xfff6b0)}, {0.75, color}, {1, color.withAlpha(0.2)}});
+        cairo_restore(p.cr());
+    };
+    tongue(0, (cy - 1) * size, w * 0.16);
+    tongue(-1.05 - frame * 0.12, w * 0.34 * size, w * 0.08);
+    tongue(1.05 + frame * 0.12, w * 0.34 * size, w * 0.08);
+    tongue(M_PI, (h - cy - 2) * 0.6, w * 0.1);
+    p.ellipse(cx, cy, w * 0.16 * size, w * 0.16 * size);
+    p.fillRadial(Rgba::hex(0xffffff), Rgba::hex(0xfff6c0).withAlpha(0.6), cx, cy, w * 0.16 * size);
     cairo_new_path(p.cr());
 }
 
+// A tracer, its head at the top (the way it flies): a white-hot head, a
+// coloured streak that thins out behind, a glow around it, and a thin dark
+// edge so it shows on snow and sand as well as on grass and asphalt.
 void bullet(Painter& p, const std::string& stem) {
-    const double w = p.width(), h = p.height();
-    const bool golden = stem == "golden_ak", heavy = stem == "95m" || stem == "de" || stem == "gatling";
-    const Rgba core = golden ? kGold : heavy ? Rgba::hex(0xff9a40) : Rgba::hex(0xffe070);
-    p.ellipse(w / 2, h / 2, w / 2 - 0.5, h / 2 - 0.5);
-    p.fillRadial(core.withAlpha(0.6), core.withAlpha(0), w / 2, h * 0.35, h / 2);
+    const double w = p.width(), h = p.height(), cx = w / 2;
+    const bool golden = stem == "golden_ak", heavy = stem == "95m" || stem == "de" || stem == "gatling" || stem == "m249";
+    const Rgba core = golden ? kGold : heavy ? Rgba::hex(0xff7a20) : Rgba::hex(0xffc830);
+    const double half = heavy ? 3.2 : 2.6;
+    p.ellipse(cx, h / 2, w / 2 - 0.5, h / 2 - 0.5);
+    p.fillRadial(core.withAlpha(0.55), core.withAlpha(0), cx, h * 0.3, h * 0.55);
     cairo_new_path(p.cr());
-    p.roundedRect(w / 2 - (heavy ? 2.5 : 2), 2, heavy ? 5 : 4, h - 6, 2);
-    p.fillGradient(Rgba::hex(0xffffff), core, 2, h - 4);
-    cairo_new_path(p.cr());
+    const auto streak = [&](double grow) {
+        cairo_new_path(p.cr());
+        cairo_move_to(p.cr(), cx, 1.5 - grow);
+        cairo_curve_to(p.cr(), cx + half + grow, 2 - grow, cx + half + grow, 6, cx + half * 0.7 + grow, 9);
+        cairo_line_to(p.cr(), cx + 0.6 + grow * 0.5, h - 1.5 + grow * 0.3);
+        cairo_line_to(p.cr(), cx - 0.6 - grow * 0.5, h - 1.5 + grow * 0.3);
+        cairo_line_to(p.cr(), cx - half * 0.7 - grow, 9);
+        cairo_curve_to(p.cr(), cx - half - grow, 6, cx - half - grow, 2 - grow, cx, 1.5 - grow);
+        cairo_close_path(p.cr());
+    };
+    streak(1.0);
+    p.fillLinearStops(0, 0, 0, h, {{0, kOutline.withAlpha(0.85)}, {0.6, kOutline.withAlpha(0.4)}, {1, kOutline.withAlpha(0)}});
+    streak(0);
+    p.fillLinearStops(0, 0, 0, h, {{0, Rgba::hex(0xffffff)}, {0.3, core.lighter(0.4)}, {0.75, core}, {1, core.withAlpha(0.1)}});
 }
 
 void sparks(Painter& p, int frame) {
