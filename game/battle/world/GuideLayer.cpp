@@ -60,6 +60,7 @@ eng::Label* GuideLayer::createText(const std::string& text, float fontSize, cons
     label->setColor(Res::color::s_default);
     label->setAnchorPoint(anchor);
     label->setPosition(position);
+    UiFactory::backWithPlate(label);
     return label;
 }
 

@@ -61,6 +61,15 @@ eng::Sprite* UiFactory::tappingFinger(const eng::Vec2& position, float frameSeco
     return finger;
 }
 
+void UiFactory::backWithPlate(eng::Label* label) {
+    constexpr float kPadding = 8.0f;
+    constexpr eng::Color4B kPlate{12, 14, 18, 190};
+    const eng::Size& text = label->contentSize();
+    eng::ColorLayer* plate = eng::ColorLayer::create(kPlate, text.width + 2 * kPadding, text.height + 2 * kPadding);
+    plate->setPosition(-kPadding, -kPadding);
+    label->addChild(plate, -1);
+}
+
 eng::Sprite* UiFactory::titledScreen(eng::Node* screen, const char* picture, const char* title) {
     eng::Sprite* background = sprite(picture, {0.0f, 0.0f}, {0.0f, 0.0f});
     screen->addChild(background);

@@ -7,6 +7,7 @@
 
 namespace eng {
 class Action;
+class Label;
 class MenuItemSprite;
 class Node;
 class Sprite;
@@ -37,6 +38,9 @@ public:
     static eng::Action* foreverAnimation(const char* format, float frameSeconds, int frames, int first);
     // The finger that taps over and over where the player is to tap.
     static eng::Sprite* tappingFinger(const eng::Vec2& position, float frameSeconds);
+    // A dark plate behind a label that stands bare over the battlefield, so
+    // that its light text reads on grass, snow and sand alike.
+    static void backWithPlate(eng::Label* label);
     // A full screen's picture at the origin, with the top and bottom bars
     // and the screen's title picture in the top bar; the screen's own
     // pieces go on the returned background.

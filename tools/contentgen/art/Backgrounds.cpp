@@ -123,6 +123,12 @@ void loadingScene(Painter& p) {
     p.fill(Rgba{0, 0, 0, 0.25});
     cairo_new_path(p.cr());
     p.text("最后的城墙", w / 2, h * 0.3, w * 0.7, house::title(64));
+    // A dark slot let into the wall where the loading bar runs and, once
+    // loaded, the light "tap to go on" line blinks (both centred 45 points
+    // up): the line then reads on it instead of on the grey brick.
+    p.roundedRect(w / 2 - 175, h - 45 - 27, 350, 54, 18);
+    p.fillGradient(Rgba::hex(0x0c0d10, 0.92), Rgba::hex(0x22252a, 0.92), h - 72, h - 18);
+    p.outline(house::kOutline, 3);
 }
 
 void steelPlate(Painter& p) {

@@ -3,6 +3,7 @@
 // button, the login award tiles, the lottery pieces and the tutorial marks.
 #include "tools/contentgen/ArtFamily.h"
 #include "tools/contentgen/HouseStyle.h"
+#include "tools/contentgen/PanelAreas.h"
 #include "tools/contentgen/Soldier.h"
 #include "tools/contentgen/art/FrameNames.h"
 
@@ -118,6 +119,15 @@ void gift(Painter& p) {
         p.fillGradient(kGold.lighter(0.3), kOrange, 4, 18);
         p.outline(kOutline, 2.5);
     }
+}
+
+// A reward board's reward line: the game centres it 20 points above the
+// chain ornament's middle, so the text keeps to the picture's upper half,
+// on the board's light note, and the chain hangs clear below it.
+void rewardLine(Painter& p, const std::string& text) {
+    TextStyle style = title(17);
+    style.fill = Rgba::hex(0xffc21a);
+    p.text(text, p.width() / 2, 11, p.width() - 4, style);
 }
 
 void medal(Painter& p, bool big) {
@@ -352,16 +362,23 @@ const std::map<std::string, Look>& looks() {
              p.fillGradient(kOrange.lighter(0.2), kOrange.darker(0.3), 14, 54);
              p.outline(kOutline, 3);
          }}},
-        // The reward board: its light-green title (from y 166) reads on the
-        // dark plate, its dark-green description (from y 110 down) on a light
-        // note let into the plate.
+        // The reward board: its light-green title reads on the dark plate,
+        // its dark-green description and the reward line on a light note let
+        // into the plate; the chain the game hangs under the reward line
+        // falls below the note. The areas are the ones the texts are held to.
         {"dialog_bg", {[](Painter& p, bool) {
              const double w = p.width(), h = p.height();
              board(p, 0, 0, w, h, kSteel, Rgba::hex(0x1f2a33));
-             p.roundedRect(14, h - 118, w - 28, 80, 8);
-             p.fillGradient(Rgba::hex(0xfbf2d6), Rgba::hex(0xe2d2a4), h - 118, h - 38);
-             p.roundedRect(14, h - 118, w - 28, 80, 8);
-             p.outline(kOutline, 2.5);
+             const PanelArea& note = kRewardNoteArea;
+             p.roundedRect(note.x, note.y, note.width, note.height, 8);
+             p.fillGradient(Rgba::hex(0xfffcf0), Rgba::hex(0xf2e8c8), note.y, note.y + note.height);
+             p.roundedRect(note.x, note.y, note.width, note.height, 8);
+             p.outline(kOutline, 2);
+             // A thin groove under the title area sets it off from the rim.
+             const PanelArea& title = kRewardTitleArea;
+             cairo_move_to(p.cr(), title.x + 10, title.y - 2);
+             cairo_line_to(p.cr(), title.x + title.width - 10, title.y - 2);
+             p.outline(Rgba::hex(0x34424e), 2);
          }}},
         {"dialog_game_result", {[](Painter& p, bool) {
              // The result board: three medal sockets under the medals at
@@ -397,12 +414,16 @@ const std::map<std::string, Look>& looks() {
              p.fill(Rgba::hex(0x120c06));
              p.outline(kGold.darker(0.3), 3);
          }}},
+        // The reward boards' title plate, deep red so the gold caption on it
+        // stands out; its bottom stays well above the board's title area.
         {"title_bg", {[](Painter& p, bool) {
-             const double w = p.width(), h = p.height();
-             p.roundedRect(6, h * 0.12, w - 12, h * 0.5, 16);
-             p.fillGradient(kRed.lighter(0.2), kRed.darker(0.35), h * 0.12, h * 0.62);
+             const PanelArea& plate = kTitlePlateArea;
+             p.roundedRect(plate.x - 8, plate.y - 3, plate.width + 16, plate.height + 6, 16);
+             p.fillGradient(kRed.darker(0.35), kRed.darker(0.62), plate.y, plate.y + plate.height);
              p.outline(kOutline, 3);
-             p.gloss(8, h * 0.12, w - 16, h * 0.5, 14);
+             p.roundedRect(plate.x - 2, plate.y + 2, plate.width + 4, plate.height * 0.4, 10);
+             p.fillGradient(Rgba{1, 1, 1, 0.18}, Rgba{1, 1, 1, 0.02}, plate.y + 2, plate.y + plate.height * 0.42);
+             cairo_new_path(p.cr());
          }}},
         {"top_bar", {[](Painter& p, bool) { bar(p, Rgba::hex(0x3b4650), false); }}},
         {"top_bar_02", {[](Painter& p, bool) { bar(p, Rgba::hex(0x3b4650), false); }}},
@@ -556,7 +577,7 @@ const std::map<std::string, Look>& looks() {
          }}},
         {"text_renWuJiangLi", {[](Painter& p, bool) { p.text("任务奖励", p.width() / 2, p.height() / 2, p.width(), title(28)); }}},
         {"text_huoDeWuQi", {[](Painter& p, bool) { p.text("获得武器", p.width() / 2, p.height() / 2, p.width(), title(28)); }}},
-        {"text_eWaiJiangLi100", {[](Painter& p, bool) { p.text("额外奖励：精英掉落", p.width() / 2, p.height() / 2, p.width(), title(24)); }}},
+        {"text_eWaiJiangLi100", {[](Painter& p, bool) { rewardLine(p, "额外奖励：精英掉落"); }}},
     };
     return table;
 }
@@ -578,7 +599,7 @@ void drawUi(Painter& p, const ArtRequest& request) {
     }
     if (base == "scroll") return arrowHint(p, number);
     if (base.rfind("text_renWuJiangLi", 0) == 0 && base.size() > 17) {
-        p.text("奖励" + base.substr(17) + "金币", p.width() / 2, p.height() / 2, p.width(), title(26));
+        rewardLine(p, "奖励" + base.substr(17) + "金币");
         return;
     }
     if (base == "day") return awardDay(p, numberIn(request.name, request.name.size() - 6, 1, 7));

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <initializer_list>
+#include <vector>
+
+namespace contentgen {
+
+// Where a board picture leaves room for text: rectangles in the picture's
+// pixels from its top-left corner, clear of the frame, the title plate and
+// the ornaments the game lays over the board. The generator draws the
+// boards around these areas and the layout test holds every text on a board
+// to them, so the two cannot drift apart.
+struct PanelArea {
+    double x, y, width, height;
+};
+
+struct PanelAreas {
+    const char* picture;
+    std::vector<PanelArea> areas;
+};
+
+constexpr PanelArea kRewardTitleArea{14, 66, 442, 61};
+constexpr PanelArea kRewardNoteArea{14, 129, 442, 78};
+constexpr PanelArea kTitlePlateArea{14, 8, 224, 50};
+
+inline const std::vector<PanelAreas>& allPanelAreas() {
+    static const std::vector<PanelAreas> all = {
+        // The message box: its whole plate inside the riveted rim.
+        {"ui/alert_dialog.png", {{14, 14, 392, 209}}},
+        // The reward boards (470 x 240): the game sets the title from 74
+        // points below the top and the description from 130, the reward line
+        // centred 202 down and the chain ornament under it. The title runs
+        // on the dark plate above the note; the description and the reward
+        // line share the light note, which ends where the chain hangs.
+        {"ui/dialog_bg_02.png", {kRewardTitleArea, kRewardNoteArea}},
+        // The reward boards' title plate: its caption sits 31 points down.
+        {"ui/title_bg.png", {kTitlePlateArea}},
+        // The result board's plate inside the rim.
+        {"ui/dialog_game_result.png", {{16, 16, 298, 325}}},
+    };
+    return all;
+}
+
+inline const PanelAreas* panelAreas(const std::string& picture) {
+    for (const PanelAreas& panel : allPanelAreas()) {
+        if (picture == panel.picture) return &panel;
+    }
+    return nullptr;
+}
+
+}  // namespace contentgen
