@@ -171,4 +171,40 @@ double Painter::text(const std::string& utf8, double x, double cy, double maxWid
     return w;
 }
 
+void Painter::textInBox(const std::string& utf8, double cx, double cy, double boxWidth, double boxHeight,
+                        const TextStyle& style) {
+    PangoLayout* layout = pango_cairo_create_layout(m_cr);
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, kFont);
+    pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font, style.size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, utf8.c_str(), -1);
+    PangoRectangle ink{};
+    pango_layout_get_pixel_extents(layout, &ink, nullptr);
+    const double roomX = boxWidth - 2 * style.outlineWidth, roomY = boxHeight - 2 * style.outlineWidth;
+    const double scaleY = std::min(1.0, roomY / std::max(1, ink.height));
+    const double scaleX = std::min(scaleY, roomX / std::max(1, ink.width));
+    cairo_save(m_cr);
+    cairo_new_path(m_cr);
+    // The path is laid in the squeezed space, the outline stroked in the
+    // picture's own, so it is as thick on every side.
+    cairo_save(m_cr);
+    cairo_translate(m_cr, cx, cy);
+    cairo_scale(m_cr, scaleX, scaleY);
+    cairo_move_to(m_cr, -(ink.x + ink.width / 2.0), -(ink.y + ink.height / 2.0));
+    pango_cairo_layout_path(m_cr, layout);
+    cairo_restore(m_cr);
+    if (style.outlineWidth > 0) {
+        setColor(style.outline);
+        cairo_set_line_width(m_cr, style.outlineWidth * 2);
+        cairo_stroke_preserve(m_cr);
+    }
+    setColor(style.fill);
+    cairo_fill(m_cr);
+    cairo_restore(m_cr);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+}
+
 }  // namespace contentgen

@@ -74,6 +74,12 @@ public:
     // Answers the width the text took.
     double text(const std::string& utf8, double x, double cy, double maxWidth, const TextStyle& style);
 
+    // Draws text centred on (cx, cy) with its ink, outline included, filling
+    // a box: as tall as the box allows (up to the style's size) and squeezed
+    // sideways where it is too wide, never widened.
+    void textInBox(const std::string& utf8, double cx, double cy, double boxWidth, double boxHeight,
+                   const TextStyle& style);
+
 private:
     cairo_t* m_cr;
     int m_width;

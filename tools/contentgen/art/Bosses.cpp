@@ -315,8 +315,8 @@ void airship(Painter& p, const BossColors& c, int frame, bool wreck) {
     const double w = p.width(), h = p.height(), cx = w / 2, cy = h / 2;
     for (int side : {-1, 1}) {
         cairo_move_to(p.cr(), cx + side * 110, cy - 4);
-        cairo_line_to(p.cr(), cx + side * 138, cy - 46);
-        cairo_line_to(p.cr(), cx + side * 138, cy + 40);
+        cairo_line_to(p.cr(), cx + side * 134, cy - 46);
+        cairo_line_to(p.cr(), cx + side * 134, cy + 40);
         cairo_close_path(p.cr());
         plate(p, c.trim.darker(0.2), cy - 46, cy + 40, 3);
     }

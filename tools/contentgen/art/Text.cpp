@@ -68,18 +68,13 @@ void drawText(Painter& p, const ArtRequest& request) {
     if (base == "num_combo") return digitStrip(p, title(40));
     if (base == "num_level") return digitStrip(p, title(30));
     if (base == "num_game_result") {
-        // The result's digits stand in cells 13 wide: drawn a third wider
-        // than the font's own shape they fill their cells, so a count reads
-        // as one number instead of digits spaced apart.
-        TextStyle style = caption(17);
+        // The result's digits stand in cells 13 wide: drawn as tall as a
+        // cell and narrowed to its width they fill it, so a count reads as
+        // one number instead of small digits spaced apart.
+        TextStyle style = caption(22);
         style.outlineWidth = 1.5;
-        cairo_save(p.cr());
-        cairo_scale(p.cr(), 1.3, 1);
-        TextStyle wide = style;
-        wide.size = std::min(style.size, (h - 2 * style.outlineWidth - 2) / 0.8);
         const double cell = w / 10.0;
-        for (int d = 0; d < 10; ++d) p.text(std::to_string(d), (cell * d + cell / 2) / 1.3, h / 2.0, (cell - 1) / 1.3, wide);
-        cairo_restore(p.cr());
+        for (int d = 0; d < 10; ++d) p.textInBox(std::to_string(d), cell * d + cell / 2, h / 2.0, cell - 2, h - 2, style);
         return;
     }
     if (base.rfind("abuse_", 0) == 0) return speechBubble(p, kTaunts[numberIn(base, 6, 1, 7) - 1]);

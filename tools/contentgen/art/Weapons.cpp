@@ -502,12 +502,12 @@ void bullet(Painter& p, const std::string& stem) {
     cairo_new_path(p.cr());
     const auto streak = [&](double grow) {
         cairo_new_path(p.cr());
-        cairo_move_to(p.cr(), cx, 1.5 - grow);
-        cairo_curve_to(p.cr(), cx + half + grow, 2 - grow, cx + half + grow, 6, cx + half * 0.7 + grow, 9);
+        cairo_move_to(p.cr(), cx, 2.5 - grow);
+        cairo_curve_to(p.cr(), cx + half + grow, 3 - grow, cx + half + grow, 6, cx + half * 0.7 + grow, 9);
         cairo_line_to(p.cr(), cx + 0.6 + grow * 0.5, h - 1.5 + grow * 0.3);
         cairo_line_to(p.cr(), cx - 0.6 - grow * 0.5, h - 1.5 + grow * 0.3);
         cairo_line_to(p.cr(), cx - half * 0.7 - grow, 9);
-        cairo_curve_to(p.cr(), cx - half - grow, 6, cx - half - grow, 2 - grow, cx, 1.5 - grow);
+        cairo_curve_to(p.cr(), cx - half - grow, 6, cx - half - grow, 3 - grow, cx, 2.5 - grow);
         cairo_close_path(p.cr());
     };
     streak(1.0);
