@@ -24,6 +24,7 @@ void Platform::install(PlatformServices services) {
     PlatformServices& kept = current();
     replaceIfSet(kept.pictures, services.pictures);
     replaceIfSet(kept.fonts, services.fonts);
+    replaceIfSet(kept.xml, services.xml);
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include "engine/platform/FontProvider.h"
 #include "engine/platform/PictureCodec.h"
+#include "engine/platform/XmlReader.h"
 
 namespace eng {
 
@@ -11,6 +12,7 @@ namespace eng {
 struct PlatformServices {
     std::shared_ptr<PictureCodec> pictures = nullptr;
     std::shared_ptr<FontProvider> fonts = nullptr;
+    std::shared_ptr<XmlReader> xml = nullptr;
 };
 
 // Where the engine finds its platform services: the build's defaults until a
@@ -24,6 +26,7 @@ public:
 
     static PictureCodec& pictures() { return *services().pictures; }
     static FontProvider& fonts() { return *services().fonts; }
+    static XmlReader& xml() { return *services().xml; }
 };
 
 // The build's own services, defined once by the backend library linked into

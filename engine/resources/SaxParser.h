@@ -18,7 +18,7 @@ public:
     virtual void textHandler(const char* text, int length) = 0;
 };
 
-// SAX reader over expat. Documents are read as UTF-8.
+// SAX reader over the platform's XML reader. Documents are read as UTF-8.
 class SaxParser {
 public:
     // Parses a whole buffer; false when the document is not well-formed (the

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "engine/backends/expat/ExpatXmlReader.h"
 #include "engine/backends/sdl/SdlFontProvider.h"
 #include "engine/backends/sdl/SdlPictureCodec.h"
 #include "engine/platform/Platform.h"
@@ -10,6 +11,7 @@ PlatformServices defaultPlatformServices() {
     PlatformServices services;
     services.pictures = std::make_shared<SdlPictureCodec>();
     services.fonts = std::make_shared<SdlFontProvider>();
+    services.xml = std::make_shared<ExpatXmlReader>();
     return services;
 }
 

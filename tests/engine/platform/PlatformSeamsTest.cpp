@@ -8,8 +8,10 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Image.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Director.h"
 #include "engine/resources/PictureDecoder.h"
+#include "engine/resources/SaxParser.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "tests/support/PlatformServicesFixture.h"
@@ -196,6 +198,62 @@ TEST_F(TextSeamTest, LabelsLayTextOutWithThePlatformsFontMeasures) {
     EXPECT_EQ(rowsOf(free), (std::vector<std::string>{"######", "######", "######", "######", "######", "######",
                                                       "######", "##....", "##....", "##....", "##....", "##...."}));
     EXPECT_EQ(fonts->opened, (std::vector<std::string>{"seam-block-font/20"})) << "each font opened once";
+}
+
+// Hands the document back as one text piece inside one element, or refuses
+// a document that says "broken".
+class EchoReader : public eng::XmlReader {
+public:
+    bool parse(eng::SaxDelegate& delegate, const char* data, std::size_t size, std::string* error) override {
+        const std::string document(data, size);
+        if (document == "broken") {
+            if (error) *error = "line 1, column 2: echo cannot read it";
+            return false;
+        }
+        const char* attributes[] = {"size", "n", nullptr};
+        delegate.startElement("echo", attributes);
+        delegate.textHandler(data, static_cast<int>(size));
+        delegate.endElement("echo");
+        return true;
+    }
+};
+
+class RecordingDelegate : public eng::SaxDelegate {
+public:
+    void startElement(const char* name, const char** attributes) override {
+        events.push_back(std::string("<") + name + " " + attributes[0] + ">");
+    }
+    void endElement(const char* name) override { events.push_back(std::string("</") + name + ">"); }
+    void textHandler(const char* text, int length) override { events.emplace_back(text, length); }
+    std::vector<std::string> events;
+};
+
+class XmlSeamTest : public PlatformServicesTest {
+protected:
+    void SetUp() override {
+        eng::Platform::install({.xml = std::make_shared<EchoReader>()});
+        folder.becomeContentRoot();
+        eng::setLogSink([this](const std::string& line) { logged.push_back(line); });
+    }
+    void TearDown() override { eng::setLogSink(nullptr); }
+
+    TempFolder folder;
+    std::vector<std::string> logged;
+};
+
+// Content files reach the platform's reader as they are; what it refuses
+// is named in the content log with its reason, as expat's faults are.
+TEST_F(XmlSeamTest, ContentFilesAreReadByTheInstalledReaderAndItsFaultsLogged) {
+    folder.write("misc/echo.xml", "a &amp; b");
+    folder.write("misc/broken.xml", "broken");
+    RecordingDelegate delegate;
+    ASSERT_TRUE(eng::SaxParser::parseFile(delegate, "misc/echo.xml"));
+    EXPECT_EQ(delegate.events, (std::vector<std::string>{"<echo size>", "a &amp; b", "</echo>"}));
+    std::string error;
+    EXPECT_FALSE(eng::SaxParser::parseFile(delegate, "misc/broken.xml", &error));
+    EXPECT_EQ(error, "line 1, column 2: echo cannot read it");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("broken.xml: line 1, column 2: echo cannot read it"), std::string::npos) << logged[0];
 }
 
 }  // namespace
