@@ -732,33 +732,59 @@ float damagePerSecond(int type) {
     return number(bullet, "Harm") * number(gun, "BulletNumOnce") / number(gun, "FireInterval");
 }
 
-// The last three battlefields ask for more than the starting gun: a player
-// there fires one of the guns owned from the start (the ak) or better.
-constexpr int kFirstBattlefieldBeyondTheStartingGun = 7;
-constexpr int kAk = 5;
+// The damage a second the estimate's player needs to keep half the wall,
+// to within 2 %: the battlefield's difficulty in one number.
+float damageToKeepHalf(const PlayEstimate& estimate) {
+    float low = 0.0f, high = 8000.0f;
+    if (estimate.wallLeft(high) < 0.5f) return high;
+    while (high - low > 0.02f * high) {
+        const float middle = (low + high) / 2;
+        (estimate.wallLeft(middle) >= 0.5f ? high : low) = middle;
+    }
+    return high;
+}
 
-TEST(LevelData, EarlyLevelsAreWinnableWithTheStartingGunAndTheLastThreeAskForMore) {
+// The difficulty curve the autoplay's skills measure (docs/balance.md), as
+// the estimate sees it: the tutorial is held by a careful player with the
+// starting gun; the damage needed grows from the first three battlefields
+// to the middle four and again to the last three; there not even every
+// shot of the starting gun holds the wall, while the strongest gun a fresh
+// install owns does at 60 % hits.
+constexpr int kFirstBattlefieldBeyondTheStartingGun = 7;
+constexpr int kStrongestFreshGun = 8;  // the gatling
+
+TEST(LevelData, TheBattlefieldsGrowHarderFromTheTutorialToTheLastThree) {
     const auto enemies = loadTable(kEnemies);
     ASSERT_EQ(enemies.size(), 11u);
     const float startingGun = damagePerSecond(0);
-    const float ak = damagePerSecond(kAk);
+    const float strongest = damagePerSecond(kStrongestFreshGun);
     ASSERT_EQ(loadTable(kWeapons).at(0).at("Cost"), "0") << "the starting gun must be free";
+    std::vector<float> needed;
     for (int id = 0; id < kBattlefieldCount; ++id) {
         const Battlefield field = loadBattlefield(id, 1);
         ASSERT_TRUE(field.problems.empty());
         const PlayEstimate estimate(id, field, enemies);
-        if (id < kFirstBattlefieldBeyondTheStartingGun) {
-            // A careful player lands 60 % of the shots and keeps more than half the wall.
-            EXPECT_GE(estimate.wallLeft(startingGun * 0.6f), 0.5f) << "battlefield " << id;
-        } else {
-            // Not even every shot of the starting gun holds the wall; the ak
-            // at 60 % hits keeps more than half of it.
-            EXPECT_EQ(estimate.wallLeft(startingGun), 0.0f) << "battlefield " << id;
-            EXPECT_GE(estimate.wallLeft(ak * 0.6f), 0.5f) << "battlefield " << id;
+        needed.push_back(damageToKeepHalf(estimate));
+        SCOPED_TRACE("battlefield " + std::to_string(id) + " needs " + std::to_string(needed.back()));
+        if (id >= kFirstBattlefieldBeyondTheStartingGun) {
+            EXPECT_EQ(estimate.wallLeft(startingGun), 0.0f);
+            EXPECT_GE(estimate.wallLeft(strongest * 0.6f), 0.5f);
         }
         // Nobody wins by missing four shots in five: the estimate can fail.
-        EXPECT_EQ(estimate.wallLeft(startingGun * 0.2f), 0.0f) << "battlefield " << id;
+        EXPECT_EQ(estimate.wallLeft(startingGun * 0.2f), 0.0f);
     }
+    EXPECT_LE(needed[0], startingGun * 0.6f) << "the tutorial, with the starting gun at 60 % hits";
+    const auto mean = [&](int from, int to) {
+        float sum = 0.0f;
+        for (int id = from; id < to; ++id) sum += needed[static_cast<std::size_t>(id)];
+        return sum / static_cast<float>(to - from);
+    };
+    // Shipped: 66, 83 and 496 damage a second. Flatter middles (the wall a
+    // casual player keeps stayed near 95 % through them) or a milder end
+    // (which the casual player never lost) miss these.
+    EXPECT_GE(mean(3, 7), 1.15f * mean(0, 3)) << "the middle four ask for more than the first three";
+    EXPECT_GE(mean(7, 10), 5.0f * mean(0, 3)) << "the last three ask for far more";
+    EXPECT_LT(needed[0], *std::min_element(needed.begin() + kFirstBattlefieldBeyondTheStartingGun, needed.end()));
 }
 
 }  // namespace
