@@ -1,6 +1,7 @@
 // Checks the generated content folder against the manifest: every picture
 // decodes at its size, every sheet's description matches its atlas, every
 // sound is an MP3 of a sensible length, every data file is copied as written.
+#include "design/Battlefields.h"
 #include "tests/support/ContentFolders.h"
 #include "engine/resources/PlistReader.h"
 
@@ -8,9 +9,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -244,5 +248,74 @@ TEST(BuiltContentTest, EveryDigitStaysInsideItsCell) {
             EXPECT_EQ(cutSides(picture, digit * cell, 0, cell, picture->h), "") << strip << " digit " << digit;
         }
         SDL_FreeSurface(picture);
+    }
+}
+
+namespace {
+
+double luma(SDL_Surface* s, int x, int y) {
+    x = std::clamp(x, 0, s->w - 1);
+    y = std::clamp(y, 0, s->h - 1);
+    const unsigned char* p = pixelAt(s, x, y);
+    return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
+}
+
+// How sharply the picture changes across the outline of a rectangle given in
+// design coordinates (origin bottom-left) moved by (dx, dy) pixels: the mean
+// luma step over its four sides, the strongest within a pixel of each.
+double edgeContrast(SDL_Surface* s, const design::Box& box, int dx, int dy) {
+    const int left = static_cast<int>(box.x) + dx, right = static_cast<int>(box.x + box.w) + dx;
+    const int top = static_cast<int>(480 - box.y - box.h) + dy, bottom = static_cast<int>(480 - box.y) + dy;
+    double sum = 0;
+    int count = 0;
+    auto step = [&](int x0, int y0, int x1, int y1) { return std::abs(luma(s, x0, y0) - luma(s, x1, y1)); };
+    for (int x = left; x < right; ++x) {
+        double best = 0;
+        for (int y : {top - 1, top, top + 1}) best = std::max(best, step(x, y - 1, x, y));
+        sum += best;
+        best = 0;
+        for (int y : {bottom - 1, bottom, bottom + 1}) best = std::max(best, step(x, y - 1, x, y));
+        sum += best;
+        count += 2;
+    }
+    for (int y = top; y < bottom; ++y) {
+        double best = 0;
+        for (int x : {left - 1, left, left + 1}) best = std::max(best, step(x - 1, y, x, y));
+        sum += best;
+        best = 0;
+        for (int x : {right - 1, right, right + 1}) best = std::max(best, step(x - 1, y, x, y));
+        sum += best;
+        count += 2;
+    }
+    return count > 0 ? sum / count : 0;
+}
+
+}  // namespace
+
+// The game stops bullets on the obstacle rectangles of design/Battlefields.h;
+// the generator must draw its walls, fences and rocks on those same
+// rectangles: the picture changes sharply along each one's outline, four
+// times more than along the same outline laid anywhere else on the field.
+TEST(BuiltContentTest, EveryBattlefieldShowsAnObstacleOnEachRectangleThatStopsBullets) {
+    for (int battlefield = 0; battlefield < design::kBattlefields; ++battlefield) {
+        char file[32];
+        std::snprintf(file, sizeof file, "maps/map_%02d.jpg", battlefield + 1);
+        SCOPED_TRACE(file);
+        SDL_Surface* map = loadRgba(kBuiltContent + "/" + file);
+        ASSERT_TRUE(map) << IMG_GetError();
+        for (const design::Box& box : design::obstacles(battlefield)) {
+            const double onIt = edgeContrast(map, box, 0, 0);
+            std::vector<double> elsewhere;
+            for (int y = 60; y < 400; y += 37) {
+                for (int x = 0; x + box.w < 800; x += 41) {
+                    elsewhere.push_back(edgeContrast(map, box, x - static_cast<int>(box.x), y - static_cast<int>(480 - box.y - box.h)));
+                }
+            }
+            std::nth_element(elsewhere.begin(), elsewhere.begin() + elsewhere.size() / 2, elsewhere.end());
+            const double off = elsewhere[elsewhere.size() / 2];
+            EXPECT_GT(onIt, 4 * off) << "nothing drawn on the obstacle at " << box.x << "," << box.y << " " << box.w
+                                     << "x" << box.h;
+        }
+        SDL_FreeSurface(map);
     }
 }

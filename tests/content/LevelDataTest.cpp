@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "design/Battlefields.h"
 #include "engine/resources/PlistValue.h"
 #include "engine/resources/SaxParser.h"
 
@@ -323,30 +324,11 @@ struct Box {
 
 Box centred(float cx, float cy, float w, float h) { return {cx - w / 2, cy - h / 2, w, h}; }
 
-const std::vector<std::vector<Box>> kObstacles = {
-    {{266, 251, 24, 13}, {288, 244, 24, 13}, {320, 246, 31, 12}, {350, 249, 26, 10}, {374, 259, 29, 10},
-     {401, 264, 26, 11}, {426, 277, 30, 13}, {454, 286, 21, 11}, {472, 298, 23, 11}, {491, 312, 34, 11},
-     {523, 320, 22, 14}, {543, 331, 24, 10}, {564, 345, 17, 11}, {579, 357, 20, 12}, {596, 370, 14, 13},
-     {609, 383, 21, 12}, {619, 386, 16, 13}, {632, 410, 12, 10}, {641, 421, 97, 12}, {736, 373, 23, 50},
-     {756, 361, 44, 10}},
-    {{221, 312, 25, 13}, {271, 293, 20, 13}, {244, 301, 28, 13}, {290, 299, 20, 11}, {299, 312, 10, 21},
-     {304, 335, 15, 13}, {318, 345, 16, 12}, {349, 360, 10, 49}, {582, 298, 27, 16}, {608, 287, 20, 17},
-     {626, 277, 26, 14}, {650, 292, 10, 24}, {659, 307, 10, 25}, {667, 331, 11, 33}, {677, 358, 11, 45},
-     {672, 133, 20, 21}, {691, 122, 26, 12}, {716, 118, 36, 12}, {751, 113, 42, 15}},
-    {{131, 93, 52, 16}, {182, 104, 19, 17}, {200, 115, 21, 17}, {219, 128, 29, 19}, {235, 149, 14, 9},
-     {243, 160, 15, 15}, {255, 174, 14, 22}, {267, 184, 13, 31}, {273, 214, 12, 53}, {276, 264, 91, 11},
-     {309, 330, 20, 10}, {328, 342, 28, 13}},
-    {{0, 135, 50, 15}, {48, 123, 62, 11}, {108, 128, 27, 10}, {132, 136, 50, 13}, {180, 140, 33, 13},
-     {207, 154, 13, 21}, {218, 171, 19, 13}, {231, 185, 18, 14}, {243, 200, 21, 14}},
-    {{302, 248, 19, 11}, {319, 256, 40, 10}, {346, 229, 13, 25}, {357, 227, 36, 11}, {391, 237, 30, 9},
-     {419, 233, 9, 31}, {426, 266, 10, 35}},
-    {{341, 339, 9, 28}, {347, 328, 27, 9}, {372, 320, 60, 11}, {430, 327, 11, 46}},
-    {},
-    {},
-    {},
-    {{192, 192, 20, 40}, {209, 200, 40, 14}, {247, 183, 34, 14}, {281, 163, 43, 16}, {323, 138, 68, 22},
-     {389, 142, 18, 44}},
-};
+std::vector<Box> obstaclesOf(int battlefield) {
+    std::vector<Box> boxes;
+    for (const design::Box& box : design::obstacles(battlefield)) boxes.push_back({box.x, box.y, box.w, box.h});
+    return boxes;
+}
 
 const std::vector<std::vector<Box>> kMasks = {
     {centred(21, 168, 42, 96)},
@@ -396,7 +378,7 @@ bool inTheOpen(int field, Point feet) {
     if (angle < 25 || angle > 155) return false;
     const float r = angle * 3.1415925f / 180;
     const Point start{kPivot.x + kBulletStart * std::cos(r), kPivot.y + kBulletStart * std::sin(r)};
-    for (Box o : kObstacles[field]) {
+    for (Box o : obstaclesOf(field)) {
         const Box padded{o.x - kBulletHalfSize, o.y - kBulletHalfSize, o.w + 2 * kBulletHalfSize, o.h + 2 * kBulletHalfSize};
         if (segmentMeetsBox(start, body, padded)) return false;
     }
@@ -685,7 +667,7 @@ TEST(LevelData, RoutesComeFromOutsideAndEndInTheOpenAtTheWall) {
                 }
             }
             for (std::size_t i = 1; i < route.size(); ++i) {
-                for (Box o : kObstacles[id]) {
+                for (Box o : obstaclesOf(id)) {
                     EXPECT_FALSE(segmentMeetsBox(route[i - 1].pos, route[i].pos, o)) << "walks through an obstacle";
                 }
             }

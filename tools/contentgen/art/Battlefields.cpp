@@ -3,6 +3,7 @@
 // run (read from the battlefield's corners and routes files), its obstacles
 // exactly on the rectangles that stop bullets, and foreground pieces that
 // zombies walk behind; a mask is the cut-out of those pieces.
+#include "design/Battlefields.h"
 #include "tools/contentgen/ArtFamily.h"
 #include "tools/contentgen/HouseStyle.h"
 #include "tools/contentgen/Rng.h"
@@ -28,32 +29,12 @@ struct Box {
     double x, y, w, h;  // design coordinates: lower-left corner, origin bottom-left
 };
 
-// Rectangles that stop bullets, per picture (index 1..10).
-const std::vector<Box> kObstacles[11] = {
-    {},
-    {{266, 251, 24, 13}, {288, 244, 24, 13}, {320, 246, 31, 12}, {350, 249, 26, 10}, {374, 259, 29, 10},
-     {401, 264, 26, 11}, {426, 277, 30, 13}, {454, 286, 21, 11}, {472, 298, 23, 11}, {491, 312, 34, 11},
-     {523, 320, 22, 14}, {543, 331, 24, 10}, {564, 345, 17, 11}, {579, 357, 20, 12}, {596, 370, 14, 13},
-     {609, 383, 21, 12}, {619, 386, 16, 13}, {632, 410, 12, 10}, {641, 421, 97, 12}, {736, 373, 23, 50},
-     {756, 361, 44, 10}},
-    {{221, 312, 25, 13}, {271, 293, 20, 13}, {244, 301, 28, 13}, {290, 299, 20, 11}, {299, 312, 10, 21},
-     {304, 335, 15, 13}, {318, 345, 16, 12}, {349, 360, 10, 49}, {582, 298, 27, 16}, {608, 287, 20, 17},
-     {626, 277, 26, 14}, {650, 292, 10, 24}, {659, 307, 10, 25}, {667, 331, 11, 33}, {677, 358, 11, 45},
-     {672, 133, 20, 21}, {691, 122, 26, 12}, {716, 118, 36, 12}, {751, 113, 42, 15}},
-    {{131, 93, 52, 16}, {182, 104, 19, 17}, {200, 115, 21, 17}, {219, 128, 29, 19}, {235, 149, 14, 9},
-     {243, 160, 15, 15}, {255, 174, 14, 22}, {267, 184, 13, 31}, {273, 214, 12, 53}, {276, 264, 91, 11},
-     {309, 330, 20, 10}, {328, 342, 28, 13}},
-    {{0, 135, 50, 15}, {48, 123, 62, 11}, {108, 128, 27, 10}, {132, 136, 50, 13}, {180, 140, 33, 13},
-     {207, 154, 13, 21}, {218, 171, 19, 13}, {231, 185, 18, 14}, {243, 200, 21, 14}},
-    {{302, 248, 19, 11}, {319, 256, 40, 10}, {346, 229, 13, 25}, {357, 227, 36, 11}, {391, 237, 30, 9},
-     {419, 233, 9, 31}, {426, 266, 10, 35}},
-    {{341, 339, 9, 28}, {347, 328, 27, 9}, {372, 320, 60, 11}, {430, 327, 11, 46}},
-    {},
-    {},
-    {},
-    {{192, 192, 20, 40}, {209, 200, 40, 14}, {247, 183, 34, 14}, {281, 163, 43, 16}, {323, 138, 68, 22},
-     {389, 142, 18, 44}},
-};
+// The rectangles that stop bullets on picture 1..10 (battlefield 0..9).
+std::vector<Box> obstaclesOf(int picture) {
+    std::vector<Box> boxes;
+    for (const design::Box& box : design::obstacles(picture - 1)) boxes.push_back({box.x, box.y, box.w, box.h});
+    return boxes;
+}
 
 enum class Piece { LampPost, Palm, Cactus, Building, Crates, Container, Bollards, Pipes, DeadTree };
 
@@ -130,7 +111,7 @@ bool clearOfPlay(double x, double y, double radius, const std::vector<std::vecto
             if (distanceToSegment(x, y, route[i - 1], route[i]) < 24 + radius) return false;
         }
     }
-    for (const Box& box : kObstacles[picture]) {
+    for (const Box& box : obstaclesOf(picture)) {
         const double top = toPixelY(box.y + box.h);
         if (x + radius > box.x - 6 && x - radius < box.x + box.w + 6 && y + radius > top - 6 && y - radius < top + box.h + 6) return false;
     }
@@ -703,7 +684,7 @@ void battlefield(Painter& p, int picture, const std::string& sourceFolder) {
     paths(p, terrain, routes);
     props(p, terrain, picture, routes, rng);
     backdrop(p, picture, rng);
-    for (const Box& box : kObstacles[picture]) obstacle(p, box, terrain.block, rng);
+    for (const Box& box : obstaclesOf(picture)) obstacle(p, box, terrain.block, rng);
     // A line of shadow at the top, where the dead come out of the dark.
     cairo_rectangle(p.cr(), 0, 0, kWidth, 50);
     p.fillGradient(Rgba{0, 0, 0, 0.5}, Rgba{0, 0, 0, 0}, 0, 50);
