@@ -8,6 +8,7 @@
 #include "game/core/GameScene.h"
 #include "game/core/GameView.h"
 #include "host/players/Places.h"
+#include "host/players/PlayerFrames.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ constexpr double kFramesPerSecond = 60.0;
 constexpr double kGiftsLanded = 0.9;
 // A reward board is read for a moment before its button is looked for.
 constexpr double kBoardReading = 0.6;
-
-int framesOf(double seconds) { return static_cast<int>(seconds * kFramesPerSecond + 0.5); }
 
 std::string joined(const std::vector<int>& numbers) {
     std::string text;

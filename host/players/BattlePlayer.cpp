@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/players/Places.h"
+#include "host/players/PlayerFrames.h"
 
 namespace {
 
@@ -38,8 +39,6 @@ constexpr eng::Vec2 kRestingFinger{400.0f, 130.0f};
 // keystroke-level model).
 constexpr double kHumanTapSeconds = 0.25;
 constexpr double kTau = 6.283185307179586;
-
-int framesOf(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
 
 eng::Vec2 middle(const eng::Rect& area) { return {area.midX(), area.midY()}; }
 
