@@ -24,6 +24,7 @@ bool GameMapsLayer::init() {
         maps[i] = &GameMap::s_all[i];
         mapItems[i] = MapItemNode::create();
         mapItems[i]->setPosition(kTilePositions[i]);
+        mapItems[i]->setScale(kTileScale);
         background->addChild(mapItems[i]);
     }
 
@@ -62,7 +63,7 @@ void GameMapsLayer::updateMapItemNodes() {
 }
 
 void GameMapsLayer::touchUp() {
-    if (touchedIndex >= 0 && touchedIndex < GameMap::kCount) mapItems[touchedIndex]->setScale(1.0f);
+    if (touchedIndex >= 0 && touchedIndex < GameMap::kCount) mapItems[touchedIndex]->setScale(kTileScale);
 }
 
 bool GameMapsLayer::isTracked(int touchId) const {
@@ -75,7 +76,9 @@ bool GameMapsLayer::onTouchBegan(const eng::Touch& touch) {
     if (!touches.empty()) return true;
     touchedIndex = -1;
     touches.push_back(touch.id);
-    for (int i = 0; i < GameMap::kCount; ++i) {
+    // Later tiles are drawn over earlier ones, so where two overlap the
+    // touch belongs to the later one: the tile the player sees there.
+    for (int i = GameMap::kCount - 1; i >= 0; --i) {
         if (!Utils::isPointInNode(touch.location, mapItems[i])) continue;
         touchedIndex = i;
         // A locked tile does not react to the press.

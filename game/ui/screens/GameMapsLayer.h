@@ -22,7 +22,12 @@ public:
     static constexpr int kEventBack = 0;
     // data: the chosen GameMap.
     static constexpr int kEventMapChosen = 1;
-    static constexpr float kPressedScale = 0.95f;
+    // The tiles stand where the overview puts them, drawn at two thirds of
+    // their size so that all ten fit between the title bar (from y 414) and
+    // the screen's bottom edge without covering one another; a pressed tile
+    // shrinks to 95 % of that.
+    static constexpr float kTileScale = 0.68f;
+    static constexpr float kPressedScale = 0.95f * kTileScale;
     static constexpr eng::Vec2 kTilePositions[GameMap::kCount] = {
         {76.0f, 198.0f}, {141.0f, 346.0f}, {286.0f, 266.0f}, {203.0f, 114.0f}, {366.0f, 94.0f},
         {501.0f, 180.0f}, {432.0f, 331.0f}, {600.0f, 360.0f}, {718.0f, 242.0f}, {650.0f, 102.0f},

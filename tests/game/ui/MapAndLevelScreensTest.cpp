@@ -108,7 +108,7 @@ TEST_F(MapsScreenTest, AnOpenTileReportsItsMapAndALockedOneOnlyClicks) {
     recorder.events.clear();
     driver->touchDown(1, GameMapsLayer::kTilePositions[2]);
     runFrames(1);
-    EXPECT_FLOAT_EQ(maps->mapItems[2]->scale(), 1.0f) << "a locked tile does not shrink";
+    EXPECT_FLOAT_EQ(maps->mapItems[2]->scale(), GameMapsLayer::kTileScale) << "a locked tile does not shrink";
     driver->touchUp(1, GameMapsLayer::kTilePositions[2]);
     runFrames(1);
     EXPECT_TRUE(recorder.events.empty());
@@ -124,12 +124,39 @@ TEST_F(MapsScreenTest, ATouchMustStartAndEndOnTheSameTile) {
     driver->touchUp(2, GameMapsLayer::kTilePositions[0]);
     driver->touchUp(1, {400.0f, 460.0f});
     runFrames(1);
-    EXPECT_FLOAT_EQ(maps->mapItems[0]->scale(), 1.0f);
+    EXPECT_FLOAT_EQ(maps->mapItems[0]->scale(), GameMapsLayer::kTileScale);
     driver->touchDown(1, {400.0f, 240.0f});
     driver->touchUp(1, GameMapsLayer::kTilePositions[0]);
     runFrames(1);
     EXPECT_TRUE(recorder.events.empty());
     EXPECT_EQ(effectPlays(Res::sound::s_click), 0);
+}
+
+TEST_F(MapsScreenTest, EveryTileLiesInsideTheScreenUnderTheTitleBarAndClearOfTheOthers) {
+    constexpr float kTitleBarBottom = 414.0f;
+    GameMapsLayer* maps = showMaps();
+    for (int i = 0; i < GameMap::kCount; ++i) {
+        SCOPED_TRACE(i);
+        const eng::Rect tile = worldBox(maps->mapItems[i]);
+        EXPECT_GE(tile.minX(), 0.0f);
+        EXPECT_LE(tile.maxX(), 800.0f);
+        EXPECT_GE(tile.minY(), 0.0f);
+        // The picture bobs 10 points above its place on the current tile.
+        EXPECT_LE(worldBox(maps->mapItems[i]->pictureSprite).maxY() + 10.0f * GameMapsLayer::kTileScale, kTitleBarBottom);
+        for (int j = 0; j < i; ++j) {
+            EXPECT_FALSE(tile.intersectsRect(worldBox(maps->mapItems[j]))) << "covers tile " << j;
+        }
+    }
+}
+
+TEST_F(MapsScreenTest, ATapWhereTwoTilesOverlapChoosesTheOneDrawnOnTop) {
+    openMaps({3, 4});
+    GameMapsLayer* maps = showMaps();
+    // Tile 4, added after tile 3, is drawn over it; put it half over it.
+    maps->mapItems[4]->setPosition(GameMapsLayer::kTilePositions[3] + eng::Vec2{40.0f, 0.0f});
+    tap(GameMapsLayer::kTilePositions[3] + eng::Vec2{20.0f, 0.0f});
+    ASSERT_EQ(recorder.ids(), (std::vector<int>{GameMapsLayer::kEventMapChosen}));
+    EXPECT_EQ(recorder.events[0].data, &GameMap::s_all[4]);
 }
 
 TEST_F(MapsScreenTest, BackSendsZero) {
