@@ -269,6 +269,40 @@ void GameResultLayer::onLotteryBoxOpenFinsh(float /*dt*/) {
     if (alert == nullptr) return;
     alert->listener = this;
     alert->handler = handlerOf(&GameResultLayer::onLotteryResultEvent);
+    dressAsPrize(alert, prize);
+}
+
+// The prize comes in the game's message box; with the lottery's golden rays
+// turning behind it and the prize itself over the message (a stack of coins
+// or the bomb) it reads as a win, not as a notice.
+void GameResultLayer::dressAsPrize(AlertLayer* alert, const LotteryPrize& prize) {
+    constexpr float kRaysScale = 2.4f;
+    constexpr float kPrizeY = 178.0f;
+    constexpr float kCoinScale = 1.5f;
+    constexpr float kCoinStep = 9.0f;
+    constexpr float kBombScale = 1.1f;
+    eng::Node* board = alert->messageLabel->parent();
+    const eng::Size& size = board->contentSize();
+    eng::Sprite* rays = UiFactory::sprite(Res::lottery::s_golden_light_00, {0.5f, 0.5f}, {size.width / 2, size.height / 2});
+    rays->setScale(kRaysScale);
+    rays->runAction(UiFactory::foreverAnimation(Res::lottery::s_golden_light_0x, kGlowFrameSeconds, kGlowFrames, 0));
+    board->addChild(rays, -1);
+    board->addChild(UiFactory::sprite(Res::lottery::s_golden_light_top, {0.5f, 0.5f}, {size.width / 2, kPrizeY}));
+    if (prize.nuclearBombs > 0) {
+        eng::Sprite* bomb = UiFactory::sprite(Res::game::s_nuclear_01, {0.5f, 0.5f}, {size.width / 2, kPrizeY});
+        bomb->setScale(kBombScale);
+        board->addChild(bomb);
+        return;
+    }
+    // A coin more in the row for each step of the prize: two for 100 gold,
+    // five for 1000.
+    const int coins = prize.golden >= 1000 ? 5 : prize.golden >= 500 ? 4 : prize.golden >= 200 ? 3 : 2;
+    for (int c = 0; c < coins; ++c) {
+        const float x = size.width / 2 + (static_cast<float>(c) - (coins - 1) / 2.0f) * kCoinStep * 2.2f;
+        eng::Sprite* coin = UiFactory::sprite(Res::game::s_golden, {0.5f, 0.5f}, {x, kPrizeY - 6.0f + (c % 2) * kCoinStep});
+        coin->setScale(kCoinScale);
+        board->addChild(coin);
+    }
 }
 
 void GameResultLayer::grantPrize(const LotteryPrize& prize, char* message, std::size_t size) {

@@ -18,6 +18,8 @@ class Sprite;
 // next and back, then slides left and opens a lottery: for 50 gold one
 // prize box, gold or a nuclear bomb. The result buttons work only while no
 // reveal, slide or prize is under way.
+class AlertLayer;
+
 class GameResultLayer : public DialogLayer, public IEventListener {
 public:
     static constexpr char s_name[] = "GameResultLayer";
@@ -109,5 +111,6 @@ private:
     void addButtons(bool isFail);
     void popIn(eng::Node* item, float delay);
     void grantPrize(const LotteryPrize& prize, char* message, std::size_t size);
+    static void dressAsPrize(AlertLayer* alert, const LotteryPrize& prize);
     void resultSelected(int id);
 };

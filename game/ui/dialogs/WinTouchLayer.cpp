@@ -10,12 +10,17 @@
 
 namespace {
 
-// Gift k lands here; it is kept in entry 7 - k, so that taps 3, 6 and 9
-// open the gifts that landed at the back of the pile first.
+// Gift k lands here, in a pile of three rows inside the tap area (three on
+// the ground, three on them, two on top), each in full view with a gap to
+// its neighbours. It is kept in entry 7 - k, so that taps 3, 6 and 9 open
+// the two top gifts and then one of the middle row: the pile goes down from
+// the top.
 constexpr eng::Vec2 kGiftLandings[WinTouchLayer::kGifts] = {
-    {506.0f, 111.0f}, {565.0f, 121.0f}, {442.0f, 138.0f}, {545.0f, 90.0f},
-    {459.0f, 97.0f},  {534.0f, 145.0f}, {491.0f, 153.0f}, {503.0f, 125.0f},
+    {430.0f, 58.0f},  {500.0f, 58.0f},  {570.0f, 58.0f},  {570.0f, 116.0f},
+    {430.0f, 116.0f}, {535.0f, 174.0f}, {465.0f, 174.0f}, {500.0f, 116.0f},
 };
+// Higher rows are drawn over lower ones, as a pile is seen.
+constexpr int kGiftRow[WinTouchLayer::kGifts] = {0, 0, 0, 1, 1, 2, 2, 1};
 constexpr float kDropHeight = 480.0f;
 constexpr float kDropStagger = 0.1f;
 constexpr float kDropSeconds = 0.1f;
@@ -39,7 +44,7 @@ bool WinTouchLayer::init() {
         gift->setPosition(landing.x, landing.y + kDropHeight);
         gift->runAction(eng::Sequence::create(eng::DelayTime::create(kDropStagger * static_cast<float>(k)),
                                               eng::MoveTo::create(kDropSeconds, landing)));
-        addChild(gift);
+        addChild(gift, kGiftRow[k]);
         gifts[kGifts - 1 - k] = gift;
     }
     scheduleOnce(&WinTouchLayer::onSetCanTouch, kLandingSeconds);

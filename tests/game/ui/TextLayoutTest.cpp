@@ -242,7 +242,6 @@ TEST_P(TextLayoutTest, EveryTextSitsInsideItsBoardAndTheScreenAndStandsOut) {
     ASSERT_NE(front, nullptr);
     std::vector<eng::Node*> texts;
     collectTexts(front, texts);
-    ASSERT_FALSE(texts.empty());
     // A blinking text is judged at its brightest.
     for (eng::Node* text : texts) {
         text->stopAllActions();
@@ -256,6 +255,7 @@ TEST_P(TextLayoutTest, EveryTextSitsInsideItsBoardAndTheScreenAndStandsOut) {
     if (const char* folder = std::getenv("LASTWALL_LAYOUT_SHOTS")) {
         renderer->savePng(std::string(folder) + "/" + GetParam().name + ".png");
     }
+    ASSERT_FALSE(texts.empty());
 
     const Box screenBox{0, 0, kScreenWidth, kScreenHeight};
     std::vector<std::pair<std::string, Box>> placed;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include "game/core/GameManager.h"
@@ -43,16 +44,21 @@ protected:
 
 TEST_F(WinTouchLayerTest, GiftsDropOntoTheirPilesAndStartPulsingOnceLanded) {
     EXPECT_EQ(gifts->opacity(), 0);
-    EXPECT_EQ(gifts->gifts[0]->position(), (eng::Vec2{503.0f, 125.0f + 480.0f}));
+    EXPECT_EQ(gifts->gifts[0]->position(), (eng::Vec2{500.0f, 116.0f + 480.0f}));
     runSeconds(0.5);
     EXPECT_FALSE(gifts->canTouch);
     runSeconds(0.35);
     EXPECT_TRUE(gifts->canTouch);
     // Gift k is kept in entry 7 - k.
-    const eng::Vec2 landings[] = {{503, 125}, {491, 153}, {534, 145}, {459, 97},
-                                  {545, 90},  {442, 138}, {565, 121}, {506, 111}};
+    const eng::Vec2 landings[] = {{500, 116}, {465, 174}, {535, 174}, {430, 116},
+                                  {570, 116}, {570, 58},  {500, 58},  {430, 58}};
     for (int i = 0; i < WinTouchLayer::kGifts; ++i) {
         EXPECT_EQ(gifts->gifts[i]->position(), landings[i]) << i;
+        // Each gift is in the tap area and apart from the others, not lost in a lump.
+        EXPECT_TRUE(gifts->tapRect.containsPoint(landings[i])) << i;
+        for (int j = 0; j < i; ++j) {
+            EXPECT_GE(std::hypot(landings[i].x - landings[j].x, landings[i].y - landings[j].y), 58.0f) << i << " and " << j;
+        }
         EXPECT_TRUE(shows(gifts->gifts[i], Res::ui::s_gift));
         EXPECT_EQ(gifts->gifts[i]->numberOfRunningActions(), 1u) << i;
     }

@@ -102,23 +102,26 @@ Look boardLook(Rgba rim, Rgba plate) {
     return Look{[rim, plate](Painter& p, bool) { board(p, 0, 0, p.width(), p.height(), rim, plate); }};
 }
 
+// A gift box a little smaller than its picture, so that the boxes of the
+// victory pile stand apart: red with a gold ribbon and bow.
 void gift(Painter& p) {
     const double w = p.width(), h = p.height();
-    p.softShadow([&] { p.roundedRect(8, 22, w - 16, h - 28, 6); }, 0, 3, 3);
-    p.roundedRect(8, 24, w - 16, h - 30, 6);
-    p.fillGradient(Rgba::hex(0xe0483a), Rgba::hex(0x9a1e18), 24, h);
+    p.softShadow([&] { p.roundedRect(11, 26, w - 22, h - 32, 6); }, 0, 3, 3);
+    p.roundedRect(11, 28, w - 22, h - 34, 6);
+    p.fillGradient(Rgba::hex(0xe8503e), Rgba::hex(0x9a1e18), 28, h);
     p.outline(kOutline, 3);
-    p.roundedRect(4, 16, w - 8, 14, 4);
-    p.fillGradient(Rgba::hex(0xf0604a), Rgba::hex(0xb02a20), 16, 30);
+    p.roundedRect(8, 19, w - 16, 13, 4);
+    p.fillGradient(Rgba::hex(0xf8705a), Rgba::hex(0xb02a20), 19, 32);
     p.outline(kOutline, 3);
-    cairo_rectangle(p.cr(), w / 2 - 6, 16, 12, h - 22);
-    p.fillGradient(kGold.lighter(0.3), kOrange, 16, h);
+    cairo_rectangle(p.cr(), w / 2 - 6, 19, 12, h - 25);
+    p.fillGradient(kGold.lighter(0.3), kOrange, 19, h);
     p.outline(kOutline, 2);
     for (int side : {-1, 1}) {
-        p.ellipse(w / 2 + side * 11, 11, 11, 7);
-        p.fillGradient(kGold.lighter(0.3), kOrange, 4, 18);
+        p.ellipse(w / 2 + side * 10, 13, 10, 7);
+        p.fillGradient(kGold.lighter(0.3), kOrange, 6, 20);
         p.outline(kOutline, 2.5);
     }
+    p.gloss(13, 30, w - 26, h - 36, 5);
 }
 
 // A reward board's reward line: the game centres it 20 points above the
