@@ -10,6 +10,7 @@
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItemSprite.h"
 #include "engine/resources/TextureCache.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
 #include "game/ui/framework/UiFactory.h"
 
@@ -26,6 +27,16 @@ constexpr float kLightFrameSeconds = 0.1f;
 constexpr unsigned kLightLoops = 4;
 constexpr eng::Vec2 kWeaponFingerPosition{450.0f, 220.0f};
 constexpr float kWeaponFingerFrameSeconds = 0.15f;
+// While the battle waits for the tap nothing else moves, so the gun must
+// call for it: the battle dims, a golden glow turns behind the gun, the gun
+// swells and settles, and a big finger reaches for it and draws back.
+constexpr eng::Color4B kWaitVeil{0, 0, 0, 110};
+constexpr float kGlowScale = 1.6f;
+constexpr float kGunPulseScale = 1.15f;
+constexpr float kGunPulseSeconds = 0.35f;
+constexpr float kWaitFingerScale = 1.7f;
+constexpr eng::Vec2 kFingerReach{-14.0f, 14.0f};
+constexpr float kFingerReachSeconds = 0.3f;
 
 }  // namespace
 
@@ -94,13 +105,40 @@ void HuoDeWuQiDialog::playLight() {
 
 void HuoDeWuQiDialog::waitForTap() {
     removeChildByTag(kTagEffect, true);
-    if (auto* menu = dynamic_cast<eng::Menu*>(getChildByTag(kTagGunMenu))) menu->setEnabled(true);
-    addChild(UiFactory::tappingFinger(kWeaponFingerPosition, kWeaponFingerFrameSeconds), kOverZOrder, kTagEffect);
+    auto* menu = dynamic_cast<eng::Menu*>(getChildByTag(kTagGunMenu));
+    if (menu != nullptr) {
+        menu->setEnabled(true);
+        for (eng::Node* gun : menu->children()) {
+            gun->runAction(eng::RepeatForever::create(
+                    eng::Sequence::create(eng::ScaleTo::create(kGunPulseSeconds, kGunPulseScale),
+                                          eng::ScaleTo::create(kGunPulseSeconds, 1.0f))));
+        }
+    }
+    eng::Node* cue = eng::Node::create();
+    cue->addChild(eng::ColorLayer::create(kWaitVeil));
+    eng::Sprite* glow = UiFactory::sprite(Res::lottery::s_golden_light_00, {0.5f, 0.5f}, kGunPosition);
+    glow->setScale(kGlowScale);
+    glow->runAction(UiFactory::foreverAnimation(Res::lottery::s_golden_light_0x, kLightFrameSeconds, kLightFrames, 0));
+    cue->addChild(glow);
+    addChild(cue, 0, kTagCue);
+    // The finger's tip rests on the gun's corner at the finger's place; it
+    // taps there and draws back and reaches again.
+    eng::Node* fingerPlace = eng::Node::create();
+    fingerPlace->setPosition(kWeaponFingerPosition);
+    eng::Sprite* finger = UiFactory::tappingFinger({0.0f, 0.0f}, kWeaponFingerFrameSeconds);
+    finger->setAnchorPoint({0.5f, 1.0f});
+    finger->setScale(kWaitFingerScale);
+    finger->runAction(eng::RepeatForever::create(
+            eng::Sequence::create(eng::MoveBy::create(kFingerReachSeconds, {-kFingerReach.x, -kFingerReach.y}),
+                                  eng::MoveBy::create(kFingerReachSeconds, kFingerReach))));
+    fingerPlace->addChild(finger);
+    addChild(fingerPlace, kOverZOrder + 1, kTagEffect);
 }
 
 void HuoDeWuQiDialog::onItemGunSelected(eng::MenuItem* /*item*/) {
     GameManager::sharedInstance()->playSound(Res::sound::s_click, false);
     removeChildByTag(kTagGunMenu, true);
     removeChildByTag(kTagEffect, true);
+    removeChildByTag(kTagCue, true);
     board->setVisible(true);
 }

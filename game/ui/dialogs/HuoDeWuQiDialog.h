@@ -15,6 +15,8 @@ public:
     static constexpr int kTagGunMenu = 1;
     // The light, and after it the finger.
     static constexpr int kTagEffect = 2;
+    // The cue behind the waiting gun: a veil over the battle and the glow.
+    static constexpr int kTagCue = 3;
     static constexpr eng::Vec2 kGunPosition{400.0f, 240.0f};
 
     // Filled by the battle and read once; the texts are not owned.

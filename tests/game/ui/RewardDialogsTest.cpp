@@ -187,12 +187,14 @@ TEST_F(RewardDialogsTest, TheGunSpringsUpShinesAndOnlyThenOpensTheBoardWhenTappe
     const eng::Node* finger = dialog->getChildByTag(HuoDeWuQiDialog::kTagEffect);
     ASSERT_NE(finger, nullptr);
     EXPECT_EQ(finger->position(), (eng::Vec2{450.0f, 220.0f}));
+    EXPECT_NE(dialog->getChildByTag(HuoDeWuQiDialog::kTagCue), nullptr) << "the waiting gun is lit";
     EXPECT_TRUE(menu->isEnabled());
     tapItem(gun);
     EXPECT_TRUE(dialog->board->isVisible());
     EXPECT_EQ(effectPlays(Res::sound::s_click), 1);
     EXPECT_EQ(dialog->getChildByTag(HuoDeWuQiDialog::kTagGunMenu), nullptr);
     EXPECT_EQ(dialog->getChildByTag(HuoDeWuQiDialog::kTagEffect), nullptr);
+    EXPECT_EQ(dialog->getChildByTag(HuoDeWuQiDialog::kTagCue), nullptr) << "the veil and glow go with the gun";
     EXPECT_EQ(recorder.ids(), (std::vector<int>{DialogLayer::kEventShown}));
 
     tapItem(buttonAt(dialog, kConfirmPosition));

@@ -695,7 +695,16 @@ void drawWeapon(Painter& p, const ArtRequest& request) {
         p.ellipse(p.width() / 2, p.height() / 2, p.width() / 2, p.height() / 2);
         p.fillRadial(Rgba::hex(0xfff0a0).withAlpha(0.6), Rgba::hex(0xfff0a0).withAlpha(0), p.width() / 2, p.height() / 2, p.width() / 2);
         cairo_new_path(p.cr());
-        return drawInBox(p, 8, 4, p.width() - 16, p.height() - 8, *gun);
+        // The dropped gun is the one thing on the screen to tap: drawn as
+        // large as the picture allows, however short the gun.
+        const double zoom = std::min(10.0 / gun->length, 1.25);
+        cairo_save(p.cr());
+        cairo_translate(p.cr(), p.width() / 2, p.height() / 2);
+        cairo_scale(p.cr(), zoom, zoom);
+        cairo_translate(p.cr(), -p.width() / 2, -p.height() / 2);
+        drawInBox(p, 8, 4, p.width() - 16, p.height() - 8, *gun);
+        cairo_restore(p.cr());
+        return;
     }
     fallbackArt().draw(p, request);
 }
