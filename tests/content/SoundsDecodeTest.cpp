@@ -1,6 +1,7 @@
 // Every effect and music track decodes with the audio library the game uses
-// and is audible: not silent, not clipped flat, at the loudness the manifest
-// gives it, and an effect starts the moment it is played.
+// and is audible: made at 44.1 kHz, not silent, peaking at or under -1 dBFS,
+// at the loudness the manifest gives it, bright where its role needs it, and
+// an effect starts the moment it is played.
 #include "tests/support/ContentFolders.h"
 
 #include <SDL.h>
@@ -16,9 +17,13 @@
 
 namespace {
 
-constexpr int kEffectRate = 22050;
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+// -1 dBFS, and a hair for the decoders' rounding.
+constexpr int kMostPeak = 29204 + 8;
 
-// The samples of a sound as the game's mixer decodes it (mono, 22050 Hz).
+// The samples of a sound as the game's mixer decodes it (stereo, 44100 Hz,
+// interleaved; a mono file sounds the same on both sides).
 std::vector<std::int16_t> decoded(const std::string& file) {
     Mix_Chunk* chunk = Mix_LoadWAV((std::string(LASTWALL_CONTENT_DIR) + "/" + file).c_str());
     if (chunk == nullptr) return {};
@@ -28,9 +33,9 @@ std::vector<std::int16_t> decoded(const std::string& file) {
     return result;
 }
 
-// The RMS of the loudest 50 ms, in dB below full scale.
+// The RMS of the loudest 50 ms (both channels), in dB below full scale.
 double loudnessDb(const std::vector<std::int16_t>& samples) {
-    const std::size_t window = kEffectRate / 20;
+    const std::size_t window = kRate / 20 * kChannels;
     double sum = 0, loudest = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double s = samples[i] / 32768.0;
@@ -48,7 +53,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         ASSERT_EQ(Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3, MIX_INIT_MP3) << Mix_GetError();
-        ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+        ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, 1024), 0) << Mix_GetError();
     }
     void TearDown() override {
         Mix_CloseAudio();
@@ -57,16 +62,17 @@ protected:
     }
 };
 
-// The sound's average spectrum in third-octave bands from 60 Hz up, in dB
-// relative to its loudest band: its timbre, whatever its loudness.
+// The sound's average spectrum in third-octave bands from 60 Hz up (left
+// channel), in dB relative to its loudest band: its timbre, whatever its
+// loudness.
 std::vector<double> spectrumDb(const std::vector<std::int16_t>& samples) {
-    constexpr std::size_t kSize = 1024;
+    constexpr std::size_t kSize = 2048;
     std::vector<double> power(kSize / 2, 0.0);
-    for (std::size_t start = 0; start + kSize <= samples.size(); start += kSize / 2) {
+    for (std::size_t start = 0; (start + kSize) * kChannels <= samples.size(); start += kSize / 2) {
         std::vector<std::complex<double>> x(kSize);
         for (std::size_t i = 0; i < kSize; ++i) {
             const double hann = 0.5 - 0.5 * std::cos(2 * M_PI * i / kSize);
-            x[i] = samples[start + i] / 32768.0 * hann;
+            x[i] = samples[(start + i) * kChannels] / 32768.0 * hann;
         }
         // Radix-2 FFT, in place.
         for (std::size_t i = 1, j = 0; i < kSize; ++i) {
@@ -89,10 +95,10 @@ std::vector<double> spectrumDb(const std::vector<std::int16_t>& samples) {
         for (std::size_t k = 0; k < kSize / 2; ++k) power[k] += std::norm(x[k]);
     }
     std::vector<double> bands;
-    for (double low = 60; low * 1.26 < kEffectRate / 2.0; low *= 1.26) {
+    for (double low = 60; low * 1.26 < kRate / 2.0; low *= 1.26) {
         double sum = 1e-20;
         for (std::size_t k = 0; k < kSize / 2; ++k) {
-            const double hz = k * double(kEffectRate) / kSize;
+            const double hz = k * double(kRate) / kSize;
             if (hz >= low && hz < low * 1.26) sum += power[k];
         }
         bands.push_back(10 * std::log10(sum));
@@ -130,9 +136,9 @@ TEST_F(SoundsDecodeTest, EveryEffectDecodesAndIsAudible) {
             peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
             if (std::abs(static_cast<int>(samples[i])) >= 32767) ++atFullScale;
         }
-        // The quietest, the clicks, are mixed 22 dB under full scale.
+        // The quietest, the clicks, are mixed 26 dB under full scale.
         EXPECT_GT(peak, 3000) << audio.file << " is nearly silent";
-        EXPECT_LT(atFullScale, count / 100 + 1) << audio.file << " is clipped";
+        EXPECT_EQ(atFullScale, 0u) << audio.file << " is clipped";
         Mix_FreeChunk(chunk);
         ++effects;
     }
@@ -146,7 +152,7 @@ TEST_F(SoundsDecodeTest, EveryEffectIsAudibleWithin5MsOfItsFirstSample) {
         ASSERT_FALSE(samples.empty()) << audio.file << ": " << Mix_GetError();
         // Audible: 40 dB under full scale.
         const auto first = std::find_if(samples.begin(), samples.end(), [](std::int16_t s) { return std::abs(s) >= 328; });
-        const double startMs = 1000.0 * static_cast<double>(first - samples.begin()) / kEffectRate;
+        const double startMs = 1000.0 * static_cast<double>(first - samples.begin()) / kChannels / kRate;
         EXPECT_LE(startMs, 5.0) << audio.file << " starts late";
     }
 }
@@ -184,5 +190,53 @@ TEST_F(SoundsDecodeTest, NoTwoEffectsShareASpectrum) {
             EXPECT_GT(meanDifference(spectra[i].second, spectra[j].second), 2.5)
                 << spectra[i].first << " sounds like " << spectra[j].first;
         }
+    }
+}
+
+// The first frame header of an MP3 stream after its ID3 tag, if any.
+int mp3SampleRate(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return 0;
+    unsigned char bytes[4096];
+    const std::size_t count = std::fread(bytes, 1, sizeof bytes, file);
+    std::fclose(file);
+    for (std::size_t i = 0; i + 3 < count; ++i) {
+        // Sync, MPEG-1, layer III.
+        if (bytes[i] != 0xFF || (bytes[i + 1] & 0xFE) != 0xFA) continue;
+        static const int rates[] = {44100, 48000, 32000, 0};
+        return rates[(bytes[i + 2] >> 2) & 3];
+    }
+    return 0;
+}
+
+// Not the dull 22 kHz sounds of before: every file is made at 44.1 kHz, and
+// every decoded sample stays at or under -1 dBFS, so that the mix starts
+// with headroom.
+TEST_F(SoundsDecodeTest, EverySoundIsMadeAt44kHzAndPeaksUnderMinusOneDb) {
+    for (const contentgen::AudioEntry& audio : shippedManifest().audio()) {
+        const std::string path = std::string(LASTWALL_CONTENT_DIR) + "/" + audio.file;
+        EXPECT_EQ(mp3SampleRate(path), kRate) << audio.file;
+        const std::vector<std::int16_t> samples = decoded(audio.file);
+        ASSERT_FALSE(samples.empty()) << audio.file << ": " << Mix_GetError();
+        int peak = 0;
+        for (std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        EXPECT_LE(peak, kMostPeak) << audio.file << " peaks at " << 20 * std::log10(peak / 32768.0) << " dBFS";
+    }
+}
+
+// What must cut through a battle has its crack, clink or hiss above
+// 10 kHz, no further than 40 dB under its loudest band.
+TEST_F(SoundsDecodeTest, TheBattleSoundsReachAbove10kHz) {
+    for (const char* file : {"sound/light_machine_gun.mp3", "sound/zombie_dead.mp3", "sound/golden.mp3",
+                             "sound/jinBiChuan.mp3", "sound/obstacle_hit.mp3", "sound/bomb0.mp3",
+                             "sound/sound_hells_messager_skill_2.mp3", "music/music_gaming.mp3"}) {
+        const std::vector<double> bands = spectrumDb(decoded(file));
+        ASSERT_FALSE(bands.empty()) << file;
+        // The bands start at 60 Hz and step by a third of an octave.
+        double top = -40;
+        for (std::size_t b = 0; b < bands.size(); ++b) {
+            if (60 * std::pow(1.26, static_cast<double>(b)) >= 10000) top = std::max(top, bands[b]);
+        }
+        EXPECT_GT(top, -40.0) << file << " has nothing above 10 kHz";
     }
 }

@@ -157,8 +157,7 @@ void Generator::planAudio() {
                 error = audio.file + ": no sound recipe has this name (add one to tools/contentgen/audio/)";
                 return false;
             }
-            track->setLoudness(audio.loudnessDb);
-            std::vector<unsigned char> mp3 = encodeMp3(*track, audio.music ? 96 : 64, error);
+            std::vector<unsigned char> mp3 = masteredMp3(*track, audio.loudnessDb, audio.music ? 160 : 96, error);
             const std::string path = out(audio.file);
             if (mp3.empty() || !ensureParent(path, error)) return false;
             std::ofstream file(path, std::ios::binary);

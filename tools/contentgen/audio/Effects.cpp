@@ -1,6 +1,10 @@
 // Recipes of the sound effects. Each is short and mixed to its use: gunfire
 // is punchy and dry (it repeats every 0.18 s), explosions are long and deep,
-// the interface sounds are soft and bright.
+// the interface sounds are soft and bright. A battle sound is built in
+// layers, as a sound designer stacks them: a transient (the crack or clink
+// the ear locks on to, most of it above 3 kHz), a body (what the thing is:
+// the thump of a shot, a groan, a bell) and a tail (the room, the debris,
+// the fall) that tells its size.
 #include "tools/contentgen/audio/SoundBank.h"
 
 #include <functional>
@@ -10,7 +14,7 @@ namespace contentgen {
 
 namespace {
 
-constexpr int kEffectRate = 22050;
+constexpr int kEffectRate = 44100;
 
 Envelope hit(double decay, double release = 0.02) { return Envelope{0.002, decay, release}; }
 Envelope swell(double attack, double decay, double release) { return Envelope{attack, decay, release}; }
@@ -18,29 +22,41 @@ Envelope swell(double attack, double decay, double release) { return Envelope{at
 Track click() {
     Track t(kEffectRate, 0.08);
     Rng rng("click");
+    t.hiss(0, 0.004, 5000, hit(0.0015), 0.35, rng);
     t.tone(0, 0.05, 1800, 900, Wave::Sine, hit(0.012), 0.8);
     t.noise(0, 0.02, 6000, 3000, hit(0.004), 0.3, rng);
     return t;
 }
 
+// The gun is the battle's star: a crack that cuts through everything, the
+// low punch and mid bark of the charge, then the bolt's clack and the ring
+// of the street, all inside the 0.18 s before the next shot.
 Track gunshot() {
     Track t(kEffectRate, 0.17);
     Rng rng("light_machine_gun");
-    t.noise(0, 0.16, 9000, 900, hit(0.03), 1.0, rng);
-    t.tone(0, 0.12, 160, 45, Wave::Sine, hit(0.04), 0.9);
-    t.bandNoise(0.004, 0.08, 2500, 1200, 2.0, hit(0.02), 0.5, rng);
+    t.hiss(0, 0.012, 2500, hit(0.003, 0.004), 0.7, rng);
+    t.tone(0, 0.09, 190, 55, Wave::Sine, hit(0.03), 0.9);
+    t.bandNoise(0.001, 0.07, 1500, 700, 1.5, hit(0.016), 1.1, rng);
+    t.noise(0, 0.05, 10000, 2000, hit(0.01), 0.6, rng);
+    t.bandNoise(0.055, 0.02, 3600, 3600, 6.0, hit(0.004), 0.35, rng);
+    t.noise(0.015, 0.15, 2800, 500, swell(0.01, 0.05, 0.03), 0.22, rng);
     return t;
 }
 
-// The two-note "ka-ching" of one coin.
-void coin(Track& t, double start, double pitch) {
-    t.fm(start, 0.35, 1318.5 * pitch, 2.0, 1.2, hit(0.12, 0.05), 0.5);
-    t.fm(start + 0.07, 0.4, 1975.5 * pitch, 2.0, 1.0, hit(0.15, 0.05), 0.45);
+// The two-note "ka-ching" of one coin: a clink, two bright bells with a
+// metallic partial, and a glitter that rings above the gunfire.
+void coin(Track& t, double start, double pitch, Rng& rng) {
+    t.hiss(start, 0.006, 6000, hit(0.002), 0.4, rng);
+    t.fm(start, 0.35, 1975.5 * pitch, 2.0, 1.2, hit(0.12, 0.05), 0.45);
+    t.fm(start, 0.25, 1975.5 * pitch * 2.76, 1.0, 0.3, hit(0.05, 0.05), 0.12);
+    t.fm(start + 0.07, 0.4, 2637.0 * pitch, 2.0, 1.0, hit(0.15, 0.05), 0.4);
+    t.hiss(start + 0.07, 0.35, 7500, swell(0.01, 0.12, 0.1), 0.1, rng);
 }
 
 Track golden() {
     Track t(kEffectRate, 0.5);
-    coin(t, 0, 1.0);
+    Rng rng("golden");
+    coin(t, 0, 1.0, rng);
     return t;
 }
 
@@ -51,25 +67,45 @@ Track coinShower() {
     Rng rng("jinBiChuan");
     for (int i = 0; i < 26; ++i) {
         const double at = i == 0 ? 0 : rng.range(0, 1.0);
-        t.fm(at, 0.16, rng.range(2400, 4200), 3.73, 0.9, hit(0.04, 0.03), rng.range(0.18, 0.3));
+        t.hiss(at, 0.004, 7000, hit(0.0015), 0.15, rng);
+        t.fm(at, 0.16, rng.range(2800, 5200), 3.73, 0.9, hit(0.04, 0.03), rng.range(0.18, 0.3));
     }
     t.bandNoise(0, 1.2, 6500, 5000, 4.0, swell(0.003, 0.6, 0.3), 0.25, rng);
+    t.hiss(0, 1.25, 9000, swell(0.01, 0.7, 0.3), 0.06, rng);
     return t;
 }
 
+// A zombie dying: the wet hit that fells it, its last groan (a rasping
+// "ohhh" that sinks into a throaty "uhh" as the breath runs out) and the
+// body slumping to the ground.
 Track zombieDead() {
-    Track t(kEffectRate, 0.9);
+    using Key = Track::VoiceKey;
+    Track t(kEffectRate, 1.0);
     Rng rng("zombie_dead");
-    t.tone(0, 0.85, 150, 62, Wave::Saw, swell(0.04, 0.5, 0.2), 0.55, 7, 0.05);
-    t.tone(0, 0.85, 226, 90, Wave::Saw, swell(0.04, 0.4, 0.2), 0.25, 5, 0.06);
-    t.bandNoise(0, 0.8, 700, 300, 3.0, swell(0.03, 0.4, 0.2), 0.5, rng);
-    t.noise(0, 0.12, 3000, 600, hit(0.04), 0.5, rng);  // the wet hit that fells it
+    t.hiss(0, 0.015, 3000, hit(0.004), 0.35, rng);
+    t.bandNoise(0, 0.07, 2200, 800, 2.0, hit(0.02), 0.8, rng);
+    t.tone(0, 0.1, 130, 60, Wave::Sine, hit(0.035), 0.5);
+    const std::vector<Key> groan = {
+        {0.00, 118, 600, 1000, 2500, 0.0},
+        {0.06, 122, 620, 980, 2500, 1.0},   // "o-"
+        {0.30, 104, 560, 880, 2450, 0.9},
+        {0.55, 82, 480, 1150, 2400, 0.7},   // "-uh"
+        {0.72, 64, 430, 1100, 2350, 0.0},
+    };
+    t.voice(0.03, groan, 0.35, 0.55, rng, 0.6);
+    // The same throat an octave down gives the groan its bulk.
+    std::vector<Key> under = groan;
+    for (Key& key : under) key.pitchHz /= 2;
+    t.voice(0.03, under, 0.3, 0.2, rng, 0.9);
+    t.tone(0.66, 0.25, 95, 38, Wave::Sine, hit(0.07), 0.6);
+    t.noise(0.66, 0.22, 1500, 200, hit(0.05), 0.45, rng);
     return t;
 }
 
 Track obstacleHit() {
     Track t(kEffectRate, 0.45);
     Rng rng("obstacle_hit");
+    t.hiss(0, 0.008, 3500, hit(0.002), 0.5, rng);
     t.noise(0, 0.05, 8000, 2000, hit(0.01), 0.8, rng);
     t.fm(0.005, 0.4, 2400, 1.41, 2.5, hit(0.09, 0.05), 0.35);
     t.tone(0.01, 0.35, 3200, 1800, Wave::Sine, hit(0.08), 0.25);  // ricochet whine
@@ -94,6 +130,7 @@ Track heavyGuns() {
     Rng rng("bomb0");
     for (int i = 0; i < 4; ++i) {
         const double at = i * 0.85 + (i ? rng.range(-0.1, 0.1) : 0);
+        t.hiss(at, 0.03, 2000, hit(0.008), 0.5, rng);
         t.tone(at, 1.1, 70, 24, Wave::Sine, swell(0.002, 0.35, 0.2), 1.0);
         t.noise(at, 1.3, 2200, 90, swell(0.002, 0.4, 0.4), 0.9, rng);
     }
@@ -107,6 +144,7 @@ Track carpet() {
     for (int i = 0; i < 7; ++i) {
         const double at = i * 0.7 + (i ? rng.range(-0.1, 0.1) : 0);
         const double near = 1.0 - 0.75 * i / 6.0;  // farther and duller as it rolls away
+        t.hiss(at, 0.025, 2500, hit(0.007), 0.4 * near, rng);
         t.noise(at, 1.2, 5000 * near + 600, 120, swell(0.002, 0.35, 0.3), near, rng);
         t.tone(at, 0.8, 90 * (0.7 + 0.3 * near), 30, Wave::Sine, swell(0.002, 0.3, 0.1), near);
     }
@@ -120,6 +158,7 @@ Track rocketSalvo() {
     for (int i = 0; i < 3; ++i) {
         const double whistle = i * 1.1, blast = whistle + 0.45;
         t.tone(whistle, 0.45, 2200, 800, Wave::Sine, swell(0.002, 1.0, 0.02), 0.35, 9, 0.01);
+        t.hiss(blast, 0.02, 3000, hit(0.006), 0.5, rng);
         t.noise(blast, 0.5, 9000, 1200, hit(0.08, 0.1), 1.0, rng);  // a bright crack
         t.tone(blast, 0.35, 220, 90, Wave::Square, hit(0.08), 0.4);
         t.bandNoise(blast + 0.05, 0.6, 1800, 500, 1.5, hit(0.18, 0.2), 0.5, rng);
@@ -132,6 +171,7 @@ Track rocketSalvo() {
 Track rocketImpact() {
     Track t(kEffectRate, 0.9);
     Rng rng("skill_2");
+    t.hiss(0, 0.02, 2500, hit(0.006), 0.6, rng);
     t.noise(0, 0.12, 10000, 2500, hit(0.025), 1.0, rng);
     t.tone(0, 0.3, 150, 55, Wave::Sine, hit(0.08), 0.9);
     t.fm(0.005, 0.5, 620, 1.41, 3.5, hit(0.12, 0.1), 0.35);
@@ -155,6 +195,7 @@ Track nuclearLaunch() {
 Track nuclearImpact() {
     Track t(kEffectRate, 2.6);
     Rng rng("sound_terminator_skill_2");
+    t.hiss(0, 0.2, 4000, hit(0.05, 0.05), 0.5, rng);
     t.noise(0, 0.25, 10000, 5000, hit(0.06, 0.1), 0.7, rng);
     t.tone(0, 2.0, 45, 18, Wave::Sine, swell(0.004, 0.9, 0.4), 1.0);
     t.bandNoise(0.05, 2.5, 260, 90, 0.7, swell(0.25, 1.4, 0.8), 1.0, rng);
@@ -172,6 +213,7 @@ Track gunshipVolley() {
         t.tone(start, 0.28, 900, 180, Wave::Square, hit(0.09), 0.45);
         t.tone(start, 0.28, 1350, 260, Wave::Sine, hit(0.07), 0.25);
         t.noise(start, 0.06, 7000, 1500, hit(0.015), 0.4, rng);
+        t.hiss(start, 0.01, 3000, hit(0.003), 0.4, rng);
     }
     return t;
 }
@@ -216,6 +258,16 @@ Track cryForHelp(bool drawnOut) {
     } else {
         keys.push_back({0.68, 340, 320, 1700, 2600, 0.0});
     }
+    // Two people: the short cry is a child's, the long one a grown man's,
+    // lower and darker.
+    if (drawnOut) {
+        for (Key& key : keys) {
+            key.pitchHz *= 0.62;
+            key.f1 *= 0.92;
+            key.f2 *= 0.92;
+            key.f3 *= 0.92;
+        }
+    }
     Track t(kEffectRate, drawnOut ? 2.1 : 1.1);
     Rng rng(drawnOut ? "rocket3" : "rocket2");
     for (const auto& [delay, level] : {std::pair{0.04, 1.0}, std::pair{0.16, 0.3}}) {
@@ -254,6 +306,7 @@ Track defeat() {
 Track rollPage() {
     Track t(kEffectRate, 0.32);
     Rng rng("roll_page");
+    t.hiss(0, 0.012, 3000, hit(0.003), 0.5, rng);  // the flick of the page's edge
     t.bandNoise(0, 0.3, 1500, 5000, 1.2, swell(0.05, 0.12, 0.1), 0.9, rng);
     return t;
 }
@@ -268,6 +321,7 @@ Track guardFull() {
 Track timeCount() {
     Track t(kEffectRate, 0.12);
     Rng rng("time_count");
+    t.hiss(0, 0.004, 6000, hit(0.0015), 0.3, rng);
     t.fm(0, 0.1, 1100, 1.7, 1.5, hit(0.02), 0.6);
     t.noise(0, 0.015, 7000, 4000, hit(0.004), 0.3, rng);
     return t;

@@ -1,15 +1,19 @@
 // The two music loops, written as a tiny sequencer: a chord progression, and
 // per instrument a rule that turns each bar of it into notes. The loops wrap
-// their tails onto their starts so that they repeat without a seam.
+// their tails onto their starts so that they repeat without a seam. They are
+// stereo: the bass, the kick and the tune in the middle, the chords spread
+// across, the hi-hat and the bells off to the sides.
 #include "tools/contentgen/audio/SoundBank.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace contentgen {
 
 namespace {
 
-constexpr int kMusicRate = 32000;
+constexpr int kMusicRate = 44100;
 
 struct Chord {
     int root;                   // MIDI note of the bass
@@ -19,7 +23,7 @@ struct Chord {
 class Score {
 public:
     Score(double bpm, int beatsPerBar, int bars) : m_beat(60.0 / bpm), m_beatsPerBar(beatsPerBar), m_bars(bars),
-        m_track(kMusicRate, m_beat * beatsPerBar * bars) {}
+        m_track(kMusicRate, m_beat * beatsPerBar * bars, 2) {}
     double time(int bar, double beat) const { return (bar * m_beatsPerBar + beat) * m_beat; }
     double beats(double count) const { return count * m_beat; }
     int bars() const { return m_bars; }
@@ -47,7 +51,9 @@ Track menuTheme() {
     Track& t = score.track();
     for (int bar = 0; bar < score.bars(); ++bar) {
         const Chord& chord = progression[(bar / 2) % 4];
-        for (int tone : chord.tones) {
+        for (std::size_t k = 0; k < chord.tones.size(); ++k) {
+            const int tone = chord.tones[k];
+            t.setPan(0.5 * (static_cast<double>(k) - 1));
             // Each bar's pad swells in under the last one's tail, so that the
             // harmony never thins out, at a bar line or at the loop's seam.
             t.tone(score.time(bar, 0), score.beats(4.8), noteHz(tone), noteHz(tone), Wave::Triangle,
@@ -56,6 +62,7 @@ Track menuTheme() {
                    Envelope{0.4, 6, 0.8}, 0.015);
         }
         // A held bass: each note sounds until the next one starts.
+        t.setPan(0);
         t.tone(score.time(bar, 0), score.beats(2.1), noteHz(chord.root), noteHz(chord.root), Wave::Sine,
                Envelope{0.04, 4, 0.15}, 0.24);
         t.tone(score.time(bar, 2), score.beats(2.1), noteHz(chord.root + 7), noteHz(chord.root + 7), Wave::Sine,
@@ -63,9 +70,11 @@ Track menuTheme() {
         const int arpeggio[8] = {0, 1, 2, 1, 0, 2, 1, 2};
         for (int step = 0; step < 8; ++step) {
             const int note = chord.tones[arpeggio[step]] + 12;
+            t.setPan(step % 2 ? 0.4 : -0.4);
             t.fm(score.time(bar, step * 0.5), score.beats(1.5), noteHz(note), 3.5, 1.1, Envelope{0.005, 0.35, 0.1},
                  0.07);
         }
+        t.setPan(0);
         for (int half = 0; half < 2; ++half) {
             const int note = tune[bar * 2 + half];
             if (bar >= 4 && note) {
@@ -87,29 +96,45 @@ Track battleTheme() {
     for (int bar = 0; bar < score.bars(); ++bar) {
         const Chord& chord = progression[bar % 4];
         const bool full = bar >= 4;
+        t.setPan(0);
         for (double beat : {0.0, 1.5, 2.0}) {
             t.tone(score.time(bar, beat), 0.22, 130, 42, Wave::Sine, Envelope{0.002, 0.08, 0.03}, 0.7);
         }
-        for (double beat : {1.0, 3.0}) {
-            t.noise(score.time(bar, beat), 0.18, 7000, 1800, Envelope{0.002, 0.05, 0.03}, 0.45, rng);
-            t.tone(score.time(bar, beat), 0.1, 220, 160, Wave::Triangle, Envelope{0.002, 0.04, 0.02}, 0.2);
+        // The snare, and on the loop's last beat a roll of sixteenths that
+        // leads back into its first bar.
+        std::vector<std::pair<double, double>> snares = {{1.0, 1.0}, {3.0, 1.0}};
+        if (bar == score.bars() - 1) {
+            for (double beat : {3.25, 3.5, 3.75}) snares.emplace_back(beat, 0.5 + (beat - 3.0));
+            // A cymbal swelling backwards into the first downbeat.
+            t.hiss(score.time(bar, 3.0), score.beats(1.0), 4000, Envelope{score.beats(1.0), 10, 0.001}, 0.6, rng);
+        }
+        for (const auto& [beat, level] : snares) {
+            t.noise(score.time(bar, beat), 0.18, 7000, 1800, Envelope{0.002, 0.05, 0.03}, 0.45 * level, rng);
+            t.hiss(score.time(bar, beat), 0.12, 5000, Envelope{0.001, 0.04, 0.03}, 0.25 * level, rng);
+            t.tone(score.time(bar, beat), 0.1, 220, 160, Wave::Triangle, Envelope{0.002, 0.04, 0.02}, 0.2 * level);
         }
         for (int eighth = 0; eighth < 8; ++eighth) {
-            t.noise(score.time(bar, eighth * 0.5), 0.05, 10000, 9000, Envelope{0.001, 0.012, 0.01},
-                    eighth % 2 ? 0.12 : 0.2, rng);
+            t.setPan(0.35);
+            t.hiss(score.time(bar, eighth * 0.5), 0.05, 7500, Envelope{0.001, 0.012, 0.01}, eighth % 2 ? 0.14 : 0.22,
+                   rng);
+            t.setPan(0);
             const int bassNote = chord.root + (eighth == 7 ? 12 : 0);
             t.tone(score.time(bar, eighth * 0.5), score.beats(0.55), noteHz(bassNote), noteHz(bassNote), Wave::Saw,
                    Envelope{0.004, 0.12, 0.03}, 0.2);
         }
         // A low string pad holds the chord under the pulse, so that the
         // staccato never leaves a hole.
-        for (int tone : chord.tones) {
+        for (std::size_t k = 0; k < chord.tones.size(); ++k) {
+            const int tone = chord.tones[k];
+            t.setPan(0.6 * (static_cast<double>(k) - 1));
             t.tone(score.time(bar, 0), score.beats(4.5), noteHz(tone - 12), noteHz(tone - 12), Wave::Saw,
                    Envelope{0.15, 8, 0.4}, 0.025);
         }
         if (full) {
             for (double beat : {0.0, 0.75, 2.5}) {
-                for (int tone : chord.tones) {
+                for (std::size_t k = 0; k < chord.tones.size(); ++k) {
+                    const int tone = chord.tones[k];
+                    t.setPan(0.3 * (static_cast<double>(k) - 1) - 0.2);
                     t.tone(score.time(bar, beat), score.beats(0.3), noteHz(tone), noteHz(tone), Wave::Square,
                            Envelope{0.003, 0.08, 0.03}, 0.035);
                 }
@@ -118,9 +143,11 @@ Track battleTheme() {
         if (bar >= 16) {
             // The second half climbs: a held line that rises every four bars.
             const int line = chord.tones[2] + 12 + ((bar - 16) / 4) % 2;
+            t.setPan(0.2);
             t.fm(score.time(bar, 0), score.beats(3.9), noteHz(line), 1.0, 1.8, Envelope{0.15, 3, 0.3}, 0.09);
         }
         if (bar % 8 == 0) {
+            t.setPan(0);
             t.fm(score.time(bar, 0), score.beats(2), noteHz(chord.root + 12), 1.0, 3.0, Envelope{0.01, 0.6, 0.2}, 0.25);
         }
     }

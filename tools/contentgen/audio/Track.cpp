@@ -31,19 +31,38 @@ double Envelope::at(double t, double duration) const {
     return level;
 }
 
-Track::Track(int sampleRate, double seconds)
-    : m_rate(sampleRate), m_samples(static_cast<std::size_t>(seconds * sampleRate), 0.0f) {}
+Track::Track(int sampleRate, double seconds, int channels)
+    : m_rate(sampleRate),
+      m_channels(channels == 2 ? 2 : 1),
+      m_samples(static_cast<std::size_t>(seconds * sampleRate) * static_cast<std::size_t>(m_channels), 0.0f) {
+    setPan(0);
+}
+
+void Track::setPan(double pan) {
+    if (m_channels == 1) return;
+    const double angle = (std::clamp(pan, -1.0, 1.0) + 1) * M_PI / 4;
+    m_left = std::cos(angle);
+    m_right = std::sin(angle);
+}
 
 std::size_t Track::indexOf(double t) const { return static_cast<std::size_t>(std::max(0.0, t) * m_rate); }
 
-void Track::add(std::size_t index, double value) {
-    if (index < m_samples.size()) {
-        m_samples[index] += static_cast<float>(value);
-        return;
+void Track::add(std::size_t frame, double value) {
+    const auto channels = static_cast<std::size_t>(m_channels);
+    const std::size_t index = frame * channels;
+    std::vector<float>* into = &m_samples;
+    std::size_t at = index;
+    if (index >= m_samples.size()) {
+        at = index - m_samples.size();
+        if (at + channels > m_overflow.size()) m_overflow.resize(at + channels, 0.0f);
+        into = &m_overflow;
     }
-    const std::size_t over = index - m_samples.size();
-    if (over >= m_overflow.size()) m_overflow.resize(over + 1, 0.0f);
-    m_overflow[over] += static_cast<float>(value);
+    if (channels == 1) {
+        (*into)[at] += static_cast<float>(value);
+    } else {
+        (*into)[at] += static_cast<float>(value * m_left);
+        (*into)[at + 1] += static_cast<float>(value * m_right);
+    }
 }
 
 void Track::tone(double start, double duration, double fromHz, double toHz, Wave wave, const Envelope& env,
@@ -83,6 +102,20 @@ void Track::noise(double start, double duration, double fromHz, double toHz, con
         const double alpha = 1 - std::exp(-2 * M_PI * cutoff / m_rate);
         state += alpha * (rng.range(-1, 1) - state);
         add(first + i, gain * env.at(t, duration) * state * 1.6);
+    }
+}
+
+void Track::hiss(double start, double duration, double cutoffHz, const Envelope& env, double gain, Rng& rng) {
+    const std::size_t first = indexOf(start);
+    const std::size_t count = static_cast<std::size_t>(duration * m_rate);
+    const double alpha = 1 - std::exp(-2 * M_PI * cutoffHz / m_rate);
+    double low1 = 0, low2 = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / m_rate;
+        const double white = rng.range(-1, 1);
+        low1 += alpha * (white - low1);
+        low2 += alpha * (low1 - low2);
+        add(first + i, gain * env.at(t, duration) * (white - low2));
     }
 }
 
@@ -133,24 +166,29 @@ struct Resonator {
 
 }  // namespace
 
-void Track::voice(double start, const std::vector<VoiceKey>& keys, double breath, double gain, Rng& rng) {
+void Track::voice(double start, const std::vector<VoiceKey>& keys, double breath, double gain, Rng& rng,
+                  double roughness) {
     if (keys.empty()) return;
     const std::size_t first = indexOf(start);
     const std::size_t count = static_cast<std::size_t>(keys.back().t * m_rate);
     Resonator formants[3];
     const double weights[3] = {1.0, 0.7, 0.35}, bandwidths[3] = {110, 140, 200};
-    double phase = 0;
+    double phase = 0, jitter = 0, pulse = 1;
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / m_rate;
         const VoiceKey key = voiceAt(keys, t);
-        const double hz = key.pitchHz * (1 + 0.015 * std::sin(2 * M_PI * 5.5 * t));
+        // The jitter wanders slowly (a low-passed random walk), not from sample to sample.
+        jitter += 0.002 * (rng.range(-1, 1) - jitter);
+        const double hz = key.pitchHz * (1 + 0.015 * std::sin(2 * M_PI * 5.5 * t) + roughness * 3 * jitter);
+        const double before = phase;
         phase += hz / m_rate;
+        if (std::floor(phase) != std::floor(before)) pulse = 1 - roughness * rng.unit();
         // A buzz of the harmonics below a quarter of the sample rate, falling off
         // as a voice's do, plus breath.
         double buzz = 0;
         const int harmonics = std::max(1, static_cast<int>(m_rate / 4.0 / hz));
         for (int h = 1; h <= harmonics; ++h) buzz += std::sin(2 * M_PI * h * phase) / h;
-        const double source = key.loudness * (buzz + breath * rng.range(-1, 1));
+        const double source = key.loudness * (pulse * buzz + breath * rng.range(-1, 1));
         const double centres[3] = {key.f1, key.f2, key.f3};
         double out = 0;
         for (int f = 0; f < 3; ++f) out += weights[f] * formants[f].step(source, centres[f], bandwidths[f], m_rate);
@@ -164,7 +202,9 @@ void Track::wrapTail() {
 }
 
 double Track::loudnessDb() const {
-    const std::size_t window = std::min(m_samples.size(), static_cast<std::size_t>(0.05 * m_rate));
+    // Over all channels together: a window of 50 ms of frames.
+    const std::size_t window =
+        std::min(m_samples.size(), static_cast<std::size_t>(0.05 * m_rate) * static_cast<std::size_t>(m_channels));
     if (window == 0) return -200;
     double sum = 0, loudest = 0;
     for (std::size_t i = 0; i < m_samples.size(); ++i) {
@@ -179,26 +219,26 @@ namespace {
 
 // Leaves samples under the knee alone and bends the rest smoothly towards
 // the ceiling, which they never pass.
-float limited(double s) {
-    constexpr double kKnee = 0.6, kCeiling = 0.95;
+float limited(double s, double ceiling) {
+    const double knee = ceiling * 0.65;
     const double magnitude = std::fabs(s);
-    if (magnitude <= kKnee) return static_cast<float>(s);
-    const double bent = kKnee + (kCeiling - kKnee) * std::tanh((magnitude - kKnee) / (kCeiling - kKnee));
+    if (magnitude <= knee) return static_cast<float>(s);
+    const double bent = knee + (ceiling - knee) * std::tanh((magnitude - knee) / (ceiling - knee));
     return static_cast<float>(std::copysign(bent, s));
 }
 
 }  // namespace
 
-void Track::setLoudness(double db) {
+void Track::setLoudness(double db, double ceiling) {
     const std::vector<float> dry = m_samples;
     double gain = 1;
     // The limiter takes some loudness off the peaks: a few rounds find the
     // gain that lands on the target after it.
     for (int round = 0; round < 6; ++round) {
-        for (std::size_t i = 0; i < dry.size(); ++i) m_samples[i] = limited(dry[i] * gain);
+        for (std::size_t i = 0; i < dry.size(); ++i) m_samples[i] = limited(dry[i] * gain, ceiling);
         gain *= std::pow(10.0, (db - loudnessDb()) / 20);
     }
-    for (std::size_t i = 0; i < dry.size(); ++i) m_samples[i] = limited(dry[i] * gain);
+    for (std::size_t i = 0; i < dry.size(); ++i) m_samples[i] = limited(dry[i] * gain, ceiling);
 }
 
 }  // namespace contentgen
