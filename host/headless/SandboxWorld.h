@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,12 @@ public:
 
     void update(float dt) override;
 
-    float getLeft() override { return -20.0f; }
-    float getTop() override { return 500.0f; }
-    float getRight() override { return 820.0f; }
-    float getBottom() override { return -20.0f; }
-    PlayerSprite* getPlayer() override { return m_player; }
-    eng::Vec2* getBulletPos() override { return &m_bulletPos; }
+    float getLeft() const override { return -20.0f; }
+    float getTop() const override { return 500.0f; }
+    float getRight() const override { return 820.0f; }
+    float getBottom() const override { return -20.0f; }
+    PlayerSprite* getPlayer() const override { return m_player; }
+    std::optional<eng::Vec2> getBulletPos() const override { return m_bulletPos; }
 
     void onSpriteEvent(const Event& event);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/Types.h"
 
 class PlayerSprite;
@@ -11,10 +13,12 @@ class IGameWorld {
 public:
     virtual ~IGameWorld() = default;
 
-    virtual float getLeft() = 0;
-    virtual float getTop() = 0;
-    virtual float getRight() = 0;
-    virtual float getBottom() = 0;
-    virtual PlayerSprite* getPlayer() = 0;
-    virtual eng::Vec2* getBulletPos() = 0;
+    virtual float getLeft() const = 0;
+    virtual float getTop() const = 0;
+    virtual float getRight() const = 0;
+    virtual float getBottom() const = 0;
+    // The gunner, where the battle has one to offer.
+    virtual PlayerSprite* getPlayer() const = 0;
+    // Where the gunner's bullets start, where the battle says.
+    virtual std::optional<eng::Vec2> getBulletPos() const = 0;
 };

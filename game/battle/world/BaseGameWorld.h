@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "game/battle/sprites/IGameWorld.h"
@@ -84,12 +85,12 @@ public:
 
     bool init() override;
 
-    float getLeft() override { return -20.0f; }
-    float getTop() override { return 500.0f; }
-    float getRight() override { return 820.0f; }
-    float getBottom() override { return -20.0f; }
-    PlayerSprite* getPlayer() override { return nullptr; }
-    eng::Vec2* getBulletPos() override { return nullptr; }
+    float getLeft() const override { return -20.0f; }
+    float getTop() const override { return 500.0f; }
+    float getRight() const override { return 820.0f; }
+    float getBottom() const override { return -20.0f; }
+    PlayerSprite* getPlayer() const override { return nullptr; }
+    std::optional<eng::Vec2> getBulletPos() const override { return std::nullopt; }
 
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;
