@@ -761,10 +761,10 @@ TEST(LevelData, TheBattlefieldsGrowHarderFromTheTutorialToTheLastThree) {
         for (int id = from; id < to; ++id) sum += needed[static_cast<std::size_t>(id)];
         return sum / static_cast<float>(to - from);
     };
-    // Shipped: 66, 83 and 496 damage a second. Flatter middles (the wall a
+    // Shipped: 66, 90 and 496 damage a second. Flatter middles (the wall a
     // casual player keeps stayed near 95 % through them) or a milder end
     // (which the casual player never lost) miss these.
-    EXPECT_GE(mean(3, 7), 1.15f * mean(0, 3)) << "the middle four ask for more than the first three";
+    EXPECT_GE(mean(3, 7), 1.25f * mean(0, 3)) << "the middle four ask for more than the first three";
     EXPECT_GE(mean(7, 10), 5.0f * mean(0, 3)) << "the last three ask for far more";
     EXPECT_LT(needed[0], *std::min_element(needed.begin() + kFirstBattlefieldBeyondTheStartingGun, needed.end()));
 }
