@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "game/battle/content/Bomb.h"
 #include "game/battle/content/Boss01.h"
@@ -26,6 +27,7 @@
 #include "game/core/StrUtils.h"
 #include "game/core/Utils.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/Director.h"
 #include "engine/resources/BuiltContent.h"
 #include "engine/resources/FileUtils.h"
@@ -59,6 +61,45 @@ void stageZombies(SandboxWorld& world) {
         Route* route = Route::getRoute(file, next % static_cast<int>(routeCount));
         w.addSprite(EnemySprite::create(Enemy::getEnemy(next), RouteWalkAI::create(route)), 0);
         ++next;
+    });
+}
+
+// Every zombie type in turn walking in as in "zombies", each shot every
+// 0.3 s from its first second on until it dies: the hit's spurt and flash,
+// then the shared death, for every costume.
+void stageHits(SandboxWorld& world) {
+    const LevelTask* field = LevelTask::checkInit(0);
+    Route::initRoutes(field);
+    const auto routes = Route::s_fileRoutesDict.find(field->routesFile);
+    if (routes == Route::s_fileRoutesDict.end() || routes->second.empty()) return;
+    const std::size_t routeCount = routes->second.size();
+    struct Target {
+        eng::Ref<EnemySprite> zombie;
+        float bornAt;
+        float nextShot;
+    };
+    world.setScript([routeCount, file = std::string(field->routesFile), next = 0,
+                     targets = std::vector<Target>()](SandboxWorld& w, float elapsed) mutable {
+        constexpr float kSpawnEvery = 0.6f;
+        constexpr float kFirstShotAfter = 1.0f;
+        constexpr float kShotEvery = 0.3f;
+        constexpr int kDamage = 20;
+        if (next < Enemy::kCount && elapsed >= kSpawnEvery * static_cast<float>(next)) {
+            Route* route = Route::getRoute(file, next % static_cast<int>(routeCount));
+            EnemySprite* zombie = EnemySprite::create(Enemy::getEnemy(next), RouteWalkAI::create(route));
+            w.addSprite(zombie, 0);
+            targets.push_back({eng::Ref<EnemySprite>(zombie), elapsed, elapsed + kFirstShotAfter});
+            ++next;
+        }
+        for (Target& target : targets) {
+            EnemySprite* zombie = target.zombie.get();
+            if (zombie->spent || elapsed < target.nextShot) continue;
+            target.nextShot = elapsed + kShotEvery;
+            zombie->beAttacked(kDamage);
+            if (zombie->hpLeft > 0) continue;
+            zombie->spent = true;
+            zombie->deadEffect(false);
+        }
     });
 }
 
@@ -114,6 +155,7 @@ void stageBosses(SandboxWorld& world, BossSpriteType* (*create)(Record*), Record
 const std::map<std::string, Stage>& stages() {
     static const std::map<std::string, Stage> all = {
         {"zombies", stageZombies},
+        {"hits", stageHits},
         {"gunner", stageGunner},
         {"rocket", [](SandboxWorld& w) { stageBomb(w, Bomb::kRocket, {59, 61}); }},
         {"nuclear", [](SandboxWorld& w) { stageBomb(w, Bomb::kNuclear, {130, 61}); }},

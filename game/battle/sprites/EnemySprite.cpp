@@ -2,6 +2,7 @@
 
 #include "game/battle/sprites/IGameWorld.h"
 #include "game/battle/sprites/WalkAI.h"
+#include "game/core/RemoveSelf.h"
 #include "game/core/Res.h"
 #include "game/core/Utils.h"
 #include "engine/actions/Animate.h"
@@ -12,6 +13,7 @@
 #include "engine/actions/Hide.h"
 #include "engine/actions/ProgressFromTo.h"
 #include "engine/actions/RepeatForever.h"
+#include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/scene/ProgressTimer.h"
@@ -29,6 +31,14 @@ constexpr float kBloodBarFadeSeconds = 0.3f;
 constexpr float kBloodBarPercentPerSecond = 150.0f;
 
 // Corpses lie a while before they fade.
+// Each hit throws a spurt of blood with a white flash from the chest, so a
+// hit shows even on a dark costume and in a crowd: it swells and fades in
+// a quarter of a second, turned a different way each time.
+constexpr float kSpurtHeight = 0.6f;  // of the walking frame's height
+constexpr float kSpurtStartScale = 0.5f;
+constexpr float kSpurtEndScale = 1.2f;
+constexpr float kSpurtSeconds = 0.25f;
+constexpr int kSpurtTurn = 137;
 constexpr float kCorpseSeconds = 2.0f;
 constexpr float kCorpseFadeSeconds = 0.2f;
 
@@ -236,6 +246,8 @@ void EnemySprite::beAttacked(int damage) {
         bloodBar->setVisible(true);
     }
 
+    addBloodSpurt();
+
     hpLeft = damage >= 1 ? hpLeft - damage : 0;
     if (hpLeft < 0) hpLeft = 0;
     const float target = static_cast<float>(percentOfHp(hpLeft));
@@ -252,6 +264,17 @@ void EnemySprite::beAttacked(int damage) {
     bloodBar->runAction(eng::Spawn::create(
         eng::ProgressFromTo::create((start - target) / kBloodBarPercentPerSecond, start, target),
         eng::Sequence::create(eng::DelayTime::create(kBloodBarShowSeconds), eng::FadeOut::create(kBloodBarFadeSeconds))));
+}
+
+void EnemySprite::addBloodSpurt() {
+    eng::Sprite* spurt = Utils::pictureSprite(Res::game::s_blood_spurt);
+    spurt->setPosition(0.0f, walkSideSprite->contentSize().height * kSpurtHeight);
+    spurt->setRotation(static_cast<float>((hitCount++ * kSpurtTurn) % 360));
+    spurt->setScale(kSpurtStartScale);
+    spurt->runAction(eng::Sequence::create(
+            eng::Spawn::create(eng::ScaleTo::create(kSpurtSeconds, kSpurtEndScale), eng::FadeOut::create(kSpurtSeconds)),
+            RemoveSelf::create(true)));
+    addChild(spurt);
 }
 
 void EnemySprite::onRedEnd(float) {

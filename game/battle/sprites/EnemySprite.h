@@ -62,6 +62,8 @@ public:
     eng::Sprite* walkFrontSprite = nullptr;
     eng::Sprite* walkSideSprite = nullptr;
     int redState = NotStarted;
+    // Hits taken so far; turns each hit's blood spurt another way.
+    int hitCount = 0;
     int attackState = NotStarted;
     int deadState = NotStarted;
     eng::Sprite* bloodBackground = nullptr;
@@ -82,6 +84,7 @@ private:
     void onAttack(float dt);
     void onAttackEnd(float dt);
     void onRedEnd(float dt);
+    void addBloodSpurt();
 
     // The four body drawings, one shown at a time.
     std::array<eng::Sprite*, 4> bodies() const;

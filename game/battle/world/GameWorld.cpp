@@ -104,8 +104,8 @@ GameWorld* GameWorld::create(GameLevel::Type level, LevelTask* task) { return en
 GameWorld::~GameWorld() {
     EnemySprite::releaseAllAnim();
     eng::TextureCache& textures = eng::TextureCache::instance();
-    for (const char* picture : {Res::game::s_enemy_blood_bg, Res::game::s_enemy_blood_prg, Res::game::s_golden,
-                                Res::game::s_transition_win}) {
+    for (const char* picture : {Res::game::s_enemy_blood_bg, Res::game::s_enemy_blood_prg, Res::game::s_blood_spurt,
+                                Res::game::s_golden, Res::game::s_transition_win}) {
         textures.removeTextureForName(picture);
     }
 }

@@ -137,6 +137,30 @@ void attackArea(Painter& p) {
     p.outline(Rgba{1, 0.3, 0.2, 0.9}, 3);
 }
 
+// A zombie's hit: a white-hot flash at the wound and a spray of dark-edged
+// red drops thrown out of it, most one way (the game turns each hit another
+// way), so it shows on every costume and every ground.
+void bloodSpurt(Painter& p) {
+    const double w = p.width(), h = p.height(), cx = w / 2, cy = h / 2;
+    Rng rng("blood spurt");
+    for (int i = 0; i < 9; ++i) {
+        const double a = -M_PI / 2 + rng.range(-1.1, 1.1) + (i % 3 == 0 ? M_PI : 0);
+        const double reach = rng.range(0.45, 0.92) * (w / 2 - 4);
+        const double r = rng.range(2.0, 4.2) * (i % 3 == 0 ? 0.7 : 1.0);
+        const double x = cx + std::cos(a) * reach, y = cy + std::sin(a) * reach;
+        cairo_new_path(p.cr());
+        cairo_move_to(p.cr(), cx + std::cos(a) * 4, cy + std::sin(a) * 4);
+        cairo_line_to(p.cr(), x, y);
+        p.strokeOutlined(Rgba::hex(0xc8141a), r * 0.9, kOutline.withAlpha(0.8), 1.5);
+        p.ellipse(x, y, r, r);
+        p.fill(Rgba::hex(0xe02020));
+        p.outline(kOutline.withAlpha(0.8), 1.5);
+    }
+    p.ellipse(cx, cy, 9, 9);
+    p.fillRadial(Rgba::hex(0xffffff), Rgba::hex(0xff6040).withAlpha(0), cx, cy, 9);
+    cairo_new_path(p.cr());
+}
+
 void shockWave(Painter& p) {
     const double w = p.width(), h = p.height();
     p.ellipse(w / 2, h / 2, w / 2 - 1, h / 2 - 1);
@@ -217,6 +241,7 @@ void drawHud(Painter& p, const ArtRequest& request) {
     if (base == "boss_blood_progress") return progressFill(p, Rgba::hex(0xd020a0));
     if (base == "blood_screen_left" || base == "blood_screen_right") return bloodEdge(p, base == "blood_screen_left");
     if (base == "attack_area") return attackArea(p);
+    if (base == "blood_spurt") return bloodSpurt(p);
     if (base == "nuclear_wave") return shockWave(p);
     if (base == "golden") return coin(p, w / 2, h / 2, w / 2 - 2);
     if (base == "niu") return banner(p);

@@ -50,9 +50,9 @@ const ZombieLook kLooks[12] = {
 };
 
 // The common death plays for ten looks, so it shows none of their clothes:
-// a corpse in dark, blood-soaked rags, further darkened as it falls, that
-// any of them may have become.
-const ZombieLook kCommonDeathLook = {0x7a8a70, 0x3e3a36, 0x34363a, 0x2a2420, Hat::None, 1.0, 0.94, 0x5a2a20, false};
+// a zombie in torn grey rags, its grey-green skin and the blood on it
+// reading on every ground, that any of them may have become as it falls.
+const ZombieLook kCommonDeathLook = {0x9aac86, 0x6e6860, 0x4e5056, 0x3a3026, Hat::None, 1.0, 0.94, 0x8a1a14, false};
 
 // The figure's body is 90 units from soles to crown, but raised claws and
 // hats reach 96: a frame holds 96 units, so that nothing is cut at its top,
@@ -440,12 +440,27 @@ Pose attackSide(int frame, int count) {
 
 // The collapse: the body tips backwards about its feet (which sit at the
 // death anchor), crumples, and sinks into a spreading puddle.
+// The killing shot's burst over the first frames of the common death: red
+// drops thrown from the chest, flying out and falling as the body drops.
+void bloodBurst(Painter& p, double x, double y, double scale, int frame) {
+    Rng rng("death burst");
+    const double out = (frame + 1) / 3.0;
+    for (int i = 0; i < 10; ++i) {
+        const double a = rng.range(-M_PI, 0), reach = rng.range(10, 26) * scale * out;
+        const double r = rng.range(1.6, 3.4) * scale * (1.2 - 0.3 * out);
+        p.ellipse(x + std::cos(a) * reach, y + std::sin(a) * reach + 10 * scale * out * out, r, r);
+        p.fill(Rgba::hex(0xd01818).withAlpha(1.0 - 0.25 * frame));
+        p.outline(kOutline.withAlpha(0.7 - 0.2 * frame), 1);
+    }
+}
+
 void death(Painter& p, const ZombieLook& look, int frame, int count, double anchorX, double anchorY) {
     const double t = frame / (count - 1.0);
     const double footX = p.width() * anchorX, footY = p.height() * (1 - anchorY);
     const double scale = (p.height() * (1 - anchorY) - kFootMargin) * look.height / kFigureUnits * 0.95;
+    // The pool it falls into: blood, spreading under the body.
     p.ellipse(footX - 20 * scale * t, footY, (10 + 40 * t) * scale * (0.6 + 0.4 * look.girth), (2 + 6 * t) * scale);
-    p.fillRadial(Rgba::hex(0x5a8a2a).withAlpha(0.9), Rgba::hex(0x3a5a1a).withAlpha(0.6), footX - 20 * scale * t, footY, 40 * scale);
+    p.fillRadial(Rgba::hex(0x9a1410).withAlpha(0.9), Rgba::hex(0x5a0a08).withAlpha(0.5), footX - 20 * scale * t, footY, 40 * scale);
     cairo_new_path(p.cr());
     cairo_save(p.cr());
     const double fall = std::min(1.0, t * 1.4);
@@ -471,15 +486,16 @@ void death(Painter& p, const ZombieLook& look, int frame, int count, double anch
         cairo_restore(p.cr());
     }
     if (&look == &kCommonDeathLook) {
-        // Darkened and splashed with blood, the body keeps no costume's colours.
+        // Blood stains over the rags, the body dimming a little as it dies.
         cairo_set_operator(p.cr(), CAIRO_OPERATOR_ATOP);
         cairo_rectangle(p.cr(), 0, 0, p.width(), p.height());
-        p.setColor(Rgba{0.12, 0.08, 0.06, 0.45 + 0.2 * t});
+        p.setColor(Rgba{0.1, 0.06, 0.05, 0.1 + 0.25 * t});
         cairo_fill(p.cr());
         Rng splash("common death");
-        for (int i = 0; i < 7; ++i) {
-            p.ellipse(p.width() / 2.0 + splash.range(-12, 12), footY - splash.range(15, 60), splash.range(2, 5), splash.range(2, 6));
-            p.setColor(Rgba::hex(0x6a0a08).withAlpha(0.85));
+        // On the chest and the belly only: the face stays a zombie's.
+        for (int i = 0; i < 6; ++i) {
+            p.ellipse(p.width() / 2.0 + splash.range(-8, 8), footY - splash.range(30, 46), splash.range(1.5, 3.5), splash.range(1.5, 4));
+            p.setColor(Rgba::hex(0xa01410).withAlpha(0.9));
             cairo_fill(p.cr());
         }
         cairo_set_operator(p.cr(), CAIRO_OPERATOR_OVER);
@@ -487,6 +503,7 @@ void death(Painter& p, const ZombieLook& look, int frame, int count, double anch
     cairo_pop_group_to_source(p.cr());
     cairo_paint_with_alpha(p.cr(), t < 0.7 ? 1.0 : 1.0 - (t - 0.7) / 0.3 * 0.85);
     cairo_restore(p.cr());
+    if (&look == &kCommonDeathLook && frame < 3) bloodBurst(p, footX, footY - 55 * scale, scale, frame);
 }
 
 void drawZombie(Painter& p, const ArtRequest& request) {
