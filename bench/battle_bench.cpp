@@ -220,7 +220,7 @@ void BM_StressFrame(benchmark::State& state) {
         level->locked = false;
         level->saveLocked();
     }
-    if (!game.startLevel(kStressLevel) || GameScene::running()->gameWorld == nullptr) {
+    if (!game.startLevel(kStressLevel) || GameScene::running()->getGameWorld() == nullptr) {
         state.SkipWithError("the stress battle did not start");
         return;
     }
@@ -228,7 +228,7 @@ void BM_StressFrame(benchmark::State& state) {
     GameManager* manager = GameManager::sharedInstance();
     manager->valDayInts[GameManager::KillTaskStage] = 3;
     manager->valDayInts[GameManager::FatKillTaskDone] = 1;
-    GameWorld& world = *GameScene::running()->gameWorld;
+    GameWorld& world = *GameScene::running()->getGameWorld();
     Stress stress(world);
     const eng::NullRenderer& renderer = game.driver().renderer();
     std::size_t drawCalls = 0;

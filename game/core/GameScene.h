@@ -141,6 +141,20 @@ public:
     void keyBackClicked() override;
     void menuCloseCallback(eng::Object* sender);
 
+    // Where the screen flow stands; the screens of getXLayer() are made on
+    // first use, these answer what is there.
+    int getCurrentScreen() const { return currentScreen; }
+    eng::Node* getCurrentLayer() const { return currentLayer; }
+    const std::vector<Res::Page>& getPages() const { return pages; }
+    int getCurrentLevel() const { return currentLevel; }
+    float getLoadProgress() const { return loadProgress; }
+    float getLoadStep() const { return loadStep; }
+    ComicsLayer* getComicsLayer() const { return comicsLayer; }
+    GameWorld* getGameWorld() const { return gameWorld; }
+    EndlessGame* getEndlessGame() const { return endlessGame; }
+    const std::optional<BattleState>& getEndedBattle() const { return endedBattle; }
+
+private:
     LoadingLayer* loadingLayer = nullptr;
     float loadProgress = 0.0f;
     float loadStep = 0.0f;
@@ -161,7 +175,6 @@ public:
     eng::Node* currentLayer = nullptr;
     std::vector<Res::Page> pages;
 
-private:
     // Places a screen at the origin, makes this scene its listener and adds it.
     template <class ScreenLayer>
     ScreenLayer* adopt(ScreenLayer* layer, void (GameScene::*handler)(const IEventListener::Event&));

@@ -8,12 +8,12 @@
 
 int GameView::screen() {
     const GameScene* scene = GameScene::running();
-    return scene != nullptr ? scene->currentScreen : -1;
+    return scene != nullptr ? scene->getCurrentScreen() : -1;
 }
 
 std::vector<Res::Page> GameView::pages() {
     const GameScene* scene = GameScene::running();
-    return scene != nullptr ? scene->pages : std::vector<Res::Page>();
+    return scene != nullptr ? scene->getPages() : std::vector<Res::Page>();
 }
 
 int GameView::gold() { return GameManager::sharedInstance()->getGolden(); }
@@ -26,7 +26,7 @@ std::optional<BattleState> GameView::battle() {
         world->describe(state);
         return state;
     }
-    return scene->endedBattle;
+    return scene->getEndedBattle();
 }
 
 std::vector<GunView> GameView::guns() {

@@ -120,11 +120,11 @@ void pauseAndChoose(Session& session, const eng::Vec2& button) {
 }
 
 bool beginFromTheWeaponsScreen(Session& session) {
-    const GameScene* scene = GameScene::running();
-    if (scene == nullptr || scene->weaponsLayer == nullptr || GameView::screen() != GameScene::kScreenWeapons) {
+    GameScene* scene = GameScene::running();
+    if (scene == nullptr || GameView::screen() != GameScene::kScreenWeapons) {
         return false;
     }
-    const eng::Rect box = scene->weaponsLayer->beginBattleButton->worldBoundingBox();
+    const eng::Rect box = scene->getWeaponsLayer()->beginBattleButton->worldBoundingBox();
     session.tap({box.midX(), box.midY()});
     return session.reach(GameScene::kScreenEndlessBattle);
 }

@@ -59,7 +59,7 @@ protected:
         BattleRun::TearDown();
     }
 
-    static EndlessGame* endless() { return scene() != nullptr ? scene()->endlessGame : nullptr; }
+    static EndlessGame* endless() { return scene() != nullptr ? scene()->getEndlessGame() : nullptr; }
 
     // The start-up, then the endless battle's loading; the gun and the gold
     // are set once the start-up has read them, before the battle takes them.
@@ -194,13 +194,13 @@ TEST_F(EndlessBattleFlowTest, TheFirstFourBossesComeInTheirCycleAndFallToTheGunT
     seconds(1.5);
     tapItem(result->secondItem);  // retry
     EXPECT_EQ(GameView::screen(), GameScene::kScreenWeapons);
-    EXPECT_EQ(scene()->weaponsLayer->entryMode, GameScene::kWeaponsBeforeBattle);
+    EXPECT_EQ(scene()->getWeaponsLayer()->entryMode, GameScene::kWeaponsBeforeBattle);
     EXPECT_EQ(endless(), nullptr);
     ASSERT_EQ(GameView::pages().size(), 1u);
     EXPECT_EQ(GameView::pages().front().screen, GameScene::kScreenMain);
     EXPECT_EQ(battle()->killNum, 4) << "the report keeps the ended battle";
 
-    scene()->weaponsLayer->onBeginBattleSelected(nullptr);
+    scene()->getWeaponsLayer()->onBeginBattleSelected(nullptr);
     ASSERT_TRUE(reachScreen(GameScene::kScreenEndlessBattle));
     EXPECT_EQ(battle()->killNum, 0) << "a new endless battle";
     EXPECT_EQ(battle()->bosses.front().type, EndlessGame::kBoss2Type0);
@@ -213,10 +213,10 @@ TEST_F(EndlessBattleFlowTest, QuitFromTheResultGoesToTheMainMenuAndChangingWeapo
 
     tap({763.0f, 446.0f});  // change weapons
     EXPECT_EQ(GameView::screen(), GameScene::kScreenWeapons);
-    EXPECT_EQ(scene()->weaponsLayer->entryMode, GameScene::kWeaponsDuringBattle);
+    EXPECT_EQ(scene()->getWeaponsLayer()->entryMode, GameScene::kWeaponsDuringBattle);
     ASSERT_EQ(GameView::pages().size(), 2u);
     EXPECT_EQ(GameView::pages().back().screen, GameScene::kScreenEndlessBattle);
-    scene()->weaponsLayer->onBeginBattleSelected(nullptr);
+    scene()->getWeaponsLayer()->onBeginBattleSelected(nullptr);
     frames(1);
     EXPECT_EQ(GameView::screen(), GameScene::kScreenEndlessBattle);
     EXPECT_EQ(endless(), kept.get()) << "the same battle, not reloaded";

@@ -144,7 +144,7 @@ TEST_F(LeaveBattleTest, ABattleAfterABattleLeavesNoMoreNodesOrPicturesAlive) {
             nodes[round - 1] = eng::Node::liveCount();
             textures[round - 1] = eng::Texture2D::liveCount();
         }
-        scene()->weaponsLayer->onBeginBattleSelected(nullptr);
+        scene()->getWeaponsLayer()->onBeginBattleSelected(nullptr);
     }
     EXPECT_EQ(nodes[1], nodes[0]);
     EXPECT_EQ(textures[1], textures[0]);

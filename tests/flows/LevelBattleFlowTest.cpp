@@ -193,11 +193,11 @@ TEST_F(LevelBattleFlowTest, TheFirstLevelIsWonWithItsGuidesRewardsGiftsAndMedals
     seconds(0.3 * medals + 1.5);  // medals, buttons, then the slide to the lottery
     tapItem(result->firstItem);   // next
     EXPECT_EQ(GameView::screen(), GameScene::kScreenWeapons);
-    EXPECT_EQ(scene()->currentLevel, 1);
-    EXPECT_EQ(scene()->gameWorld, nullptr);
+    EXPECT_EQ(scene()->getCurrentLevel(), 1);
+    EXPECT_EQ(scene()->getGameWorld(), nullptr);
     ASSERT_EQ(GameView::pages().size(), 1u);
     EXPECT_EQ(GameView::pages().front().screen, GameScene::kScreenLevels);
-    EXPECT_EQ(scene()->weaponsLayer->entryMode, GameScene::kWeaponsBeforeSecondLevel);
+    EXPECT_EQ(scene()->getWeaponsLayer()->entryMode, GameScene::kWeaponsBeforeSecondLevel);
     ASSERT_TRUE(battle().has_value()) << "the report still shows how the battle ended";
     EXPECT_EQ(battle()->gameOver, BaseGameWorld::kWon);
     expectNothingLeftOf(std::move(kept), timersBeforeBattle, "won, next");
@@ -217,10 +217,10 @@ TEST_F(LevelBattleFlowTest, TheSecondLevelShowsTheWeaponGuideAtEveryStartButNotO
 
     tap({763.0f, 446.0f});  // change weapons
     EXPECT_EQ(GameView::screen(), GameScene::kScreenWeapons);
-    EXPECT_EQ(scene()->weaponsLayer->entryMode, GameScene::kWeaponsDuringSecondLevel);
+    EXPECT_EQ(scene()->getWeaponsLayer()->entryMode, GameScene::kWeaponsDuringSecondLevel);
     ASSERT_EQ(GameView::pages().size(), 2u);
     EXPECT_EQ(GameView::pages().back().screen, GameScene::kScreenLevelBattle);
-    scene()->weaponsLayer->onBackSelected(nullptr);
+    scene()->getWeaponsLayer()->onBackSelected(nullptr);
     frames(1);
     EXPECT_EQ(GameView::screen(), GameScene::kScreenLevelBattle);
     EXPECT_EQ(GameView::pages().size(), 1u);
@@ -234,7 +234,7 @@ TEST_F(LevelBattleFlowTest, TheSecondLevelShowsTheWeaponGuideAtEveryStartButNotO
     seconds(0.5);
     tap({400.0f, 207.0f});  // retry
     EXPECT_EQ(GameView::screen(), GameScene::kScreenWeapons);
-    scene()->weaponsLayer->onBeginBattleSelected(nullptr);
+    scene()->getWeaponsLayer()->onBeginBattleSelected(nullptr);
     ASSERT_TRUE(reachScreen(GameScene::kScreenLevelBattle));
     EXPECT_NE(dialog(GuideLayer::kTagWeaponSwitch), nullptr) << "a new start shows it again";
 }
@@ -257,7 +257,7 @@ TEST_P(GoOnAfterWinTest, NextGoesToTheWeaponsScreenOrAfterAMapsLastLevelToTheMap
     world()->sendEvent(GameWorld::kEventNextLevel);
     EXPECT_EQ(GameView::screen(), c.screen);
     EXPECT_EQ(GameView::pages().size(), c.pages);
-    EXPECT_EQ(scene()->currentLevel, c.levelAfter);
+    EXPECT_EQ(scene()->getCurrentLevel(), c.levelAfter);
     EXPECT_EQ(world(), nullptr);
 }
 
@@ -271,8 +271,8 @@ TEST_F(LevelBattleFlowTest, BackFromAStartedLevelShowsTheLevelsOfItsMap) {
     world()->sendEvent(GameWorld::kEventBack);
     EXPECT_EQ(GameView::screen(), GameScene::kScreenLevels);
     EXPECT_TRUE(GameView::pages().empty());
-    ASSERT_NE(scene()->levelLayer->gameMap, nullptr);
-    EXPECT_EQ(scene()->levelLayer->gameMap->index, 1);
+    ASSERT_NE(scene()->getGameLevelLayer()->gameMap, nullptr);
+    EXPECT_EQ(scene()->getGameLevelLayer()->gameMap->index, 1);
 }
 
 TEST_F(LevelBattleFlowTest, TheFirstLevelIsLostWithoutAShotAndRetriedThroughTheWeaponsScreen) {
@@ -297,7 +297,7 @@ TEST_F(LevelBattleFlowTest, TheFirstLevelIsLostWithoutAShotAndRetriedThroughTheW
     ASSERT_EQ(GameView::pages().size(), 1u);
     EXPECT_EQ(battle()->gameOver, BaseGameWorld::kLost) << "the report keeps the ended battle";
 
-    scene()->weaponsLayer->onBeginBattleSelected(nullptr);
+    scene()->getWeaponsLayer()->onBeginBattleSelected(nullptr);
     ASSERT_TRUE(reachScreen(GameScene::kScreenLevelBattle));
     EXPECT_EQ(battle()->gameOver, 0) << "a new battle of the same level";
     EXPECT_EQ(battle()->level, 0);
@@ -318,6 +318,6 @@ TEST_F(LevelBattleFlowTest, AStartedLevelTakesTouchesWhereTheScreensBehindItHave
         frames(1);
         EXPECT_EQ(GameView::screen(), GameScene::kScreenLevelBattle);
     }
-    EXPECT_FALSE(scene()->levelLayer->isVisible());
-    EXPECT_FALSE(scene()->weaponsLayer->isVisible());
+    EXPECT_FALSE(scene()->getGameLevelLayer()->isVisible());
+    EXPECT_FALSE(scene()->getWeaponsLayer()->isVisible());
 }

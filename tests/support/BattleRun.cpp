@@ -99,7 +99,7 @@ std::optional<BattleState> BattleRun::battle() const { return GameView::battle()
 
 GameScene* BattleRun::scene() { return GameScene::running(); }
 
-GameWorld* BattleRun::world() { return scene() != nullptr ? scene()->gameWorld : nullptr; }
+GameWorld* BattleRun::world() { return scene() != nullptr ? scene()->getGameWorld() : nullptr; }
 
 eng::Node* BattleRun::dialog(int tag) {
     return world() != nullptr ? world()->dialogLayer->getChildByTag(tag) : nullptr;

@@ -56,7 +56,7 @@ void JvmSession::touch(eng::InputEvent::Kind kind, int id, float x, float y) {
 
 int JvmSession::screen() const {
     const GameScene* scene = started() ? GameScene::running() : nullptr;
-    return scene != nullptr ? scene->currentScreen : -1;
+    return scene != nullptr ? scene->getCurrentScreen() : -1;
 }
 
 bool JvmSession::screenshot(const std::string& path) {

@@ -22,7 +22,7 @@ namespace {
 using Pages = std::vector<std::pair<int, int>>;
 
 // The campaign rows of the screen flow, driven by the events the screens
-// send, from a main menu that is up.
+// send, from the main menu's layer.
 class GameSceneCampaignTest : public CampaignFixture {
 protected:
     void SetUp() override {
@@ -31,12 +31,11 @@ protected:
         game = GameScene::running();
         ASSERT_NE(game, nullptr);
         game->getMainLayer();
-        game->currentScreen = GameScene::kScreenMain;
     }
 
     Pages pages() const {
         Pages result;
-        for (const Res::Page& page : game->pages) result.emplace_back(page.screen, page.param);
+        for (const Res::Page& page : game->getPages()) result.emplace_back(page.screen, page.param);
         return result;
     }
     void chooseLevel(int index) {
@@ -47,29 +46,29 @@ protected:
         for (eng::Node* child : game->children()) count += dynamic_cast<ComicsLayer*>(child) != nullptr;
         return count;
     }
-    WeaponsLayer* weapons() const { return game->weaponsLayer; }
+    WeaponsLayer* weapons() const { return game->getWeaponsLayer(); }
 
     GameScene* game = nullptr;
 };
 
 TEST_F(GameSceneCampaignTest, BeginReportsAndOpensTheMapsThenAMapItsLevels) {
-    game->mainLayer->sendEvent(MainLayer::kEventBegin);
+    game->getMainLayer()->sendEvent(MainLayer::kEventBegin);
     EXPECT_EQ(reports, (std::vector<int>{CallJava::kReportMapsFromMainMenu}));
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenMaps);
-    EXPECT_FALSE(game->mainLayer->isVisible());
-    EXPECT_EQ(game->currentLayer, game->mapsLayer);
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenMaps);
+    EXPECT_FALSE(game->getMainLayer()->isVisible());
+    EXPECT_EQ(game->getCurrentLayer(), game->getGameMapsLayer());
 
-    game->mapsLayer->sendEvent(GameMapsLayer::kEventMapChosen, &GameMap::s_all[0]);
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenLevels);
-    EXPECT_EQ(game->levelLayer->gameMap, &GameMap::s_all[0]);
-    EXPECT_FALSE(game->mapsLayer->isVisible());
+    game->getGameMapsLayer()->sendEvent(GameMapsLayer::kEventMapChosen, &GameMap::s_all[0]);
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenLevels);
+    EXPECT_EQ(game->getGameLevelLayer()->gameMap, &GameMap::s_all[0]);
+    EXPECT_FALSE(game->getGameMapsLayer()->isVisible());
     EXPECT_TRUE(pages().empty());
 
-    game->levelLayer->sendEvent(GameLevelLayer::kEventBack);
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenMaps);
-    game->mapsLayer->sendEvent(GameMapsLayer::kEventBack);
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenMain);
-    EXPECT_TRUE(game->mainLayer->isVisible());
+    game->getGameLevelLayer()->sendEvent(GameLevelLayer::kEventBack);
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenMaps);
+    game->getGameMapsLayer()->sendEvent(GameMapsLayer::kEventBack);
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenMain);
+    EXPECT_TRUE(game->getMainLayer()->isVisible());
 }
 
 TEST_F(GameSceneCampaignTest, TheLevelChoosesTheEntryModeAndTheFirstGoesThroughTheComics) {
@@ -81,13 +80,13 @@ TEST_F(GameSceneCampaignTest, TheLevelChoosesTheEntryModeAndTheFirstGoesThroughT
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         chooseLevel(c.level);
-        EXPECT_EQ(game->currentLevel, c.level);
-        EXPECT_EQ(game->currentScreen, c.screen);
+        EXPECT_EQ(game->getCurrentLevel(), c.level);
+        EXPECT_EQ(game->getCurrentScreen(), c.screen);
         EXPECT_EQ(weapons()->entryMode, c.entryMode);
         EXPECT_TRUE(weapons()->isVisible());
         EXPECT_EQ(pages(), (Pages{{4, 0}}));
         weapons()->sendEvent(WeaponsLayer::kEventBack);
-        EXPECT_EQ(game->currentScreen, GameScene::kScreenLevels);
+        EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenLevels);
         EXPECT_TRUE(pages().empty());
     }
     EXPECT_EQ(comicsLayers(), 0);
@@ -97,14 +96,14 @@ TEST_F(GameSceneCampaignTest, LevelZeroShowsANewIntroEveryTimeAndBothEndingsLead
     for (int ending : {ComicsLayer::kEventFinished, ComicsLayer::kEventSkipped}) {
         SCOPED_TRACE(ending);
         chooseLevel(0);
-        EXPECT_EQ(game->currentScreen, GameScene::kScreenComics);
-        ASSERT_NE(game->comicsLayer, nullptr);
+        EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenComics);
+        ASSERT_NE(game->getComicsLayer(), nullptr);
         EXPECT_EQ(comicsLayers(), 1);
         EXPECT_EQ(pages(), (Pages{{4, 0}}));
-        game->comicsLayer->sendEvent(ending);
-        EXPECT_EQ(game->comicsLayer, nullptr);
+        game->getComicsLayer()->sendEvent(ending);
+        EXPECT_EQ(game->getComicsLayer(), nullptr);
         EXPECT_EQ(comicsLayers(), 0);
-        EXPECT_EQ(game->currentScreen, GameScene::kScreenWeapons);
+        EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenWeapons);
         EXPECT_EQ(weapons()->entryMode, 2);
         EXPECT_EQ(pages(), (Pages{{4, 0}}));
         weapons()->sendEvent(WeaponsLayer::kEventBack);
@@ -114,39 +113,40 @@ TEST_F(GameSceneCampaignTest, LevelZeroShowsANewIntroEveryTimeAndBothEndingsLead
 TEST_F(GameSceneCampaignTest, BeginBattleFromLevelSelectionWaitsOnTheLoadingScreen) {
     chooseLevel(5);
     weapons()->sendEvent(WeaponsLayer::kEventBeginBattle);
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenLoading);
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenLoading);
     EXPECT_EQ(pages(), (Pages{{4, 0}, {5, 0}}));
     EXPECT_FALSE(weapons()->isVisible());
-    EXPECT_TRUE(game->loadingLayer->isVisible());
+    EXPECT_TRUE(game->getLoadingLayer()->isVisible());
 }
 
 TEST_F(GameSceneCampaignTest, TheMainMenusWeaponsButtonOnlyBrowses) {
-    game->mainLayer->sendEvent(MainLayer::kEventWeapons);
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenWeapons);
+    game->getMainLayer()->sendEvent(MainLayer::kEventWeapons);
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenWeapons);
     EXPECT_EQ(weapons()->entryMode, WeaponsLayer::kEntryBrowse);
     EXPECT_EQ(pages(), (Pages{{2, 0}}));
     weapons()->sendEvent(WeaponsLayer::kEventBack);
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenMain);
-    EXPECT_TRUE(game->mainLayer->isVisible());
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenMain);
+    EXPECT_TRUE(game->getMainLayer()->isVisible());
     EXPECT_TRUE(pages().empty());
 }
 
 TEST_F(GameSceneCampaignTest, OpenEndlessGoesThroughTheWeaponsToItsLoading) {
     GameLevel::get(GameScene::kEndlessUnlockLevel)->locked = false;
-    game->mainLayer->sendEvent(MainLayer::kEventEndless);
+    game->getMainLayer()->sendEvent(MainLayer::kEventEndless);
     EXPECT_EQ(reports, (std::vector<int>{CallJava::kReportEndlessPressed}));
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenWeapons);
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenWeapons);
     EXPECT_EQ(weapons()->entryMode, 2);
     EXPECT_EQ(pages(), (Pages{{2, 0}}));
     weapons()->sendEvent(WeaponsLayer::kEventBeginBattle);
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenLoading);
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenLoading);
     EXPECT_EQ(pages(), (Pages{{2, 0}, {5, 1}}));
 }
 
 TEST_F(GameSceneCampaignTest, WeaponsEventsWithNoPageChangeNothing) {
+    const int screen = game->getCurrentScreen();
     game->getWeaponsLayer()->sendEvent(WeaponsLayer::kEventBack);
     game->getWeaponsLayer()->sendEvent(WeaponsLayer::kEventBeginBattle);
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenMain);
+    EXPECT_EQ(game->getCurrentScreen(), screen);
     EXPECT_TRUE(pages().empty());
 }
 

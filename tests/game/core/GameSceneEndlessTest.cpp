@@ -31,7 +31,6 @@ protected:
         game = GameScene::running();
         ASSERT_NE(game, nullptr);
         game->getMainLayer();
-        game->currentScreen = GameScene::kScreenMain;
         GameLevel::get(GameScene::kEndlessUnlockLevel)->locked = false;
     }
     void TearDown() override {
@@ -40,8 +39,8 @@ protected:
     }
 
     void beginEndless() {
-        game->mainLayer->sendEvent(MainLayer::kEventEndless);
-        game->weaponsLayer->sendEvent(WeaponsLayer::kEventBeginBattle);
+        game->getMainLayer()->sendEvent(MainLayer::kEventEndless);
+        game->getWeaponsLayer()->sendEvent(WeaponsLayer::kEventBeginBattle);
     }
     // Every picture decoded and its completion delivered.
     void finishLoading() {
@@ -59,10 +58,10 @@ protected:
 
 TEST_F(GameSceneEndlessTest, LoadingStopsTheMusicAndStartsTheBarAtTen) {
     beginEndless();
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenLoading);
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenLoading);
     EXPECT_EQ(callsOf("stopMusic(false)"), 1);
-    EXPECT_FLOAT_EQ(game->loadProgress, 10.0f);
-    EXPECT_FLOAT_EQ(game->loadStep, 80.0f / 26.0f);
+    EXPECT_FLOAT_EQ(game->getLoadProgress(), 10.0f);
+    EXPECT_FLOAT_EQ(game->getLoadStep(), 80.0f / 26.0f);
     EXPECT_FALSE(hasFrame(Res::png_boss_01::s_boss_01_body));
 }
 
@@ -71,8 +70,8 @@ TEST_F(GameSceneEndlessTest, LoadingStopsTheMusicAndStartsTheBarAtTen) {
 TEST_F(GameSceneEndlessTest, TheLastOfTheTwentySixPicturesBringsTheSheets) {
     beginEndless();
     finishLoading();
-    EXPECT_LT(game->loadProgress, 90.0f);
-    EXPECT_GT(game->loadProgress, 89.9f);
+    EXPECT_LT(game->getLoadProgress(), 90.0f);
+    EXPECT_GT(game->getLoadProgress(), 89.9f);
     for (const char* frame : {Res::png_boss_01::s_boss_01_body, Res::png_boss_02::s_boss_02_main_00,
                               Res::png_boss_03::s_boss_03_gun, Res::png_boss_04::s_boss_04_missile_00,
                               Res::png_smoke::s_smoke_bullet_00, Res::png_bomb_01::s_bomb_01_fall_00}) {
@@ -82,7 +81,7 @@ TEST_F(GameSceneEndlessTest, TheLastOfTheTwentySixPicturesBringsTheSheets) {
         EXPECT_NE(eng::TextureCache::instance().textureForName(picture), nullptr) << picture;
     }
     runSeconds(100 * LoadingLayer::kSecondsPerPercent);
-    EXPECT_TRUE(game->loadingLayer->tapLabel->isVisible()) << "the bar reached 100";
+    EXPECT_TRUE(game->getLoadingLayer()->tapLabel->isVisible()) << "the bar reached 100";
 }
 
 }  // namespace

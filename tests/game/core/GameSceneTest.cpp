@@ -21,10 +21,12 @@
 #include "tests/support/UiFixture.h"
 #include "game/ui/dialogs/AlertLayer.h"
 #include "game/ui/dialogs/AwardLayer.h"
+#include "game/ui/screens/GameLevelLayer.h"
 #include "game/ui/screens/HelpLayer.h"
 #include "game/ui/screens/LoadingLayer.h"
 #include "game/ui/screens/MainLayer.h"
 #include "game/ui/screens/SplashLayer.h"
+#include "game/ui/screens/WeaponsLayer.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ TEST_F(StartUpConfigurationTest, TheSplashIsTheKindTheConfigurationAsksFor) {
                                                 "</string>"));
         GameManager::s_cfgInts[0] = 1 - c.type;  // what an earlier start left
         eng::Director::instance().runWithScene(GameScene::scene());
-        const auto* splash = dynamic_cast<const SplashLayer*>(GameScene::running()->currentLayer);
+        const auto* splash = dynamic_cast<const SplashLayer*>(GameScene::running()->getCurrentLayer());
         ASSERT_NE(splash, nullptr);
         EXPECT_TRUE(shows(splash->lastSplash, c.lastPicture));
         EXPECT_EQ(splash->children().size(), c.pictures);
@@ -88,18 +90,18 @@ protected:
     void reachMainMenu() {
         runFrames(kLoaded + 2);
         tap({400, 240});
-        ASSERT_EQ(game->currentScreen, GameScene::kScreenMain);
+        ASSERT_EQ(game->getCurrentScreen(), GameScene::kScreenMain);
     }
     // The award board opens during the intro; taking it ends the intro.
     void takeAward() {
         runSeconds(2);
-        auto* board = dynamic_cast<AwardLayer*>(game->mainLayer->getChildByTag(MainLayer::kTagAwardDialog));
+        auto* board = dynamic_cast<AwardLayer*>(game->getMainLayer()->getChildByTag(MainLayer::kTagAwardDialog));
         ASSERT_NE(board, nullptr);
         const auto items = menuItemsUnder(board);
         ASSERT_EQ(items.size(), 1u);
         tapItem(items[0]);
         runSeconds(0.1);
-        ASSERT_EQ(game->mainLayer->getChildByTag(MainLayer::kTagAwardDialog), nullptr);
+        ASSERT_EQ(game->getMainLayer()->getChildByTag(MainLayer::kTagAwardDialog), nullptr);
     }
     std::vector<AlertLayer*> alerts() const {
         std::vector<AlertLayer*> found;
@@ -110,7 +112,7 @@ protected:
     }
     std::vector<std::pair<int, int>> pageStack() const {
         std::vector<std::pair<int, int>> stack;
-        for (const Res::Page& page : game->pages) stack.emplace_back(page.screen, page.param);
+        for (const Res::Page& page : game->getPages()) stack.emplace_back(page.screen, page.param);
         return stack;
     }
 
@@ -119,15 +121,15 @@ protected:
 };
 
 TEST_F(GameSceneTest, StartUpShowsTheSplashThenLoadsInThreeStepsAndWaitsForATap) {
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenSplash);
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenSplash);
     EXPECT_NE(game->getChildByTag(GameScene::kTagSplash), nullptr);
     runFrames(kSplashEnds - 1);
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenSplash);
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenSplash);
     runFrames(2);
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenLoading);
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenLoading);
     EXPECT_EQ(game->getChildByTag(GameScene::kTagSplash), nullptr) << "the splash is removed";
     EXPECT_EQ(pageStack(), (std::vector<std::pair<int, int>>{{0, 0}}));
-    EXPECT_FLOAT_EQ(game->loadProgress, 0.0f);
+    EXPECT_FLOAT_EQ(game->getLoadProgress(), 0.0f);
 
     // The bar's targets: 0, 30, 60, 100, one step after the other.
     const struct {
@@ -136,24 +138,24 @@ TEST_F(GameSceneTest, StartUpShowsTheSplashThenLoadsInThreeStepsAndWaitsForATap)
     } steps[] = {{kStep1 - 1, 0}, {kStep1 + 1, 30}, {kStep2 + 1, 60}, {kStep3 + 1, 100}};
     for (const auto& step : steps) {
         runFrames(step.frame - static_cast<int>(driver->frame()));
-        EXPECT_FLOAT_EQ(game->loadProgress, step.progress) << "frame " << step.frame;
+        EXPECT_FLOAT_EQ(game->getLoadProgress(), step.progress) << "frame " << step.frame;
     }
     EXPECT_EQ(GameManager::sharedInstance()->getGolden(), GameManager::kGoldenAtFirstStart) << "step 1 read the data";
 
     // A tap before the bar is full is swallowed.
     tap({400, 240});
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenLoading);
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenLoading);
     runFrames(kLoaded - 2 - static_cast<int>(driver->frame()));
-    EXPECT_FALSE(game->loadingLayer->tapLabel->isVisible());
+    EXPECT_FALSE(game->getLoadingLayer()->tapLabel->isVisible());
     runFrames(4);
-    EXPECT_TRUE(game->loadingLayer->tapLabel->isVisible()) << "loaded at 8.1 s";
+    EXPECT_TRUE(game->getLoadingLayer()->tapLabel->isVisible()) << "loaded at 8.1 s";
 
     tap({400, 240});
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenMain);
-    EXPECT_TRUE(game->pages.empty());
-    EXPECT_FALSE(game->loadingLayer->isVisible());
-    EXPECT_TRUE(game->mainLayer->isVisible());
-    EXPECT_EQ(game->currentLayer, game->mainLayer);
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenMain);
+    EXPECT_TRUE(game->getPages().empty());
+    EXPECT_FALSE(game->getLoadingLayer()->isVisible());
+    EXPECT_TRUE(game->getMainLayer()->isVisible());
+    EXPECT_EQ(game->getCurrentLayer(), game->getMainLayer());
 }
 
 TEST_F(GameSceneTest, TheLoadingStepsFillTheTablesAndPreloadTheAudio) {
@@ -223,36 +225,36 @@ TEST_F(GameSceneTest, TheLoadingStepsGiveEveryEffectItsVoiceLimit) {
 TEST_F(GameSceneTest, HelpAndBack) {
     reachMainMenu();
     takeAward();
-    game->onMainLayerEvent({game->mainLayer, 0, "MainLayer", MainLayer::kEventHelp, nullptr, 0, 0});
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenHelp);
-    EXPECT_FALSE(game->mainLayer->isVisible());
-    ASSERT_NE(game->helpLayer, nullptr);
-    EXPECT_TRUE(game->helpLayer->isVisible());
-    HelpLayer* help = game->helpLayer;
+    game->onMainLayerEvent({game->getMainLayer(), 0, "MainLayer", MainLayer::kEventHelp, nullptr, 0, 0});
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenHelp);
+    EXPECT_FALSE(game->getMainLayer()->isVisible());
+    ASSERT_EQ(game->getCurrentLayer(), game->getHelpLayer());
+    EXPECT_TRUE(game->getHelpLayer()->isVisible());
+    HelpLayer* help = game->getHelpLayer();
 
     const auto items = menuItemsUnder(help);
     ASSERT_EQ(items.size(), 1u);
     tapItem(items[0]);
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenMain);
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenMain);
     EXPECT_FALSE(help->isVisible());
-    EXPECT_TRUE(game->mainLayer->isVisible());
+    EXPECT_TRUE(game->getMainLayer()->isVisible());
 
-    game->onMainLayerEvent({game->mainLayer, 0, "MainLayer", MainLayer::kEventHelp, nullptr, 0, 0});
-    EXPECT_EQ(game->helpLayer, help) << "the help page is kept";
-    EXPECT_TRUE(game->pages.empty());
+    game->onMainLayerEvent({game->getMainLayer(), 0, "MainLayer", MainLayer::kEventHelp, nullptr, 0, 0});
+    EXPECT_EQ(game->getHelpLayer(), help) << "the help page is kept";
+    EXPECT_TRUE(game->getPages().empty());
 }
 
 TEST_F(GameSceneTest, LifeCycleAndUnknownIdsChangeNothing) {
     reachMainMenu();
     takeAward();
     for (int id : {-1, -2, 1, 4, 6, 99}) {
-        const IEventListener::Event event{game->mainLayer, 0, "MainLayer", id, nullptr, 0, 0};
+        const IEventListener::Event event{game->getMainLayer(), 0, "MainLayer", id, nullptr, 0, 0};
         game->onMainLayerEvent(event);
         game->onHelpLayerEvent({nullptr, 0, "undefined", id == 0 ? 1 : id, nullptr, 0, 0});
-        game->onLoadingLayerEvent({game->loadingLayer, 0, "LoadingLayer", id == 1 ? 3 : id, nullptr, 0, 0});
-        EXPECT_EQ(game->currentScreen, GameScene::kScreenMain) << id;
-        EXPECT_TRUE(game->mainLayer->isVisible()) << id;
-        EXPECT_TRUE(game->pages.empty()) << id;
+        game->onLoadingLayerEvent({game->getLoadingLayer(), 0, "LoadingLayer", id == 1 ? 3 : id, nullptr, 0, 0});
+        EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenMain) << id;
+        EXPECT_TRUE(game->getMainLayer()->isVisible()) << id;
+        EXPECT_TRUE(game->getPages().empty()) << id;
         EXPECT_TRUE(alerts().empty()) << id;
     }
 }
@@ -261,14 +263,14 @@ TEST_F(GameSceneTest, EndlessStaysClosedWhileLevelTwoIsLocked) {
     reachMainMenu();
     takeAward();
     ASSERT_TRUE(GameLevel::get(GameScene::kEndlessUnlockLevel)->locked);
-    game->onMainLayerEvent({game->mainLayer, 0, "MainLayer", MainLayer::kEventEndless, nullptr, 0, 0});
+    game->onMainLayerEvent({game->getMainLayer(), 0, "MainLayer", MainLayer::kEventEndless, nullptr, 0, 0});
     EXPECT_EQ(reports, (std::vector<int>{CallJava::kReportEndlessPressed}));
     const auto shown = alerts();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->messageLabel->string(), GameScene::s_endlessLocked);
     EXPECT_EQ(shown[0]->negativeItem, nullptr) << "one positive button";
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenMain);
-    EXPECT_TRUE(game->pages.empty());
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenMain);
+    EXPECT_TRUE(game->getPages().empty());
 
     // Back over the notice stacks no exit dialog on it, which would leave
     // two dialogs whose buttons lie under each other's dimming.
@@ -293,7 +295,7 @@ TEST_F(GameSceneTest, BackQuitsAtOnceOnTheSplashAndTheStartUpLoading) {
         eng::Director::instance().runWithScene(GameScene::scene());
         game = GameScene::running();
         runFrames(frames);
-        const int screen = game->currentScreen;
+        const int screen = game->getCurrentScreen();
         driver->backKey();
         runFrames(1);
         EXPECT_TRUE(ended()) << "screen " << screen << " after " << frames << " frames";
@@ -302,21 +304,20 @@ TEST_F(GameSceneTest, BackQuitsAtOnceOnTheSplashAndTheStartUpLoading) {
 }
 
 // The loading screen answers the back key for the screen it loads: the
-// start-up quits, a battle's loading keeps going.
-TEST_F(GameSceneTest, BackOnALoadingScreenFollowsWhatItLoads) {
+// start-up quits (above), a battle's loading keeps going.
+TEST_F(GameSceneTest, BackOnABattlesLoadingScreenKeepsLoading) {
     reachMainMenu();
     takeAward();
-    game->pages = {{GameScene::kScreenLevels, 0}, {GameScene::kScreenWeapons, 0}};
-    game->currentScreen = GameScene::kScreenLoading;
+    int level = 5;
+    game->getGameLevelLayer()->sendEvent(GameLevelLayer::kEventLevelChosen, &level);
+    game->getWeaponsLayer()->sendEvent(WeaponsLayer::kEventBeginBattle);
+    ASSERT_EQ(game->getCurrentScreen(), GameScene::kScreenLoading);
+    ASSERT_EQ(game->getPages().back().screen, GameScene::kScreenWeapons);
     driver->backKey();
     runFrames(1);
     EXPECT_FALSE(ended());
     EXPECT_TRUE(alerts().empty());
-
-    game->pages = {{GameScene::kScreenSplash, 0}};
-    driver->backKey();
-    runFrames(1);
-    EXPECT_TRUE(ended());
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenLoading);
 }
 
 TEST_F(GameSceneTest, BackOnTheMainMenuWaitsForTheIntroAndTheAward) {
@@ -325,7 +326,7 @@ TEST_F(GameSceneTest, BackOnTheMainMenuWaitsForTheIntroAndTheAward) {
     runFrames(1);
     EXPECT_TRUE(alerts().empty()) << "during the intro";
     runSeconds(2);
-    ASSERT_NE(game->mainLayer->getChildByTag(MainLayer::kTagAwardDialog), nullptr);
+    ASSERT_NE(game->getMainLayer()->getChildByTag(MainLayer::kTagAwardDialog), nullptr);
     driver->backKey();
     runFrames(1);
     EXPECT_TRUE(alerts().empty()) << "while the award board is open";
@@ -364,10 +365,10 @@ TEST_F(GameSceneTest, TheExitDialogOpensOnceAndItsButtonsDecide) {
 TEST_F(GameSceneTest, BackOnTheHelpPageDoesNothing) {
     reachMainMenu();
     takeAward();
-    game->onMainLayerEvent({game->mainLayer, 0, "MainLayer", MainLayer::kEventHelp, nullptr, 0, 0});
+    game->onMainLayerEvent({game->getMainLayer(), 0, "MainLayer", MainLayer::kEventHelp, nullptr, 0, 0});
     driver->backKey();
     runFrames(1);
-    EXPECT_EQ(game->currentScreen, GameScene::kScreenHelp);
+    EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenHelp);
     EXPECT_TRUE(alerts().empty());
     EXPECT_FALSE(ended());
 }
