@@ -99,8 +99,11 @@ bool measure(const Battle& battle, const fs::path& scratch, const std::string& k
         limited += peak > eng::SoftLimiter::kKnee;
     }
     const double musicShare = 100.0 * std::pow(10.0, (musicOnly.rmsDb - busiest.rmsDb) / 20.0);
-    std::printf("%-9s %5.0f-%-5.0f %7.2f %7.2f %7zu %8.2f %6.0f %% %8.2f %6.1f %% | %7.2f %7zu\n", battle.name.c_str(),
-                from, to, busiest.peakDb, busiest.rmsDb, busiest.clipped, musicOnly.rmsDb, musicShare,
+    const auto started = std::count_if(battle.recording.calls.begin(), battle.recording.calls.end(), [&](const AudioCall& c) {
+        return c.kind == AudioCall::Kind::PlayEffect && c.seconds >= from && c.seconds < to;
+    });
+    std::printf("%-9s %4.0f-%-4.0f %7ld %7.2f %7.2f %7zu %7.2f %7.0f %% %9.2f %7.1f %% | %7.2f %8zu\n",
+                battle.name.c_str(), from, to, static_cast<long>(started), busiest.peakDb, busiest.rmsDb, busiest.clipped, musicOnly.rmsDb, musicShare,
                 20.0 * std::log10(std::max(1e-10f, unlimited)), 100.0 * limited / std::max(1, buffers), all.peakDb,
                 all.clipped);
     if (!keep.empty()) {
@@ -145,13 +148,13 @@ int main(int argc, char** argv) {
         fs::remove_all(scratch);
         return 2;
     }
-    // Per battle, over its busiest 60 s: the mix's peak and RMS (dBFS), its
-    // samples at full scale, the music's RMS alone and its share of the
-    // mix's RMS, the sum's peak before the limiter and the share of the
-    // time the limiter turned it down; then the peak and full-scale samples
-    // over the whole battle.
-    std::printf("%-9s %11s %7s %7s %7s %8s %8s %8s %8s | %7s %7s\n", "battle", "busiest s", "peak", "rms",
-                "clipped", "music", "music/rms", "unlimited", "limited", "all pk", "all clip");
+    // Per battle, over its busiest 60 s: the effects started, the mix's
+    // peak and RMS (dBFS), its samples at full scale, the music's RMS alone
+    // and its share of the mix's RMS, the sum's peak before the limiter and
+    // the share of the time the limiter turned it down; then the peak and
+    // full-scale samples over the whole battle.
+    std::printf("%-9s %9s %7s %7s %7s %7s %7s %9s %9s %9s | %7s %8s\n", "battle", "busiest s", "effects", "peak",
+                "rms", "clipped", "music", "music/rms", "unlimited", "limited", "all pk", "all clip");
     bool ran = true;
     bool met = true;
     for (const Battle& battle : battles) met = measure(battle, scratch, keep, ran) && met;

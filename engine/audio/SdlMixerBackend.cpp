@@ -22,9 +22,10 @@ Resource* findOrLoad(std::map<std::string, Resource*>& cache, const std::string&
 }
 
 // The last step of the mix, on the mixer's thread.
-void limitMasterOutput(void* limiter, Uint8* stream, int length) {
-    static_cast<SoftLimiter*>(limiter)->process(reinterpret_cast<float*>(stream),
-                                                static_cast<std::size_t>(length) / (2 * sizeof(float)));
+void limitMasterOutput(void* self, Uint8* stream, int length) {
+    auto* limiter = static_cast<SoftLimiter*>(self);
+    const std::size_t frameBytes = sizeof(float) * static_cast<std::size_t>(limiter->channels());
+    limiter->process(reinterpret_cast<float*>(stream), static_cast<std::size_t>(length) / frameBytes);
 }
 
 }  // namespace
@@ -48,9 +49,10 @@ SdlMixerBackend::SdlMixerBackend() {
     int rate = kRate, channels = 2;
     Uint16 format = AUDIO_F32SYS;
     Mix_QuerySpec(&rate, &format, &channels);
-    // The limiter reads float stereo; SDL converts for a device that wants
-    // another format, so the mixer keeps the one it asked for.
-    if (format == AUDIO_F32SYS && channels == 2) {
+    // The limiter reads floats; SDL converts for a device that wants
+    // another format, so the mixer keeps the one it asked for (a device may
+    // change only the rate and the channels).
+    if (format == AUDIO_F32SYS && channels > 0) {
         m_limiter = std::make_unique<SoftLimiter>(rate, channels);
         Mix_SetPostMix(&limitMasterOutput, m_limiter.get());
     }

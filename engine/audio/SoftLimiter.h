@@ -25,6 +25,7 @@ public:
     void process(float* samples, std::size_t frames);
     // The gain applied to the last frame (1 when nothing was limited).
     float gain() const { return m_gain; }
+    int channels() const { return m_channels; }
 
 private:
     static constexpr double kHoldSeconds = 0.02;

@@ -83,7 +83,7 @@ Track zombieDead() {
     Track t(kEffectRate, 1.0);
     Rng rng("zombie_dead");
     t.hiss(0, 0.015, 3000, hit(0.004), 0.35, rng);
-    t.bandNoise(0, 0.07, 2200, 800, 2.0, hit(0.02), 0.8, rng);
+    t.bandNoise(0, 0.07, 2200, 800, 2.0, hit(0.02), 0.6, rng);
     t.tone(0, 0.1, 130, 60, Wave::Sine, hit(0.035), 0.5);
     const std::vector<Key> groan = {
         {0.00, 118, 600, 1000, 2500, 0.0},
@@ -92,11 +92,11 @@ Track zombieDead() {
         {0.55, 82, 480, 1150, 2400, 0.7},   // "-uh"
         {0.72, 64, 430, 1100, 2350, 0.0},
     };
-    t.voice(0.03, groan, 0.35, 0.55, rng, 0.6);
+    t.voice(0.03, groan, 0.35, 1.0, rng, 0.6);
     // The same throat an octave down gives the groan its bulk.
     std::vector<Key> under = groan;
     for (Key& key : under) key.pitchHz /= 2;
-    t.voice(0.03, under, 0.3, 0.2, rng, 0.9);
+    t.voice(0.03, under, 0.3, 0.35, rng, 0.9);
     t.tone(0.66, 0.25, 95, 38, Wave::Sine, hit(0.07), 0.6);
     t.noise(0.66, 0.22, 1500, 200, hit(0.05), 0.45, rng);
     return t;
