@@ -148,6 +148,14 @@ void mushroomCloud(Painter& p, double groundY, double t) {
         const double r = 12 + rise * 9 + rng.range(-3, 3);
         p.ellipse(x, y, r, r * 0.85);
         p.fillRadial(Rgba{1, 0.9 - fade * 0.5, 0.5 - fade * 0.4, 1 - fade * 0.5}, Rgba{0.7 - fade * 0.3, 0.25, 0.05, 0.85 - fade * 0.4}, x - r * 0.3, y - r * 0.4, r * 1.3);
+        // A dark edge so the cloud stands off grass, sand and snow alike.
+        p.outline(kOutline.withAlpha(0.45 * (1 - fade)), 1.6);
+    }
+    // The white-hot heart of the blast, burning out over the first half.
+    if (t < 0.5) {
+        const double r = (26 + rise * 30) * (1 - t * 1.6);
+        p.ellipse(cx, capY + 4, r * 1.4, r);
+        p.fillRadialStops(cx, capY + 4, r * 1.4, {{0, Rgba{1, 1, 1, 0.95}}, {0.45, Rgba{1, 0.95, 0.6, 0.8}}, {1, Rgba{1, 0.7, 0.2, 0}}});
         cairo_new_path(p.cr());
     }
     // Ground ring.

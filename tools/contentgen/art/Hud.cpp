@@ -161,11 +161,20 @@ void bloodSpurt(Painter& p) {
     cairo_new_path(p.cr());
 }
 
+// The nuclear blast's wave, scaled up over the field as it runs: a faint
+// flash inside, a band of dust and fire behind a white-hot front, and a thin
+// dark shadow ahead of it that keeps the ring visible on snow.
 void shockWave(Painter& p) {
     const double w = p.width(), h = p.height();
     p.ellipse(w / 2, h / 2, w / 2 - 1, h / 2 - 1);
     p.fillRadialStops(w / 2, h / 2, w / 2,
-                      {{0, Rgba{1, 1, 0.9, 0}}, {0.7, Rgba{1, 0.9, 0.6, 0.15}}, {0.9, Rgba{1, 0.95, 0.8, 0.8}}, {1, Rgba{1, 0.8, 0.4, 0}}});
+                      {{0, Rgba{1, 1, 0.9, 0.08}},
+                       {0.55, Rgba{1, 0.85, 0.5, 0.18}},
+                       {0.78, Rgba{0.95, 0.55, 0.2, 0.55}},
+                       {0.9, Rgba{1, 0.97, 0.85, 0.95}},
+                       {0.95, Rgba{1, 1, 1, 1}},
+                       {0.975, Rgba{0.25, 0.12, 0.05, 0.45}},
+                       {1, Rgba{0.25, 0.12, 0.05, 0}}});
 }
 
 void transitionStrip(Painter& p, bool win) {
