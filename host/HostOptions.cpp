@@ -122,6 +122,17 @@ std::string autoplayProblem(const HostOptions& o) {
 
 }  // namespace
 
+bool HostOptions::readValue(const std::string& option, const std::string& value, HostOptions& options,
+                            std::string& expects) {
+    const auto found = valueOptions().find(option);
+    if (found == valueOptions().end()) {
+        expects = "nothing";
+        return false;
+    }
+    expects = found->second.expects;
+    return found->second.set(options, value);
+}
+
 const PlayerSkill& HostOptions::skill() const {
     const PlayerSkill* named = PlayerSkill::named(autoplaySkill);
     return named != nullptr ? *named : PlayerSkill::expert();

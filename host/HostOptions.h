@@ -57,5 +57,12 @@ struct HostOptions {
 
     // False, with the reason in `error`, when the line is not understood.
     static bool parse(const std::vector<std::string>& arguments, HostOptions& options, std::string& error);
+    // One option's value read into `options` as the command line reads it;
+    // false, with what the option takes in `expects`, when the value will
+    // not do (or the option takes none). A script's start lines (seed,
+    // time, zone, start-level) are read through here, so that a script
+    // takes exactly what the command line takes.
+    static bool readValue(const std::string& option, const std::string& value, HostOptions& options,
+                          std::string& expects);
     static const char* usage();
 };

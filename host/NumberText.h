@@ -2,8 +2,10 @@
 
 #include <string>
 
-// Numbers typed on the command line or in an input script: the whole word
-// must be the number, nothing before or after it.
+// Numbers typed on the command line or in an input script, in one grammar
+// for both: the whole word is the number, written in decimal (an optional
+// minus, digits, for a number an optional fraction and exponent), nothing
+// before or after it; no hexadecimal, no infinity, no blanks.
 class NumberText {
 public:
     // A finite decimal number.

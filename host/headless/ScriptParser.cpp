@@ -110,6 +110,25 @@ bool canBeQueued(Kind kind) {
     }
 }
 
+// The start lines set what an option sets, and take what it takes.
+std::string readStartValue(const std::vector<std::string>& words, ScriptCommand& command) {
+    static const std::map<Kind, const char*> kOptions = {
+        {Kind::Seed, "--seed"}, {Kind::Time, "--time"}, {Kind::Zone, "--tz"}, {Kind::StartLevel, "--start-level"}};
+    const char* option = kOptions.at(command.kind);
+    HostOptions read;
+    std::string expects;
+    if (!HostOptions::readValue(option, words[1], read, expects)) {
+        return "'" + words[0] + "' takes what " + option + " takes, " + expects + ", not '" + words[1] + "'";
+    }
+    switch (command.kind) {
+        case Kind::Seed: command.number = *read.seed; break;
+        case Kind::Time: command.number = *read.startTime; break;
+        case Kind::Zone: command.name = read.timeZone; break;
+        default: command.number = *read.startLevel; break;
+    }
+    return "";
+}
+
 std::string readTouchId(const std::string& word, int& id) {
     if (!readInt(word, id) || id < 0) return "'" + word + "' is not a touch id (an integer, 0 or more)";
     return "";
@@ -206,32 +225,10 @@ std::string ScriptParser::parseLine(const std::vector<std::string>& words, Scrip
             command.frames = static_cast<std::uint64_t>(n);
             return "";
         }
-        case Kind::Seed: {
-            long long n = 0;
-            if (!NumberText::readInteger(words[1], n) || n < LONG_MIN || n > LONG_MAX) {
-                return "'" + words[1] + "' is not a seed (an integer)";
-            }
-            command.number = n;
-            return "";
-        }
-        case Kind::Time: {
-            long long n = 0;
-            if (!NumberText::readInteger(words[1], n) || n < 0 || n > HostOptions::kLatestTime) {
-                return "'" + words[1] + "' is not a wall clock (seconds since 1970, 0 to " +
-                       std::to_string(HostOptions::kLatestTime) + ")";
-            }
-            command.number = n;
-            return "";
-        }
-        case Kind::Zone: command.name = words[1]; return "";
-        case Kind::StartLevel: {
-            // The same levels as the option's.
-            HostOptions probe;
-            std::string error;
-            if (!HostOptions::parse({"--start-level", words[1]}, probe, error)) return error;
-            command.number = *probe.startLevel;
-            return "";
-        }
+        case Kind::Seed:
+        case Kind::Time:
+        case Kind::Zone:
+        case Kind::StartLevel: return readStartValue(words, command);
         case Kind::StartEndless:
         case Kind::UnlockAll:
         case Kind::Back:

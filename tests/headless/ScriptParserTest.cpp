@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/HostOptions.h"
 #include "host/headless/ScriptParser.h"
 
 namespace {
@@ -89,14 +90,45 @@ TEST(ScriptParserTest, ReadsARecordingsStartLinesFramesAndQueuedEvents) {
         const char* line;
         const char* complaint;
     };
-    for (const BadStart& bad : {BadStart{"seed x", "'x' is not a seed"}, BadStart{"time -1", "'-1' is not a wall clock"},
-                                BadStart{"time 253402300800", "is not a wall clock"},
-                                BadStart{"start-level 100", "--start-level needs a level index 0-99"},
+    for (const BadStart& bad : {BadStart{"seed x", "'seed' takes what --seed takes, an integer, not 'x'"},
+                                BadStart{"time -1", "'time' takes what --time takes, seconds since 1970"},
+                                BadStart{"time 253402300800", "not '253402300800'"},
+                                BadStart{"start-level 100", "takes what --start-level takes, a level index 0-99"},
                                 BadStart{"unlock-all now", "'unlock-all' takes nothing"}, BadStart{"zone", "'zone' takes ZONE"}}) {
         const ScriptParser::Result refused = ScriptParser::parse(std::string(bad.line) + "\nwait 1\n");
         EXPECT_TRUE(refused.commands.empty()) << bad.line;
         EXPECT_NE(refused.error.find(bad.complaint), std::string::npos) << refused.error;
     }
+}
+
+// A script line and the option that sets the same thing read one grammar:
+// each value is taken by both or refused by both.
+TEST(ScriptParserTest, StartLinesTakeExactlyWhatTheirOptionsTake) {
+    struct Case {
+        const char* command;
+        const char* option;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"zone", "--tz", "UTC0"},           {"zone", "--tz", "Asia/Shanghai"},
+        {"zone", "--tz", "../../../etc/passwd"}, {"zone", "--tz", "/etc/localtime"},
+        {"zone", "--tz", "Nowhere/Atlantis"}, {"seed", "--seed", "-5"},
+        {"seed", "--seed", "0x10"},         {"seed", "--seed", "1e3"},
+        {"time", "--time", "0"},            {"time", "--time", "0x10"},
+        {"time", "--time", "+5"},           {"start-level", "--start-level", "3"},
+        {"start-level", "--start-level", "0x1"}, {"start-level", "--start-level", "3.0"},
+    };
+    int refused = 0;
+    for (const Case& c : cases) {
+        HostOptions options;
+        std::string error;
+        const bool optionTakes =
+                HostOptions::parse({"--headless", c.option, c.value, "--seconds", "1"}, options, error);
+        const ScriptParser::Result script = ScriptParser::parse(std::string(c.command) + " " + c.value + "\n");
+        EXPECT_EQ(script.error.empty(), optionTakes) << c.command << " " << c.value << ": " << script.error << error;
+        if (!optionTakes) ++refused;
+    }
+    EXPECT_EQ(refused, 8) << "the table's refused values";
 }
 
 TEST(ScriptParserTest, EmptyAndCommentOnlyScriptsHaveNoCommands) {
@@ -130,6 +162,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, MalformedLineTest,
                                            Malformed{"wait -1", "'-1' is not a duration"},
                                            Malformed{"wait soon", "'soon' is not a duration"},
                                            Malformed{"wait nan", "'nan' is not a duration"},
+                                           Malformed{"wait 0x10", "'0x10' is not a duration"},
+                                           Malformed{"wait 1.5s", "'1.5s' is not a duration"},
+                                           Malformed{"frames 0x10", "'0x10' is not a number of frames"},
                                            Malformed{"tap 400", "'tap' takes X Y"},
                                            Malformed{"tap 400 24O", "'24O' is not a number"},
                                            Malformed{"tap inf 3", "'inf' is not a number"},
