@@ -89,6 +89,7 @@ UserDefaults::~UserDefaults() {
 bool UserDefaults::open(const std::string& path) {
     close();
     m_problem.clear();
+    m_writeFailure.clear();
     m_lostWrites = 0;
     m_uncommitted = 0;
     if (path != kInMemory) {
@@ -268,11 +269,20 @@ void UserDefaults::commit() {
     if (exec("COMMIT")) {
         m_uncommitted = 0;
         if (told) m_commitObserver(CommitPhase::Committed);
-    } else if (sqlite3_get_autocommit(m_db)) {
-        // SQLite rolled the transaction back.
-        m_lostWrites += m_uncommitted;
-        m_uncommitted = 0;
+    } else {
+        m_writeFailure = "committing to " + m_path + " failed: " + sqlite3_errmsg(m_db);
+        if (sqlite3_get_autocommit(m_db)) {
+            // SQLite rolled the transaction back.
+            m_lostWrites += m_uncommitted;
+            m_uncommitted = 0;
+        }
     }
+}
+
+std::string UserDefaults::lossReason() const {
+    if (m_lostWrites == 0) return "";
+    if (!m_problem.empty()) return m_problem;
+    return m_writeFailure.empty() ? "the settings store is not open" : m_writeFailure;
 }
 
 void UserDefaults::discardConnection() {
@@ -369,6 +379,7 @@ void UserDefaults::finishWrite(const std::string& key) {
         ++m_uncommitted;
     } else {
         ++m_lostWrites;
+        m_writeFailure = "writing \"" + key + "\" to " + m_path + " failed: " + sqlite3_errmsg(m_db);
         logError(("writing \"" + key + "\"").c_str());
     }
     sqlite3_reset(m_write);

@@ -63,6 +63,9 @@ public:
     // Writes asked for since open() that the store did not keep: refused by
     // a read-only or closed store, or failed in SQLite or in their commit.
     std::size_t lostWrites() const { return m_lostWrites; }
+    // Why writes were lost: problem(), else what the last failed write or
+    // commit said; empty while none was lost.
+    std::string lossReason() const;
 
     // A key that is absent, or that holds another type, yields the fallback.
     bool getBool(const std::string& key, bool fallback = false) const;
@@ -128,6 +131,7 @@ private:
     std::size_t m_uncommitted = 0;
     std::size_t m_lostWrites = 0;
     std::string m_problem;
+    std::string m_writeFailure;
     std::function<void(CommitPhase)> m_commitObserver;
 };
 

@@ -175,11 +175,12 @@ int DesktopHost::run(const HostOptions& given) {
         if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }
 
-    recorder.close();
+    const bool recorded = recorder.close(error);
+    if (!recorded) std::fprintf(stderr, "lastwall: %s\n", error.c_str());
     session.stop();
     eng::AudioEngine::instance().setBackend(nullptr);
     director.setRenderer(nullptr);
     renderer.reset();
     SDL_Quit();
-    return 0;
+    return recorded ? 0 : 1;
 }

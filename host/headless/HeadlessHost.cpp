@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -198,7 +200,10 @@ int HeadlessHost::play(const CommandSource& next, const InputRecorder::Start& re
         if (command.kind == ScriptCommand::Kind::Quit) break;
         if (!execute(command)) break;
     }
-    recorder.close();
+    if (!recorder.close(error) && m_exitCode == kExitOk) {
+        std::fprintf(stderr, "lastwall: %s\n", error.c_str());
+        m_exitCode = kExitFailed;
+    }
     // What the game wrote is committed before the report reads the store.
     eng::UserDefaults::instance().flush();
     if (!m_driver.finishScreenshots() && m_exitCode == kExitOk) {
@@ -209,10 +214,11 @@ int HeadlessHost::play(const CommandSource& next, const InputRecorder::Start& re
     session.stop();
     if (m_commitLog >= 0) {
         eng::UserDefaults::instance().setCommitObserver(nullptr);
-        ::close(m_commitLog);
+        if (::close(m_commitLog) != 0) commitLogFailed();
+        if (m_commitLogFailed && m_exitCode == kExitOk) m_exitCode = kExitFailed;
     }
     if (const std::size_t lost = eng::UserDefaults::instance().lostWrites(); lost > 0) {
-        const std::string& why = eng::UserDefaults::instance().problem();
+        const std::string why = eng::UserDefaults::instance().lossReason();
         std::fprintf(stderr, "lastwall: %zu settings write(s) were not kept%s%s\n", lost, why.empty() ? "" : ": ",
                      why.c_str());
         if (m_exitCode == kExitOk) m_exitCode = kExitFailed;
@@ -349,9 +355,16 @@ void HeadlessHost::logCommit(eng::UserDefaults::CommitPhase phase) {
         line = "done " + std::to_string(m_commits) + "\n";
     }
     // One write for the line: a kill leaves whole lines or a cut last one.
-    if (::write(m_commitLog, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
-        std::fprintf(stderr, "lastwall: cannot write the commit log '%s'\n", m_options.commitLog.c_str());
+    if (::write(m_commitLog, line.data(), line.size()) != static_cast<ssize_t>(line.size())) commitLogFailed();
+}
+
+void HeadlessHost::commitLogFailed() {
+    // Said once: a full disk fails every line after the first.
+    if (!m_commitLogFailed) {
+        std::fprintf(stderr, "lastwall: cannot write the commit log '%s': %s\n", m_options.commitLog.c_str(),
+                     std::strerror(errno));
     }
+    m_commitLogFailed = true;
 }
 
 RunReport HeadlessHost::report() const {

@@ -53,6 +53,9 @@ private:
     // file, so what was written survives a kill of the process.
     bool openCommitLog();
     void logCommit(eng::UserDefaults::CommitPhase phase);
+    // A line of the commit log was not written: the run ends with exit
+    // code 1, since the log is what the kill harness checks the store by.
+    void commitLogFailed();
     RunReport report() const;
     bool writeReport() const;
 
@@ -65,5 +68,6 @@ private:
     const Monkey* m_monkey = nullptr;
     std::uint64_t m_restarts = 0;
     int m_commitLog = -1;
+    bool m_commitLogFailed = false;
     std::uint64_t m_commits = 0;
 };

@@ -1,7 +1,9 @@
 #include "host/headless/InputRecorder.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -23,9 +25,19 @@ std::string point(const eng::Vec2& at) {
     return text;
 }
 
+// The message for a write that failed just now, with the system's reason
+// when it gave one.
+std::string cannotWrite(const std::string& path) {
+    const int reason = errno;
+    return "cannot write the recording '" + path + "'" + (reason != 0 ? std::string(": ") + std::strerror(reason) : "");
+}
+
 }  // namespace
 
-InputRecorder::~InputRecorder() { close(); }
+InputRecorder::~InputRecorder() {
+    std::string ignored;
+    close(ignored);
+}
 
 InputRecorder::Start InputRecorder::prepare(HostOptions& options) {
     if (!options.seed) options.seed = freshSeed();
@@ -56,9 +68,12 @@ bool InputRecorder::open(const std::string& path, const Start& start, std::strin
             return false;
         }
     }
+    m_path = path;
+    m_failure.clear();
+    errno = 0;
     m_out.open(path, std::ios::binary | std::ios::trunc);
     if (!m_out) {
-        error = "cannot write the recording '" + path + "'";
+        error = cannotWrite(path);
         return false;
     }
     m_out << "# A Last Wall run, recorded by lastwall --record. Replay it with\n";
@@ -76,7 +91,12 @@ bool InputRecorder::open(const std::string& path, const Start& start, std::strin
     if (start.startLevel) m_out << "start-level " << *start.startLevel << "\n";
     if (start.startEndless) m_out << "start-endless\n";
     if (start.unlockAll) m_out << "unlock-all\n";
-    m_out.flush();
+    flushAndCheck();
+    if (!m_failure.empty()) {
+        error = m_failure;
+        m_out.close();
+        return false;
+    }
     m_framesWritten = eng::Director::instance().frameCount();
     m_open = true;
     eng::Director::instance().setInputObserver(
@@ -84,18 +104,33 @@ bool InputRecorder::open(const std::string& path, const Start& start, std::strin
     return true;
 }
 
-void InputRecorder::close() {
-    if (!m_open) return;
+bool InputRecorder::close(std::string& error) {
+    if (!m_open) return true;
     m_open = false;
     eng::Director::instance().setInputObserver(nullptr);
     writeFramesUpTo(eng::Director::instance().frameCount());
+    flushAndCheck();
+    errno = 0;
     m_out.close();
+    if (m_failure.empty() && !m_out) {
+        m_failure = cannotWrite(m_path);
+    }
+    error = m_failure;
+    return m_failure.empty();
 }
 
 void InputRecorder::onInput(const eng::InputEvent& event, std::uint64_t framesRun) {
     writeFramesUpTo(framesRun);
     m_out << "queue " << lineOf(event) << "\n";
+    flushAndCheck();
+}
+
+void InputRecorder::flushAndCheck() {
+    if (!m_failure.empty()) return;
+    errno = 0;
     m_out.flush();
+    if (m_out) return;
+    m_failure = cannotWrite(m_path);
 }
 
 void InputRecorder::writeFramesUpTo(std::uint64_t framesRun) {

@@ -40,8 +40,11 @@ public:
     // watches the director's input until close(); false, with the reason,
     // when the file or the copy cannot be written.
     bool open(const std::string& path, const Start& start, std::string& error);
-    // Writes the frames run since the last event and stops watching.
-    void close();
+    // Writes the frames run since the last event and stops watching; false,
+    // with the reason, when any of the recording could not be written (a
+    // full disk, a file that takes no writes): the recording is then not a
+    // replay of the run.
+    bool close(std::string& error);
 
     // What a recorded run starts from: the options' seed, wall clock and
     // zone, each made up when missing (a fresh seed, now, the local zone)
@@ -62,8 +65,13 @@ public:
 private:
     void onInput(const eng::InputEvent& event, std::uint64_t framesRun);
     void writeFramesUpTo(std::uint64_t framesRun);
+    // Flushes, and notes the first write that failed with the system's
+    // reason.
+    void flushAndCheck();
 
     std::ofstream m_out;
+    std::string m_path;
+    std::string m_failure;
     std::uint64_t m_framesWritten = 0;
     bool m_open = false;
 };

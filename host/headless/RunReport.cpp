@@ -16,8 +16,10 @@ RunReport RunReport::ofGame(std::uint64_t frames, double seconds) {
     const eng::UserDefaults& store = eng::UserDefaults::instance();
     report.settings = store.allValues();
     report.quit = eng::Director::instance().hasEnded();
-    report.settingsKept = store.keepsWrites();
-    report.settingsProblem = store.problem();
+    // A write that was lost means the store did not keep what it was given,
+    // whether it refused from the start or a commit failed on the way.
+    report.settingsKept = store.keepsWrites() && store.lostWrites() == 0;
+    report.settingsProblem = store.problem().empty() ? store.lossReason() : store.problem();
     report.lostWrites = store.lostWrites();
     if (const std::optional<BattleState> battle = GameView::battle()) {
         report.battle = Battle{battle->level,     battle->gameOver,  battle->killNum,      battle->totalEnemies,

@@ -194,4 +194,49 @@ TEST_F(HeadlessProgramTest, ARunOnAReadOnlyStoreSaysSoAndDoesNotExitZero) {
     EXPECT_GT(run.report["store"]["lostWrites"].get<int>(), 0);
 }
 
+// A file the run was asked to write that takes no writes (a full disk, a
+// file of the kernel's) ends the run with exit code 1 and one line naming
+// it, not with 0 and an empty file.
+TEST_F(HeadlessProgramTest, AFileThatCannotBeWrittenEndsWithExitOne) {
+    const struct {
+        const char* option;
+        const char* file;
+        const char* complaint;
+    } cases[] = {
+        {"--record", "/dev/full", "lastwall: cannot write the recording '/dev/full': No space left on device"},
+        {"--record", "/proc/version", "lastwall: cannot write the recording '/proc/version'"},
+        {"--commit-log", "/dev/full", "lastwall: cannot write the commit log '/dev/full': No space left on device"},
+        {"--report", "/dev/full", "lastwall: cannot write the report '/dev/full'"},
+    };
+    for (const auto& c : cases) {
+        const GameRun run = runner.run({"--headless", "--content", LASTWALL_CONTENT_DIR, "--data-dir",
+                                        (runner.folder() / "data").string(), "--seconds", "6", c.option, c.file});
+        EXPECT_EQ(run.exitCode, 1) << c.option << " " << c.file << ": " << run.errors;
+        const std::size_t said = run.errors.find(c.complaint);
+        EXPECT_NE(said, std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.find(c.complaint, said + 1), std::string::npos) << "said once: " << run.errors;
+    }
+}
+
+// Writes that fail on the way (here the file size limit, as a full disk
+// would): the store did not keep them, so the report says kept false and
+// why, and the run ends with exit code 1.
+TEST_F(HeadlessProgramTest, WritesLostToAFullDiskAreReportedAsNotKept) {
+    const std::vector<std::string> fullDisk = {"sh", "-c", "trap '' XFSZ; exec \"$@\"", "sh", "prlimit", "--fsize=20000"};
+    const std::filesystem::path report = runner.folder() / "report.json";
+    const GameRun run = runner.run({"--headless", "--content", LASTWALL_CONTENT_DIR, "--data-dir",
+                                    (runner.folder() / "data").string(), "--seconds", "6", "--report", report.string()},
+                                   report, fullDisk);
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    ASSERT_TRUE(run.report.is_object()) << run.errors;
+    const json& store = run.report["store"];
+    ASSERT_GT(store["lostWrites"].get<int>(), 0) << store.dump();
+    EXPECT_EQ(store["kept"], false) << store.dump();
+    ASSERT_TRUE(store.contains("problem")) << store.dump();
+    EXPECT_NE(store["problem"].get<std::string>().find("settings.db failed: "), std::string::npos) << store.dump();
+    EXPECT_NE(run.errors.find("settings write(s) were not kept: " + store["problem"].get<std::string>()),
+              std::string::npos)
+        << run.errors;
+}
+
 }  // namespace
