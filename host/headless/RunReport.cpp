@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "game/core/GameView.h"
 #include "engine/platform/Director.h"
 #include "engine/storage/UserDefaults.h"
@@ -37,8 +39,13 @@ std::string RunReport::toJson() const {
     json["gold"] = gold;
     json["frames"] = frames;
     json["seconds"] = seconds;
-    json["settings"] = nlohmann::json::object();
-    for (const auto& [key, value] : settings) json["settings"][key] = value;
+    // The keys come sorted and once each: appended as they are, where the
+    // ordered object's [] searches every key before each one, which made a
+    // large store's report take minutes.
+    nlohmann::ordered_json::object_t settingsObject;
+    settingsObject.reserve(settings.size());
+    for (const auto& [key, value] : settings) settingsObject.emplace_back(key, value);
+    json["settings"] = std::move(settingsObject);
     json["usageReports"] = nlohmann::json::array();
     for (const auto& report : usageReports) json["usageReports"].push_back(report);
     json["toasts"] = toasts;
