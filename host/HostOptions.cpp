@@ -104,6 +104,21 @@ const std::map<std::string, ValueOption>& valueOptions() {
     return options;
 }
 
+// The options that take no value, and what each turns on.
+const std::map<std::string, bool HostOptions::*>& flagOptions() {
+    static const std::map<std::string, bool HostOptions::*> flags = {
+        {"--help", &HostOptions::help},
+        {"-h", &HostOptions::help},
+        {"--version", &HostOptions::version},
+        {"--headless", &HostOptions::headless},
+        {"--start-endless", &HostOptions::startEndless},
+        {"--unlock-all", &HostOptions::unlockAll},
+        {"--autoplay", &HostOptions::autoplay},
+        {"--campaign", &HostOptions::campaign},
+    };
+    return flags;
+}
+
 // What --autoplay needs and what it cannot go with.
 std::string autoplayProblem(const HostOptions& o) {
     if (!o.autoplay) {
@@ -133,6 +148,13 @@ bool HostOptions::readValue(const std::string& option, const std::string& value,
     return found->second.set(options, value);
 }
 
+std::vector<std::string> HostOptions::names() {
+    std::vector<std::string> names;
+    for (const auto& [name, member] : flagOptions()) names.push_back(name);
+    for (const auto& [name, option] : valueOptions()) names.push_back(name);
+    return names;
+}
+
 const PlayerSkill& HostOptions::skill() const {
     const PlayerSkill* named = PlayerSkill::named(autoplaySkill);
     return named != nullptr ? *named : PlayerSkill::expert();
@@ -144,20 +166,8 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, HostOptions& 
     std::string headlessOnly;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            options.help = true;
-        } else if (argument == "--version") {
-            options.version = true;
-        } else if (argument == "--headless") {
-            options.headless = true;
-        } else if (argument == "--start-endless") {
-            options.startEndless = true;
-        } else if (argument == "--unlock-all") {
-            options.unlockAll = true;
-        } else if (argument == "--autoplay") {
-            options.autoplay = true;
-        } else if (argument == "--campaign") {
-            options.campaign = true;
+        if (auto flag = flagOptions().find(argument); flag != flagOptions().end()) {
+            options.*(flag->second) = true;
         } else if (auto found = valueOptions().find(argument); found != valueOptions().end()) {
             if (i + 1 >= arguments.size()) {
                 error = argument + " needs " + found->second.expects;
@@ -237,7 +247,9 @@ const char* HostOptions::usage() {
            "Script commands: wait S | tap X Y | down ID X Y | move ID X Y | up ID X Y | cancel ID |\n"
            "  drag X1 Y1 X2 Y2 S | back | background | foreground | screenshot NAME |\n"
            "  until screen N [S] | frames N | queue EVENT | quit   (# starts a comment; points are design\n"
-           "  points, 800 x 480). A recording starts with: seed N | time EPOCH | zone ZONE\n"
+           "  points, 800 x 480). A recording starts with, and any script may start with:\n"
+           "  seed N | time EPOCH | zone ZONE | start-level L | start-endless | unlock-all,\n"
+           "  each taking what the option of its name takes (zone: --tz).\n"
            "  Durations are 0 to 86400 s, points -10000 to 10000, screens 0-7, 9 and 10.\n"
            "\n"
            "Exit: 0 the run ended (also when the game quit), 1 it could not start or write,\n"

@@ -65,4 +65,7 @@ struct HostOptions {
     static bool readValue(const std::string& option, const std::string& value, HostOptions& options,
                           std::string& expects);
     static const char* usage();
+    // Every option the command line takes, for the help and the manual
+    // page to be held to.
+    static std::vector<std::string> names();
 };

@@ -1,12 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/HostOptions.h"
+#include "host/headless/InputRecorder.h"
 #include "host/players/PlayerSkill.h"
 
 namespace {
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 TEST(HostOptionsTest, ReadsEveryHeadlessOption) {
     HostOptions options;
@@ -107,6 +118,45 @@ TEST(HostOptionsTest, TheLimitsThemselvesAreTaken) {
         << error;
     EXPECT_EQ(options.startTime, HostOptions::kLatestTime);
     EXPECT_EQ(options.seconds, HostOptions::kMostSeconds);
+}
+
+// --help and the manual page name every option the command line takes, and
+// --help names every line a recording can start with.
+TEST(HostOptionsTest, TheHelpAndTheManualPageNameEveryOption) {
+    const std::string help = HostOptions::usage();
+    const std::string manual = readAll(std::string(LASTWALL_SOURCE_DIR) + "/host/desktop/lastwall.6");
+    ASSERT_FALSE(manual.empty());
+    for (const std::string& name : HostOptions::names()) {
+        if (name == "-h") continue;  // the short --help
+        EXPECT_NE(help.find(name), std::string::npos) << name << " is not in --help";
+        std::string troff;  // the manual writes each - as \-
+        for (char c : name) troff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(manual.find(troff), std::string::npos) << name << " is not in the manual page";
+    }
+
+    const std::string path = ::testing::TempDir() + "lastwall-help-recording.script";
+    InputRecorder::Start start;
+    start.zone = "UTC0";
+    start.startLevel = 3;
+    start.startEndless = true;
+    start.unlockAll = true;
+    {
+        InputRecorder recorder;
+        std::string error;
+        ASSERT_TRUE(recorder.open(path, start, error)) << error;
+        ASSERT_TRUE(recorder.close(error)) << error;
+    }
+    const std::string said = help.substr(help.find("A recording starts with"));
+    std::istringstream recording(readAll(path));
+    std::filesystem::remove(path);
+    int startLines = 0;
+    for (std::string line; std::getline(recording, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::string command = line.substr(0, line.find(' '));
+        EXPECT_NE(said.find(command), std::string::npos) << "--help does not say a recording starts with " << command;
+        ++startLines;
+    }
+    EXPECT_EQ(startLines, 6);
 }
 
 }  // namespace
