@@ -234,7 +234,7 @@ void BattlePlayer::aim(const BattleState& state, const std::vector<GunView>& gun
     const float bulletSpeed = state.weapon >= 0 ? guns[static_cast<std::size_t>(state.weapon)].bulletSpeed : 0.0f;
     if (bulletSpeed > 0.0f) point += target->velocity * (state.muzzle.distance(point) / bulletSpeed);
     if (human()) {
-        if (newTarget) startReach(point, zombie.area.size.width, plan);
+        if (newTarget) startReach(point, zombie.area.size.width, target->noticedAt == m_frame, plan);
         if (m_fingerDown && !state.touchFollowed && m_frame - m_fingerDownAt > kUnheededFrames) {
             lift(plan);
             return;
@@ -274,13 +274,15 @@ eng::Vec2 BattlePlayer::aimError() {
     return {x, static_cast<float>(gaussian(m_random) * spread)};
 }
 
-// A new target: the finger starts for it after a reaction, and gets there
-// in the Fitts time of the distance; now and then the finger is lifted
-// and carried instead of slid.
-void BattlePlayer::startReach(const eng::Vec2& to, float width, TouchPlan& plan) {
+// A new target: the finger starts for it after a reaction (already spent
+// when the target is the zombie just noticed), and gets there in the Fitts
+// time of the distance; now and then the finger is lifted and carried
+// instead of slid.
+void BattlePlayer::startReach(const eng::Vec2& to, float width, bool justNoticed, TouchPlan& plan) {
     const double bits = std::log2(m_fingerAt.distance(to) / std::max(width, 1.0f) + 1.0);
     m_reachFrom = m_fingerAt;
-    m_reachStart = m_frame + framesOf(m_skill.reactionSeconds * m_random.between(0.75, 1.25));
+    m_reachStart = m_frame;
+    if (!justNoticed) m_reachStart += framesOf(m_skill.reactionSeconds * m_random.between(0.75, 1.25));
     m_reachFrames = framesOf(m_skill.fittsInterceptSeconds + m_skill.fittsSecondsPerBit * bits);
     if (m_fingerDown && m_random.next() < m_skill.liftShare) lift(plan);
 }

@@ -48,7 +48,7 @@ private:
     bool candidate(const BattleState& state, std::size_t index) const;
     const Seen* chooseTarget(const BattleState& state) const;
     void aim(const BattleState& state, const std::vector<GunView>& guns, TouchPlan& plan);
-    void startReach(const eng::Vec2& to, float width, TouchPlan& plan);
+    void startReach(const eng::Vec2& to, float width, bool justNoticed, TouchPlan& plan);
     void reach(const eng::Vec2& point, TouchPlan& plan);
     eng::Vec2 aimError();
     int chooseGun(const BattleState& state, const std::vector<GunView>& guns, int gold) const;
