@@ -22,17 +22,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "game/battle/content/Enemy.h"
-#include "game/battle/content/WaveOrder.h"
-#include "game/battle/sprites/BulletSprite.h"
-#include "game/battle/sprites/DefaultBulletGenerator.h"
-#include "game/battle/sprites/PlayerSprite.h"
-#include "game/battle/sprites/Wall.h"
-#include "game/battle/sprites/EnemySprite.h"
-#include "game/battle/sprites/WallSprite.h"
 #include "game/battle/world/GameWorld.h"
-#include "game/core/GameLevel.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/GameView.h"
 #include "engine/audio/AudioEngine.h"
@@ -45,6 +35,7 @@
 #include "engine/storage/UserDefaults.h"
 #include "host/headless/HeadlessDriver.h"
 #include "host/headless/InProcessGame.h"
+#include "host/headless/StressBattle.h"
 #include "host/players/AutoPlayer.h"
 
 namespace {
@@ -53,10 +44,6 @@ namespace {
 constexpr std::int64_t kNoon = 1781524800;
 constexpr int kBattleLevel = 0;
 constexpr std::uint64_t kBattleSeed = 7;
-// Past the first two levels: no guide stops the stress battle.
-constexpr int kStressLevel = 2;
-constexpr std::size_t kStressZombies = 300;
-constexpr std::size_t kStressBullets = 500;
 // A battle longer than this has stalled.
 constexpr int kMostBattleFrames = 60 * 60 * 20;
 
@@ -168,68 +155,15 @@ void BM_LevelBattle(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelBattle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// Keeps the stress battle at its numbers: zombies set off from the routes'
-// starts, bullets from random points of the field in random directions,
-// and nothing ends the battle.
-class Stress {
-public:
-    explicit Stress(GameWorld& world) : m_world(world) {
-        // Walkers spread along their routes rather than queued at the start.
-        topUp();
-        for (int i = 0; i < 600; ++i) {
-            m_world.updateSprites(1.0f / 60.0f);
-            if (i % 3 == 0) topUp();
-        }
-        topUp();
-    }
-
-    void topUp() {
-        m_world.totalEnemies = m_world.killNum + 1000000;
-        m_world.wallSprite->hpLeft = m_world.wallSprite->wall->hp;
-        while (m_world.enemies.size() < kStressZombies) {
-            const int route = 1 + static_cast<int>(next() % 3);
-            const Enemy::Type type = static_cast<Enemy::Type>(next() % Enemy::kCount);
-            eng::Ref<WaveOrder> order(WaveOrder::create(type, route, 0.0f));
-            const std::size_t before = m_world.enemies.size();
-            m_world.onWaveOrder(order.get());
-            if (m_world.enemies.size() == before) break;
-        }
-        // Handed over as the gunner hands its bullets, then sent elsewhere.
-        while (m_world.bullets.size() < kStressBullets) {
-            BulletSprite* bullet = DefaultBulletGenerator::getInstance(0)->createBulletSprite(m_world.player->weapon);
-            if (bullet == nullptr) break;
-            m_world.player->sendEvent(PlayerSprite::kEventBullet, bullet, 0, 0);
-            bullet->setPosition(static_cast<float>(next() % 800), static_cast<float>(60 + next() % 300));
-            bullet->setAngle(static_cast<int>(20 + next() % 140));
-        }
-    }
-
-private:
-    unsigned next() {
-        m_seed = m_seed * 1103515245u + 12345u;
-        return (m_seed >> 8) & 0xFFFFFF;
-    }
-
-    GameWorld& m_world;
-    unsigned m_seed = 12345;
-};
-
 void BM_StressFrame(benchmark::State& state) {
     Game game;
-    for (GameLevel* level : GameLevel::copyAll()) {
-        level->locked = false;
-        level->saveLocked();
-    }
-    if (!game.startLevel(kStressLevel) || GameScene::running()->getGameWorld() == nullptr) {
+    StressBattle::unlockLevels();
+    if (!game.startLevel(StressBattle::kLevel) || GameScene::running()->getGameWorld() == nullptr) {
         state.SkipWithError("the stress battle did not start");
         return;
     }
-    // The day's tasks are done already: no reward board stops the battle.
-    GameManager* manager = GameManager::sharedInstance();
-    manager->valDayInts[GameManager::KillTaskStage] = 3;
-    manager->valDayInts[GameManager::FatKillTaskDone] = 1;
     GameWorld& world = *GameScene::running()->getGameWorld();
-    Stress stress(world);
+    StressBattle stress(world);
     const eng::NullRenderer& renderer = game.driver().renderer();
     std::size_t drawCalls = 0;
     std::size_t allDrawCalls = 0;

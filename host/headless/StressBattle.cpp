@@ -1,0 +1,59 @@
+#include "host/headless/StressBattle.h"
+
+#include "game/battle/content/Enemy.h"
+#include "game/battle/content/WaveOrder.h"
+#include "game/battle/sprites/BulletSprite.h"
+#include "game/battle/sprites/DefaultBulletGenerator.h"
+#include "game/battle/sprites/PlayerSprite.h"
+#include "game/battle/sprites/Wall.h"
+#include "game/battle/sprites/WallSprite.h"
+#include "game/battle/world/GameWorld.h"
+#include "game/core/GameLevel.h"
+#include "game/core/GameManager.h"
+
+void StressBattle::unlockLevels() {
+    for (GameLevel* level : GameLevel::copyAll()) {
+        level->locked = false;
+        level->saveLocked();
+    }
+}
+
+StressBattle::StressBattle(GameWorld& world) : m_world(world) {
+    // The day's tasks are done already: no reward board stops the battle.
+    GameManager* manager = GameManager::sharedInstance();
+    manager->valDayInts[GameManager::KillTaskStage] = 3;
+    manager->valDayInts[GameManager::FatKillTaskDone] = 1;
+    // Walkers spread along their routes rather than queued at the start.
+    topUp();
+    for (int i = 0; i < 600; ++i) {
+        m_world.updateSprites(1.0f / 60.0f);
+        if (i % 3 == 0) topUp();
+    }
+    topUp();
+}
+
+void StressBattle::topUp() {
+    m_world.totalEnemies = m_world.killNum + 1000000;
+    m_world.wallSprite->hpLeft = m_world.wallSprite->wall->hp;
+    while (m_world.enemies.size() < kZombies) {
+        const int route = 1 + static_cast<int>(next() % 3);
+        const Enemy::Type type = static_cast<Enemy::Type>(next() % Enemy::kCount);
+        eng::Ref<WaveOrder> order(WaveOrder::create(type, route, 0.0f));
+        const std::size_t before = m_world.enemies.size();
+        m_world.onWaveOrder(order.get());
+        if (m_world.enemies.size() == before) break;
+    }
+    // Handed over as the gunner hands its bullets, then sent elsewhere.
+    while (m_world.bullets.size() < kBullets) {
+        BulletSprite* bullet = DefaultBulletGenerator::getInstance(0)->createBulletSprite(m_world.player->weapon);
+        if (bullet == nullptr) break;
+        m_world.player->sendEvent(PlayerSprite::kEventBullet, bullet, 0, 0);
+        bullet->setPosition(static_cast<float>(next() % 800), static_cast<float>(60 + next() % 300));
+        bullet->setAngle(static_cast<int>(20 + next() % 140));
+    }
+}
+
+unsigned StressBattle::next() {
+    m_seed = m_seed * 1103515245u + 12345u;
+    return (m_seed >> 8) & 0xFFFFFF;
+}
