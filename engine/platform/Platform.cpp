@@ -25,6 +25,7 @@ void Platform::install(PlatformServices services) {
     replaceIfSet(kept.pictures, services.pictures);
     replaceIfSet(kept.fonts, services.fonts);
     replaceIfSet(kept.xml, services.xml);
+    replaceIfSet(kept.makeWorkQueue, services.makeWorkQueue);
 }
 
 }  // namespace eng

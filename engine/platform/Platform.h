@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/platform/FontProvider.h"
 #include "engine/platform/PictureCodec.h"
+#include "engine/platform/WorkQueue.h"
 #include "engine/platform/XmlReader.h"
 
 namespace eng {
@@ -13,6 +15,9 @@ struct PlatformServices {
     std::shared_ptr<PictureCodec> pictures = nullptr;
     std::shared_ptr<FontProvider> fonts = nullptr;
     std::shared_ptr<XmlReader> xml = nullptr;
+    // A new work queue of at most `maxWorkers` workers: threads, or the
+    // main loop's later steps (SingleThreadWorkQueue) on a platform without.
+    std::function<std::unique_ptr<WorkQueue>(unsigned maxWorkers)> makeWorkQueue = nullptr;
 };
 
 // Where the engine finds its platform services: the build's defaults until a

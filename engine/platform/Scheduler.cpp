@@ -163,7 +163,7 @@ void Scheduler::dropIfIdle(const Object* target) {
 }
 
 void Scheduler::post(std::function<void()> work) {
-    std::lock_guard<std::mutex> lock(m_postedMutex);
+    MutexLock lock(m_postedMutex);
     m_posted.push_back(std::move(work));
 }
 
@@ -186,7 +186,7 @@ std::size_t Scheduler::timerCount() const {
 void Scheduler::runPosted() {
     std::vector<std::function<void()>> work;
     {
-        std::lock_guard<std::mutex> lock(m_postedMutex);
+        MutexLock lock(m_postedMutex);
         work.swap(m_posted);
     }
     for (auto& fn : work) fn();

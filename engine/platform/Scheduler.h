@@ -2,9 +2,10 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/platform/Mutex.h"
 
 namespace eng {
 
@@ -106,7 +107,7 @@ private:
     bool m_needsPurge = false;
     bool m_needsSort = false;
 
-    mutable std::mutex m_postedMutex;
+    mutable Mutex m_postedMutex;
     std::vector<std::function<void()>> m_posted;
 };
 

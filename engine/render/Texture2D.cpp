@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
 #include <optional>
 #include <vector>
 
+#include "engine/platform/Mutex.h"
 #include "engine/render/TexturePage.h"
 
 namespace eng {
@@ -17,7 +17,7 @@ namespace {
 // shut its renderer down (the JVM's) leaves the renderer on the list, so the
 // list must outlive every static whatever order they were made in.
 struct ObserverList {
-    std::mutex mutex;
+    Mutex mutex;
     std::vector<Texture2D::Observer*> observers;
 };
 
@@ -76,7 +76,7 @@ Texture2D::~Texture2D() {
     --s_liveTextures;
     {
         ObserverList& list = observerList();
-        std::lock_guard lock(list.mutex);
+        MutexLock lock(list.mutex);
         for (Observer* observer : list.observers) observer->textureDestroyed(this);
     }
     if (m_page) m_page->remove(m_slot);
@@ -91,13 +91,13 @@ bool Texture2D::replaceImage(Image&& image) {
 
 void Texture2D::addObserver(Observer* observer) {
     ObserverList& list = observerList();
-    std::lock_guard lock(list.mutex);
+    MutexLock lock(list.mutex);
     list.observers.push_back(observer);
 }
 
 void Texture2D::removeObserver(Observer* observer) {
     ObserverList& list = observerList();
-    std::lock_guard lock(list.mutex);
+    MutexLock lock(list.mutex);
     std::erase(list.observers, observer);
 }
 

@@ -1,20 +1,21 @@
 #pragma once
 
-#include <condition_variable>
 #include <deque>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "engine/base/Image.h"
+#include "engine/platform/Mutex.h"
+#include "engine/platform/WorkQueue.h"
 
 namespace eng {
 
-// Decodes pictures on a few worker threads. Each finished picture is kept
-// until the main thread takes it; `onFinished` runs on the worker once per
-// picture, right after it became available, to tell the main thread.
+// Decodes pictures on the platform's work queue (worker threads, or later
+// main-loop steps where there are none). Each finished picture is kept
+// until the main thread takes it; `onFinished` runs where the picture was
+// decoded, once per picture, right after it became available, to tell the
+// main thread.
 class AsyncPictureLoader {
 public:
     struct Finished {
@@ -24,8 +25,7 @@ public:
     };
 
     explicit AsyncPictureLoader(std::function<void()> onFinished);
-    // Stops the workers (queued pictures are dropped) and frees what was
-    // never taken.
+    // Drops the queued pictures and waits for those being decoded.
     ~AsyncPictureLoader();
     AsyncPictureLoader(const AsyncPictureLoader&) = delete;
     AsyncPictureLoader& operator=(const AsyncPictureLoader&) = delete;
@@ -33,25 +33,21 @@ public:
     void load(const std::string& path);
     // The oldest finished picture. Main thread.
     bool takeFinished(Finished& out);
-    // Blocks until every queued picture has finished.
+    // Returns once every queued picture has finished.
     void waitUntilIdle();
     // Drops the queued pictures, waits for those being decoded and frees
-    // every finished one not yet taken. Main thread.
+    // every finished one not yet taken. The next load starts a work queue of
+    // the services installed then. Main thread.
     void cancelAll();
 
 private:
-    void startWorkers();
-    void work();
+    static constexpr unsigned kMaxWorkers = 4;
 
     std::function<void()> m_onFinished;
-    std::vector<std::thread> m_workers;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_idle;
-    std::deque<std::string> m_jobs;  // paths
+    Mutex m_mutex;
     std::deque<Finished> m_finished;
-    int m_busy = 0;
-    bool m_stopping = false;
+    // Last, so that it is gone, and its jobs with it, before what they use.
+    std::unique_ptr<WorkQueue> m_work;
 };
 
 }  // namespace eng

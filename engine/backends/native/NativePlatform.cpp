@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "engine/backends/expat/ExpatXmlReader.h"
+#include "engine/backends/native/ThreadWorkQueue.h"
 #include "engine/backends/sdl/SdlFontProvider.h"
 #include "engine/backends/sdl/SdlPictureCodec.h"
 #include "engine/platform/Platform.h"
@@ -12,6 +13,7 @@ PlatformServices defaultPlatformServices() {
     services.pictures = std::make_shared<SdlPictureCodec>();
     services.fonts = std::make_shared<SdlFontProvider>();
     services.xml = std::make_shared<ExpatXmlReader>();
+    services.makeWorkQueue = [](unsigned maxWorkers) { return std::make_unique<ThreadWorkQueue>(maxWorkers); };
     return services;
 }
 

@@ -4,12 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Image.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
+#include "engine/platform/SingleThreadWorkQueue.h"
 #include "engine/resources/PictureDecoder.h"
 #include "engine/resources/SaxParser.h"
 #include "engine/resources/TextureCache.h"
@@ -79,6 +81,7 @@ public:
     Image decode(const std::string&, eng::PictureFormat format, const std::string& path, std::string&) override {
         ++calls;
         lastPath = path;
+        lastThread = std::this_thread::get_id();
         lastFormat = format;
         Image image(3, 2);
         image.fill({9, 8, 7, 255});
@@ -86,6 +89,7 @@ public:
     }
     int calls = 0;
     std::string lastPath;
+    std::thread::id lastThread;
     eng::PictureFormat lastFormat = eng::PictureFormat::Jpeg;
 };
 
@@ -128,6 +132,65 @@ TEST_F(PictureSeamTest, TheCacheDecodesThroughTheInstalledCodecAfterTheSizeCheck
     EXPECT_NE(error.find("20000 x 2 pixels"), std::string::npos) << error;
     EXPECT_TRUE(eng::PictureDecoder::decode("GIF89a", &error).empty());
     EXPECT_EQ(codec->calls, 1) << "refused pictures never reach the codec";
+}
+
+// Loads asked for while the platform has no threads.
+class SingleThreadedLoadTest : public PictureSeamTest {
+protected:
+    void SetUp() override {
+        PictureSeamTest::SetUp();
+        eng::Platform::install(
+            {.makeWorkQueue = [](unsigned) { return std::make_unique<eng::SingleThreadWorkQueue>(); }});
+        // Drops the queue made with the build's services, if any.
+        Director::instance().reset();
+        Director::instance().runWithScene(eng::Scene::create());
+        for (const char* name : {"a.png", "b.png", "c.png"}) folder.write(name, pngHeader(3, 2));
+    }
+    void TearDown() override {
+        Director::instance().reset();
+        PictureSeamTest::TearDown();
+    }
+    void askForAll() {
+        for (const char* name : {"a.png", "b.png", "c.png"}) {
+            eng::TextureCache::instance().addImageAsync(name, [this, name](eng::Texture2D* texture) {
+                done.push_back(std::string(name) + (texture ? " at " + std::to_string(steps) : " failed"));
+            });
+        }
+    }
+    void step() {
+        ++steps;
+        Director::instance().mainLoopStep(1.0f / 60.0f);
+    }
+
+    using Director = eng::Director;
+    std::vector<std::string> done;
+    int steps = 0;
+};
+
+TEST_F(SingleThreadedLoadTest, PicturesAreDecodedOnTheMainThreadOneAStepAndAnsweredTheStepAfter) {
+    askForAll();
+    EXPECT_EQ(codec->calls, 0) << "nothing runs inside the call";
+    while (steps < 10 && done.size() < 3) step();
+    EXPECT_EQ(done, (std::vector<std::string>{"a.png at 2", "b.png at 3", "c.png at 4"}));
+    EXPECT_EQ(codec->lastThread, std::this_thread::get_id());
+}
+
+TEST_F(SingleThreadedLoadTest, WaitingDecodesEverythingAtOnceAndAResetForgetsWhatWasAskedFor) {
+    askForAll();
+    eng::TextureCache::instance().waitForAsyncLoads();
+    EXPECT_EQ(codec->calls, 3);
+    EXPECT_TRUE(done.empty()) << "answers still come in a step";
+    step();
+    EXPECT_EQ(done, (std::vector<std::string>{"a.png at 1", "b.png at 1", "c.png at 1"}));
+
+    eng::TextureCache::instance().removeAllTextures();
+    done.clear();
+    askForAll();
+    Director::instance().reset();
+    Director::instance().runWithScene(eng::Scene::create());
+    for (int i = 0; i < 5; ++i) step();
+    EXPECT_TRUE(done.empty());
+    EXPECT_EQ(codec->calls, 3) << "the dropped pictures were never decoded";
 }
 
 // A monospaced font: every character 10 pixels wide, lines 12 apart and 14
