@@ -71,10 +71,12 @@ void drawText(Painter& p, const ArtRequest& request) {
         // The result's digits stand in cells 13 wide: drawn as tall as a
         // cell and narrowed to its width they fill it, so a count reads as
         // one number instead of small digits spaced apart.
+        // The board behind is dark, so the outline is thin: the light fill
+        // is what shows, and it takes the cell's width.
         TextStyle style = caption(22);
-        style.outlineWidth = 1.5;
+        style.outlineWidth = 1.0;
         const double cell = w / 10.0;
-        for (int d = 0; d < 10; ++d) p.textInBox(std::to_string(d), cell * d + cell / 2, h / 2.0, cell - 2, h - 2, style);
+        for (int d = 0; d < 10; ++d) p.textInBox(std::to_string(d), cell * d + cell / 2, h / 2.0, cell - 1.5, h - 2, style);
         return;
     }
     if (base.rfind("abuse_", 0) == 0) return speechBubble(p, kTaunts[numberIn(base, 6, 1, 7) - 1]);
