@@ -183,10 +183,10 @@ TEST_F(EndlessBattleFlowTest, TheFirstFourBossesComeInTheirCycleAndFallToTheGunT
     for (int i = 0; i < 600 * 60 && battle()->gameOver == 0; ++i) frames(1);
     ASSERT_EQ(battle()->gameOver, BaseGameWorld::kLost);
     EXPECT_EQ(battle()->wallHp, 0);
-    EXPECT_FLOAT_EQ(world->bloodProgress->percentage(), 0.0f) << "the bar drops at once";
+    EXPECT_FLOAT_EQ(world->getBloodProgress()->percentage(), 0.0f) << "the bar drops at once";
     EXPECT_TRUE(battle()->paused);
     seconds(3.5);
-    auto* result = dynamic_cast<GameResultLayer*>(world->dialogLayer->getChildByTag(BaseGameWorld::kTagResult));
+    auto* result = dynamic_cast<GameResultLayer*>(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagResult));
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->killLabel->string(), "4");
     EXPECT_EQ(result->medalCount, 0);
@@ -228,7 +228,7 @@ TEST_F(EndlessBattleFlowTest, QuitFromTheResultGoesToTheMainMenuAndChangingWeapo
 
     endless()->wallHurt(battle()->wallHp);
     seconds(4.0);
-    auto* result = dynamic_cast<GameResultLayer*>(endless()->dialogLayer->getChildByTag(BaseGameWorld::kTagResult));
+    auto* result = dynamic_cast<GameResultLayer*>(endless()->getDialogLayer()->getChildByTag(BaseGameWorld::kTagResult));
     ASSERT_NE(result, nullptr);
     seconds(1.5);
     tapItem(result->firstItem);  // back

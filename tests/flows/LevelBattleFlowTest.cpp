@@ -127,7 +127,7 @@ protected:
     // A reward board: its buttons (the gun first, for a gun reward) are
     // tapped once the view says they take a tap.
     void answerBoard() {
-        eng::Node* board = world()->dialogLayer->children().back();
+        eng::Node* board = world()->getDialogLayer()->children().back();
         if (dynamic_cast<RenWuJiangLiDialog*>(board) != nullptr) ++seen.taskBoards;
         if (dynamic_cast<HuoDeWuQiDialog*>(board) != nullptr) ++seen.gunBoards;
         const eng::Ref<eng::Node> kept(board);
@@ -187,7 +187,7 @@ TEST_F(LevelBattleFlowTest, TheFirstLevelIsWonWithItsGuidesRewardsGiftsAndMedals
 
     auto* result = dynamic_cast<GameResultLayer*>(dialog(BaseGameWorld::kTagResult));
     ASSERT_NE(result, nullptr) << "the result follows the gifts";
-    const int medals = GameWorld::medalsFor(world()->bloodProgress->percentage());
+    const int medals = GameWorld::medalsFor(world()->getBloodProgress()->percentage());
     EXPECT_EQ(result->medalCount, medals);
     EXPECT_GE(medals, 1);
     seconds(0.3 * medals + 1.5);  // medals, buttons, then the slide to the lottery

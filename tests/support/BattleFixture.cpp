@@ -55,8 +55,7 @@ EnemySprite* BattleFixture::addZombie(int type, const eng::Vec2& at, int hp) {
 BulletSprite* BattleFixture::addBullet(Bullet* record, const eng::Vec2& at) {
     BulletSprite* bullet = BulletSprite::create(record);
     bullet->setPosition(at);
-    world->gameLayer->addChild(bullet);
-    world->bullets.emplace_back(bullet);
+    world->putBullet(bullet);
     return bullet;
 }
 
@@ -78,7 +77,7 @@ void BattleFixture::up(const eng::Vec2& at, int id) {
 void BattleFixture::clearField() {
     world->unscheduleAllSelectors();
     world->scheduleUpdate();
-    world->gameLayer->stopAllActions();
+    world->getGameLayer()->stopAllActions();
     for (const auto& zombie : world->enemies) world->enemyLayer->removeChild(zombie.get(), true);
     world->enemies.clear();
 }

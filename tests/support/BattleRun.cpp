@@ -102,7 +102,7 @@ GameScene* BattleRun::scene() { return GameScene::running(); }
 GameWorld* BattleRun::world() { return scene() != nullptr ? scene()->getGameWorld() : nullptr; }
 
 eng::Node* BattleRun::dialog(int tag) {
-    return world() != nullptr ? world()->dialogLayer->getChildByTag(tag) : nullptr;
+    return world() != nullptr ? world()->getDialogLayer()->getChildByTag(tag) : nullptr;
 }
 
 std::vector<eng::MenuItem*> BattleRun::visibleItems(const eng::Node* node) {

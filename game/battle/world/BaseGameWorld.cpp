@@ -474,6 +474,10 @@ void BaseGameWorld::addSpriteNormalBullet(BulletSprite* bullet) {
     }
     bullet->setPosition(at);
     bullet->setAngle(angle);
+    putBullet(bullet);
+}
+
+void BaseGameWorld::putBullet(BulletSprite* bullet) {
     gameLayer->addChild(bullet, kBulletZ);
     bullets.emplace_back(bullet);
 }

@@ -160,7 +160,44 @@ public:
     static int aimAngle(float dx, float dy);
     // A dialog the world has open, the touch-to-continue overlay included.
     bool hasDialog() const;
+    // Puts a bullet in flight where it stands on the field.
+    void putBullet(BulletSprite* bullet);
+    // Where a battle is taken up: the kills in a row so far, and whether it
+    // is still running.
+    void setComboCount(int count) { comboCount = count; }
+    void setGameOver(GameOver state) { gameOver = state; }
 
+    // What the battle holds and where it stands, for its owner, the tests
+    // and the report; the battle alone changes it.
+    eng::Layer* getGameLayer() const { return gameLayer; }
+    eng::ProgressTimer* getBloodProgress() const { return bloodProgress; }
+    WallSprite* getWallSprite() const { return wallSprite; }
+    eng::Sprite* getAttackArea() const { return attackArea; }
+    BombButton* getRocketButton() const { return rocketButton; }
+    BombButton* getNuclearButton() const { return nuclearButton; }
+    eng::Sprite* getWeaponIcon() const { return weaponIcon; }
+    int getBombSoundId() const { return bombSoundId; }
+    int getComboCount() const { return comboCount; }
+    ComboDisplay* getComboNode() const { return comboNode; }
+    eng::Layer* getUiLayer() const { return uiLayer; }
+    int getBattleGolden() const { return battleGolden; }
+    int getKillNum() const { return killNum; }
+    eng::Layer* getGameLayer2() const { return gameLayer2; }
+    PlayerSprite* getPlayerSprite() const { return player; }
+    eng::Vec2 getBulletStart() const { return bulletPos; }
+    eng::Layer* getDialogLayer() const { return dialogLayer; }
+    int getGameOver() const { return gameOver; }
+    const std::vector<Weapon*>& getWeapons() const { return weapons; }
+    int getWeaponIndex() const { return weaponIndex; }
+    int getNiuGoldenLeft() const { return niuGoldenLeft; }
+    bool isPaused() const { return paused; }
+    const OrderQueue& getOrders() const { return orders; }
+    const std::vector<eng::Ref<BulletSprite>>& getBullets() const { return bullets; }
+    int getTouchMode() const { return touchMode; }
+    int getTouchId() const { return touchId; }
+
+protected:
+    // The battle's state, shared with the derived battles.
     int shakeCount = 0;
     eng::Sprite* mapSprite = nullptr;
     eng::Layer* gameLayer = nullptr;
@@ -206,7 +243,6 @@ public:
     // still have its own sound stopped.
     Weapon* soundWeapon = nullptr;
 
-protected:
     BaseGameWorld(const char* name);
 
     static GameManager* manager() { return GameManager::sharedInstance(); }

@@ -74,7 +74,7 @@ class TauntTest : public BattleFixture {
 protected:
     // The taunt picture on the field, or null.
     const eng::Sprite* taunt() const {
-        for (const eng::Node* node : world->gameLayer2->children()) {
+        for (const eng::Node* node : world->getGameLayer2()->children()) {
             const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
             if (sprite && sprite->texture() && sprite->texture()->name().rfind("text/abuse_", 0) == 0) return sprite;
         }
@@ -100,13 +100,13 @@ TEST_F(TauntTest, TheLargestDrawGivesTheLastPictureAndTheLongestDelay) {
 }
 
 TEST_F(BaseGameWorldTest, TheMuzzleMovesOnlyWhenTheGunnerTurns) {
-    EXPECT_EQ(world->bulletPos, eng::Vec2(400.0f, 130.0f));
+    EXPECT_EQ(world->getBulletStart(), eng::Vec2(400.0f, 130.0f));
     world->changePlayerAngle({400.0f, 400.0f});
-    EXPECT_EQ(world->bulletPos, eng::Vec2(400.0f, 130.0f)) << "still 90 degrees";
+    EXPECT_EQ(world->getBulletStart(), eng::Vec2(400.0f, 130.0f)) << "still 90 degrees";
     world->changePlayerAngle(atDegrees(60.5f));
-    EXPECT_EQ(world->player->angle, 60);
-    EXPECT_NEAR(world->bulletPos.x, 400.0f + 65.0f, 0.01f);
-    EXPECT_NEAR(world->bulletPos.y, -30.0f + 112.58f, 0.01f);
+    EXPECT_EQ(world->getPlayerSprite()->angle, 60);
+    EXPECT_NEAR(world->getBulletStart().x, 400.0f + 65.0f, 0.01f);
+    EXPECT_NEAR(world->getBulletStart().y, -30.0f + 112.58f, 0.01f);
 }
 
 TEST_F(BaseGameWorldTest, AClipCostsItsWeaponsGoldAndTheClickSoundsWhenItRunsOut) {
@@ -116,11 +116,11 @@ TEST_F(BaseGameWorldTest, AClipCostsItsWeaponsGoldAndTheClickSoundsWhenItRunsOut
     GameManager::sharedInstance()->setGolden(cost + 1);
     down(kField);
     EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 1) << "the first clip is paid";
-    EXPECT_EQ(world->battleGolden, 0) << "spending is not earning";
+    EXPECT_EQ(world->getBattleGolden(), 0) << "spending is not earning";
     runSeconds(Weapon::getWeapon(1)->fireInterval + 0.05);
     EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 1) << "the next clip is not paid for";
     EXPECT_EQ(effectPlays(Res::sound::s_click), 1);
-    EXPECT_FALSE(world->player->firing);
+    EXPECT_FALSE(world->getPlayerSprite()->firing);
     up(kField);
 }
 
@@ -128,45 +128,45 @@ TEST_F(BaseGameWorldTest, WithoutGoldForAClipTheFingerIsNotFollowed) {
     hold(1);
     GameManager::sharedInstance()->setGolden(1);
     down(atDegrees(120.5f));
-    EXPECT_EQ(world->player->angle, 120) << "the gunner still turns";
-    EXPECT_EQ(world->touchId, -1);
-    EXPECT_FALSE(world->player->firing);
+    EXPECT_EQ(world->getPlayerSprite()->angle, 120) << "the gunner still turns";
+    EXPECT_EQ(world->getTouchId(), -1);
+    EXPECT_FALSE(world->getPlayerSprite()->firing);
     EXPECT_EQ(effectPlays(Res::sound::s_click), 1);
     up(atDegrees(120.5f));
 }
 
 TEST_F(BaseGameWorldTest, ASecondFingerIsIgnoredAndLiftingItChangesNothing) {
     down(kField, 1);
-    ASSERT_EQ(world->touchId, 1);
+    ASSERT_EQ(world->getTouchId(), 1);
     down(atDegrees(40.5f), 2);
-    EXPECT_EQ(world->player->angle, 90);
+    EXPECT_EQ(world->getPlayerSprite()->angle, 90);
     up(atDegrees(40.5f), 2);
-    EXPECT_TRUE(world->player->firing) << "the first finger still fires";
+    EXPECT_TRUE(world->getPlayerSprite()->firing) << "the first finger still fires";
     up(kField, 1);
-    EXPECT_FALSE(world->player->firing);
-    EXPECT_EQ(world->touchId, -1);
+    EXPECT_FALSE(world->getPlayerSprite()->firing);
+    EXPECT_EQ(world->getTouchId(), -1);
 }
 
 TEST_F(BaseGameWorldTest, LiftingTheFingerEndsTheCombo) {
     down(kField);
-    world->comboCount = 12;
+    world->setComboCount(12);
     up(kField);
-    EXPECT_EQ(world->comboCount, 0);
+    EXPECT_EQ(world->getComboCount(), 0);
 }
 
 TEST_F(BaseGameWorldTest, WeaponsDoNotSwitchWhileAFingerIsOnTheField) {
-    ASSERT_GE(world->weapons.size(), 2u);
-    const int before = world->weaponIndex;
+    ASSERT_GE(world->getWeapons().size(), 2u);
+    const int before = world->getWeaponIndex();
     down(kField);
     world->onItemWeaponRightSelected(nullptr);
-    EXPECT_EQ(world->weaponIndex, before);
+    EXPECT_EQ(world->getWeaponIndex(), before);
     up(kField);
     world->onItemWeaponRightSelected(nullptr);
-    EXPECT_EQ(world->weaponIndex, (before + 1) % static_cast<int>(world->weapons.size()));
-    EXPECT_TRUE(world->weapons[static_cast<std::size_t>(world->weaponIndex)]->used);
-    EXPECT_EQ(world->player->weapon, world->weapons[static_cast<std::size_t>(world->weaponIndex)]);
+    EXPECT_EQ(world->getWeaponIndex(), (before + 1) % static_cast<int>(world->getWeapons().size()));
+    EXPECT_TRUE(world->getWeapons()[static_cast<std::size_t>(world->getWeaponIndex())]->used);
+    EXPECT_EQ(world->getPlayerSprite()->weapon, world->getWeapons()[static_cast<std::size_t>(world->getWeaponIndex())]);
     world->onItemWeaponLeftSelected(nullptr);
-    EXPECT_EQ(world->weaponIndex, before);
+    EXPECT_EQ(world->getWeaponIndex(), before);
 }
 
 TEST_F(BaseGameWorldTest, AGunSwitchedWhileItsCycleRunsOutStillFallsSilent) {
@@ -185,27 +185,27 @@ TEST_F(BaseGameWorldTest, AGunSwitchedWhileItsCycleRunsOutStillFallsSilent) {
 
 TEST_F(BaseGameWorldTest, ABombButtonWithNoBombsDropsTheTouch) {
     Bomb::getBomb(Bomb::kRocket)->count = 0;
-    down(world->rocketButton->position());
-    EXPECT_EQ(world->touchId, -1);
-    EXPECT_EQ(world->touchMode, BaseGameWorld::kTouchNone);
-    up(world->rocketButton->position());
+    down(world->getRocketButton()->position());
+    EXPECT_EQ(world->getTouchId(), -1);
+    EXPECT_EQ(world->getTouchMode(), BaseGameWorld::kTouchNone);
+    up(world->getRocketButton()->position());
 }
 
 TEST_F(BaseGameWorldTest, ARocketDraggedBackOntoItsButtonIsNotSpent) {
     Bomb* rocket = Bomb::getBomb(Bomb::kRocket);
     rocket->count = 2;
     runSeconds(rocket->cooldown + 0.1);
-    ASSERT_TRUE(world->rocketButton->ready);
-    const eng::Vec2 button = world->rocketButton->position();
+    ASSERT_TRUE(world->getRocketButton()->ready);
+    const eng::Vec2 button = world->getRocketButton()->position();
     down(button);
-    EXPECT_EQ(world->touchMode, BaseGameWorld::kTouchRocket);
+    EXPECT_EQ(world->getTouchMode(), BaseGameWorld::kTouchRocket);
     move({300.0f, 300.0f});
-    EXPECT_TRUE(world->attackArea->isVisible());
+    EXPECT_TRUE(world->getAttackArea()->isVisible());
     move(button);
-    EXPECT_FALSE(world->attackArea->isVisible());
+    EXPECT_FALSE(world->getAttackArea()->isVisible());
     up(button);
     EXPECT_EQ(rocket->count, 2);
-    EXPECT_TRUE(world->rocketButton->ready);
+    EXPECT_TRUE(world->getRocketButton()->ready);
 }
 
 TEST_F(BaseGameWorldTest, TheThirtiethRocketOfTheDayOpensItsRewardSoonAfter) {
@@ -213,17 +213,17 @@ TEST_F(BaseGameWorldTest, TheThirtiethRocketOfTheDayOpensItsRewardSoonAfter) {
     rocket->count = 5;
     GameManager::sharedInstance()->rocketUseNum = GameManager::kRocketGoal - 1;
     runSeconds(rocket->cooldown + 0.1);
-    down(world->rocketButton->position());
+    down(world->getRocketButton()->position());
     move({300.0f, 300.0f});
-    EXPECT_TRUE(world->dialogLayer->children().empty());
+    EXPECT_TRUE(world->getDialogLayer()->children().empty());
     up({300.0f, 300.0f});
     EXPECT_EQ(rocket->count, 4);
     EXPECT_EQ(GameManager::sharedInstance()->valDayInts[GameManager::RocketTaskDone], 1);
     EXPECT_EQ(GameManager::sharedInstance()->valDayInts[GameManager::DailyTaskTip], 1);
-    ASSERT_EQ(world->orders.size(), 1u);
-    EXPECT_EQ(world->orders.front()->data, GameManager::TaskRocket30);
-    EXPECT_EQ(world->dialogLayer->children().size(), 1u) << "the board opens 0.01 s later, in the same frame";
-    EXPECT_TRUE(world->paused);
+    ASSERT_EQ(world->getOrders().size(), 1u);
+    EXPECT_EQ(world->getOrders().front()->data, GameManager::TaskRocket30);
+    EXPECT_EQ(world->getDialogLayer()->children().size(), 1u) << "the board opens 0.01 s later, in the same frame";
+    EXPECT_TRUE(world->isPaused());
 }
 
 TEST_F(BaseGameWorldTest, ACryForHelpStartsAtMostOncePerItsLength) {
@@ -234,20 +234,20 @@ TEST_F(BaseGameWorldTest, ACryForHelpStartsAtMostOncePerItsLength) {
     const int cries = effectPlays(Res::sound::s_rocket2) + effectPlays(Res::sound::s_rocket3);
     EXPECT_GE(cries, 1);
     EXPECT_LE(cries, 1) << "one second of blows holds one cry at most";
-    EXPECT_EQ(world->wallSprite->hpLeft, world->wallSprite->wall->hp - 60);
+    EXPECT_EQ(world->getWallSprite()->hpLeft, world->getWallSprite()->wall->hp - 60);
 }
 
 TEST_F(BaseGameWorldTest, AnExplosionSoundIsCutByTheNext) {
     world->playBombSound();
-    const int first = world->bombSoundId;
+    const int first = world->getBombSoundId();
     ASSERT_GE(first, 0);
     runSeconds(1.0);
     world->playBombSound();
     const std::string stopFirst = "stopEffect(" + std::to_string(first) + ")";
     EXPECT_EQ(std::count(audio->calls().begin(), audio->calls().end(), stopFirst), 1);
-    EXPECT_NE(world->bombSoundId, first);
+    EXPECT_NE(world->getBombSoundId(), first);
     runSeconds(6.5);
-    EXPECT_EQ(world->bombSoundId, -1);
+    EXPECT_EQ(world->getBombSoundId(), -1);
 }
 
 TEST_F(BaseGameWorldTest, EachSoundSlotPlaysOncePerDrawnFrame) {
@@ -259,67 +259,67 @@ TEST_F(BaseGameWorldTest, EachSoundSlotPlaysOncePerDrawnFrame) {
 
 TEST_F(BaseGameWorldTest, TheBackgroundAddsTheOverlayOnlyWithNoDialogOpen) {
     world->onItemPauseSelected(nullptr);
-    ASSERT_EQ(world->dialogLayer->children().size(), 1u);
+    ASSERT_EQ(world->getDialogLayer()->children().size(), 1u);
     GameManager::sharedInstance()->sendEvent(GameManager::kEventBackground, nullptr);
-    EXPECT_EQ(world->dialogLayer->children().size(), 1u);
-    EXPECT_EQ(world->dialogLayer->getChildByTag(BaseGameWorld::kTagTouchContinue), nullptr);
+    EXPECT_EQ(world->getDialogLayer()->children().size(), 1u);
+    EXPECT_EQ(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagTouchContinue), nullptr);
 }
 
 TEST_F(BaseGameWorldTest, TheBackgroundPausesUnderTheOverlayUntilATap) {
     down(kField);
     GameManager::sharedInstance()->sendEvent(GameManager::kEventBackground, nullptr);
-    EXPECT_TRUE(world->paused);
-    EXPECT_EQ(world->touchId, -1) << "the finger is forgotten";
-    ASSERT_NE(world->dialogLayer->getChildByTag(BaseGameWorld::kTagTouchContinue), nullptr);
+    EXPECT_TRUE(world->isPaused());
+    EXPECT_EQ(world->getTouchId(), -1) << "the finger is forgotten";
+    ASSERT_NE(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagTouchContinue), nullptr);
     world->resumeGameIfPaused();
-    EXPECT_TRUE(world->paused) << "the overlay holds the pause";
+    EXPECT_TRUE(world->isPaused()) << "the overlay holds the pause";
     up(kField);
     runFrames(2);
     tap({600.0f, 200.0f});
-    EXPECT_FALSE(world->paused);
-    EXPECT_EQ(world->dialogLayer->getChildByTag(BaseGameWorld::kTagTouchContinue), nullptr);
-    EXPECT_FALSE(world->player->firing) << "the tap went to the overlay, not the field";
+    EXPECT_FALSE(world->isPaused());
+    EXPECT_EQ(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagTouchContinue), nullptr);
+    EXPECT_FALSE(world->getPlayerSprite()->firing) << "the tap went to the overlay, not the field";
 }
 
 TEST_F(BaseGameWorldTest, AFinishedTaskShowsItsBannerAndAShowerOfFiftyOneCoins) {
     world->taskFinish(GameManager::TaskKill1);
-    ASSERT_NE(world->gameLayer2->getChildByTag(0), nullptr) << "the banner";
-    EXPECT_EQ(world->niuGoldenLeft, 50) << "one coin falls at once";
+    ASSERT_NE(world->getGameLayer2()->getChildByTag(0), nullptr) << "the banner";
+    EXPECT_EQ(world->getNiuGoldenLeft(), 50) << "one coin falls at once";
     runSeconds(0.5);
-    EXPECT_NEAR(world->niuGoldenLeft, 25, 1) << "a coin every 0.02 s";
+    EXPECT_NEAR(world->getNiuGoldenLeft(), 25, 1) << "a coin every 0.02 s";
     runSeconds(1.0);
-    EXPECT_EQ(world->niuGoldenLeft, 0);
+    EXPECT_EQ(world->getNiuGoldenLeft(), 0);
     EXPECT_EQ(effectPlays(Res::sound::s_jinBiChuan), 1);
     runSeconds(1.0);
-    EXPECT_EQ(world->gameLayer2->getChildByTag(0), nullptr) << "the banner goes by itself";
+    EXPECT_EQ(world->getGameLayer2()->getChildByTag(0), nullptr) << "the banner goes by itself";
 }
 
 TEST_F(BaseGameWorldTest, ThePauseMenuFreezesTheFieldAndContinueResumesIt) {
     tap({37.0f, 443.0f});
-    ASSERT_NE(world->dialogLayer->getChildByTag(BaseGameWorld::kTagPause), nullptr);
-    EXPECT_TRUE(world->paused);
-    const eng::Vec2 muzzle = world->bulletPos;
+    ASSERT_NE(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagPause), nullptr);
+    EXPECT_TRUE(world->isPaused());
+    const eng::Vec2 muzzle = world->getBulletStart();
     tap({200.0f, 300.0f});
-    EXPECT_EQ(world->bulletPos, muzzle) << "the field takes no touch under the menu";
+    EXPECT_EQ(world->getBulletStart(), muzzle) << "the field takes no touch under the menu";
     runSeconds(0.5);
     const int clicks = effectPlays(Res::sound::s_click);
     tap({400.0f, 296.0f});  // continue
-    EXPECT_FALSE(world->paused);
-    EXPECT_EQ(world->dialogLayer->getChildByTag(BaseGameWorld::kTagPause), nullptr);
+    EXPECT_FALSE(world->isPaused());
+    EXPECT_EQ(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagPause), nullptr);
     EXPECT_GT(effectPlays(Res::sound::s_click), clicks) << "the battle clicks for the menu's events";
 }
 
 TEST_F(BaseGameWorldTest, AfterTheBattleEndsTheHudAndTheFieldTakeNothing) {
-    world->gameOver = BaseGameWorld::kWon;
+    world->setGameOver(BaseGameWorld::kWon);
     world->onItemPauseSelected(nullptr);
     world->onItemWeaponRightSelected(nullptr);
-    EXPECT_TRUE(world->dialogLayer->children().empty());
+    EXPECT_TRUE(world->getDialogLayer()->children().empty());
     down(kField);
-    EXPECT_EQ(world->touchId, -1);
-    EXPECT_FALSE(world->player->firing);
+    EXPECT_EQ(world->getTouchId(), -1);
+    EXPECT_FALSE(world->getPlayerSprite()->firing);
     up(kField);
     GameManager::sharedInstance()->sendEvent(GameManager::kEventBackground, nullptr);
-    EXPECT_TRUE(world->dialogLayer->children().empty()) << "no overlay after the end";
+    EXPECT_TRUE(world->getDialogLayer()->children().empty()) << "no overlay after the end";
 }
 
 TEST_F(BaseGameWorldTest, TheViewShowsTheButtonsOfTheTopDialog) {

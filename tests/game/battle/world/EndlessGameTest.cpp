@@ -64,7 +64,7 @@ protected:
     // The boss on the field goes at once and the next one of the cycle
     // after `kind` comes in.
     void replaceBossWithTheOneAfter(int kind) {
-        world->gameLayer->removeChild(world->boss(), true);
+        world->getGameLayer()->removeChild(world->boss(), true);
         world->boss1 = nullptr;
         world->boss2 = nullptr;
         world->bossKind = EndlessGame::kNoBoss;
@@ -85,27 +85,26 @@ protected:
     BulletSprite* addBullet(Bullet* record, const eng::Vec2& at) {
         BulletSprite* bullet = BulletSprite::create(record);
         bullet->setPosition(at);
-        world->gameLayer->addChild(bullet);
-        world->bullets.emplace_back(bullet);
+        world->putBullet(bullet);
         return bullet;
     }
     Boss02Bullet* addMissile(const eng::Vec2& at) {
         Boss02Bullet* missile = Boss02Bullet::createWithBoss02(Boss02::get(0));
         missile->setPosition(at);
-        world->gameLayer->addChild(missile);
+        world->getGameLayer()->addChild(missile);
         world->boss2Bullets.emplace_back(missile);
         return missile;
     }
     Boss01Bullet* addGunshipBullet(Boss01* record, const eng::Vec2& at) {
         Boss01Bullet* bullet = Boss01Bullet::createWithBoss01(record);
         bullet->setPosition(at);
-        world->gameLayer->addChild(bullet);
+        world->getGameLayer()->addChild(bullet);
         world->boss1Bullets.emplace_back(bullet);
         return bullet;
     }
     int childrenWithTag(int tag) const {
         int count = 0;
-        for (const eng::Node* child : world->gameLayer->children()) count += child->tag() == tag;
+        for (const eng::Node* child : world->getGameLayer()->children()) count += child->tag() == tag;
         return count;
     }
 
@@ -137,7 +136,7 @@ TEST_F(EndlessGameTest, TheBattleStartsWithTheFirstBossOfTheCycleAboveTheField) 
     ASSERT_NE(world->boss2, nullptr);
     EXPECT_EQ(world->boss1, nullptr);
     EXPECT_EQ(world->boss2->boss, Boss02::get(0));
-    EXPECT_EQ(world->boss2->parent(), world->gameLayer);
+    EXPECT_EQ(world->boss2->parent(), world->getGameLayer());
     EXPECT_EQ(world->boss2->zOrder(), 2);
     // One frame on its way down from (400, 580) at 60 points a second.
     EXPECT_FLOAT_EQ(world->boss2->position().x, 400.0f);
@@ -223,7 +222,7 @@ TEST_P(EndlessHitTest, BulletsAgainstTheBossAndTheMissiles) {
     EXPECT_EQ(down, c.missilesDown) << c.what;
     EXPECT_EQ(bullet->spent, c.bulletSpent) << c.what;
     // No critical mark over a boss.
-    for (const eng::Node* child : world->gameLayer->children()) {
+    for (const eng::Node* child : world->getGameLayer()->children()) {
         const auto* sprite = dynamic_cast<const eng::Sprite*>(child);
         if (sprite == nullptr || sprite->texture() == nullptr) continue;
         EXPECT_NE(sprite->texture(), eng::TextureCache::instance().textureForName(Res::text::s_critical)) << c.what;
@@ -243,19 +242,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EndlessGameTest, ABulletThatDestroysTheBossPaysItsGoldAtOnceAndCountsInTheCombo) {
     letTheBossArrive();
     manager()->setGolden(1000);
-    world->comboCount = 3;
+    world->setComboCount(3);
     BossSprite* boss = world->boss();
     addBullet(bulletRecord(boss->hpLeft, 0, false), boss->position());
     BulletSprite* late = addBullet(bulletRecord(boss->hpLeft, 0, false), boss->position());
     world->checkLogic();
     EXPECT_TRUE(boss->spent);
     EXPECT_FALSE(late->spent) << "a destroyed boss takes no more bullets";
-    EXPECT_EQ(world->killNum, 1);
-    EXPECT_EQ(world->comboCount, 4);
-    EXPECT_EQ(world->battleGolden, Boss02::get(0)->golden);
+    EXPECT_EQ(world->getKillNum(), 1);
+    EXPECT_EQ(world->getComboCount(), 4);
+    EXPECT_EQ(world->getBattleGolden(), Boss02::get(0)->golden);
     EXPECT_EQ(manager()->getGolden(), 1000 + Boss02::get(0)->golden);
     EXPECT_EQ(eng::UserDefaults::instance().getInt("golden", 0), 1000 + Boss02::get(0)->golden) << "saved";
-    EXPECT_TRUE(world->comboNode->isVisible());
+    EXPECT_TRUE(world->getComboNode()->isVisible());
 }
 
 // ---------------------------------------------------------------- gunship bullets on the wall
@@ -277,14 +276,14 @@ TEST_P(GunshipBulletTest, TwoBulletsInTheBandStrikeInConsecutiveFrames) {
     record->bulletHarm = c.bulletHarm;
     Boss01Bullet* left = addGunshipBullet(record, {355.0f, 105.0f});
     Boss01Bullet* right = addGunshipBullet(record, {445.0f, 105.0f});
-    const int hp = world->wallSprite->hpLeft;
+    const int hp = world->getWallSprite()->hpLeft;
     world->checkLogic();
     EXPECT_TRUE(left->spent && left->removable) << c.what;
     EXPECT_FALSE(right->spent) << c.what;
-    EXPECT_EQ(world->wallSprite->hpLeft, hp - c.wallDamage) << c.what;
+    EXPECT_EQ(world->getWallSprite()->hpLeft, hp - c.wallDamage) << c.what;
     world->checkLogic();
     EXPECT_TRUE(right->spent && right->removable) << c.what;
-    EXPECT_EQ(world->wallSprite->hpLeft, hp - 2 * c.wallDamage) << c.what;
+    EXPECT_EQ(world->getWallSprite()->hpLeft, hp - 2 * c.wallDamage) << c.what;
     record->bulletHarm = harm;
     const eng::Ref<Boss01Bullet> kept(left);
     runFrames(1);
@@ -303,12 +302,12 @@ TEST_F(EndlessGameTest, AGunshipBulletThatWaitedPastTheBandStillStrikesAndHoldsN
     Boss01Bullet* late = addGunshipBullet(Boss01::get(0), {445.0f, 88.0f});
     Boss01Bullet* next = addGunshipBullet(Boss01::get(0), {355.0f, 100.0f});
     Boss01Bullet* aside = addGunshipBullet(Boss01::get(0), {600.0f, 60.0f});
-    const int hp = world->wallSprite->hpLeft;
+    const int hp = world->getWallSprite()->hpLeft;
     world->checkLogic();
     EXPECT_TRUE(late->spent && late->removable);
     world->checkLogic();
     EXPECT_TRUE(next->spent);
-    EXPECT_EQ(world->wallSprite->hpLeft, hp - 2 * Boss01::get(0)->bulletHarm);
+    EXPECT_EQ(world->getWallSprite()->hpLeft, hp - 2 * Boss01::get(0)->bulletHarm);
     world->checkLogic();
     EXPECT_FALSE(aside->spent) << "beside the wall band is not the wall";
 }
@@ -351,15 +350,15 @@ TEST_F(EndlessGameTest, ABombKillPaysButLeavesTheCombo) {
     letTheBossArrive();
     BossSprite* boss = world->boss();
     boss->hpLeft = 100;
-    world->comboCount = 2;
+    world->setComboCount(2);
     BombSprite* bomb = BombSprite::create(Bomb::getBomb(Bomb::kNuclear));
     world->bombHarm(bomb);
     EXPECT_TRUE(boss->spent);
-    EXPECT_EQ(world->killNum, 1);
-    EXPECT_EQ(world->comboCount, 2);
-    EXPECT_EQ(world->battleGolden, Boss02::get(0)->golden);
+    EXPECT_EQ(world->getKillNum(), 1);
+    EXPECT_EQ(world->getComboCount(), 2);
+    EXPECT_EQ(world->getBattleGolden(), Boss02::get(0)->golden);
     world->bombHarm(bomb);
-    EXPECT_EQ(world->killNum, 1) << "a dying boss is not struck again";
+    EXPECT_EQ(world->getKillNum(), 1) << "a dying boss is not struck again";
 }
 
 TEST_F(EndlessGameTest, TheRocketsAimLightsTheBossUpNearTheFinger) {
@@ -367,16 +366,16 @@ TEST_F(EndlessGameTest, TheRocketsAimLightsTheBossUpNearTheFinger) {
     BossSprite* boss = world->boss();
     Bomb::getBomb(Bomb::kRocket)->count = 3;
     runSeconds(Bomb::getBomb(Bomb::kRocket)->cooldown + 0.1);
-    down(world->rocketButton->position());
+    down(world->getRocketButton()->position());
     move(boss->position() + eng::Vec2{0.0f, -150.0f});
-    EXPECT_TRUE(world->attackArea->isVisible());
+    EXPECT_TRUE(world->getAttackArea()->isVisible());
     EXPECT_TRUE(boss->inAttackArea);
     move({100.0f, 420.0f});
     EXPECT_FALSE(boss->inAttackArea);
     move(boss->position());
     EXPECT_TRUE(boss->inAttackArea);
-    move(world->rocketButton->position());
-    EXPECT_FALSE(world->attackArea->isVisible());
+    move(world->getRocketButton()->position());
+    EXPECT_FALSE(world->getAttackArea()->isVisible());
     EXPECT_FALSE(boss->inAttackArea);
     move(boss->position());
     up(boss->position());
@@ -405,7 +404,7 @@ TEST_P(EndlessTaskTest, TheDailyBombTasksProgressHere) {
         manager()->setNuclearUseNum(GameManager::kNuclearGoal - 1);
     }
     runSeconds(bomb->cooldown + 0.1);
-    BombButton* button = c.bombType == Bomb::kRocket ? world->rocketButton : world->nuclearButton;
+    BombButton* button = c.bombType == Bomb::kRocket ? world->getRocketButton() : world->getNuclearButton();
     down(button->position());
     if (c.bombType == Bomb::kRocket) {
         move({400.0f, 300.0f});
@@ -415,10 +414,10 @@ TEST_P(EndlessTaskTest, TheDailyBombTasksProgressHere) {
     }
     EXPECT_EQ(bomb->count, 1) << c.what;
     EXPECT_EQ(manager()->valDayInts[c.doneFlag], 1) << c.what;
-    ASSERT_EQ(world->orders.size(), 1u) << c.what;
-    EXPECT_EQ(world->orders.front()->data, c.task) << c.what;
-    EXPECT_EQ(world->dialogLayer->children().size(), 1u) << c.what;
-    EXPECT_TRUE(world->paused) << c.what;
+    ASSERT_EQ(world->getOrders().size(), 1u) << c.what;
+    EXPECT_EQ(world->getOrders().front()->data, c.task) << c.what;
+    EXPECT_EQ(world->getDialogLayer()->children().size(), 1u) << c.what;
+    EXPECT_TRUE(world->isPaused()) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, EndlessTaskTest,
@@ -450,9 +449,9 @@ TEST_F(EndlessGameTest, TheGunshipsAttacksBecomeBulletsSmokeAndWallDamage) {
     const int smokes = childrenWithTag(0);
     gunship->sendEvent(BossSprite::kEventBeamStart, nullptr, 0, 0);
     EXPECT_EQ(childrenWithTag(0), smokes + 2);
-    const int hp = world->wallSprite->hpLeft;
+    const int hp = world->getWallSprite()->hpLeft;
     gunship->sendEvent(BossSprite::kEventBeamTick, nullptr, 0, 0);
-    EXPECT_EQ(world->wallSprite->hpLeft, hp - Boss01::get(0)->lightHarm);
+    EXPECT_EQ(world->getWallSprite()->hpLeft, hp - Boss01::get(0)->lightHarm);
     gunship->sendEvent(BossSprite::kEventBeamEnd, nullptr, 0, 0);
     EXPECT_EQ(childrenWithTag(0), 0);
 }
@@ -471,9 +470,9 @@ TEST_F(EndlessGameTest, MissilesFlyTheirCurveAndStrikeTheWallOnArrival) {
     Utils::pauseNode(carrier, true);
     for (const Route& route : routes) {
         SCOPED_TRACE(route.pattern);
-        for (const auto& missile : world->boss2Bullets) world->gameLayer->removeChild(missile.get(), true);
+        for (const auto& missile : world->boss2Bullets) world->getGameLayer()->removeChild(missile.get(), true);
         world->boss2Bullets.clear();
-        const int hp = world->wallSprite->hpLeft;
+        const int hp = world->getWallSprite()->hpLeft;
         carrier->sendEvent(BossSprite::kEventAttack, nullptr, route.pattern, 0);
         ASSERT_EQ(world->boss2Bullets.size(), 2u);
         eng::Vec2 left;
@@ -489,7 +488,7 @@ TEST_F(EndlessGameTest, MissilesFlyTheirCurveAndStrikeTheWallOnArrival) {
         EXPECT_LE(first->position().x, route.firstTarget.x + 10.0f);
         EXPECT_GE(first->position().y, route.firstTarget.y);
         EXPECT_LE(first->position().y, route.firstTarget.y + 10.0f);
-        EXPECT_EQ(world->wallSprite->hpLeft, hp - 2 * Boss02::get(0)->missileHarm);
+        EXPECT_EQ(world->getWallSprite()->hpLeft, hp - 2 * Boss02::get(0)->missileHarm);
     }
 }
 
@@ -498,10 +497,10 @@ TEST_F(EndlessGameTest, TheCarriersBeamPutsThreeSmokesAtTheWallUntilItEnds) {
     Utils::pauseNode(carrier, true);
     carrier->sendEvent(BossSprite::kEventBeamStart, nullptr, 0, 0);
     EXPECT_EQ(childrenWithTag(0), 3);
-    world->wallSprite->hpLeft = 0;
-    world->wallSprite->spent = true;
+    world->getWallSprite()->hpLeft = 0;
+    world->getWallSprite()->spent = true;
     carrier->sendEvent(BossSprite::kEventBeamTick, nullptr, 0, 0);
-    EXPECT_EQ(world->wallSprite->hpLeft, 0) << "a spent wall takes no more";
+    EXPECT_EQ(world->getWallSprite()->hpLeft, 0) << "a spent wall takes no more";
     carrier->sendEvent(BossSprite::kEventBeamEnd, nullptr, 0, 0);
     EXPECT_EQ(childrenWithTag(0), 0);
 }
@@ -510,18 +509,18 @@ TEST_F(EndlessGameTest, TheCarriersBeamPutsThreeSmokesAtTheWallUntilItEnds) {
 
 TEST_F(EndlessGameTest, TheWallFallingMidAttackEmptiesTheBarPausesAndFails) {
     letTheBossArrive();
-    world->wallHurt(world->wallSprite->hpLeft - 10);
+    world->wallHurt(world->getWallSprite()->hpLeft - 10);
     runFrames(2);
-    ASSERT_GT(world->bloodProgress->percentage(), 0.5f);
+    ASSERT_GT(world->getBloodProgress()->percentage(), 0.5f);
     world->wallHurt(10);
     runFrames(1);
-    EXPECT_EQ(world->gameOver, BaseGameWorld::kLost);
-    EXPECT_FLOAT_EQ(world->bloodProgress->percentage(), 0.0f);
-    EXPECT_TRUE(world->paused);
+    EXPECT_EQ(world->getGameOver(), BaseGameWorld::kLost);
+    EXPECT_FLOAT_EQ(world->getBloodProgress()->percentage(), 0.0f);
+    EXPECT_TRUE(world->isPaused());
     runFrames(1);
-    EXPECT_FLOAT_EQ(world->bloodProgress->percentage(), 0.0f) << "no animation finishes the drop";
+    EXPECT_FLOAT_EQ(world->getBloodProgress()->percentage(), 0.0f) << "no animation finishes the drop";
     runSeconds(3.5);
-    auto* result = dynamic_cast<GameResultLayer*>(world->dialogLayer->getChildByTag(BaseGameWorld::kTagResult));
+    auto* result = dynamic_cast<GameResultLayer*>(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagResult));
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->killLabel->string(), "0");
 }

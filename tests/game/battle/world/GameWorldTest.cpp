@@ -88,13 +88,13 @@ INSTANTIATE_TEST_SUITE_P(Harms, CriticalDamageTest,
 
 TEST_F(GameWorldTest, TheWeaponIconLiesClearOfTheBombButtonsAndTheHudButtons) {
     startOnEmptyField(3);
-    std::vector<const eng::Node*> others{world->rocketButton, world->nuclearButton};
-    for (const eng::Node* child : world->uiLayer->children()) {
+    std::vector<const eng::Node*> others{world->getRocketButton(), world->getNuclearButton()};
+    for (const eng::Node* child : world->getUiLayer()->children()) {
         if (dynamic_cast<const eng::Menu*>(child) == nullptr) continue;
         others.insert(others.end(), child->children().begin(), child->children().end());
     }
     ASSERT_EQ(others.size(), 6u) << "two bombs, pause, change, previous, next";
-    const eng::Rect icon = worldBox(world->weaponIcon);
+    const eng::Rect icon = worldBox(world->getWeaponIcon());
     for (const eng::Node* other : others) {
         const eng::Rect box = worldBox(other);
         EXPECT_FALSE(icon.intersectsRect(box)) << "a HUD piece at (" << box.midX() << ", " << box.midY() << ")";
@@ -107,7 +107,7 @@ TEST_F(GameWorldTest, APiercingBulletHitsAgainInEveryFrameItOverlaps) {
     world->checkCollision();
     world->checkCollision();
     EXPECT_EQ(zombie->hpLeft, 80);
-    EXPECT_FALSE(world->bullets.front()->spent);
+    EXPECT_FALSE(world->getBullets().front()->spent);
 }
 
 TEST_F(GameWorldTest, AnOrdinaryBulletIsUsedUpOnItsFirstHit) {
@@ -116,7 +116,7 @@ TEST_F(GameWorldTest, AnOrdinaryBulletIsUsedUpOnItsFirstHit) {
     world->checkCollision();
     world->checkCollision();
     EXPECT_EQ(zombie->hpLeft, 90);
-    EXPECT_TRUE(world->bullets.front()->spent);
+    EXPECT_TRUE(world->getBullets().front()->spent);
 }
 
 TEST_F(GameWorldTest, AKillPaysItsGoldAndCountsForTheBattleAndTheDay) {
@@ -125,11 +125,11 @@ TEST_F(GameWorldTest, AKillPaysItsGoldAndCountsForTheBattleAndTheDay) {
     zombieUnderBullet(1, record(10, 0, false), 3);
     world->checkCollision();
     const int gold = Enemy::getEnemy(3)->golden;
-    EXPECT_EQ(world->killNum, 1);
-    EXPECT_EQ(world->battleGolden, gold);
+    EXPECT_EQ(world->getKillNum(), 1);
+    EXPECT_EQ(world->getBattleGolden(), gold);
     EXPECT_EQ(manager()->getGolden(), 1000 + gold);
     EXPECT_EQ(manager()->getEnemyKillNum(), killsToday + 1);
-    EXPECT_EQ(world->comboCount, 1);
+    EXPECT_EQ(world->getComboCount(), 1);
 }
 
 struct ComboCase {
@@ -143,7 +143,7 @@ class ComboBonusTest : public GameWorldTest, public ::testing::WithParamInterfac
 TEST_P(ComboBonusTest, TheBonusComesOnlyWhenAFrameEndsOnAFortieth) {
     startOnEmptyField(3);
     const ComboCase& c = GetParam();
-    world->comboCount = c.before;
+    world->setComboCount(c.before);
     for (int i = 0; i < c.kills; ++i) {
         const eng::Vec2 at{200.0f + 150.0f * static_cast<float>(i), 300.0f};
         addZombie(0, at, 1);
@@ -151,8 +151,8 @@ TEST_P(ComboBonusTest, TheBonusComesOnlyWhenAFrameEndsOnAFortieth) {
     }
     world->checkCollision();
     const int kills = c.kills * Enemy::getEnemy(0)->golden;
-    EXPECT_EQ(world->comboCount, c.before + c.kills);
-    EXPECT_EQ(world->battleGolden, kills + (c.bonus ? GameWorld::kComboBonusGold : 0));
+    EXPECT_EQ(world->getComboCount(), c.before + c.kills);
+    EXPECT_EQ(world->getBattleGolden(), kills + (c.bonus ? GameWorld::kComboBonusGold : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ComboBonusTest,
@@ -165,16 +165,16 @@ TEST_F(GameWorldTest, BombKillsCountEverywhereButInTheCombo) {
     manager()->enemyKillNum = 0;
     addZombie(0, {200.0f, 300.0f}, 50);
     addZombie(1, {600.0f, 250.0f}, 50);
-    world->comboCount = 5;
+    world->setComboCount(5);
     BombSprite* nuclear = BombSprite::create(Bomb::getBomb(Bomb::kNuclear));
     nuclear->setPosition(400.0f, 240.0f);
     world->bombHarm(nuclear);
-    EXPECT_EQ(world->killNum, 2);
-    EXPECT_EQ(world->comboCount, 5);
-    EXPECT_EQ(world->battleGolden, Enemy::getEnemy(0)->golden + Enemy::getEnemy(1)->golden);
+    EXPECT_EQ(world->getKillNum(), 2);
+    EXPECT_EQ(world->getComboCount(), 5);
+    EXPECT_EQ(world->getBattleGolden(), Enemy::getEnemy(0)->golden + Enemy::getEnemy(1)->golden);
     EXPECT_EQ(manager()->valDayInts[GameManager::KillTaskStage], 1) << "first blood";
-    ASSERT_EQ(world->orders.size(), 1u);
-    EXPECT_EQ(world->orders.front()->data, GameManager::TaskKill1);
+    ASSERT_EQ(world->getOrders().size(), 1u);
+    EXPECT_EQ(world->getOrders().front()->data, GameManager::TaskKill1);
 }
 
 TEST_F(GameWorldTest, ARocketStrikesOnlyTheZombiesInItsHarmArea) {
@@ -207,10 +207,10 @@ TEST_P(KillTaskTest, TheKillTasksCompleteInOrderOneStepAFrame) {
     world->checkCollision();
     EXPECT_EQ(manager()->valDayInts[GameManager::KillTaskStage], c.stageAfter) << c.what;
     if (c.task < 0) {
-        EXPECT_TRUE(world->orders.empty()) << c.what;
+        EXPECT_TRUE(world->getOrders().empty()) << c.what;
     } else {
-        ASSERT_EQ(world->orders.size(), 1u) << c.what;
-        EXPECT_EQ(world->orders.front()->data, c.task) << c.what;
+        ASSERT_EQ(world->getOrders().size(), 1u) << c.what;
+        EXPECT_EQ(world->getOrders().front()->data, c.task) << c.what;
     }
 }
 
@@ -233,29 +233,29 @@ TEST_F(GameWorldTest, TheFatZombieTaskTakesTheBoardOfAKillTaskDoneInTheSameFrame
     world->checkCollision();
     EXPECT_EQ(manager()->valDayInts[GameManager::KillTaskStage], 1) << "first blood is recorded";
     EXPECT_EQ(manager()->valDayInts[GameManager::FatKillTaskDone], 1);
-    ASSERT_EQ(world->orders.size(), 1u);
-    EXPECT_EQ(world->orders.front()->data, GameManager::TaskKillFat200);
+    ASSERT_EQ(world->getOrders().size(), 1u);
+    EXPECT_EQ(world->getOrders().front()->data, GameManager::TaskKillFat200);
 }
 
 TEST_F(GameWorldTest, TheLastZombieDyingAsTheWallFallsWinsTheBattle) {
     startOnEmptyField(3);
-    world->totalEnemies = world->killNum + 1;
+    world->totalEnemies = world->getKillNum() + 1;
     zombieUnderBullet(1, record(10, 0, false));
-    world->wallSprite->beattack(world->wallSprite->hpLeft);
-    ASSERT_TRUE(world->wallSprite->spent);
+    world->getWallSprite()->beattack(world->getWallSprite()->hpLeft);
+    ASSERT_TRUE(world->getWallSprite()->spent);
     world->checkCollision();
     world->checkGameStatus();
-    EXPECT_EQ(world->gameOver, BaseGameWorld::kWon);
+    EXPECT_EQ(world->getGameOver(), BaseGameWorld::kWon);
 }
 
 TEST_F(GameWorldTest, TheWallFallingWithZombiesLeftLosesAndPauses) {
     startOnEmptyField(3);
-    world->wallSprite->beattack(world->wallSprite->hpLeft);
+    world->getWallSprite()->beattack(world->getWallSprite()->hpLeft);
     runFrames(1);
-    EXPECT_EQ(world->gameOver, BaseGameWorld::kLost);
-    EXPECT_TRUE(world->paused);
+    EXPECT_EQ(world->getGameOver(), BaseGameWorld::kLost);
+    EXPECT_TRUE(world->isPaused());
     runSeconds(3.5);
-    EXPECT_NE(world->dialogLayer->getChildByTag(BaseGameWorld::kTagResult), nullptr) << "the result after 3.4 s";
+    EXPECT_NE(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagResult), nullptr) << "the result after 3.4 s";
 }
 
 struct UnlockCase {
@@ -269,9 +269,9 @@ class UnlockTest : public GameWorldTest, public ::testing::WithParamInterface<Un
 TEST_P(UnlockTest, WinningOpensTheNextLevelAndAfterAMapsLastTheNextMap) {
     const UnlockCase& c = GetParam();
     startOnEmptyField(c.won);
-    world->totalEnemies = world->killNum;
+    world->totalEnemies = world->getKillNum();
     runFrames(1);
-    ASSERT_EQ(world->gameOver, BaseGameWorld::kWon);
+    ASSERT_EQ(world->getGameOver(), BaseGameWorld::kWon);
     for (int level = 1; level < GameLevel::kCount; ++level) {
         EXPECT_EQ(GameLevel::get(level)->locked, level != c.levelOpened) << "level " << level;
     }
@@ -304,17 +304,17 @@ TEST_F(GameWorldTest, TheFirstLevelsGunIsOfferedOnceAndNotWhenOwned) {
     manager()->valInts[GameManager::GunDropLevel0] = 0;
     Weapon::getWeapon(1)->locked = true;
     world->checkShowHuoDeWuQi();
-    ASSERT_EQ(world->orders.size(), 1u);
-    EXPECT_EQ(world->orders.front()->type, DataObj::kTypeWeaponReward);
-    EXPECT_EQ(world->orders.front()->data, 1);
+    ASSERT_EQ(world->getOrders().size(), 1u);
+    EXPECT_EQ(world->getOrders().front()->type, DataObj::kTypeWeaponReward);
+    EXPECT_EQ(world->getOrders().front()->data, 1);
     EXPECT_EQ(manager()->valInts[GameManager::GunDropLevel0], 1);
     world->checkShowHuoDeWuQi();
-    EXPECT_EQ(world->orders.size(), 1u) << "once per install";
+    EXPECT_EQ(world->getOrders().size(), 1u) << "once per install";
 
     manager()->valInts[GameManager::GunDropLevel0] = 0;
     Weapon::getWeapon(1)->locked = false;
     world->checkShowHuoDeWuQi();
-    EXPECT_EQ(world->orders.size(), 1u) << "the uzi is owned already";
+    EXPECT_EQ(world->getOrders().size(), 1u) << "the uzi is owned already";
     EXPECT_EQ(manager()->valInts[GameManager::GunDropLevel0], 1);
 }
 
@@ -322,15 +322,16 @@ TEST_F(GameWorldTest, TheGunRewardHandsTheGunOverInItsPlace) {
     startOnEmptyField(0);
     manager()->valInts[GameManager::GunDropLevel0] = 0;
     Weapon::getWeapon(1)->locked = true;
-    // With no room to spare the list moves when the gun goes in.
-    world->weapons.shrink_to_fit();
+    // With no room to spare the list moves when the gun goes in (the list
+    // is the world's own; only its spare room goes).
+    const_cast<std::vector<Weapon*>&>(world->getWeapons()).shrink_to_fit();
     world->checkShowHuoDeWuQi();
     runSeconds(2.5);
-    ASSERT_EQ(world->dialogLayer->children().size(), 1u);
-    EXPECT_TRUE(world->paused);
+    ASSERT_EQ(world->getDialogLayer()->children().size(), 1u);
+    EXPECT_TRUE(world->isPaused());
     tap({400.0f, 240.0f});  // the gun, once the finger shows
     runSeconds(0.5);
-    const std::vector<eng::MenuItem*> buttons = menuItemsUnder(world->dialogLayer);
+    const std::vector<eng::MenuItem*> buttons = menuItemsUnder(world->getDialogLayer());
     ASSERT_EQ(buttons.size(), 1u) << "the board's one button";
     // A game killed while the reward is handed over keeps all of it or none:
     // no commit holds the gun without its gold, or the gold without the gun.
@@ -360,14 +361,14 @@ TEST_F(GameWorldTest, TheGunRewardHandsTheGunOverInItsPlace) {
         EXPECT_TRUE(commit == before || commit == rewarded)
                 << "a commit holds part of the reward: golden " << commit[0] << ", weapon_1_locked " << commit[1];
     }
-    EXPECT_TRUE(world->dialogLayer->children().empty());
+    EXPECT_TRUE(world->getDialogLayer()->children().empty());
     EXPECT_FALSE(Weapon::getWeapon(1)->locked);
-    EXPECT_EQ(world->player->weapon, Weapon::getWeapon(1));
-    EXPECT_EQ(world->weapons[static_cast<std::size_t>(world->weaponIndex)], Weapon::getWeapon(1));
+    EXPECT_EQ(world->getPlayerSprite()->weapon, Weapon::getWeapon(1));
+    EXPECT_EQ(world->getWeapons()[static_cast<std::size_t>(world->getWeaponIndex())], Weapon::getWeapon(1));
     EXPECT_TRUE(Weapon::getWeapon(1)->used);
-    EXPECT_EQ(world->battleGolden, 100);
-    EXPECT_FALSE(world->paused);
-    EXPECT_TRUE(world->orders.empty());
+    EXPECT_EQ(world->getBattleGolden(), 100);
+    EXPECT_FALSE(world->isPaused());
+    EXPECT_TRUE(world->getOrders().empty());
 }
 
 TEST_F(GameWorldTest, TheGuidesOfTheFirstLevelComeAtTheirSpawnsAndTheBombsOnlyOnce) {
@@ -377,27 +378,27 @@ TEST_F(GameWorldTest, TheGuidesOfTheFirstLevelComeAtTheirSpawnsAndTheBombsOnlyOn
     eng::Ref<WaveOrder> spawn(WaveOrder::create(0, 0, 0.0f));
     world->spawnCount = GameWorld::kRocketGuideSpawn - 1;
     world->onWaveOrder(spawn.get());
-    EXPECT_NE(world->dialogLayer->getChildByTag(BaseGameWorld::kTagGuideRocket), nullptr);
-    EXPECT_TRUE(world->paused);
+    EXPECT_NE(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagGuideRocket), nullptr);
+    EXPECT_TRUE(world->isPaused());
     EXPECT_EQ(rocket->count, rockets + 1);
     EXPECT_TRUE(manager()->isBombGetted());
 
-    world->dialogLayer->removeAllChildren();
+    world->getDialogLayer()->removeAllChildren();
     world->spawnCount = GameWorld::kRocketGuideSpawn - 1;
     world->onWaveOrder(spawn.get());
-    EXPECT_NE(world->dialogLayer->getChildByTag(BaseGameWorld::kTagGuideRocket), nullptr) << "the guide every time";
+    EXPECT_NE(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagGuideRocket), nullptr) << "the guide every time";
     EXPECT_EQ(rocket->count, rockets + 1) << "the rocket only once";
 }
 
 TEST_F(GameWorldTest, TheWeaponGuideOpensWhenTheSecondLevelStartsNotOnItsReturn) {
     startBattle(1);
-    EXPECT_NE(world->dialogLayer->getChildByTag(BaseGameWorld::kTagGuideWeapons), nullptr);
-    EXPECT_TRUE(world->paused);
+    EXPECT_NE(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagGuideWeapons), nullptr);
+    EXPECT_TRUE(world->isPaused());
     EXPECT_TRUE(manager()->isWeaponChangeTip());
-    world->dialogLayer->removeAllChildren();
+    world->getDialogLayer()->removeAllChildren();
     world->hide();
     world->show();
-    EXPECT_EQ(world->dialogLayer->getChildByTag(BaseGameWorld::kTagGuideWeapons), nullptr);
+    EXPECT_EQ(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagGuideWeapons), nullptr);
 }
 
 TEST_F(GameWorldTest, TheWavesReleaseEveryZombieOfTheLevel) {
@@ -405,14 +406,14 @@ TEST_F(GameWorldTest, TheWavesReleaseEveryZombieOfTheLevel) {
     EXPECT_EQ(world->totalEnemies, 52);
     EXPECT_EQ(world->spawnCount, 1) << "the first spawn comes at once";
     // Keep the wall standing and the guides out of the way.
-    world->wallSprite->hpLeft = 1000000;
+    world->getWallSprite()->hpLeft = 1000000;
     for (int second = 0; second < 180 && world->spawnCount < world->totalEnemies; ++second) {
         runSeconds(1.0);
-        if (world->paused) world->dialogLayer->removeAllChildren();
+        if (world->isPaused()) world->getDialogLayer()->removeAllChildren();
         world->resumeGameIfPaused();
     }
     EXPECT_EQ(world->spawnCount, 52);
-    EXPECT_EQ(world->enemies.size() + static_cast<std::size_t>(world->killNum), 52u);
+    EXPECT_EQ(world->enemies.size() + static_cast<std::size_t>(world->getKillNum()), 52u);
 }
 
 TEST_F(GameWorldTest, EachOpenedGiftSendsThreeToFiveCoinsFlying) {
@@ -421,10 +422,10 @@ TEST_F(GameWorldTest, EachOpenedGiftSendsThreeToFiveCoinsFlying) {
     gift.id = 2;
     gift.value = 10;
     world->onLayerWinTouchEvent(gift);
-    EXPECT_EQ(world->battleGolden, 10);
+    EXPECT_EQ(world->getBattleGolden(), 10);
     runSeconds(0.2);
     int coins = 0;
-    for (const eng::Node* child : world->gameLayer2->children()) {
+    for (const eng::Node* child : world->getGameLayer2()->children()) {
         if (const auto* sprite = dynamic_cast<const eng::Sprite*>(child); sprite != nullptr && shows(sprite, Res::game::s_golden)) {
             ++coins;
         }
