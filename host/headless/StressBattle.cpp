@@ -33,8 +33,8 @@ StressBattle::StressBattle(GameWorld& world) : m_world(world) {
 }
 
 void StressBattle::topUp() {
-    m_world.totalEnemies = m_world.killNum + 1000000;
-    m_world.wallSprite->hpLeft = m_world.wallSprite->wall->hp;
+    m_world.totalEnemies = m_world.getKillNum() + 1000000;
+    m_world.getWallSprite()->hpLeft = m_world.getWallSprite()->wall->hp;
     while (m_world.enemies.size() < kZombies) {
         const int route = 1 + static_cast<int>(next() % 3);
         const Enemy::Type type = static_cast<Enemy::Type>(next() % Enemy::kCount);
@@ -44,10 +44,10 @@ void StressBattle::topUp() {
         if (m_world.enemies.size() == before) break;
     }
     // Handed over as the gunner hands its bullets, then sent elsewhere.
-    while (m_world.bullets.size() < kBullets) {
-        BulletSprite* bullet = DefaultBulletGenerator::getInstance(0)->createBulletSprite(m_world.player->weapon);
+    while (m_world.getBullets().size() < kBullets) {
+        BulletSprite* bullet = DefaultBulletGenerator::getInstance(0)->createBulletSprite(m_world.getPlayerSprite()->weapon);
         if (bullet == nullptr) break;
-        m_world.player->sendEvent(PlayerSprite::kEventBullet, bullet, 0, 0);
+        m_world.getPlayerSprite()->sendEvent(PlayerSprite::kEventBullet, bullet, 0, 0);
         bullet->setPosition(static_cast<float>(next() % 800), static_cast<float>(60 + next() % 300));
         bullet->setAngle(static_cast<int>(20 + next() % 140));
     }
