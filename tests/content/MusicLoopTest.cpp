@@ -29,9 +29,13 @@ struct Capture {
 
     static void onMix(void* self, Uint8* stream, int length) {
         auto* capture = static_cast<Capture*>(self);
-        const auto* frames = reinterpret_cast<const std::int16_t*>(stream);
+        // The game mixes in float; the left channel, as 16-bit samples.
+        const auto* frames = reinterpret_cast<const float*>(stream);
+        const int count = length / static_cast<int>(sizeof(float));
         std::size_t n = capture->count.load(std::memory_order_relaxed);
-        for (int i = 0; i + 1 < length / 2 && n < capture->limit; i += 2) capture->samples[n++] = frames[i];
+        for (int i = 0; i + 1 < count && n < capture->limit; i += 2) {
+            capture->samples[n++] = static_cast<std::int16_t>(std::clamp(frames[i], -1.0f, 1.0f) * 32767.0f);
+        }
         capture->count.store(n, std::memory_order_release);
     }
 };
@@ -70,7 +74,7 @@ protected:
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
         ASSERT_EQ(Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3, MIX_INIT_MP3) << Mix_GetError();
         // As the game opens it.
-        ASSERT_EQ(Mix_OpenAudio(kMixerRate, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
+        ASSERT_EQ(Mix_OpenAudio(kMixerRate, AUDIO_F32SYS, 2, 1024), 0) << Mix_GetError();
     }
     void TearDown() override {
         Mix_CloseAudio();
