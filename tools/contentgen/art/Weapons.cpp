@@ -468,19 +468,26 @@ void flash(Painter& p, int frame, int count, const Rgba& color) {
     p.ellipse(w / 2, h / 2, w / 2 - 0.5, h / 2 - 0.5);
     p.fillRadial(color.lighter(0.3).withAlpha(0.55), color.withAlpha(0), w / 2, h / 2, w / 2);
     cairo_new_path(p.cr());
+    // Each tongue of flame has a thin dark edge, so the flash shows on sand
+    // and snow as well as on the dark fields.
     const auto tongue = [&](double angle, double length, double width) {
         cairo_save(p.cr());
         cairo_translate(p.cr(), cx, cy);
         cairo_rotate(p.cr(), angle);
-        cairo_new_path(p.cr());
-        cairo_move_to(p.cr(), -width, 0);
-        cairo_curve_to(p.cr(), -width, -length * 0.5, -width * 0.3, -length * 0.8, 0, -length);
-        cairo_curve_to(p.cr(), width * 0.3, -length * 0.8, width, -length * 0.5, width, 0);
-        cairo_close_path(p.cr());
-        p.fillLinearStops(0, 0, 0, -length, {{0, Rgba::hex(0xffffff)}, {0.35, Rgba::hex(0xfff6b0)}, {0.75, color}, {1, color.withAlpha(0.2)}});
+        const auto shape = [&] {
+            cairo_new_path(p.cr());
+            cairo_move_to(p.cr(), -width, 0);
+            cairo_curve_to(p.cr(), -width, -length * 0.5, -width * 0.3, -length * 0.8, 0, -length);
+            cairo_curve_to(p.cr(), width * 0.3, -length * 0.8, width, -length * 0.5, width, 0);
+            cairo_close_path(p.cr());
+        };
+        shape();
+        p.outline(kOutline.withAlpha(0.55), 2.2);
+        shape();
+        p.fillLinearStops(0, 0, 0, -length, {{0, Rgba::hex(0xffffff)}, {0.35, Rgba::hex(0xfff6b0)}, {0.75, color}, {1, color.withAlpha(0.35)}});
         cairo_restore(p.cr());
     };
-    tongue(0, (cy - 1) * size, w * 0.16);
+    tongue(0, (cy - 3) * size, w * 0.16);
     tongue(-1.05 - frame * 0.12, w * 0.34 * size, w * 0.08);
     tongue(1.05 + frame * 0.12, w * 0.34 * size, w * 0.08);
     tongue(M_PI, (h - cy - 2) * 0.6, w * 0.1);
@@ -525,9 +532,8 @@ void sparks(Painter& p, int frame) {
         cairo_move_to(p.cr(), w / 2 + std::cos(a) * len * 0.3, h / 2 + std::sin(a) * len * 0.3);
         cairo_line_to(p.cr(), w / 2 + std::cos(a) * len, h / 2 + std::sin(a) * len);
     }
-    p.setColor(Rgba::hex(0xffd060).withAlpha(frame == 0 ? 1.0 : 0.6));
-    cairo_set_line_width(p.cr(), 2);
-    cairo_stroke(p.cr());
+    // Dark-edged, so a ricochet shows on snow and sand as on asphalt.
+    p.strokeOutlined(Rgba::hex(0xffd060).withAlpha(frame == 0 ? 1.0 : 0.7), 2, kOutline.withAlpha(frame == 0 ? 0.7 : 0.4), 1.2);
     p.ellipse(w / 2, h / 2, w * 0.22 * reach, h * 0.22 * reach);
     p.fillRadial(Rgba::hex(0xffffff), Rgba::hex(0xff8020).withAlpha(frame == 0 ? 0.9 : 0.3), w / 2, h / 2, w * 0.22);
     cairo_new_path(p.cr());
