@@ -26,7 +26,6 @@
 #include "engine/platform/Director.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "game/ui/dialogs/GameResultLayer.h"
@@ -58,8 +57,6 @@ constexpr int kBulletZ = 6;
 constexpr int kBombZ = 10;
 
 // The HUD's gold and blood.
-constexpr int kGoldDigits = 9;
-constexpr float kBarPercentPerSecond = 150.0f;
 
 // The gunner's layer.
 constexpr float kPlayerPivotY = -30.0f;
@@ -219,12 +216,9 @@ void BaseGameWorld::initUiLayer(eng::Layer* layer) {
     auto answer = [this](void (BaseGameWorld::*handler)(eng::MenuItem*)) {
         return [this, handler](eng::MenuItem* sender) { (this->*handler)(sender); };
     };
-    const BattleHud::Parts hud = BattleHud::build(
+    hud.build(
         layer, {answer(&BaseGameWorld::onItemPauseSelected), answer(&BaseGameWorld::onItemWeaponChangeSelected),
                 answer(&BaseGameWorld::onItemWeaponLeftSelected), answer(&BaseGameWorld::onItemWeaponRightSelected)});
-    bloodProgress = hud.bloodProgress;
-    weaponIcon = hud.weaponIcon;
-    goldenLabel = hud.goldenLabel;
     uiRefreshGolden();
 }
 
@@ -567,11 +561,10 @@ void BaseGameWorld::playHelpSound() {
     uiLayer->runAction(timer);
 }
 
-void BaseGameWorld::uiRefreshGolden() { Utils::setIntString(goldenLabel, manager()->getGolden(), kGoldDigits); }
+void BaseGameWorld::uiRefreshGolden() { hud.showGold(manager()->getGolden()); }
 
 void BaseGameWorld::uiRefreshBlood() {
-    Utils::animToProgress(bloodProgress, static_cast<float>(wallSprite->hpLeft), static_cast<float>(wallSprite->wall->hp),
-                          kBarPercentPerSecond);
+    hud.showWallBlood(wallSprite->hpLeft, wallSprite->wall->hp);
 }
 
 void BaseGameWorld::showCombo() { comboNode->show(comboCount); }
@@ -624,7 +617,7 @@ void BaseGameWorld::addSpriteAbuse() {
 void BaseGameWorld::changeWeapon(Weapon* weapon) {
     if (weapon == nullptr) return;
     player->changeWeapon(weapon);
-    weaponIcon->setTexture(eng::TextureCache::instance().addImage(weapon->namePicture));
+    hud.showWeapon(weapon->namePicture);
 }
 
 bool BaseGameWorld::acceptsHudItem() const { return touchId == -1 && gameOver == kRunning; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/battle/sprites/IGameWorld.h"
+#include "game/battle/world/BattleHud.h"
 #include "game/battle/world/OrderQueue.h"
 #include "game/core/GameManager.h"
 #include "game/core/IEventListener.h"
@@ -23,7 +24,6 @@ struct BattleState;
 
 namespace eng {
 class FiniteTimeAction;
-class Label;
 class Layer;
 class ProgressTimer;
 class Sprite;
@@ -170,12 +170,12 @@ public:
     // What the battle holds and where it stands, for its owner, the tests
     // and the report; the battle alone changes it.
     eng::Layer* getGameLayer() const { return gameLayer; }
-    eng::ProgressTimer* getBloodProgress() const { return bloodProgress; }
+    eng::ProgressTimer* getBloodProgress() const { return hud.bloodBar(); }
     WallSprite* getWallSprite() const { return wallSprite; }
     eng::Sprite* getAttackArea() const { return attackArea; }
     BombButton* getRocketButton() const { return rocketButton; }
     BombButton* getNuclearButton() const { return nuclearButton; }
-    eng::Sprite* getWeaponIcon() const { return weaponIcon; }
+    eng::Sprite* getWeaponIcon() const { return hud.weaponSprite(); }
     int getBombSoundId() const { return bombSoundId; }
     int getComboCount() const { return comboCount; }
     ComboDisplay* getComboNode() const { return comboNode; }
@@ -201,18 +201,16 @@ protected:
     int shakeCount = 0;
     eng::Sprite* mapSprite = nullptr;
     eng::Layer* gameLayer = nullptr;
-    eng::ProgressTimer* bloodProgress = nullptr;
     eng::Rect wallBand;
     WallSprite* wallSprite = nullptr;
     eng::Sprite* attackArea = nullptr;
     BombButton* rocketButton = nullptr;
     BombButton* nuclearButton = nullptr;
-    eng::Sprite* weaponIcon = nullptr;
     int bombSoundId = -1;
     int comboCount = 0;
     ComboDisplay* comboNode = nullptr;
     eng::Layer* uiLayer = nullptr;
-    eng::Label* goldenLabel = nullptr;
+    BattleHud hud;
     int battleGolden = 0;
     eng::Sprite* bloodScreenLeft = nullptr;
     eng::Sprite* bloodScreenRight = nullptr;

@@ -6,6 +6,7 @@
 #include "game/core/Utils.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItemSprite.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ProgressTimer.h"
@@ -29,6 +30,8 @@ const eng::Vec2 kGoldBoxPosition{668.0f, 25.0f};
 constexpr float kHudGoldFontSize = 23.0f;
 const eng::Size kGoldLabelBox{100.0f, 41.0f};
 const eng::Vec2 kHudGoldLabelPosition{50.0f, 41.0f};
+constexpr int kGoldDigits = 9;
+constexpr float kBarPercentPerSecond = 150.0f;
 
 eng::MenuItem* button(const char* normal, const char* pressed, const eng::Vec2& position,
                       eng::MenuItem::Callback callback) {
@@ -39,9 +42,8 @@ eng::MenuItem* button(const char* normal, const char* pressed, const eng::Vec2& 
 
 }  // namespace
 
-BattleHud::Parts BattleHud::build(eng::Layer* layer, const Buttons& buttons) {
-    Parts parts;
-    parts.bloodProgress = addBar(layer, Res::game::s_prg_bg_blood, Res::game::s_prg_red, kBloodBarPosition);
+void BattleHud::build(eng::Layer* layer, const Buttons& buttons) {
+    bloodProgress = addBar(layer, Res::game::s_prg_bg_blood, Res::game::s_prg_red, kBloodBarPosition);
 
     eng::Menu* menu = eng::Menu::create({
         button(Res::game::s_pause_01, Res::game::s_pause_02, kPausePosition, buttons.pause),
@@ -54,18 +56,34 @@ BattleHud::Parts BattleHud::build(eng::Layer* layer, const Buttons& buttons) {
     layer->addChild(menu, 0);
 
     Utils::placedPicture(layer, Res::text::s_weapons_small, kWeaponsCaptionPosition);
-    parts.weaponIcon = Utils::placedPicture(layer, Res::weapons::s_w_01, kWeaponIconPosition);
-    parts.weaponIcon->setScale(kWeaponIconScale);
+    weaponIcon = Utils::placedPicture(layer, Res::weapons::s_w_01, kWeaponIconPosition);
+    weaponIcon->setScale(kWeaponIconScale);
 
     eng::Sprite* goldBox = Utils::placedPicture(layer, Res::ui::s_bg_golden, kGoldBoxPosition);
-    parts.goldenLabel = eng::Label::create("0", Res::font::s_default, kHudGoldFontSize, kGoldLabelBox,
+    goldenLabel = eng::Label::create("0", Res::font::s_default, kHudGoldFontSize, kGoldLabelBox,
                                            eng::Label::HAlignment::Left, eng::Label::VAlignment::Center);
-    parts.goldenLabel->setColor(Res::color::s_game);
-    parts.goldenLabel->setAnchorPoint({0.0f, 1.0f});
-    parts.goldenLabel->setPosition(kHudGoldLabelPosition);
-    goldBox->addChild(parts.goldenLabel);
-    return parts;
+    goldenLabel->setColor(Res::color::s_game);
+    goldenLabel->setAnchorPoint({0.0f, 1.0f});
+    goldenLabel->setPosition(kHudGoldLabelPosition);
+    goldBox->addChild(goldenLabel);
 }
+
+void BattleHud::showGold(int gold) { Utils::setIntString(goldenLabel, gold, kGoldDigits); }
+
+void BattleHud::showWallBlood(int hp, int max) {
+    Utils::animToProgress(bloodProgress, static_cast<float>(hp), static_cast<float>(max), kBarPercentPerSecond);
+}
+
+void BattleHud::clearWallBlood() {
+    bloodProgress->stopAllActions();
+    bloodProgress->setPercentage(0.0f);
+}
+
+void BattleHud::showWeapon(const std::string& namePicture) {
+    weaponIcon->setTexture(eng::TextureCache::instance().addImage(namePicture));
+}
+
+float BattleHud::wallBloodPercentage() const { return bloodProgress->percentage(); }
 
 eng::ProgressTimer* BattleHud::addBar(eng::Node* layer, const char* backPicture, const char* barPicture,
                                       const eng::Vec2& position) {

@@ -164,8 +164,7 @@ void EndlessGame::checkGameStatus() {
     gameOver = kLost;
     cancelTouchTarget();
     // At once: the bar's running animation would otherwise finish the drop.
-    bloodProgress->stopAllActions();
-    bloodProgress->setPercentage(0.0f);
+    hud.clearWallBlood();
     pauseGameIfNotPaused();
     showTransitionFail();
 }

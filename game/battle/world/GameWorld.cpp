@@ -536,7 +536,7 @@ void GameWorld::showLayerWin() {
     result->handler = handlerOf(&GameWorld::onLayerWinEvent);
     result->setKillNum(killNum);
     result->setGolden(battleGolden);
-    result->medalCount = medalsFor(bloodProgress->percentage());
+    result->medalCount = medalsFor(hud.wallBloodPercentage());
     result->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
 }
 
