@@ -1,8 +1,8 @@
 #include "engine/platform/Clock.h"
 
-#include <cstdlib>
-#include <ctime>
 #include <optional>
+
+#include "engine/platform/Platform.h"
 
 namespace eng {
 
@@ -13,29 +13,11 @@ std::optional<std::int64_t>& fixedTime() {
     return time;
 }
 
-// The TZ value found before the first change; nullopt when TZ was unset.
-struct StartZone {
-    bool captured = false;
-    std::optional<std::string> value;
-};
-
-StartZone& startZone() {
-    static StartZone zone;
-    return zone;
-}
-
-void captureStartZone() {
-    StartZone& zone = startZone();
-    if (zone.captured) return;
-    zone.captured = true;
-    if (const char* tz = std::getenv("TZ")) zone.value = tz;
-}
-
 }  // namespace
 
 std::int64_t Clock::now() {
     if (fixedTime()) return *fixedTime();
-    return static_cast<std::int64_t>(std::time(nullptr));
+    return Platform::time().now();
 }
 
 void Clock::setFixedTime(std::int64_t seconds) {
@@ -55,28 +37,15 @@ bool Clock::isFixed() {
 }
 
 Clock::LocalTime Clock::toLocal(std::int64_t seconds) {
-    const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm calendar{};
-    localtime_r(&time, &calendar);
-    return LocalTime{calendar.tm_year + 1900, calendar.tm_mon + 1, calendar.tm_mday,
-                     calendar.tm_hour, calendar.tm_min, calendar.tm_sec};
+    return Platform::time().toLocal(seconds);
 }
 
 void Clock::setTimeZone(const std::string& zone) {
-    captureStartZone();
-    setenv("TZ", zone.c_str(), 1);
-    tzset();
+    Platform::time().setTimeZone(zone);
 }
 
 void Clock::restoreTimeZone() {
-    captureStartZone();
-    const StartZone& zone = startZone();
-    if (zone.value) {
-        setenv("TZ", zone.value->c_str(), 1);
-    } else {
-        unsetenv("TZ");
-    }
-    tzset();
+    Platform::time().restoreTimeZone();
 }
 
 }  // namespace eng

@@ -5,8 +5,8 @@
 
 namespace eng {
 
-// Wall-clock time and local calendar conversion. Normally the C library's
-// clock and time zone; tests and the headless host set a fixed time (and
+// Wall-clock time and local calendar conversion. Normally the platform's
+// clock and time zone (TimeSource); tests and the headless host set a fixed time (and
 // move it forward) and a time zone, so that day changes can be replayed.
 class Clock {
 public:

@@ -25,6 +25,8 @@ void Platform::install(PlatformServices services) {
     replaceIfSet(kept.pictures, services.pictures);
     replaceIfSet(kept.fonts, services.fonts);
     replaceIfSet(kept.xml, services.xml);
+    replaceIfSet(kept.files, services.files);
+    replaceIfSet(kept.time, services.time);
     replaceIfSet(kept.makeWorkQueue, services.makeWorkQueue);
 }
 

@@ -3,8 +3,10 @@
 #include <functional>
 #include <memory>
 
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/FontProvider.h"
 #include "engine/platform/PictureCodec.h"
+#include "engine/platform/TimeSource.h"
 #include "engine/platform/WorkQueue.h"
 #include "engine/platform/XmlReader.h"
 
@@ -15,6 +17,8 @@ struct PlatformServices {
     std::shared_ptr<PictureCodec> pictures = nullptr;
     std::shared_ptr<FontProvider> fonts = nullptr;
     std::shared_ptr<XmlReader> xml = nullptr;
+    std::shared_ptr<FileSystem> files = nullptr;
+    std::shared_ptr<TimeSource> time = nullptr;
     // A new work queue of at most `maxWorkers` workers: threads, or the
     // main loop's later steps (SingleThreadWorkQueue) on a platform without.
     std::function<std::unique_ptr<WorkQueue>(unsigned maxWorkers)> makeWorkQueue = nullptr;
@@ -32,6 +36,8 @@ public:
     static PictureCodec& pictures() { return *services().pictures; }
     static FontProvider& fonts() { return *services().fonts; }
     static XmlReader& xml() { return *services().xml; }
+    static FileSystem& files() { return *services().files; }
+    static TimeSource& time() { return *services().time; }
 };
 
 // The build's own services, defined once by the backend library linked into

@@ -1,8 +1,9 @@
 #include "engine/resources/BuiltContent.h"
 
-#include <filesystem>
-#include <fstream>
+#include <optional>
 #include <sstream>
+
+#include "engine/resources/FileUtils.h"
 
 namespace eng {
 
@@ -13,10 +14,11 @@ BuiltContent& BuiltContent::instance() {
 
 bool BuiltContent::load(const std::string& folder, std::string& error) {
     clear();
-    const std::string path = (std::filesystem::path(folder) / kFileName).string();
-    std::ifstream in(path);
+    const std::string path = folder.empty() || folder.back() == '/' ? folder + kFileName : folder + "/" + kFileName;
+    const std::optional<std::string> bytes = FileUtils::readBytes(path);
+    std::istringstream in(bytes.value_or(""));
     std::string line;
-    if (!in || !std::getline(in, line)) {
+    if (!bytes || !std::getline(in, line)) {
         error = "no " + std::string(kFileName);
         return false;
     }

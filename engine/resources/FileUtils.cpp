@@ -1,8 +1,6 @@
 #include "engine/resources/FileUtils.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include "engine/platform/Platform.h"
 
 namespace eng {
 
@@ -15,8 +13,7 @@ std::string joinPath(const std::string& folder, const std::string& name) {
 }
 
 bool isRegularFile(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+    return Platform::files().isRegularFile(path);
 }
 
 }  // namespace
@@ -54,12 +51,7 @@ std::optional<std::string> FileUtils::readFile(const std::string& name) const {
 }
 
 std::optional<std::string> FileUtils::readBytes(const std::string& path) {
-    if (!isRegularFile(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    return Platform::files().read(path);
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // services of their own in and check what the engine does with them.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -10,8 +11,11 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Image.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/SingleThreadWorkQueue.h"
+#include "engine/resources/BuiltContent.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/resources/PictureDecoder.h"
 #include "engine/resources/SaxParser.h"
 #include "engine/resources/TextureCache.h"
@@ -317,6 +321,97 @@ TEST_F(XmlSeamTest, ContentFilesAreReadByTheInstalledReaderAndItsFaultsLogged) {
     EXPECT_EQ(error, "line 1, column 2: echo cannot read it");
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("broken.xml: line 1, column 2: echo cannot read it"), std::string::npos) << logged[0];
+}
+
+// Files held in memory, as a browser holds what it fetched.
+class MemoryFiles : public eng::FileSystem {
+public:
+    bool isRegularFile(const std::string& path) const override { return files.contains(path); }
+    std::optional<std::string> read(const std::string& path) const override {
+        const auto found = files.find(path);
+        if (found == files.end()) return std::nullopt;
+        return found->second;
+    }
+    std::map<std::string, std::string> files;
+};
+
+class FileSeamTest : public PlatformServicesTest {
+protected:
+    void SetUp() override {
+        files = std::make_shared<MemoryFiles>();
+        eng::Platform::install({.files = files});
+        keptRoot = eng::FileUtils::instance().contentRoot();
+        keptOverride = eng::FileUtils::instance().overrideFolder();
+        eng::FileUtils::instance().setContentRoot("/content");
+        eng::FileUtils::instance().setOverrideFolder("/mine");
+    }
+    void TearDown() override {
+        eng::FileUtils::instance().setContentRoot(keptRoot);
+        eng::FileUtils::instance().setOverrideFolder(keptOverride);
+        eng::BuiltContent::instance().clear();
+    }
+
+    std::shared_ptr<MemoryFiles> files;
+    std::string keptRoot;
+    std::string keptOverride;
+};
+
+TEST_F(FileSeamTest, ContentIsFoundAndReadThroughTheInstalledFiles) {
+    files->files = {{"/content/misc/a.xml", "packaged"},
+                    {"/content/misc/b.xml", "packaged b"},
+                    {"/mine/misc/b.xml", "players' own"},
+                    {std::string("/content/") + eng::BuiltContent::kFileName,
+                     std::string(eng::BuiltContent::kHeader) + "\npicture ui/x.png 12x34\n"}};
+    const eng::FileUtils& utils = eng::FileUtils::instance();
+    EXPECT_TRUE(utils.exists("misc/a.xml"));
+    EXPECT_FALSE(utils.exists("misc/none.xml"));
+    EXPECT_EQ(utils.readFile("misc/a.xml"), std::optional<std::string>("packaged"));
+    EXPECT_EQ(utils.pathPreferringOverride("misc/a.xml"), "/content/misc/a.xml");
+    EXPECT_EQ(utils.pathPreferringOverride("misc/b.xml"), "/mine/misc/b.xml");
+    EXPECT_EQ(eng::FileUtils::readBytes("/mine/misc/b.xml"), std::optional<std::string>("players' own"));
+
+    std::string error;
+    ASSERT_TRUE(eng::BuiltContent::instance().load("/content", error)) << error;
+    EXPECT_EQ(eng::BuiltContent::instance().pictureSize("ui/x.png"), (std::optional<eng::Size>(eng::Size{12, 34})));
+    EXPECT_FALSE(eng::BuiltContent::instance().load("/elsewhere", error));
+    EXPECT_EQ(error, std::string("no ") + eng::BuiltContent::kFileName);
+}
+
+// A clock whose zone is a fixed number of hours east of UTC.
+class OffsetTime : public eng::TimeSource {
+public:
+    std::int64_t now() const override { return 1000000; }
+    eng::Clock::LocalTime toLocal(std::int64_t seconds) const override {
+        const std::int64_t local = seconds + hoursEast * 3600;
+        const int secondOfDay = static_cast<int>(local % 86400);
+        return {1970, 1, 1 + static_cast<int>(local / 86400), secondOfDay / 3600, secondOfDay / 60 % 60, secondOfDay % 60};
+    }
+    void setTimeZone(const std::string& zone) override { zones.push_back(zone); }
+    void restoreTimeZone() override { zones.push_back("restored"); }
+    int hoursEast = 8;
+    std::vector<std::string> zones;
+};
+
+TEST_F(PlatformServicesTest, TheClockAsksTheInstalledTimeUnlessATimeIsFixed) {
+    const auto time = std::make_shared<OffsetTime>();
+    eng::Platform::install({.time = time});
+    const bool wasFixed = eng::Clock::isFixed();
+    const std::int64_t kept = eng::Clock::now();
+    eng::Clock::useSystemTime();
+    EXPECT_EQ(eng::Clock::now(), 1000000);
+    eng::Clock::setFixedTime(86400 - 3600);
+    EXPECT_EQ(eng::Clock::now(), 82800);
+    const eng::Clock::LocalTime local = eng::Clock::toLocal(eng::Clock::now());
+    EXPECT_EQ(local.day, 2) << "23:00 UTC is the next day eight hours east";
+    EXPECT_EQ(local.hour, 7);
+    eng::Clock::setTimeZone("CST-8");
+    eng::Clock::restoreTimeZone();
+    EXPECT_EQ(time->zones, (std::vector<std::string>{"CST-8", "restored"}));
+    if (wasFixed) {
+        eng::Clock::setFixedTime(kept);
+    } else {
+        eng::Clock::useSystemTime();
+    }
 }
 
 }  // namespace
