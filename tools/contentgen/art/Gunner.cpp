@@ -118,6 +118,16 @@ void helmet(Painter& p, Point at) {
     p.ellipse(at.x, at.y, 18, 15);
     p.fillRadialStops(at.x - 5, at.y + 6, 20,
                       {{0, kUniformHelmet.lighter(0.45)}, {0.55, kUniformHelmet}, {1, kUniformHelmet.darker(0.4)}});
+    // Camouflage blotches on the cover, kept inside the dome.
+    cairo_save(p.cr());
+    p.ellipse(at.x, at.y, 17, 14);
+    cairo_clip(p.cr());
+    for (const Point& blotch : {Point{-8, 4}, Point{6, -6}, Point{9, 7}, Point{-3, -9}}) {
+        p.ellipse(at.x + blotch.x, at.y + blotch.y, 5.5, 3.5);
+        p.fill(kUniformHelmet.darker(0.3).withAlpha(0.55));
+        cairo_new_path(p.cr());
+    }
+    cairo_restore(p.cr());
     p.ellipse(at.x, at.y, 18, 15);
     p.outline(kOutline, 3);
     cairo_new_path(p.cr());
@@ -167,7 +177,7 @@ void gunner(Painter& p, int pose) {
     disc(p, leftShoulder, 12, kUniformShirt);
     arm(p, leftShoulder, kLeftHand, -9);
     limb(p, {neck, {head.x, head.y - 8}}, 15, kUniformShirt.darker(0.15));  // the collar
-    limb(p, {{neck.x + 2, neck.y + 2}, {head.x + 6, head.y - 10}}, 7, kUniformScarf);  // the scarf round his neck
+    limb(p, {{neck.x - 10, neck.y + 6}, {neck.x + 2, neck.y + 2}, {neck.x + 12, neck.y + 8}}, 8, kUniformScarf);  // the scarf round his neck
     cairo_save(p.cr());
     cairo_translate(p.cr(), head.x, head.y);
     cairo_scale(p.cr(), kBodyScale * 0.9, kBodyScale * 0.9);
