@@ -49,8 +49,8 @@ const eng::Vec2 kPauseExit{400.0f, 118.0f};
 class Session {
 public:
     bool start(const std::string& contentDir, std::string& error) {
-        char pattern[] = "/tmp/lastwall-soak-XXXXXX";
-        if (mkdtemp(pattern) == nullptr) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lastwall-soak-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
             error = "cannot make a temporary folder for the settings store";
             return false;
         }

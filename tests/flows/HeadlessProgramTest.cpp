@@ -10,6 +10,7 @@
 
 #include "engine/storage/UserDefaults.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -161,11 +162,26 @@ TEST_F(HeadlessProgramTest, ASecondInstanceOnTheSameDataFolderIsRefused) {
 // A store the player may read but not write (root writes anything, so a
 // root test runs the game as nobody): the game plays, says once why
 // nothing is kept, the report says so, and the run does not end with 0.
+// Nobody may not enter the tree (a clone in a private folder) nor a
+// private temporary folder: the program, its content and the store go to
+// a folder everyone may enter.
 TEST_F(HeadlessProgramTest, ARunOnAReadOnlyStoreSaysSoAndDoesNotExitZero) {
     namespace fs = std::filesystem;
-    ASSERT_EQ(runner.play(std::string(journey::kToMainMenu) + journey::kTakeAward).exitCode, 0);
-    const fs::path data = runner.folder() / "data";
-    const fs::path out = runner.folder() / "out";
+    const TempFolder shared(TempFolder::Reach::Everyone);
+    const fs::path program = shared.pathOf("lastwall");
+    const fs::path content = shared.pathOf("content");
+    fs::copy_file(LASTWALL_PROGRAM, program);
+    fs::copy(LASTWALL_CONTENT_DIR, content, fs::copy_options::recursive);
+    const fs::path data = shared.pathOf("data");
+    const fs::path out = shared.pathOf("out");
+    GameRunner asNobody(std::string("nobody-") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+                        program);
+    std::ofstream(shared.pathOf("start.txt")) << journey::kToMainMenu << journey::kTakeAward;
+    ASSERT_EQ(asNobody
+                      .run({"--headless", "--content", content.string(), "--data-dir", data.string(), "--tz", "UTC0",
+                            "--time", std::to_string(GameRunner::kNoon), "--script", shared.pathOf("start.txt")})
+                      .exitCode,
+              0);
     fs::create_directories(out);
     fs::permissions(out, fs::perms::all);
     for (const auto& entry : fs::directory_iterator(data)) {
@@ -176,10 +192,10 @@ TEST_F(HeadlessProgramTest, ARunOnAReadOnlyStoreSaysSoAndDoesNotExitZero) {
     std::ofstream(out / "script.txt") << journey::kToMainMenu << journey::kMusicSwitch;
     std::vector<std::string> launcher;
     if (geteuid() == 0) launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-    const GameRun run = runner.run({"--headless", "--content", LASTWALL_CONTENT_DIR, "--data-dir", data.string(),
-                                    "--tz", "UTC0", "--time", std::to_string(GameRunner::kNoon + 3600), "--script",
-                                    (out / "script.txt").string(), "--report", (out / "report.json").string()},
-                                   out / "report.json", launcher);
+    const GameRun run = asNobody.run({"--headless", "--content", content.string(), "--data-dir", data.string(),
+                                      "--tz", "UTC0", "--time", std::to_string(GameRunner::kNoon + 3600), "--script",
+                                      (out / "script.txt").string(), "--report", (out / "report.json").string()},
+                                     out / "report.json", launcher);
     fs::permissions(data, fs::perms::owner_all);
     EXPECT_EQ(run.exitCode, 1) << run.errors;
     const std::string said = "read-only; settings will not be kept";

@@ -1,6 +1,5 @@
 #include "tests/support/BattleRun.h"
 
-#include <random>
 #include <string>
 
 #include "game/battle/content/Weapon.h"
@@ -18,6 +17,7 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Layer.h"
 #include "engine/storage/UserDefaults.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 // 2026-06-15 12:00:00 UTC.
@@ -26,10 +26,7 @@ constexpr int kHeldFinger = 1;
 }  // namespace
 
 void BattleRun::SetUp() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::filesystem::temp_directory_path() /
-             ("lastwall-battle-" + std::string(test->name()) + "-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(folder);
+    folder = TempFolder::forRunningTest("lastwall-battle-");
     eng::FileUtils::instance().setContentRoot(LASTWALL_CONTENT_DIR);
     ASSERT_TRUE(eng::UserDefaults::instance().open((folder / "settings.db").string()));
     auto backend = std::make_unique<eng::RecordingAudioBackend>();

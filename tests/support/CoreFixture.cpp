@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
-#include <random>
 
 #include "game/core/GameManager.h"
 #include "game/core/Res.h"
@@ -17,14 +16,10 @@
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/storage/UserDefaults.h"
+#include "tests/support/TempFolder.h"
 
 void CoreFixture::SetUp() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "lastwall-core-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
-                       std::to_string(std::random_device{}());
-    std::replace(name.begin(), name.end(), '/', '_');  // parameterised test names
-    folder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::create_directories(folder);
+    folder = TempFolder::forRunningTest("lastwall-core-");
     eng::FileUtils::instance().setContentRoot(folder.string());
     ASSERT_TRUE(eng::UserDefaults::instance().open(eng::UserDefaults::kInMemory));
 

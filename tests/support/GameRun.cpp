@@ -4,9 +4,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <utility>
+
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -27,10 +28,8 @@ std::string readAll(const std::filesystem::path& path) {
     return text.str();
 }
 
-GameRunner::GameRunner(const std::string& testName, fs::path program) : m_program(std::move(program)) {
-    m_folder = fs::temp_directory_path() / ("lastwall-flow-" + testName + "-" + std::to_string(std::random_device{}()));
-    fs::create_directories(m_folder);
-}
+GameRunner::GameRunner(const std::string& testName, fs::path program)
+    : m_folder(TempFolder::named("lastwall-flow-" + testName + "-")), m_program(std::move(program)) {}
 
 GameRunner::~GameRunner() {
     std::error_code ignored;

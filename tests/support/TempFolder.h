@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -22,10 +25,35 @@ public:
     static constexpr uint32_t kGreen = 0x00FF00FF;
     static constexpr uint32_t kBlue = 0x0000FFFF;
 
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lastwall-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-        m_path = pattern;
+    // Who may enter the folder: its owner, or also a test's child process
+    // that dropped to the user nobody.
+    enum class Reach { Owner, Everyone };
+
+    explicit TempFolder(Reach reach = Reach::Owner) : m_path(make("lastwall-test-", reach)) {}
+
+    // A new folder named after the running test, e.g.
+    // lastwall-core-Suite-Test_0-Ab12Cd: a parameterised test's "/" becomes
+    // "_", so that the folder is one folder in the temporary folder and
+    // goes whole when it is removed. The caller removes it.
+    static std::filesystem::path forRunningTest(const std::string& prefix, Reach reach = Reach::Owner) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        return named(prefix + test->test_suite_name() + "-" + test->name() + "-", reach);
+    }
+    // The same with a name of the caller's.
+    static std::filesystem::path named(std::string name, Reach reach = Reach::Owner) {
+        std::replace(name.begin(), name.end(), '/', '_');
+        return make(name, reach);
+    }
+
+    // A folder others may pass through: each folder of its path lets
+    // others in. The temporary folder, unless it is a private one (TMPDIR
+    // made by mktemp -d), else /tmp, else /var/tmp.
+    static std::filesystem::path reachableByEveryone() {
+        const std::filesystem::path temp = std::filesystem::temp_directory_path();
+        for (const std::filesystem::path& base : {temp, std::filesystem::path("/tmp"), std::filesystem::path("/var/tmp")}) {
+            if (everyoneMayPass(base)) return base;
+        }
+        return temp;
     }
     ~TempFolder() {
         if (m_isContentRoot) eng::FileUtils::instance().setContentRoot(m_savedRoot);
@@ -80,6 +108,34 @@ public:
     }
 
 private:
+    static std::filesystem::path make(const std::string& name, Reach reach) {
+        const std::filesystem::path base =
+                reach == Reach::Everyone ? reachableByEveryone() : std::filesystem::temp_directory_path();
+        std::string pattern = (base / (name + "XXXXXX")).string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a folder in " + base.string());
+        // mkdtemp lets its owner alone in.
+        if (reach == Reach::Everyone) {
+            std::filesystem::permissions(pattern, std::filesystem::perms::others_read | std::filesystem::perms::others_exec |
+                                                          std::filesystem::perms::group_read |
+                                                          std::filesystem::perms::group_exec,
+                                         std::filesystem::perm_options::add);
+        }
+        return pattern;
+    }
+
+    static bool everyoneMayPass(const std::filesystem::path& folder) {
+        std::error_code failed;
+        std::filesystem::path at = std::filesystem::canonical(folder, failed);
+        if (failed) return false;
+        for (;; at = at.parent_path()) {
+            const std::filesystem::file_status status = std::filesystem::status(at, failed);
+            if (failed || (status.permissions() & std::filesystem::perms::others_exec) == std::filesystem::perms::none) {
+                return false;
+            }
+            if (at == at.root_path()) return true;
+        }
+    }
+
     static void setPixel(SDL_Surface* surface, int x, int y, uint32_t rgba) {
         auto* p = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
         p[0] = uint8_t(rgba >> 24);

@@ -68,7 +68,8 @@ protected:
         return found;
     }
 
-    TempFolder temp;
+    // The read-only test's child runs as nobody, who must reach the store.
+    TempFolder temp{TempFolder::Reach::Everyone};
     const fs::path folder = temp.path();
     const std::string path = temp.pathOf("settings.db");
     std::vector<std::string> logged;
