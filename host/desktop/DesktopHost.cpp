@@ -1,6 +1,8 @@
 #include "host/desktop/DesktopHost.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +27,37 @@
 #include "host/players/AutoPlayer.h"
 
 namespace {
+
+// While SDL looks for a display, the libraries it tries write lines of
+// their own (libwayland: "XDG_RUNTIME_DIR is invalid or not set in the
+// environment."), before and beside ours; the player gets our one line
+// instead, so the standard error goes to /dev/null meanwhile.
+class StandardErrorSetAside {
+public:
+    StandardErrorSetAside() {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) ::close(nowhere);
+    }
+    ~StandardErrorSetAside() {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+    }
+    StandardErrorSetAside(const StandardErrorSetAside&) = delete;
+    StandardErrorSetAside& operator=(const StandardErrorSetAside&) = delete;
+
+private:
+    int m_saved = -1;
+};
+
+bool initialiseVideo() {
+    const StandardErrorSetAside quiet;
+    return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
 
 eng::Size windowSize(SDL_Window* window) {
     int w = 0;
@@ -63,7 +96,7 @@ bool deliver(const DesktopInput::Result& input, SDL_Window* window, FullscreenTo
 
 int DesktopHost::run(const HostOptions& given) {
     HostOptions options = given;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (!initialiseVideo()) {
         std::fprintf(stderr, "lastwall: no display: %s (try --headless)\n", SDL_GetError());
         return 1;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -17,11 +18,14 @@ protected:
 };
 
 // No display at all, a display server that is not there, or SDL told to
-// draw nowhere: the window would run unseen, so the program says so and
-// stops at once (the timeout only guards against it running on).
+// draw nowhere: the window would run unseen, so the program says so in one
+// line, with nothing of the libraries SDL tried before it, and stops at
+// once (the timeout only guards against it running on).
 TEST_F(DesktopProgramTest, WithoutAUsableDisplayItRefusesAndPointsToHeadless) {
     const std::vector<std::vector<std::string>> launchers = {
         {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "timeout", "20"},
+        {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u", "XDG_RUNTIME_DIR", "timeout",
+         "20"},
         {"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=:97", "timeout", "20"},
         {"env", "SDL_VIDEODRIVER=dummy", "timeout", "20"},
         {"env", "SDL_VIDEODRIVER=offscreen", "timeout", "20"},
@@ -30,7 +34,8 @@ TEST_F(DesktopProgramTest, WithoutAUsableDisplayItRefusesAndPointsToHeadless) {
         const GameRun run = runner.run({"--content", LASTWALL_CONTENT_DIR, "--data-dir", (runner.folder() / "data").string()},
                                        {}, launcher);
         EXPECT_EQ(run.exitCode, 1) << launcher[1] << ": " << run.errors;
-        EXPECT_NE(run.errors.find("lastwall: no display"), std::string::npos) << launcher[1] << ": " << run.errors;
+        EXPECT_EQ(run.errors.rfind("lastwall: no display", 0), 0u) << launcher[1] << ": " << run.errors;
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
         EXPECT_NE(run.errors.find("(try --headless)"), std::string::npos) << run.errors;
     }
 }
