@@ -33,15 +33,15 @@ StressBattle::StressBattle(GameWorld& world) : m_world(world) {
 }
 
 void StressBattle::topUp() {
-    m_world.totalEnemies = m_world.getKillNum() + 1000000;
+    m_world.setTotalEnemies(m_world.getKillNum() + 1000000);
     m_world.getWallSprite()->hpLeft = m_world.getWallSprite()->wall->hp;
-    while (m_world.enemies.size() < kZombies) {
+    while (m_world.getEnemies().size() < kZombies) {
         const int route = 1 + static_cast<int>(next() % 3);
         const Enemy::Type type = static_cast<Enemy::Type>(next() % Enemy::kCount);
         eng::Ref<WaveOrder> order(WaveOrder::create(type, route, 0.0f));
-        const std::size_t before = m_world.enemies.size();
+        const std::size_t before = m_world.getEnemies().size();
         m_world.onWaveOrder(order.get());
-        if (m_world.enemies.size() == before) break;
+        if (m_world.getEnemies().size() == before) break;
     }
     // Handed over as the gunner hands its bullets, then sent elsewhere.
     while (m_world.getBullets().size() < kBullets) {

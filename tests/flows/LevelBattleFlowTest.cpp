@@ -251,7 +251,7 @@ class GoOnAfterWinTest : public BattleRun, public ::testing::WithParamInterface<
 TEST_P(GoOnAfterWinTest, NextGoesToTheWeaponsScreenOrAfterAMapsLastLevelToTheMaps) {
     const GoingOn& c = GetParam();
     ASSERT_TRUE(startLevel(c.won));
-    world()->totalEnemies = 0;
+    world()->setTotalEnemies(0);
     frames(1);
     ASSERT_EQ(battle()->gameOver, BaseGameWorld::kWon);
     world()->sendEvent(GameWorld::kEventNextLevel);

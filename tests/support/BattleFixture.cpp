@@ -40,15 +40,14 @@ GameWorld* BattleFixture::startBattle(int level) {
 }
 
 EnemySprite* BattleFixture::addZombie(int type, const eng::Vec2& at, int hp) {
-    Route* route = Route::getRoute(world->task->routesFile, 0);
+    Route* route = Route::getRoute(world->getTask()->routesFile, 0);
     EnemySprite* zombie = EnemySprite::create(Enemy::getEnemy(type), RouteWalkAI::create(route));
     zombie->listener = world;
     zombie->handler = IEventListener::handlerOf(&GameWorld::onEnemyEvent);
     zombie->setPosition(at);
     zombie->hpLeft = hp;
     zombie->untouchable = false;
-    world->enemyLayer->addChild(zombie);
-    world->enemies.emplace_back(zombie);
+    world->putZombie(zombie);
     return zombie;
 }
 
@@ -78,6 +77,5 @@ void BattleFixture::clearField() {
     world->unscheduleAllSelectors();
     world->scheduleUpdate();
     world->getGameLayer()->stopAllActions();
-    for (const auto& zombie : world->enemies) world->enemyLayer->removeChild(zombie.get(), true);
-    world->enemies.clear();
+    world->clearZombies();
 }

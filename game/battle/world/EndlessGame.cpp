@@ -169,15 +169,37 @@ void EndlessGame::checkGameStatus() {
     showTransitionFail();
 }
 
+void EndlessGame::replaceBoss() {
+    if (BossSprite* current = boss()) gameLayer->removeChild(current, true);
+    boss1 = nullptr;
+    boss2 = nullptr;
+    bossKind = kNoBoss;
+    createBoss();
+}
+
+void EndlessGame::replaceBossAfter(int kind) {
+    nextBoss = kind;
+    replaceBoss();
+}
+
+void EndlessGame::putGunshipBullet(Boss01Bullet* bullet) {
+    gameLayer->addChild(bullet, kProjectileZ);
+    boss1Bullets.emplace_back(bullet);
+}
+
+void EndlessGame::putMissile(Boss02Bullet* missile) {
+    gameLayer->addChild(missile, kProjectileZ);
+    boss2Bullets.emplace_back(missile);
+}
+
+void EndlessGame::clearMissiles() {
+    for (const auto& missile : boss2Bullets) gameLayer->removeChild(missile.get(), true);
+    boss2Bullets.clear();
+}
+
 void EndlessGame::checkRemove() {
     BossSprite* current = boss();
-    if (current != nullptr && current->canRemove(this)) {
-        gameLayer->removeChild(current, true);
-        boss1 = nullptr;
-        boss2 = nullptr;
-        bossKind = kNoBoss;
-        createBoss();
-    }
+    if (current != nullptr && current->canRemove(this)) replaceBoss();
     removeFinished(bullets, gameLayer);
     removeFinished(boss1Bullets, gameLayer);
     removeFinished(boss2Bullets, gameLayer);
@@ -343,8 +365,7 @@ void EndlessGame::addSpriteBoss01Bullet(const eng::Vec2& point) {
     Boss01Bullet* bullet = Boss01Bullet::createWithBoss01(boss1->boss);
     if (bullet == nullptr) return;
     bullet->setPosition(point);
-    gameLayer->addChild(bullet, kProjectileZ);
-    boss1Bullets.emplace_back(bullet);
+    putGunshipBullet(bullet);
 }
 
 void EndlessGame::addSpriteBoss01LightSmoke(const eng::Vec2& point) {
@@ -434,8 +455,7 @@ void EndlessGame::addSpriteBoss02Bullet(float rotation, const eng::Vec2& start, 
     if (missile == nullptr) return;
     missile->setPosition(start);
     missile->setRotation(rotation);
-    gameLayer->addChild(missile, kProjectileZ);
-    boss2Bullets.emplace_back(missile);
+    putMissile(missile);
     eng::BezierConfig path;
     path.controlPoint1 = start;
     Utils::getPointOnCircle(target, start, bendAngle, bendRadius, path.controlPoint2);

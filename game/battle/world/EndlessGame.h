@@ -61,7 +61,24 @@ public:
 
     // The boss on the field, of either kind; null when there is none.
     BossSprite* boss() const;
+    // Takes the boss off the field at once and brings in the one that
+    // follows `kind` in the cycle.
+    void replaceBossAfter(int kind);
+    // Puts a gunship's bullet or a carrier's missile in flight where it stands.
+    void putGunshipBullet(Boss01Bullet* bullet);
+    void putMissile(Boss02Bullet* missile);
+    // Takes every missile off the field.
+    void clearMissiles();
 
+    // What the battle holds, for its owner, the tests and the report.
+    Boss01Sprite* getBoss1() const { return boss1; }
+    const std::vector<eng::Ref<Boss01Bullet>>& getBoss1Bullets() const { return boss1Bullets; }
+    Boss02Sprite* getBoss2() const { return boss2; }
+    const std::vector<eng::Ref<Boss02Bullet>>& getBoss2Bullets() const { return boss2Bullets; }
+    int getBossKind() const { return bossKind; }
+    int getNextBoss() const { return nextBoss; }
+
+private:
     int bossKind = kNoBoss;
     int nextBoss = kNoBoss;
     Boss01Sprite* boss1 = nullptr;
@@ -69,11 +86,11 @@ public:
     std::vector<eng::Ref<Boss01Bullet>> boss1Bullets;
     std::vector<eng::Ref<Boss02Bullet>> boss2Bullets;
 
-protected:
     friend class eng::MakeAccess;
     EndlessGame();
 
-private:
+    // The boss on the field goes and the next one of the cycle comes in.
+    void replaceBoss();
     // The record of the type comes in; `kind` is then on the field.
     void bringInGunship(int type, int kind);
     void bringInCarrier(int type, int kind);

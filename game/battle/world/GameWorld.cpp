@@ -176,13 +176,22 @@ void GameWorld::onWaveSub(float) {
     }
 }
 
+void GameWorld::putZombie(EnemySprite* zombie) {
+    enemyLayer->addChild(zombie);
+    enemies.emplace_back(zombie);
+}
+
+void GameWorld::clearZombies() {
+    for (const auto& zombie : enemies) enemyLayer->removeChild(zombie.get(), true);
+    enemies.clear();
+}
+
 void GameWorld::onWaveOrder(WaveOrder* order) {
     if (Route* route = Route::getRoute(task->routesFile, order->routeId)) {
         if (EnemySprite* enemy = EnemySprite::create(Enemy::getEnemy(order->enemyType), RouteWalkAI::create(route))) {
             enemy->listener = this;
             enemy->handler = handlerOf(&GameWorld::onEnemyEvent);
-            enemyLayer->addChild(enemy);
-            enemies.emplace_back(enemy);
+            putZombie(enemy);
         }
     }
     spawnCount += 1;

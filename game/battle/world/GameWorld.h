@@ -70,6 +70,24 @@ public:
     // Medals for the wall's blood left, in percent.
     static int medalsFor(float bloodPercent);
 
+    // Where the battle stands, for its owner, the tests and the report.
+    LevelTask* getTask() const { return task; }
+    eng::Layer* getEnemyLayer() const { return enemyLayer; }
+    const std::vector<eng::Ref<EnemySprite>>& getEnemies() const { return enemies; }
+    int getTotalEnemies() const { return totalEnemies; }
+    int getSpawnCount() const { return spawnCount; }
+    int getWinCoinsLeft() const { return winCoinsLeft; }
+    // How many zombies the waves release; the battle is won when all are
+    // killed.
+    void setTotalEnemies(int count) { totalEnemies = count; }
+    // How many spawn orders were carried out; the guides come at set counts.
+    void setSpawnCount(int count) { spawnCount = count; }
+    // Puts a zombie on the field where it stands, walking its route.
+    void putZombie(EnemySprite* zombie);
+    // Takes every zombie off the field.
+    void clearZombies();
+
+private:
     GameLevel::Type level = 0;
     LevelTask* task = nullptr;
     Waves* waves = nullptr;

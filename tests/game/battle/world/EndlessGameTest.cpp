@@ -64,12 +64,7 @@ protected:
     // The boss on the field goes at once and the next one of the cycle
     // after `kind` comes in.
     void replaceBossWithTheOneAfter(int kind) {
-        world->getGameLayer()->removeChild(world->boss(), true);
-        world->boss1 = nullptr;
-        world->boss2 = nullptr;
-        world->bossKind = EndlessGame::kNoBoss;
-        world->nextBoss = kind;
-        world->createBoss();
+        world->replaceBossAfter(kind);
     }
     // Lets the boss arrive and start its first attack.
     void letTheBossArrive() { runSeconds(12.0); }
@@ -91,15 +86,13 @@ protected:
     Boss02Bullet* addMissile(const eng::Vec2& at) {
         Boss02Bullet* missile = Boss02Bullet::createWithBoss02(Boss02::get(0));
         missile->setPosition(at);
-        world->getGameLayer()->addChild(missile);
-        world->boss2Bullets.emplace_back(missile);
+        world->putMissile(missile);
         return missile;
     }
     Boss01Bullet* addGunshipBullet(Boss01* record, const eng::Vec2& at) {
         Boss01Bullet* bullet = Boss01Bullet::createWithBoss01(record);
         bullet->setPosition(at);
-        world->getGameLayer()->addChild(bullet);
-        world->boss1Bullets.emplace_back(bullet);
+        world->putGunshipBullet(bullet);
         return bullet;
     }
     int childrenWithTag(int tag) const {
@@ -131,16 +124,16 @@ private:
 
 TEST_F(EndlessGameTest, TheBattleStartsWithTheFirstBossOfTheCycleAboveTheField) {
     EXPECT_STREQ(world->name, "EndlessGame");
-    EXPECT_EQ(world->bossKind, EndlessGame::kBoss2Type0);
-    EXPECT_EQ(world->nextBoss, EndlessGame::kBoss2Type0);
-    ASSERT_NE(world->boss2, nullptr);
-    EXPECT_EQ(world->boss1, nullptr);
-    EXPECT_EQ(world->boss2->boss, Boss02::get(0));
-    EXPECT_EQ(world->boss2->parent(), world->getGameLayer());
-    EXPECT_EQ(world->boss2->zOrder(), 2);
+    EXPECT_EQ(world->getBossKind(), EndlessGame::kBoss2Type0);
+    EXPECT_EQ(world->getNextBoss(), EndlessGame::kBoss2Type0);
+    ASSERT_NE(world->getBoss2(), nullptr);
+    EXPECT_EQ(world->getBoss1(), nullptr);
+    EXPECT_EQ(world->getBoss2()->boss, Boss02::get(0));
+    EXPECT_EQ(world->getBoss2()->parent(), world->getGameLayer());
+    EXPECT_EQ(world->getBoss2()->zOrder(), 2);
     // One frame on its way down from (400, 580) at 60 points a second.
-    EXPECT_FLOAT_EQ(world->boss2->position().x, 400.0f);
-    EXPECT_NEAR(world->boss2->position().y, 579.0f, 0.01f);
+    EXPECT_FLOAT_EQ(world->getBoss2()->position().x, 400.0f);
+    EXPECT_NEAR(world->getBoss2()->position().y, 579.0f, 0.01f);
 }
 
 struct CycleCase {
@@ -155,15 +148,15 @@ class BossCycleTest : public EndlessGameTest, public ::testing::WithParamInterfa
 TEST_P(BossCycleTest, EachBossBringsTheNextOfTheCycle) {
     const CycleCase& c = GetParam();
     replaceBossWithTheOneAfter(c.after);
-    EXPECT_EQ(world->bossKind, c.kind);
-    EXPECT_EQ(world->nextBoss, c.kind);
+    EXPECT_EQ(world->getBossKind(), c.kind);
+    EXPECT_EQ(world->getNextBoss(), c.kind);
     ASSERT_NE(world->boss(), nullptr);
     if (c.gunship) {
-        ASSERT_NE(world->boss1, nullptr);
-        EXPECT_EQ(world->boss1->boss, Boss01::get(c.type));
+        ASSERT_NE(world->getBoss1(), nullptr);
+        EXPECT_EQ(world->getBoss1()->boss, Boss01::get(c.type));
     } else {
-        ASSERT_NE(world->boss2, nullptr);
-        EXPECT_EQ(world->boss2->boss, Boss02::get(c.type));
+        ASSERT_NE(world->getBoss2(), nullptr);
+        EXPECT_EQ(world->getBoss2()->boss, Boss02::get(c.type));
     }
     EXPECT_EQ(world->boss()->position(), eng::Vec2(400.0f, 580.0f));
 }
@@ -178,11 +171,11 @@ INSTANTIATE_TEST_SUITE_P(Cycle, BossCycleTest,
 TEST_F(EndlessGameTest, ANextBossOutsideTheCycleBringsNone) {
     replaceBossWithTheOneAfter(7);
     EXPECT_EQ(world->boss(), nullptr);
-    EXPECT_EQ(world->bossKind, EndlessGame::kNoBoss);
+    EXPECT_EQ(world->getBossKind(), EndlessGame::kNoBoss);
     world->checkLogic();
     runFrames(2);
     EXPECT_EQ(world->boss(), nullptr);
-    EXPECT_EQ(world->nextBoss, 7);
+    EXPECT_EQ(world->getNextBoss(), 7);
 }
 
 // ---------------------------------------------------------------- bullets against the boss and the missiles
@@ -270,7 +263,7 @@ class GunshipBulletTest : public EndlessGameTest, public ::testing::WithParamInt
 TEST_P(GunshipBulletTest, TwoBulletsInTheBandStrikeInConsecutiveFrames) {
     const WallStrikeCase& c = GetParam();
     replaceBossWithTheOneAfter(EndlessGame::kBoss2Type0);
-    ASSERT_EQ(world->bossKind, EndlessGame::kBoss1Type0);
+    ASSERT_EQ(world->getBossKind(), EndlessGame::kBoss1Type0);
     Boss01* record = Boss01::get(0);
     const int harm = record->bulletHarm;
     record->bulletHarm = c.bulletHarm;
@@ -313,7 +306,7 @@ TEST_F(EndlessGameTest, AGunshipBulletThatWaitedPastTheBandStillStrikesAndHoldsN
 }
 
 TEST_F(EndlessGameTest, GunshipBulletsAreLeftAloneWhileTheCarrierIsOnTheField) {
-    ASSERT_EQ(world->bossKind, EndlessGame::kBoss2Type0);
+    ASSERT_EQ(world->getBossKind(), EndlessGame::kBoss2Type0);
     Boss01Bullet* bullet = addGunshipBullet(Boss01::get(0), {400.0f, 100.0f});
     world->checkLogic();
     EXPECT_FALSE(bullet->spent);
@@ -430,20 +423,20 @@ INSTANTIATE_TEST_SUITE_P(Tasks, EndlessTaskTest,
 
 TEST_F(EndlessGameTest, TheGunshipsAttacksBecomeBulletsSmokeAndWallDamage) {
     replaceBossWithTheOneAfter(EndlessGame::kBoss2Type0);
-    Boss01Sprite* gunship = world->boss1;
+    Boss01Sprite* gunship = world->getBoss1();
     ASSERT_NE(gunship, nullptr);
     runSeconds(10.0);
     // Held still: only the events sent here count.
     Utils::pauseNode(gunship, true);
-    const std::size_t bulletsBefore = world->boss1Bullets.size();
+    const std::size_t bulletsBefore = world->getBoss1Bullets().size();
     const int fireSounds = effectPlays(Res::sound::s_boss_missile);
     runFrames(1);
     gunship->sendEvent(BossSprite::kEventAttack, nullptr, 0, 0);
-    ASSERT_EQ(world->boss1Bullets.size(), bulletsBefore + 2);
+    ASSERT_EQ(world->getBoss1Bullets().size(), bulletsBefore + 2);
     eng::Vec2 left;
     gunship->getLeftBulletPos(left);
-    EXPECT_EQ(world->boss1Bullets[bulletsBefore]->position(), left);
-    EXPECT_EQ(world->boss1Bullets[bulletsBefore]->zOrder(), 6);
+    EXPECT_EQ(world->getBoss1Bullets()[bulletsBefore]->position(), left);
+    EXPECT_EQ(world->getBoss1Bullets()[bulletsBefore]->zOrder(), 6);
     EXPECT_EQ(effectPlays(Res::sound::s_boss_missile), fireSounds + 1);
 
     const int smokes = childrenWithTag(0);
@@ -465,23 +458,22 @@ TEST_F(EndlessGameTest, MissilesFlyTheirCurveAndStrikeTheWallOnArrival) {
     };
     const Route routes[] = {{0, {430.0f, 75.0f}, 1.3f, false}, {1, {340.0f, 70.0f}, 1.4f, false}, {2, {400.0f, 80.0f}, 1.4f, true}};
     letTheBossArrive();
-    Boss02Sprite* carrier = world->boss2;
+    Boss02Sprite* carrier = world->getBoss2();
     ASSERT_NE(carrier, nullptr);
     Utils::pauseNode(carrier, true);
     for (const Route& route : routes) {
         SCOPED_TRACE(route.pattern);
-        for (const auto& missile : world->boss2Bullets) world->getGameLayer()->removeChild(missile.get(), true);
-        world->boss2Bullets.clear();
+        world->clearMissiles();
         const int hp = world->getWallSprite()->hpLeft;
         carrier->sendEvent(BossSprite::kEventAttack, nullptr, route.pattern, 0);
-        ASSERT_EQ(world->boss2Bullets.size(), 2u);
+        ASSERT_EQ(world->getBoss2Bullets().size(), 2u);
         eng::Vec2 left;
         eng::Vec2 right;
         carrier->getLeftBulletPos(left);
         carrier->getRightBulletPos(right);
-        EXPECT_EQ(world->boss2Bullets[0]->position(), left);
-        EXPECT_EQ(world->boss2Bullets[1]->position(), route.bothFromLeft ? left : right);
-        const eng::Ref<Boss02Bullet> first = world->boss2Bullets[0];
+        EXPECT_EQ(world->getBoss2Bullets()[0]->position(), left);
+        EXPECT_EQ(world->getBoss2Bullets()[1]->position(), route.bothFromLeft ? left : right);
+        const eng::Ref<Boss02Bullet> first = world->getBoss2Bullets()[0];
         runSeconds(route.longest + 0.05);
         EXPECT_TRUE(first->spent && first->removable);
         EXPECT_GE(first->position().x, route.firstTarget.x);
@@ -493,7 +485,7 @@ TEST_F(EndlessGameTest, MissilesFlyTheirCurveAndStrikeTheWallOnArrival) {
 }
 
 TEST_F(EndlessGameTest, TheCarriersBeamPutsThreeSmokesAtTheWallUntilItEnds) {
-    Boss02Sprite* carrier = world->boss2;
+    Boss02Sprite* carrier = world->getBoss2();
     Utils::pauseNode(carrier, true);
     carrier->sendEvent(BossSprite::kEventBeamStart, nullptr, 0, 0);
     EXPECT_EQ(childrenWithTag(0), 3);

@@ -239,7 +239,7 @@ TEST_F(GameWorldTest, TheFatZombieTaskTakesTheBoardOfAKillTaskDoneInTheSameFrame
 
 TEST_F(GameWorldTest, TheLastZombieDyingAsTheWallFallsWinsTheBattle) {
     startOnEmptyField(3);
-    world->totalEnemies = world->getKillNum() + 1;
+    world->setTotalEnemies(world->getKillNum() + 1);
     zombieUnderBullet(1, record(10, 0, false));
     world->getWallSprite()->beattack(world->getWallSprite()->hpLeft);
     ASSERT_TRUE(world->getWallSprite()->spent);
@@ -269,7 +269,7 @@ class UnlockTest : public GameWorldTest, public ::testing::WithParamInterface<Un
 TEST_P(UnlockTest, WinningOpensTheNextLevelAndAfterAMapsLastTheNextMap) {
     const UnlockCase& c = GetParam();
     startOnEmptyField(c.won);
-    world->totalEnemies = world->getKillNum();
+    world->setTotalEnemies(world->getKillNum());
     runFrames(1);
     ASSERT_EQ(world->getGameOver(), BaseGameWorld::kWon);
     for (int level = 1; level < GameLevel::kCount; ++level) {
@@ -376,7 +376,7 @@ TEST_F(GameWorldTest, TheGuidesOfTheFirstLevelComeAtTheirSpawnsAndTheBombsOnlyOn
     Bomb* rocket = Bomb::getBomb(Bomb::kRocket);
     const int rockets = rocket->count;
     eng::Ref<WaveOrder> spawn(WaveOrder::create(0, 0, 0.0f));
-    world->spawnCount = GameWorld::kRocketGuideSpawn - 1;
+    world->setSpawnCount(GameWorld::kRocketGuideSpawn - 1);
     world->onWaveOrder(spawn.get());
     EXPECT_NE(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagGuideRocket), nullptr);
     EXPECT_TRUE(world->isPaused());
@@ -384,7 +384,7 @@ TEST_F(GameWorldTest, TheGuidesOfTheFirstLevelComeAtTheirSpawnsAndTheBombsOnlyOn
     EXPECT_TRUE(manager()->isBombGetted());
 
     world->getDialogLayer()->removeAllChildren();
-    world->spawnCount = GameWorld::kRocketGuideSpawn - 1;
+    world->setSpawnCount(GameWorld::kRocketGuideSpawn - 1);
     world->onWaveOrder(spawn.get());
     EXPECT_NE(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagGuideRocket), nullptr) << "the guide every time";
     EXPECT_EQ(rocket->count, rockets + 1) << "the rocket only once";
@@ -403,17 +403,17 @@ TEST_F(GameWorldTest, TheWeaponGuideOpensWhenTheSecondLevelStartsNotOnItsReturn)
 
 TEST_F(GameWorldTest, TheWavesReleaseEveryZombieOfTheLevel) {
     startBattle(0);
-    EXPECT_EQ(world->totalEnemies, 52);
-    EXPECT_EQ(world->spawnCount, 1) << "the first spawn comes at once";
+    EXPECT_EQ(world->getTotalEnemies(), 52);
+    EXPECT_EQ(world->getSpawnCount(), 1) << "the first spawn comes at once";
     // Keep the wall standing and the guides out of the way.
     world->getWallSprite()->hpLeft = 1000000;
-    for (int second = 0; second < 180 && world->spawnCount < world->totalEnemies; ++second) {
+    for (int second = 0; second < 180 && world->getSpawnCount() < world->getTotalEnemies(); ++second) {
         runSeconds(1.0);
         if (world->isPaused()) world->getDialogLayer()->removeAllChildren();
         world->resumeGameIfPaused();
     }
-    EXPECT_EQ(world->spawnCount, 52);
-    EXPECT_EQ(world->enemies.size() + static_cast<std::size_t>(world->getKillNum()), 52u);
+    EXPECT_EQ(world->getSpawnCount(), 52);
+    EXPECT_EQ(world->getEnemies().size() + static_cast<std::size_t>(world->getKillNum()), 52u);
 }
 
 TEST_F(GameWorldTest, EachOpenedGiftSendsThreeToFiveCoinsFlying) {
@@ -432,5 +432,5 @@ TEST_F(GameWorldTest, EachOpenedGiftSendsThreeToFiveCoinsFlying) {
     }
     EXPECT_GE(coins, 3);
     EXPECT_LE(coins, 5);
-    EXPECT_EQ(world->winCoinsLeft, 0);
+    EXPECT_EQ(world->getWinCoinsLeft(), 0);
 }
