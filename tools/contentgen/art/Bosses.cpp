@@ -27,10 +27,10 @@ struct BossColors {
 
 BossColors colorsOf(int boss) {
     switch (boss) {
-        case 1: return {Rgba::hex(0x5c6a58), Rgba::hex(0xc83a28), Rgba::hex(0xff6040)};
-        case 3: return {Rgba::hex(0x5a6a8c), Rgba::hex(0x20c0d0), Rgba::hex(0x60f0ff)};
-        case 2: return {Rgba::hex(0x5e6a5a), Rgba::hex(0xe0a020), Rgba::hex(0xffd040)};
-        default: return {Rgba::hex(0x6e4a6e), Rgba::hex(0x60e040), Rgba::hex(0xa0ff60)};
+        case 1: return {Rgba::hex(0x4a6a5a), Rgba::hex(0xc83a28), Rgba::hex(0xff6040)};
+        case 3: return {Rgba::hex(0x486a9a), Rgba::hex(0x20c0d0), Rgba::hex(0x60f0ff)};
+        case 2: return {Rgba::hex(0x3e6a64), Rgba::hex(0xe0a020), Rgba::hex(0xffd040)};
+        default: return {Rgba::hex(0x584a80), Rgba::hex(0x60e040), Rgba::hex(0xa0ff60)};
     }
 }
 
