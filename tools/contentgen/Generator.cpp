@@ -158,8 +158,12 @@ void Generator::planAudio() {
                 return false;
             }
             std::vector<unsigned char> mp3 = masteredMp3(*track, audio.loudnessDb, audio.music ? 160 : 96, error);
+            if (mp3.empty()) {
+                error = audio.file + ": " + error;
+                return false;
+            }
             const std::string path = out(audio.file);
-            if (mp3.empty() || !ensureParent(path, error)) return false;
+            if (!ensureParent(path, error)) return false;
             std::ofstream file(path, std::ios::binary);
             file.write(reinterpret_cast<const char*>(mp3.data()), static_cast<std::streamsize>(mp3.size()));
             if (!file) error = path + ": cannot write";
