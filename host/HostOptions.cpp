@@ -40,6 +40,8 @@ const std::map<std::string, ValueOption>& valueOptions() {
         {"--content", {[](HostOptions& o, const std::string& v) { o.contentDir = v; return !v.empty(); }, "a folder", false}},
         {"--data-dir", {[](HostOptions& o, const std::string& v) { o.dataDir = v; return !v.empty(); }, "a folder", false}},
         {"--record", {[](HostOptions& o, const std::string& v) { o.recordFile = v; return !v.empty(); }, "a file", false}},
+        {"--frame-times",
+         {[](HostOptions& o, const std::string& v) { o.frameTimesFile = v; return !v.empty(); }, "a file", false}},
         {"--script", {[](HostOptions& o, const std::string& v) { o.scriptFile = v; return !v.empty(); }, "a file", true}},
         {"--report", {[](HostOptions& o, const std::string& v) { o.reportFile = v; return !v.empty(); }, "a file", true}},
         {"--commit-log",
@@ -187,6 +189,8 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, HostOptions& 
     if (!options.help && !options.version) {
         if (!options.headless && !headlessOnly.empty()) {
             error = headlessOnly + " works only with --headless";
+        } else if (options.headless && !options.frameTimesFile.empty()) {
+            error = "--frame-times times the window's frames; headless frames take no real time";
         } else if (!options.scriptFile.empty() && !options.sandbox.empty()) {
             error = "--sandbox runs without a script; give --seconds instead";
         } else if (!options.scriptFile.empty() && options.seconds) {
@@ -210,7 +214,7 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, HostOptions& 
 
 const char* HostOptions::usage() {
     return "usage: lastwall [--content DIR] [--data-dir DIR] [--start-level L | --start-endless] [--unlock-all]\n"
-           "                [--record FILE]\n"
+           "                [--record FILE] [--frame-times FILE]\n"
            "       lastwall [--headless] --autoplay (--start-level L | --campaign) [--seed N] [--autoplay-guns LIST]\n"
            "                [--autoplay-skill novice|casual|expert]\n"
            "       lastwall --headless [--script FILE | --seconds S] [--report FILE] [--screenshot-dir DIR]\n"
@@ -231,6 +235,7 @@ const char* HostOptions::usage() {
            "  --autoplay-skill S    how well the autoplay plays: novice, casual or expert (the default), each\n"
            "                        a person's reaction, aim, reach and habits (docs/balance.md)\n"
            "  --record FILE         write the run (seed, clock, zone, every input) as a script that replays it\n"
+           "  --frame-times FILE    the window writes each frame's time (input, step, drawing) in ms, one a line\n"
            "  --headless            no window: a virtual clock at 60 frames a second, as fast as it goes\n"
            "  --script FILE         input script, one command a line (else run --seconds S, default 10, at most 86400)\n"
            "  --report FILE         write a JSON report of the end state\n"

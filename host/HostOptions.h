@@ -15,6 +15,7 @@ struct HostOptions {
     std::string contentDir;  // empty: beside the program
     std::string dataDir;     // empty: the user's data folder
     std::string recordFile;  // both hosts: the run written as a replayable script
+    std::string frameTimesFile;  // the window: each frame's time in milliseconds, one a line
     // Headless only.
     std::string scriptFile;
     std::string reportFile;

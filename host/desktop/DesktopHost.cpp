@@ -172,6 +172,21 @@ int DesktopHost::run(const HostOptions& given) {
     }
     std::size_t told = 0;
 
+    // Written as the frames go, so a run stopped from outside keeps them.
+    std::FILE* frameTimes = nullptr;
+    if (!options.frameTimesFile.empty()) {
+        frameTimes = std::fopen(options.frameTimesFile.c_str(), "w");
+        if (frameTimes == nullptr) {
+            std::fprintf(stderr, "lastwall: cannot write the frame times '%s'\n", options.frameTimesFile.c_str());
+            session.stop();
+            director.setRenderer(nullptr);
+            renderer.reset();
+            SDL_Quit();
+            return 1;
+        }
+        std::setvbuf(frameTimes, nullptr, _IOLBF, 0);
+    }
+
     DesktopInput input(director.designSize());
     FullscreenToggle fullscreen;
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -204,6 +219,7 @@ int DesktopHost::run(const HostOptions& given) {
         }
         toast.update(SDL_GetTicks());
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+        if (frameTimes != nullptr) std::fprintf(frameTimes, "%.3f\n", spent * 1000.0);
         const double frame = director.animationInterval();
         if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }

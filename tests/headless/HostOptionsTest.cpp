@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--tz", "UTC0"}, "--tz works only with --headless"},
                       BadLine{{"--headless", "--script", "s", "--seconds", "3"}, "--seconds is for runs without"},
                       BadLine{{"--content", ""}, "--content needs a folder"},
+                      BadLine{{"--headless", "--frame-times", "f.txt"}, "--frame-times times the window's frames"},
+                      BadLine{{"--frame-times"}, "--frame-times needs a file"},
                       BadLine{{"--headless", "--time", "253402300800"}, "--time needs seconds since 1970 (0 to 253402300799"},
                       BadLine{{"--headless", "--time", "9223372036854775807"}, "--time needs seconds since 1970"},
                       BadLine{{"--headless", "--time", "9223372036854775808"}, "--time needs seconds since 1970"},
