@@ -143,7 +143,7 @@ void helmet(Painter& p, Point at) {
 
 // The body is drawn this much larger than its points about the shoulder,
 // so that the part above the screen's bottom edge fills out.
-constexpr double kBodyScale = 1.5;
+constexpr double kBodyScale = 1.55;
 
 Point onBody(Point p, double lean) {
     const Point scaled{kRightShoulder.x + (p.x - kRightShoulder.x) * kBodyScale,
@@ -173,7 +173,7 @@ void gunner(Painter& p, int pose) {
     // round, it needs no turning back.
     const Point leftShoulder = onBody({-38, 54}, lean);
     const Point neck = onBody({-12, 56}, lean);
-    const Point head{-25, 80};
+    const Point head{-25, 86};
     disc(p, leftShoulder, 12, kUniformShirt);
     arm(p, leftShoulder, kLeftHand, -9);
     limb(p, {neck, {head.x, head.y - 8}}, 15, kUniformShirt.darker(0.15));  // the collar
