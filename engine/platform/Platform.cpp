@@ -27,6 +27,7 @@ void Platform::install(PlatformServices services) {
     replaceIfSet(kept.xml, services.xml);
     replaceIfSet(kept.files, services.files);
     replaceIfSet(kept.time, services.time);
+    replaceIfSet(kept.settings, services.settings);
     replaceIfSet(kept.makeWorkQueue, services.makeWorkQueue);
 }
 

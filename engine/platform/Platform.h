@@ -6,6 +6,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/FontProvider.h"
 #include "engine/platform/PictureCodec.h"
+#include "engine/platform/SettingsBackend.h"
 #include "engine/platform/TimeSource.h"
 #include "engine/platform/WorkQueue.h"
 #include "engine/platform/XmlReader.h"
@@ -19,6 +20,7 @@ struct PlatformServices {
     std::shared_ptr<XmlReader> xml = nullptr;
     std::shared_ptr<FileSystem> files = nullptr;
     std::shared_ptr<TimeSource> time = nullptr;
+    std::shared_ptr<SettingsStorage> settings = nullptr;
     // A new work queue of at most `maxWorkers` workers: threads, or the
     // main loop's later steps (SingleThreadWorkQueue) on a platform without.
     std::function<std::unique_ptr<WorkQueue>(unsigned maxWorkers)> makeWorkQueue = nullptr;
@@ -38,6 +40,7 @@ public:
     static XmlReader& xml() { return *services().xml; }
     static FileSystem& files() { return *services().files; }
     static TimeSource& time() { return *services().time; }
+    static SettingsStorage& settings() { return *services().settings; }
 };
 
 // The build's own services, defined once by the backend library linked into

@@ -1,73 +1,11 @@
 #include "engine/storage/UserDefaults.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <sqlite3.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
-#include <iterator>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
 
 namespace eng {
-
-namespace fs = std::filesystem;
-
-namespace {
-
-constexpr const char* kFileName = "settings.db";
-
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
-constexpr const char* kReadSql = "SELECT type, value FROM settings WHERE key = ?1";
-constexpr const char* kWriteSql =
-    "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
-constexpr const char* kAllSql = "SELECT key, type, value FROM settings ORDER BY key";
-
-// Resets a statement when the reading scope ends.
-struct StatementReset {
-    sqlite3_stmt* statement;
-    ~StatementReset() {
-        if (statement) sqlite3_reset(statement);
-    }
-};
-
-bool isDamage(int code) {
-    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
-}
-
-std::string homeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* entry = getpwuid(getuid())) return entry->pw_dir;
-    return ".";
-}
-
-std::string utcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm calendar{};
-    gmtime_r(&now, &calendar);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &calendar);
-    return text;
-}
-
-std::string columnText(sqlite3_stmt* statement, int column) {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
-}
-
-void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
-    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
-}  // namespace
 
 UserDefaults& UserDefaults::instance() {
     static UserDefaults store;
@@ -75,11 +13,7 @@ UserDefaults& UserDefaults::instance() {
 }
 
 std::string UserDefaults::defaultPath(const std::string& dataDir) {
-    if (!dataDir.empty()) return (fs::path(dataDir) / kFileName).string();
-    // Relative XDG paths are invalid and must be ignored.
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const fs::path base = (xdg && *xdg == '/') ? fs::path(xdg) : fs::path(homeFolder()) / ".local" / "share";
-    return (base / "lastwall" / kFileName).string();
+    return Platform::settings().defaultPath(dataDir);
 }
 
 UserDefaults::~UserDefaults() {
@@ -92,190 +26,43 @@ bool UserDefaults::open(const std::string& path) {
     m_writeFailure.clear();
     m_lostWrites = 0;
     m_uncommitted = 0;
-    if (path != kInMemory) {
-        std::error_code error;
-        const fs::path folder = fs::path(path).parent_path();
-        if (!folder.empty()) fs::create_directories(folder, error);
-        if (error) {
-            m_problem = "cannot create the folder " + folder.string() + ": " + error.message();
-            log("settings store: %s", m_problem.c_str());
-            return false;
-        }
-        if (!lock(path)) return false;
-    }
-    OpenResult result = tryOpen(path);
-    if (result == OpenResult::NotADatabase) {
-        result = keepAside(path) ? tryOpen(path) : OpenResult::Failed;
-    }
-    if (result != OpenResult::Opened) {
-        m_problem = "cannot open " + path;
-        log("settings store: cannot open %s; settings will not be kept", path.c_str());
-        unlock();
+    m_backend = Platform::settings().makeBackend();
+    if (!m_backend->open(path)) {
+        m_problem = m_backend->problem();
         return false;
     }
-    m_writes = 0;
-    if (!isWritable(path)) {
-        m_problem = path + " is read-only";
-        log("settings store %s is read-only; settings will not be kept", path.c_str());
-    }
-    return true;
-}
-
-// The lock lives as long as this connection, and the system drops it
-// with the process however that ends.
-bool UserDefaults::lock(const std::string& path) {
-    const std::string lockPath = path + ".lock";
-    m_lockFile = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // A read-only folder may hold no lock file; nothing can write there.
-    if (m_lockFile < 0) m_lockFile = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (m_lockFile < 0) return true;
-    if (flock(m_lockFile, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
-    unlock();
-    m_problem = "the data folder " + fs::path(path).parent_path().string() + " is in use by another instance of the game";
-    log("settings store: %s", m_problem.c_str());
-    return false;
-}
-
-void UserDefaults::unlock() {
-    if (m_lockFile < 0) return;
-    ::close(m_lockFile);
-    m_lockFile = -1;
-}
-
-UserDefaults::OpenResult UserDefaults::tryOpen(const std::string& path) {
     m_path = path;
-    if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        return failOpen("open", OpenResult::Failed);
-    }
-    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
-    // A file that is no database, or a damaged one, shows itself at the first
-    // read; the quick check reads every page, so a bad page is found now
-    // rather than in the middle of a game.
-    sqlite3_stmt* check = nullptr;
-    int code = sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &check, nullptr);
-    if (code == SQLITE_OK) code = sqlite3_step(check);
-    const std::string verdict = code == SQLITE_ROW ? columnText(check, 0) : "";
-    sqlite3_finalize(check);
-    if (code == SQLITE_ROW && verdict != "ok") {
-        log("settings store %s: integrity check: %s", path.c_str(), verdict.c_str());
-        discardConnection();
-        return OpenResult::NotADatabase;
-    }
-    if (code != SQLITE_ROW) {
-        return failOpen("integrity check", isDamage(code) ? OpenResult::NotADatabase : OpenResult::Failed);
-    }
-    if (!exec(kCreateTable)) return failOpen("creating the table", OpenResult::Failed);
-    // A settings table of another layout would refuse our statements, or
-    // take them and fail every write.
-    if (!hasOurLayout()) {
-        log("settings store %s: the settings table has another layout", path.c_str());
-        discardConnection();
-        return OpenResult::NotADatabase;
-    }
-    // The write-ahead journal commits by appending to the -wal file, which the
-    // system keeps when the process dies; with synchronous=NORMAL the disk is
-    // synced only when the journal is copied back into the store (every
-    // kCheckpointPages pages and at close), not at every commit. A store that
-    // cannot be written keeps its rollback journal (it changes nothing). Set
-    // only now, so that a file of another layout goes aside unchanged.
-    if (isWritable(path)) {
-        exec("PRAGMA journal_mode=WAL");
-        exec("PRAGMA synchronous=NORMAL");
-        exec(("PRAGMA wal_autocheckpoint=" + std::to_string(kCheckpointPages)).c_str());
-    }
-    for (auto [statement, sql] : {std::pair{&m_read, kReadSql}, {&m_write, kWriteSql}, {&m_all, kAllSql}}) {
-        if (sqlite3_prepare_v2(m_db, sql, -1, statement, nullptr) != SQLITE_OK) {
-            return failOpen("preparing statements", OpenResult::NotADatabase);
-        }
-    }
-    return exec("BEGIN") ? OpenResult::Opened : failOpen("starting a transaction", OpenResult::Failed);
-}
-
-bool UserDefaults::hasOurLayout() const {
-    struct Column {
-        const char* name;
-        bool key;
-    };
-    static constexpr Column kColumns[] = {{"key", true}, {"type", false}, {"value", false}};
-    sqlite3_stmt* info = nullptr;
-    if (sqlite3_prepare_v2(m_db, "PRAGMA table_info(settings)", -1, &info, nullptr) != SQLITE_OK) return false;
-    std::size_t count = 0;
-    bool same = true;
-    while (same && sqlite3_step(info) == SQLITE_ROW) {
-        same = count < std::size(kColumns) && columnText(info, 1) == kColumns[count].name &&
-               (sqlite3_column_int(info, 5) == 1) == kColumns[count].key;
-        ++count;
-    }
-    sqlite3_finalize(info);
-    return same && count == std::size(kColumns);
-}
-
-// SQLite opens a write-protected file for reading only, and a folder that
-// cannot be written cannot hold the journal that every commit needs.
-bool UserDefaults::isWritable(const std::string& path) const {
-    if (path == kInMemory) return true;
-    if (sqlite3_db_readonly(m_db, "main") == 1) return false;
-    const fs::path folder = fs::path(path).parent_path();
-    return access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
-}
-
-UserDefaults::OpenResult UserDefaults::failOpen(const char* what, OpenResult result) {
-    logError(what);
-    discardConnection();
-    return result;
-}
-
-bool UserDefaults::keepAside(const std::string& path) {
-    const std::string stamped = path + ".corrupt-" + utcStamp();
-    std::string aside = stamped;
-    for (int n = 2; fs::exists(aside); ++n) aside = stamped + "-" + std::to_string(n);
-    std::error_code error;
-    fs::rename(path, aside, error);
-    if (error) {
-        log("settings store %s is not a valid database and cannot be moved to %s: %s", path.c_str(),
-            aside.c_str(), error.message().c_str());
-        return false;
-    }
-    // Journals left beside the damaged file belong to it, not to the fresh
-    // store (SQLite would replay a write-ahead one into it); the -shm index
-    // is rebuilt from the journal it goes with.
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        if (fs::exists(path + suffix)) fs::rename(path + suffix, aside + suffix, error);
-    }
-    log("settings store %s is not a valid database; kept it as %s and started a fresh store", path.c_str(),
-        aside.c_str());
+    m_writes = 0;
+    m_problem = m_backend->problem();
     return true;
 }
 
 void UserDefaults::close() {
-    if (!m_db) return;
+    if (!isOpen()) return;
     commit();
-    // A commit that failed and left the transaction open is rolled back.
+    // A commit that failed and left the writes held drops them now.
     m_lostWrites += m_uncommitted;
     m_uncommitted = 0;
-    // Back to the rollback journal: everything reaches the store file and the
-    // disk, and the file alone is the store again, which a folder that is later
-    // read-only can still be read from (a write-ahead store needs its -shm).
-    if (keepsWrites() && sqlite3_get_autocommit(m_db)) exec("PRAGMA journal_mode=DELETE");
-    discardConnection();
-    unlock();
+    m_backend->close();
+    m_path.clear();
 }
 
 void UserDefaults::commit() {
-    if (sqlite3_get_autocommit(m_db)) return;
+    if (!m_backend->holdingWrites()) return;
     // A commit of nothing changes nothing worth telling.
     const bool told = m_commitObserver && m_uncommitted > 0;
     if (told) m_commitObserver(CommitPhase::Committing);
-    if (exec("COMMIT")) {
+    std::string failure;
+    if (m_backend->commit(failure)) {
         m_uncommitted = 0;
         if (told) m_commitObserver(CommitPhase::Committed);
-    } else {
-        m_writeFailure = "committing to " + m_path + " failed: " + sqlite3_errmsg(m_db);
-        if (sqlite3_get_autocommit(m_db)) {
-            // SQLite rolled the transaction back.
-            m_lostWrites += m_uncommitted;
-            m_uncommitted = 0;
-        }
+        return;
+    }
+    m_writeFailure = failure;
+    if (!m_backend->holdingWrites()) {
+        // The store dropped the writes it held.
+        m_lostWrites += m_uncommitted;
+        m_uncommitted = 0;
     }
 }
 
@@ -285,123 +72,85 @@ std::string UserDefaults::lossReason() const {
     return m_writeFailure.empty() ? "the settings store is not open" : m_writeFailure;
 }
 
-void UserDefaults::discardConnection() {
-    for (sqlite3_stmt** statement : {&m_read, &m_write, &m_all}) {
-        sqlite3_finalize(*statement);
-        *statement = nullptr;
-    }
-    // Closing with a transaction open rolls it back.
-    sqlite3_close(m_db);
-    m_db = nullptr;
-    m_path.clear();
-}
-
-bool UserDefaults::exec(const char* sql) const {
-    if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    logError(sql);
-    return false;
-}
-
-void UserDefaults::logError(const char* what) const {
-    log("settings store %s: %s failed: %s", m_path.c_str(), what, m_db ? sqlite3_errmsg(m_db) : "out of memory");
+std::optional<SettingsBackend::Value> UserDefaults::seek(const std::string& key, Type type) const {
+    if (!isOpen()) return std::nullopt;
+    std::optional<Value> value = m_backend->read(key);
+    if (!value || value->type != type) return std::nullopt;
+    return value;
 }
 
 bool UserDefaults::getBool(const std::string& key, bool fallback) const {
-    const StatementReset reset{m_read};
-    return seek(key, ValueType::Bool) ? sqlite3_column_int64(m_read, 1) != 0 : fallback;
+    const std::optional<Value> value = seek(key, Type::Bool);
+    return value ? value->number != 0 : fallback;
 }
 
 int UserDefaults::getInt(const std::string& key, int fallback) const {
-    const StatementReset reset{m_read};
-    if (!seek(key, ValueType::Int)) return fallback;
-    const sqlite3_int64 stored = sqlite3_column_int64(m_read, 1);
-    return stored >= INT_MIN && stored <= INT_MAX ? static_cast<int>(stored) : fallback;
+    const std::optional<Value> value = seek(key, Type::Int);
+    if (!value) return fallback;
+    return value->number >= INT_MIN && value->number <= INT_MAX ? static_cast<int>(value->number) : fallback;
 }
 
 std::int64_t UserDefaults::getInt64(const std::string& key, std::int64_t fallback) const {
-    const StatementReset reset{m_read};
-    return seek(key, ValueType::Int) ? sqlite3_column_int64(m_read, 1) : fallback;
+    const std::optional<Value> value = seek(key, Type::Int);
+    return value ? value->number : fallback;
 }
 
 std::string UserDefaults::getString(const std::string& key, const std::string& fallback) const {
-    const StatementReset reset{m_read};
-    return seek(key, ValueType::Text) ? columnText(m_read, 1) : fallback;
-}
-
-bool UserDefaults::seek(const std::string& key, ValueType type) const {
-    if (!m_db) return false;
-    bindText(m_read, 1, key);
-    return sqlite3_step(m_read) == SQLITE_ROW && sqlite3_column_int(m_read, 0) == static_cast<int>(type);
+    const std::optional<Value> value = seek(key, Type::Text);
+    return value ? value->text : fallback;
 }
 
 void UserDefaults::setBool(const std::string& key, bool value) {
-    if (!beginWrite(key, ValueType::Bool)) return;
-    sqlite3_bind_int(m_write, 3, value ? 1 : 0);
-    finishWrite(key);
+    write(key, {Type::Bool, value ? 1 : 0, ""});
 }
 
 void UserDefaults::setInt(const std::string& key, int value) {
-    if (!beginWrite(key, ValueType::Int)) return;
-    sqlite3_bind_int(m_write, 3, value);
-    finishWrite(key);
+    write(key, {Type::Int, value, ""});
 }
 
 void UserDefaults::setInt64(const std::string& key, std::int64_t value) {
-    if (!beginWrite(key, ValueType::Int)) return;
-    sqlite3_bind_int64(m_write, 3, value);
-    finishWrite(key);
+    write(key, {Type::Int, value, ""});
 }
 
 void UserDefaults::setString(const std::string& key, const std::string& value) {
-    if (!beginWrite(key, ValueType::Text)) return;
-    bindText(m_write, 3, value);
-    finishWrite(key);
+    write(key, {Type::Text, 0, value});
 }
 
-bool UserDefaults::beginWrite(const std::string& key, ValueType type) {
-    if (!m_db) {
+void UserDefaults::write(const std::string& key, const Value& value) {
+    if (!isOpen()) {
         ++m_lostWrites;
         log("settings store is not open; \"%s\" is not kept", key.c_str());
-        return false;
+        return;
     }
     // Said once when the store opened.
     if (!m_problem.empty()) {
         ++m_lostWrites;
-        return false;
+        return;
     }
-    bindText(m_write, 1, key);
-    sqlite3_bind_int(m_write, 2, static_cast<int>(type));
-    return true;
-}
-
-void UserDefaults::finishWrite(const std::string& key) {
-    if (sqlite3_step(m_write) == SQLITE_DONE) {
+    std::string failure;
+    if (m_backend->write(key, value, failure)) {
         ++m_uncommitted;
     } else {
         ++m_lostWrites;
-        m_writeFailure = "writing \"" + key + "\" to " + m_path + " failed: " + sqlite3_errmsg(m_db);
-        logError(("writing \"" + key + "\"").c_str());
+        m_writeFailure = failure;
     }
-    sqlite3_reset(m_write);
     ++m_writes;
 }
 
 void UserDefaults::flush() {
     if (!keepsWrites()) return;
     commit();
-    if (sqlite3_get_autocommit(m_db)) exec("BEGIN");
+    m_backend->holdWrites();
 }
 
 std::map<std::string, std::string> UserDefaults::allValues() const {
     std::map<std::string, std::string> values;
-    if (!m_db) return values;
-    const StatementReset reset{m_all};
-    while (sqlite3_step(m_all) == SQLITE_ROW) {
-        const std::string key = columnText(m_all, 0);
-        switch (static_cast<ValueType>(sqlite3_column_int(m_all, 1))) {
-            case ValueType::Bool: values[key] = sqlite3_column_int64(m_all, 2) != 0 ? "true" : "false"; break;
-            case ValueType::Int: values[key] = std::to_string(sqlite3_column_int64(m_all, 2)); break;
-            case ValueType::Text: values[key] = columnText(m_all, 2); break;
+    if (!isOpen()) return values;
+    for (const auto& [key, value] : m_backend->readAll()) {
+        switch (value.type) {
+            case Type::Bool: values[key] = value.number != 0 ? "true" : "false"; break;
+            case Type::Int: values[key] = std::to_string(value.number); break;
+            case Type::Text: values[key] = value.text; break;
         }
     }
     return values;

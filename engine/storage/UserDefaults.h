@@ -4,30 +4,26 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "engine/platform/SettingsBackend.h"
 
 namespace eng {
 
-// The settings store: bool, int and text keys in an SQLite file. Writes are
-// held in an open transaction until flush() commits them, so a crash loses
-// at most the writes since the last flush and never corrupts the store.
-// A commit is kept when the process dies right after it; it reaches the disk
-// itself at the next checkpoint (kCheckpointPages) or close, so a power cut
-// can take back the latest commits, always whole and newest first: the store
-// then reads as it did at an earlier commit, never damaged.
-// Keys and values only ever reach SQLite as bound parameters.
+// The settings store: bool, int and text keys in the platform's store (an
+// SQLite file natively, see SqliteSettingsBackend). Writes are held until
+// flush() commits them at once, so a crash loses at most the writes since
+// the last flush and never corrupts the store.
 class UserDefaults {
 public:
     static constexpr const char* kInMemory = ":memory:";
 
     static UserDefaults& instance();
 
-    // The store file in `dataDir`, or, when it is empty, in the user's data
-    // folder: $XDG_DATA_HOME/lastwall/settings.db, else
-    // ~/.local/share/lastwall/settings.db.
+    // The platform's store for `dataDir`, or, when it is empty, in the
+    // user's own place (natively $XDG_DATA_HOME/lastwall/settings.db, else
+    // ~/.local/share/lastwall/settings.db).
     static std::string defaultPath(const std::string& dataDir = "");
 
     UserDefaults() = default;
@@ -35,33 +31,27 @@ public:
     UserDefaults& operator=(const UserDefaults&) = delete;
     ~UserDefaults();
 
-    // How long a write waits for another connection's lock before it fails.
-    static constexpr int kBusyTimeoutMs = 2000;
-    // Journal pages (4 KiB each) after which a commit also copies the
-    // journal into the store and syncs the disk.
-    static constexpr int kCheckpointPages = 1000;
-
-    // Opens (or creates) the store file, creating its folder; kInMemory
-    // keeps the store in memory. The file is locked for this process
-    // (`<file>.lock`): a second instance on the same folder cannot open it.
-    // A file that is not a valid database, or whose settings table has
-    // another layout, is moved aside under a new name, logged, and a fresh
-    // store started. A store that cannot be written (a read-only file or
-    // folder) is opened for reading only: that is logged once and every
-    // write is counted in lostWrites(). False, with a log line and the
-    // reason in problem(), when no store could be opened.
+    // Opens (or creates) the store through the platform's settings storage;
+    // kInMemory keeps the store in memory. Natively the file is locked for
+    // this process (`<file>.lock`): a second instance on the same folder
+    // cannot open it, and a file that is not a valid database, or whose
+    // settings table has another layout, is moved aside under a new name,
+    // logged, and a fresh store started. A store that cannot be written (a
+    // read-only file or folder) is opened for reading only: that is logged
+    // once and every write is counted in lostWrites(). False, with a log
+    // line and the reason in problem(), when no store could be opened.
     bool open(const std::string& path);
     // Commits what is pending, then closes.
     void close();
-    bool isOpen() const { return m_db != nullptr; }
+    bool isOpen() const { return m_backend && m_backend->isOpen(); }
     const std::string& path() const { return m_path; }
     // True while what is written is kept.
-    bool keepsWrites() const { return m_db != nullptr && m_problem.empty(); }
+    bool keepsWrites() const { return isOpen() && m_problem.empty(); }
     // Why the store could not be opened, or why it keeps nothing; empty
     // when it works.
     const std::string& problem() const { return m_problem; }
     // Writes asked for since open() that the store did not keep: refused by
-    // a read-only or closed store, or failed in SQLite or in their commit.
+    // a read-only or closed store, or failed in the store or in their commit.
     std::size_t lostWrites() const { return m_lostWrites; }
     // Why writes were lost: problem(), else what the last failed write or
     // commit said; empty while none was lost.
@@ -94,38 +84,17 @@ public:
     std::size_t writeCount() const { return m_writes; }
 
 private:
-    enum class ValueType { Bool = 0, Int = 1, Text = 2 };
+    using Value = SettingsBackend::Value;
+    using Type = SettingsBackend::Type;
 
-    enum class OpenResult { Opened, NotADatabase, Failed };
-    bool lock(const std::string& path);
-    void unlock();
-    OpenResult tryOpen(const std::string& path);
-    bool hasOurLayout() const;
-    bool isWritable(const std::string& path) const;
-    OpenResult failOpen(const char* what, OpenResult result);
-    static bool keepAside(const std::string& path);
-    // Closes without committing.
-    void discardConnection();
-    bool exec(const char* sql) const;
-    void logError(const char* what) const;
-
-    // Steps the read statement for `key`; true when the key holds `type`,
-    // its value then being column 1. The caller resets the statement.
-    bool seek(const std::string& key, ValueType type) const;
-    // Binds key and type to the write statement (the caller binds the value
-    // as parameter 3), or false when the store is closed.
-    bool beginWrite(const std::string& key, ValueType type);
-    void finishWrite(const std::string& key);
-
+    // The value of `key` when it holds `type`.
+    std::optional<Value> seek(const std::string& key, Type type) const;
+    void write(const std::string& key, const Value& value);
     // Commits what is pending; the writes since the last commit are lost
     // when it fails.
     void commit();
 
-    sqlite3* m_db = nullptr;
-    int m_lockFile = -1;
-    sqlite3_stmt* m_read = nullptr;
-    sqlite3_stmt* m_write = nullptr;
-    sqlite3_stmt* m_all = nullptr;
+    std::unique_ptr<SettingsBackend> m_backend;
     std::string m_path;
     std::size_t m_writes = 0;
     std::size_t m_uncommitted = 0;

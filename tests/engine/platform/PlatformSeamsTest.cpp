@@ -20,6 +20,7 @@
 #include "engine/resources/SaxParser.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Label.h"
+#include "engine/storage/UserDefaults.h"
 #include "tests/support/PlatformServicesFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -412,6 +413,131 @@ TEST_F(PlatformServicesTest, TheClockAsksTheInstalledTimeUnlessATimeIsFixed) {
     } else {
         eng::Clock::useSystemTime();
     }
+}
+
+// A store in memory, as a browser's storage would be: writes are held until
+// a commit copies them into what was committed; it can be told to refuse
+// writes from the start, or to fail its next commit.
+class MemorySettings : public eng::SettingsBackend {
+public:
+    struct Shared {
+        std::map<std::string, Value> committed;
+        std::string refusal;  // when set, the store opens read-only for this reason
+        bool failNextCommit = false;
+        int commits = 0;
+    };
+    explicit MemorySettings(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
+
+    bool open(const std::string&) override {
+        m_open = true;
+        m_problem = m_shared->refusal;
+        m_held = true;
+        return true;
+    }
+    void close() override {
+        m_open = false;
+        m_pending.clear();
+    }
+    bool isOpen() const override { return m_open; }
+    const std::string& problem() const override { return m_problem; }
+    std::optional<Value> read(const std::string& key) const override {
+        if (const auto found = m_pending.find(key); found != m_pending.end()) return found->second;
+        if (const auto found = m_shared->committed.find(key); found != m_shared->committed.end()) return found->second;
+        return std::nullopt;
+    }
+    std::map<std::string, Value> readAll() const override {
+        std::map<std::string, Value> all = m_shared->committed;
+        for (const auto& [key, value] : m_pending) all[key] = value;
+        return all;
+    }
+    bool write(const std::string& key, const Value& value, std::string&) override {
+        m_pending[key] = value;
+        return true;
+    }
+    bool holdingWrites() const override { return m_open && m_held; }
+    bool commit(std::string& failure) override {
+        m_held = false;
+        if (std::exchange(m_shared->failNextCommit, false)) {
+            failure = "the browser refused the commit";
+            m_pending.clear();
+            return false;
+        }
+        for (auto& [key, value] : m_pending) m_shared->committed[key] = value;
+        m_pending.clear();
+        ++m_shared->commits;
+        return true;
+    }
+    void holdWrites() override { m_held = true; }
+
+private:
+    std::shared_ptr<Shared> m_shared;
+    std::map<std::string, Value> m_pending;
+    std::string m_problem;
+    bool m_open = false;
+    bool m_held = false;
+};
+
+class MemoryStorage : public eng::SettingsStorage {
+public:
+    std::string defaultPath(const std::string& dataDir) const override { return "memory:" + dataDir; }
+    std::unique_ptr<eng::SettingsBackend> makeBackend() const override { return std::make_unique<MemorySettings>(shared); }
+    std::shared_ptr<MemorySettings::Shared> shared = std::make_shared<MemorySettings::Shared>();
+};
+
+class SettingsSeamTest : public PlatformServicesTest {
+protected:
+    void SetUp() override { eng::Platform::install({.settings = storage}); }
+
+    std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
+};
+
+// The store's rules hold over any platform's store: typed reads with
+// fallbacks, one commit per flush, and every lost write counted with its
+// reason.
+TEST_F(SettingsSeamTest, TheStoresRulesHoldOverThePlatformsStore) {
+    EXPECT_EQ(eng::UserDefaults::defaultPath("here"), "memory:here");
+    eng::UserDefaults store;
+    ASSERT_TRUE(store.open("any"));
+    store.setInt("gold", 120);
+    store.setString("name", "wall");
+    store.setBool("sound", true);
+    store.setInt64("stamp", std::int64_t{1} << 40);
+    EXPECT_EQ(store.getInt("gold"), 120) << "held writes read back before the flush";
+    EXPECT_EQ(store.getString("gold", "none"), "none") << "another type gives the fallback";
+    EXPECT_EQ(store.getInt("stamp", -1), -1) << "too wide for an int";
+    EXPECT_TRUE(storage->shared->committed.empty()) << "nothing reaches the store before a flush";
+    store.flush();
+    EXPECT_EQ(storage->shared->commits, 1);
+    EXPECT_EQ(storage->shared->committed.size(), 4u);
+    EXPECT_EQ(store.allValues(), (std::map<std::string, std::string>{
+                                     {"gold", "120"}, {"name", "wall"}, {"sound", "true"}, {"stamp", "1099511627776"}}));
+
+    store.setInt("gold", 5);
+    storage->shared->failNextCommit = true;
+    store.flush();
+    EXPECT_EQ(store.lostWrites(), 1u);
+    EXPECT_EQ(store.lossReason(), "the browser refused the commit");
+    EXPECT_EQ(store.getInt("gold"), 120) << "what was committed stays";
+    store.close();
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_EQ(store.getInt("gold", -1), -1);
+}
+
+TEST_F(SettingsSeamTest, AStoreThatRefusesWritesIsReadAndEveryWriteCountedLost) {
+    storage->shared->committed["gold"] = {eng::SettingsBackend::Type::Int, 7, ""};
+    storage->shared->refusal = "the browser's storage is full";
+    eng::UserDefaults store;
+    ASSERT_TRUE(store.open("any")) << "play goes on";
+    EXPECT_FALSE(store.keepsWrites());
+    EXPECT_EQ(store.problem(), "the browser's storage is full");
+    EXPECT_EQ(store.getInt("gold"), 7);
+    store.setInt("gold", 8);
+    store.setBool("sound", false);
+    store.flush();
+    EXPECT_EQ(store.lostWrites(), 2u);
+    EXPECT_EQ(store.lossReason(), "the browser's storage is full");
+    EXPECT_EQ(store.getInt("gold"), 7);
+    EXPECT_EQ(storage->shared->commits, 0);
 }
 
 }  // namespace
