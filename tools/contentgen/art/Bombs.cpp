@@ -101,6 +101,14 @@ void burst(Painter& p, double groundY, double size, double t, const std::string&
         const Rgba cool = fade > 0.3 ? Rgba{0.3, 0.28, 0.26, 0.8 - fade * 0.5} : Rgba{0.95, 0.35, 0.05, 0.9};
         p.ellipse(x, y, r, r);
         p.fillRadial(hot, cool, x - r * 0.3, y - r * 0.3, r * 1.2);
+        // Dark-edged billows stand off sand and snow.
+        p.outline(kOutline.withAlpha(0.4 * (1 - fade)), 1.5);
+    }
+    if (t < 0.35) {
+        // The flash along the ground in the first moments.
+        const double reach = size * (0.7 + 0.8 * t / 0.35);
+        p.ellipse(cx, groundY - 2, reach, below * 0.5 + 3);
+        p.fillRadialStops(cx, groundY - 2, reach, {{0, Rgba{1, 1, 0.9, 0.9}}, {0.6, Rgba{1, 0.85, 0.4, 0.5}}, {1, Rgba{1, 0.6, 0.2, 0}}});
         cairo_new_path(p.cr());
     }
     if (t < 0.6) {
