@@ -209,7 +209,7 @@ void GameScene::showScreen(int screen, eng::Node* layer) {
 void GameScene::showWeapons(int entryMode) {
     WeaponsLayer* weapons = getWeaponsLayer();
     if (weapons == nullptr) return;
-    weapons->entryMode = entryMode;
+    weapons->setEntryMode(entryMode);
     showScreen(kScreenWeapons, weapons);
 }
 
@@ -368,7 +368,7 @@ void GameScene::startLevel(int level) {
     // As if the map had been chosen, the level picked and begin pressed.
     GameMap::checkInit();
     getGameLevelLayer()->gameMap = &GameMap::s_all[level / GameLevel::kPerMap];
-    getWeaponsLayer()->entryMode = level == kSecondLevel ? kWeaponsBeforeSecondLevel : kWeaponsBeforeBattle;
+    getWeaponsLayer()->setEntryMode(level == kSecondLevel ? kWeaponsBeforeSecondLevel : kWeaponsBeforeBattle);
     // Made for the way back but not shown: hidden, their buttons take no
     // touches from under the battle.
     getGameLevelLayer()->hide();
@@ -407,7 +407,7 @@ BaseGameWorld* GameScene::battle() const {
 }
 
 void GameScene::startEndless() {
-    getWeaponsLayer()->entryMode = kWeaponsBeforeBattle;
+    getWeaponsLayer()->setEntryMode(kWeaponsBeforeBattle);
     pages.push_back({kScreenMain, 0});
     pages.push_back({kScreenWeapons, kPageEndlessBattle});
     showLoadingLayer();

@@ -124,7 +124,7 @@ bool beginFromTheWeaponsScreen(Session& session) {
     if (scene == nullptr || GameView::screen() != GameScene::kScreenWeapons) {
         return false;
     }
-    const eng::Rect box = scene->getWeaponsLayer()->beginBattleButton->worldBoundingBox();
+    const eng::Rect box = scene->getWeaponsLayer()->getBeginBattleButton()->worldBoundingBox();
     session.tap({box.midX(), box.midY()});
     return session.reach(GameScene::kScreenEndlessBattle);
 }

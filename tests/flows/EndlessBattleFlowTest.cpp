@@ -194,7 +194,7 @@ TEST_F(EndlessBattleFlowTest, TheFirstFourBossesComeInTheirCycleAndFallToTheGunT
     seconds(1.5);
     tapItem(result->secondItem);  // retry
     EXPECT_EQ(GameView::screen(), GameScene::kScreenWeapons);
-    EXPECT_EQ(scene()->getWeaponsLayer()->entryMode, GameScene::kWeaponsBeforeBattle);
+    EXPECT_EQ(scene()->getWeaponsLayer()->getEntryMode(), GameScene::kWeaponsBeforeBattle);
     EXPECT_EQ(endless(), nullptr);
     ASSERT_EQ(GameView::pages().size(), 1u);
     EXPECT_EQ(GameView::pages().front().screen, GameScene::kScreenMain);
@@ -213,7 +213,7 @@ TEST_F(EndlessBattleFlowTest, QuitFromTheResultGoesToTheMainMenuAndChangingWeapo
 
     tap({763.0f, 446.0f});  // change weapons
     EXPECT_EQ(GameView::screen(), GameScene::kScreenWeapons);
-    EXPECT_EQ(scene()->getWeaponsLayer()->entryMode, GameScene::kWeaponsDuringBattle);
+    EXPECT_EQ(scene()->getWeaponsLayer()->getEntryMode(), GameScene::kWeaponsDuringBattle);
     ASSERT_EQ(GameView::pages().size(), 2u);
     EXPECT_EQ(GameView::pages().back().screen, GameScene::kScreenEndlessBattle);
     scene()->getWeaponsLayer()->onBeginBattleSelected(nullptr);

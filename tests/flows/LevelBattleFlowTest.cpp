@@ -197,7 +197,7 @@ TEST_F(LevelBattleFlowTest, TheFirstLevelIsWonWithItsGuidesRewardsGiftsAndMedals
     EXPECT_EQ(scene()->getGameWorld(), nullptr);
     ASSERT_EQ(GameView::pages().size(), 1u);
     EXPECT_EQ(GameView::pages().front().screen, GameScene::kScreenLevels);
-    EXPECT_EQ(scene()->getWeaponsLayer()->entryMode, GameScene::kWeaponsBeforeSecondLevel);
+    EXPECT_EQ(scene()->getWeaponsLayer()->getEntryMode(), GameScene::kWeaponsBeforeSecondLevel);
     ASSERT_TRUE(battle().has_value()) << "the report still shows how the battle ended";
     EXPECT_EQ(battle()->gameOver, BaseGameWorld::kWon);
     expectNothingLeftOf(std::move(kept), timersBeforeBattle, "won, next");
@@ -217,7 +217,7 @@ TEST_F(LevelBattleFlowTest, TheSecondLevelShowsTheWeaponGuideAtEveryStartButNotO
 
     tap({763.0f, 446.0f});  // change weapons
     EXPECT_EQ(GameView::screen(), GameScene::kScreenWeapons);
-    EXPECT_EQ(scene()->getWeaponsLayer()->entryMode, GameScene::kWeaponsDuringSecondLevel);
+    EXPECT_EQ(scene()->getWeaponsLayer()->getEntryMode(), GameScene::kWeaponsDuringSecondLevel);
     ASSERT_EQ(GameView::pages().size(), 2u);
     EXPECT_EQ(GameView::pages().back().screen, GameScene::kScreenLevelBattle);
     scene()->getWeaponsLayer()->onBackSelected(nullptr);

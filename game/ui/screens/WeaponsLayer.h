@@ -69,7 +69,28 @@ public:
     Bomb* bombAt(int index) const;
     // The list row (counted from the bottom) of an entry, and back.
     WeaponNameNode* rowOf(int entry) const;
+    int getEntryMode() const { return entryMode; }
+    void setEntryMode(int value) { entryMode = value; }
+    eng::MenuItemSprite* getBeginBattleButton() const { return beginBattleButton; }
+    eng::Label* getBombIntroLabel() const { return bombIntroLabel; }
+    eng::Sprite* getDetailLock() const { return detailLock; }
+    eng::Sprite* getDetailSprite() const { return detailSprite; }
+    const std::vector<eng::Object*>& getEntries() const { return entries; }
+    eng::Label* getGoldLabel() const { return goldLabel; }
+    eng::Sprite* getMarkFirst() const { return markFirst; }
+    eng::Label* getPowerLabel() const { return powerLabel; }
+    int getPressedChild() const { return pressedChild; }
+    eng::Label* getRemainLabel() const { return remainLabel; }
+    int getSelectedIndex() const { return selectedIndex; }
+    MyScrollView* getSideBar() const { return sideBar; }
+    eng::MenuItemSprite* getUnlockButton() const { return unlockButton; }
 
+protected:
+    void onBeforeShow() override;
+    void onAfterShow() override;
+    void onBeforeHide() override;
+
+private:
     int entryMode = kEntryBrowse;
     // The ten guns in table order, then the rocket and the nuclear bomb.
     std::vector<eng::Object*> entries;
@@ -90,12 +111,6 @@ public:
     eng::MenuItemSprite* unlockButton = nullptr;
     eng::MenuItemSprite* beginBattleButton = nullptr;
 
-protected:
-    void onBeforeShow() override;
-    void onAfterShow() override;
-    void onBeforeHide() override;
-
-private:
     void buildDetailPanel(eng::Node* background);
     void buildMenu(eng::Node* background);
     // The first list row under a world point, or -1.

@@ -82,7 +82,7 @@ TEST_F(GameSceneCampaignTest, TheLevelChoosesTheEntryModeAndTheFirstGoesThroughT
         chooseLevel(c.level);
         EXPECT_EQ(game->getCurrentLevel(), c.level);
         EXPECT_EQ(game->getCurrentScreen(), c.screen);
-        EXPECT_EQ(weapons()->entryMode, c.entryMode);
+        EXPECT_EQ(weapons()->getEntryMode(), c.entryMode);
         EXPECT_TRUE(weapons()->isVisible());
         EXPECT_EQ(pages(), (Pages{{4, 0}}));
         weapons()->sendEvent(WeaponsLayer::kEventBack);
@@ -104,7 +104,7 @@ TEST_F(GameSceneCampaignTest, LevelZeroShowsANewIntroEveryTimeAndBothEndingsLead
         EXPECT_EQ(game->getComicsLayer(), nullptr);
         EXPECT_EQ(comicsLayers(), 0);
         EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenWeapons);
-        EXPECT_EQ(weapons()->entryMode, 2);
+        EXPECT_EQ(weapons()->getEntryMode(), 2);
         EXPECT_EQ(pages(), (Pages{{4, 0}}));
         weapons()->sendEvent(WeaponsLayer::kEventBack);
     }
@@ -122,7 +122,7 @@ TEST_F(GameSceneCampaignTest, BeginBattleFromLevelSelectionWaitsOnTheLoadingScre
 TEST_F(GameSceneCampaignTest, TheMainMenusWeaponsButtonOnlyBrowses) {
     game->getMainLayer()->sendEvent(MainLayer::kEventWeapons);
     EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenWeapons);
-    EXPECT_EQ(weapons()->entryMode, WeaponsLayer::kEntryBrowse);
+    EXPECT_EQ(weapons()->getEntryMode(), WeaponsLayer::kEntryBrowse);
     EXPECT_EQ(pages(), (Pages{{2, 0}}));
     weapons()->sendEvent(WeaponsLayer::kEventBack);
     EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenMain);
@@ -135,7 +135,7 @@ TEST_F(GameSceneCampaignTest, OpenEndlessGoesThroughTheWeaponsToItsLoading) {
     game->getMainLayer()->sendEvent(MainLayer::kEventEndless);
     EXPECT_EQ(reports, (std::vector<int>{CallJava::kReportEndlessPressed}));
     EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenWeapons);
-    EXPECT_EQ(weapons()->entryMode, 2);
+    EXPECT_EQ(weapons()->getEntryMode(), 2);
     EXPECT_EQ(pages(), (Pages{{2, 0}}));
     weapons()->sendEvent(WeaponsLayer::kEventBeginBattle);
     EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenLoading);

@@ -38,7 +38,7 @@ protected:
 
     void showIn(int entryMode) {
         weapons->hide();
-        weapons->entryMode = entryMode;
+        weapons->setEntryMode(entryMode);
         weapons->show();
         runFrames(1);
         recorder.events.clear();
@@ -51,7 +51,7 @@ protected:
     bool rowFocused(int entry) const { return weapons->rowOf(entry)->focusSprite->isVisible(); }
     // Presses the unlock button, then the buy alert's positive button.
     void buySelected() {
-        tapItem(weapons->unlockButton);
+        tapItem(weapons->getUnlockButton());
         runSeconds(0.4);
         const auto alerts = alertsOn(weapons);
         ASSERT_EQ(alerts.size(), 1u);
@@ -65,8 +65,8 @@ protected:
 
 TEST_F(WeaponsScreenTest, TheListReadsTheTenGunsThenTheRocketAndTheNuclearBomb) {
     showIn(2);
-    ASSERT_EQ(weapons->entries.size(), 12u);
-    const auto& rows = weapons->sideBar->getContainer()->children();
+    ASSERT_EQ(weapons->getEntries().size(), 12u);
+    const auto& rows = weapons->getSideBar()->getContainer()->children();
     ASSERT_EQ(rows.size(), 12u);
     for (int entry = 0; entry < 12; ++entry) {
         SCOPED_TRACE(entry);
@@ -85,7 +85,7 @@ TEST_F(WeaponsScreenTest, TheListReadsTheTenGunsThenTheRocketAndTheNuclearBomb) 
 TEST_F(WeaponsScreenTest, TheSideBarFrameStandsWholeOnTheScreenAroundTheLocks) {
     showIn(0);
     const eng::Sprite* frame = nullptr;
-    for (const eng::Node* child : weapons->sideBar->parent()->children()) {
+    for (const eng::Node* child : weapons->getSideBar()->parent()->children()) {
         const auto* sprite = dynamic_cast<const eng::Sprite*>(child);
         if (sprite != nullptr && shows(sprite, Res::ui::s_weapons_side)) frame = sprite;
     }
@@ -102,7 +102,7 @@ TEST_F(WeaponsScreenTest, TheSideBarFrameStandsWholeOnTheScreenAroundTheLocks) {
 TEST_F(WeaponsScreenTest, TheBeginButtonShowsOnlyOnTheWayIntoABattle) {
     for (int mode = 0; mode <= 4; ++mode) {
         showIn(mode);
-        EXPECT_EQ(weapons->beginBattleButton->isVisible(), mode != WeaponsLayer::kEntryBrowse) << mode;
+        EXPECT_EQ(weapons->getBeginBattleButton()->isVisible(), mode != WeaponsLayer::kEntryBrowse) << mode;
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(WeaponsScreenTest, WithNoUsableGunInHandTheFirstIsEquipped) {
     showIn(2);
     EXPECT_TRUE(Weapon::getWeapon(0)->used);
     EXPECT_FALSE(Weapon::getWeapon(kDesertEagle)->used);
-    EXPECT_EQ(weapons->selectedIndex, 0);
+    EXPECT_EQ(weapons->getSelectedIndex(), 0);
     EXPECT_TRUE(rowFocused(0));
     EXPECT_EQ(eng::UserDefaults::instance().getBool("weapon_0_used", false), true);
 }
@@ -125,23 +125,23 @@ TEST_F(WeaponsScreenTest, TheListScrollsToTheHalfThatHoldsTheGunInHand) {
         SCOPED_TRACE(c.gun);
         Weapon::changeUsedWeapon(Weapon::getWeapon(c.gun));
         showIn(2);
-        EXPECT_EQ(weapons->selectedIndex, c.gun);
-        EXPECT_FLOAT_EQ(weapons->sideBar->getContentOffset().y, c.offset);
+        EXPECT_EQ(weapons->getSelectedIndex(), c.gun);
+        EXPECT_FLOAT_EQ(weapons->getSideBar()->getContentOffset().y, c.offset);
     }
 }
 
 TEST_F(WeaponsScreenTest, SelectingAnOwnedGunEquipsItAndMovesTheMark) {
     showIn(2);
     tapRow(3);
-    EXPECT_EQ(weapons->selectedIndex, 3);
+    EXPECT_EQ(weapons->getSelectedIndex(), 3);
     EXPECT_TRUE(Weapon::getWeapon(3)->used);
     EXPECT_FALSE(Weapon::getWeapon(0)->used);
     EXPECT_TRUE(weapons->rowOf(3)->equipSprite->isVisible());
     EXPECT_FALSE(weapons->rowOf(0)->equipSprite->isVisible());
     EXPECT_TRUE(rowFocused(3));
     EXPECT_FALSE(rowFocused(0));
-    EXPECT_TRUE(shows(weapons->detailSprite, Weapon::getWeapon(3)->detailPicture.c_str()));
-    EXPECT_EQ(weapons->powerLabel->string(),
+    EXPECT_TRUE(shows(weapons->getDetailSprite(), Weapon::getWeapon(3)->detailPicture.c_str()));
+    EXPECT_EQ(weapons->getPowerLabel()->string(),
               std::string(Res::str::getStr(Res::str::s_labelPower)) + " " + Weapon::getWeapon(3)->powerText);
     EXPECT_EQ(effectPlays(Res::sound::s_click), 1);
 
@@ -156,8 +156,8 @@ TEST_F(WeaponsScreenTest, APressOnOneRowAndAReleaseOnAnotherSelectsNothing) {
     driver->touchMove(1, rowCentre(3) + eng::Vec2{0.0f, -5.0f});
     driver->touchUp(1, rowCentre(3) + eng::Vec2{0.0f, -30.0f});  // lands on row 4 after a small move
     runFrames(2);
-    EXPECT_EQ(weapons->selectedIndex, 0);
-    EXPECT_EQ(weapons->pressedChild, -1);
+    EXPECT_EQ(weapons->getSelectedIndex(), 0);
+    EXPECT_EQ(weapons->getPressedChild(), -1);
     EXPECT_EQ(effectPlays(Res::sound::s_click), 0);
 }
 
@@ -170,9 +170,9 @@ TEST_F(WeaponsScreenTest, ALockedGunShowsWithoutBeingEquipped) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gun);
         tapRow(c.gun);
-        EXPECT_EQ(weapons->selectedIndex, c.gun);
-        EXPECT_TRUE(weapons->detailLock->isVisible());
-        EXPECT_EQ(weapons->unlockButton->isVisible(), c.unlockButton);
+        EXPECT_EQ(weapons->getSelectedIndex(), c.gun);
+        EXPECT_TRUE(weapons->getDetailLock()->isVisible());
+        EXPECT_EQ(weapons->getUnlockButton()->isVisible(), c.unlockButton);
         EXPECT_TRUE(Weapon::getWeapon(0)->used);
         EXPECT_FALSE(Weapon::getWeapon(c.gun)->used);
     }
@@ -183,16 +183,16 @@ TEST_F(WeaponsScreenTest, TheRocketShowsItsPictureTextAndCount) {
     Weapon::changeUsedWeapon(Weapon::getWeapon(9));  // the lower half, where the bombs are
     showIn(2);
     tapRow(kRocket);
-    EXPECT_EQ(weapons->selectedIndex, kRocket);
+    EXPECT_EQ(weapons->getSelectedIndex(), kRocket);
     const Bomb* rocket = Bomb::getBomb(Bomb::kRocket);
-    EXPECT_TRUE(shows(weapons->detailSprite, rocket->shopImage.c_str()));
-    EXPECT_TRUE(weapons->bombIntroLabel->isVisible());
-    EXPECT_EQ(weapons->bombIntroLabel->string(), rocket->introText);
-    EXPECT_EQ(weapons->remainLabel->string(), std::string(Res::str::getStr(Res::str::s_labelRemainNum)) + " 7");
-    for (const eng::Node* hidden : {static_cast<const eng::Node*>(weapons->powerLabel),
-                                    static_cast<const eng::Node*>(weapons->markFirst),
-                                    static_cast<const eng::Node*>(weapons->detailLock),
-                                    static_cast<const eng::Node*>(weapons->unlockButton)}) {
+    EXPECT_TRUE(shows(weapons->getDetailSprite(), rocket->shopImage.c_str()));
+    EXPECT_TRUE(weapons->getBombIntroLabel()->isVisible());
+    EXPECT_EQ(weapons->getBombIntroLabel()->string(), rocket->introText);
+    EXPECT_EQ(weapons->getRemainLabel()->string(), std::string(Res::str::getStr(Res::str::s_labelRemainNum)) + " 7");
+    for (const eng::Node* hidden : {static_cast<const eng::Node*>(weapons->getPowerLabel()),
+                                    static_cast<const eng::Node*>(weapons->getMarkFirst()),
+                                    static_cast<const eng::Node*>(weapons->getDetailLock()),
+                                    static_cast<const eng::Node*>(weapons->getUnlockButton())}) {
         EXPECT_FALSE(hidden->isVisible());
     }
     EXPECT_TRUE(Weapon::getWeapon(9)->used) << "a bomb is only shown";
@@ -209,9 +209,9 @@ TEST_F(WeaponsScreenTest, BuyingWithExactlyThePriceLeavesNoGold) {
     EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 0);
     EXPECT_EQ(eng::UserDefaults::instance().getInt("golden", -1), 0);
     EXPECT_FALSE(eng::UserDefaults::instance().getBool("weapon_1_locked", true));
-    EXPECT_EQ(weapons->goldLabel->string(), "0");
-    EXPECT_FALSE(weapons->unlockButton->isVisible());
-    EXPECT_FALSE(weapons->detailLock->isVisible());
+    EXPECT_EQ(weapons->getGoldLabel()->string(), "0");
+    EXPECT_FALSE(weapons->getUnlockButton()->isVisible());
+    EXPECT_FALSE(weapons->getDetailLock()->isVisible());
     EXPECT_TRUE(weapons->rowOf(kUzi)->equipSprite->isVisible());
     EXPECT_FALSE(weapons->rowOf(kUzi)->lockSprite->isVisible());
     EXPECT_EQ(toasts, (std::vector<std::string>{Res::str::getStr(Res::str::s_buySuccess)}));
@@ -256,7 +256,7 @@ TEST_F(WeaponsScreenTest, TooLittleGoldShowsTheAlertAndSpendsNothing) {
     GameManager::sharedInstance()->setGolden(14999);
     showIn(2);
     tapRow(kMp5);
-    tapItem(weapons->unlockButton);
+    tapItem(weapons->getUnlockButton());
     runSeconds(0.4);
     auto alerts = alertsOn(weapons);
     ASSERT_EQ(alerts.size(), 1u);
@@ -280,7 +280,7 @@ TEST_F(WeaponsScreenTest, TheBuyAlertsNegativeButtonBuysNothing) {
     GameManager::sharedInstance()->setGolden(20000);
     showIn(2);
     tapRow(kUzi);
-    tapItem(weapons->unlockButton);
+    tapItem(weapons->getUnlockButton());
     runSeconds(0.4);
     tapItem(alertsOn(weapons)[0]->negativeItem);
     runSeconds(0.4);
@@ -291,7 +291,7 @@ TEST_F(WeaponsScreenTest, TheBuyAlertsNegativeButtonBuysNothing) {
 
 TEST_F(WeaponsScreenTest, BackAndBeginSendTheirEvents) {
     showIn(2);
-    tapItem(weapons->beginBattleButton);
+    tapItem(weapons->getBeginBattleButton());
     tap({52.0f, 453.0f});
     EXPECT_EQ(recorder.ids(), (std::vector<int>{WeaponsLayer::kEventBeginBattle, WeaponsLayer::kEventBack}));
     EXPECT_EQ(effectPlays(Res::sound::s_click), 2);
