@@ -367,7 +367,7 @@ void GameScene::startLevel(int level) {
     currentLevel = level;
     // As if the map had been chosen, the level picked and begin pressed.
     GameMap::checkInit();
-    getGameLevelLayer()->gameMap = &GameMap::s_all[level / GameLevel::kPerMap];
+    getGameLevelLayer()->setGameMap(&GameMap::s_all[level / GameLevel::kPerMap]);
     getWeaponsLayer()->setEntryMode(level == kSecondLevel ? kWeaponsBeforeSecondLevel : kWeaponsBeforeBattle);
     // Made for the way back but not shown: hidden, their buttons take no
     // touches from under the battle.
@@ -536,7 +536,7 @@ void GameScene::onGameMapsLayerEvent(const IEventListener::Event& event) {
         mapsLayer->hide();
         GameLevelLayer* levels = getGameLevelLayer();
         if (levels == nullptr) return;
-        levels->gameMap = static_cast<GameMap*>(event.data);
+        levels->setGameMap(static_cast<GameMap*>(event.data));
         showScreen(kScreenLevels, levels);
     }
 }

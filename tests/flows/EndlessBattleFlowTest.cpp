@@ -188,11 +188,11 @@ TEST_F(EndlessBattleFlowTest, TheFirstFourBossesComeInTheirCycleAndFallToTheGunT
     seconds(3.5);
     auto* result = dynamic_cast<GameResultLayer*>(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagResult));
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->killLabel->string(), "4");
-    EXPECT_EQ(result->medalCount, 0);
+    EXPECT_EQ(result->getKillLabel()->string(), "4");
+    EXPECT_EQ(result->getMedalCount(), 0);
 
     seconds(1.5);
-    tapItem(result->secondItem);  // retry
+    tapItem(result->getSecondItem());  // retry
     EXPECT_EQ(GameView::screen(), GameScene::kScreenWeapons);
     EXPECT_EQ(scene()->getWeaponsLayer()->getEntryMode(), GameScene::kWeaponsBeforeBattle);
     EXPECT_EQ(endless(), nullptr);
@@ -231,7 +231,7 @@ TEST_F(EndlessBattleFlowTest, QuitFromTheResultGoesToTheMainMenuAndChangingWeapo
     auto* result = dynamic_cast<GameResultLayer*>(endless()->getDialogLayer()->getChildByTag(BaseGameWorld::kTagResult));
     ASSERT_NE(result, nullptr);
     seconds(1.5);
-    tapItem(result->firstItem);  // back
+    tapItem(result->getFirstItem());  // back
     EXPECT_EQ(GameView::screen(), GameScene::kScreenMain);
     EXPECT_TRUE(GameView::pages().empty());
     EXPECT_EQ(endless(), nullptr);

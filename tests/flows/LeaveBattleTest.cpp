@@ -62,9 +62,9 @@ public:
         seconds(3.5);
         auto* result = dynamic_cast<GameResultLayer*>(dialog(BaseGameWorld::kTagResult));
         ASSERT_NE(result, nullptr) << "the failure result";
-        EXPECT_EQ(result->medalCount, 0);
+        EXPECT_EQ(result->getMedalCount(), 0);
         EXPECT_EQ(effectCallsOf(Res::sound::s_fail), 1);
-        tapItem(retry ? result->secondItem : result->firstItem);
+        tapItem(retry ? result->getSecondItem() : result->getFirstItem());
     }
 
     // The overlay waits for a tap after the app comes back.

@@ -188,10 +188,10 @@ TEST_F(LevelBattleFlowTest, TheFirstLevelIsWonWithItsGuidesRewardsGiftsAndMedals
     auto* result = dynamic_cast<GameResultLayer*>(dialog(BaseGameWorld::kTagResult));
     ASSERT_NE(result, nullptr) << "the result follows the gifts";
     const int medals = GameWorld::medalsFor(world()->getBloodProgress()->percentage());
-    EXPECT_EQ(result->medalCount, medals);
+    EXPECT_EQ(result->getMedalCount(), medals);
     EXPECT_GE(medals, 1);
     seconds(0.3 * medals + 1.5);  // medals, buttons, then the slide to the lottery
-    tapItem(result->firstItem);   // next
+    tapItem(result->getFirstItem());   // next
     EXPECT_EQ(GameView::screen(), GameScene::kScreenWeapons);
     EXPECT_EQ(scene()->getCurrentLevel(), 1);
     EXPECT_EQ(scene()->getGameWorld(), nullptr);
@@ -271,8 +271,8 @@ TEST_F(LevelBattleFlowTest, BackFromAStartedLevelShowsTheLevelsOfItsMap) {
     world()->sendEvent(GameWorld::kEventBack);
     EXPECT_EQ(GameView::screen(), GameScene::kScreenLevels);
     EXPECT_TRUE(GameView::pages().empty());
-    ASSERT_NE(scene()->getGameLevelLayer()->gameMap, nullptr);
-    EXPECT_EQ(scene()->getGameLevelLayer()->gameMap->index, 1);
+    ASSERT_NE(scene()->getGameLevelLayer()->getGameMap(), nullptr);
+    EXPECT_EQ(scene()->getGameLevelLayer()->getGameMap()->index, 1);
 }
 
 TEST_F(LevelBattleFlowTest, TheFirstLevelIsLostWithoutAShotAndRetriedThroughTheWeaponsScreen) {
@@ -290,8 +290,8 @@ TEST_F(LevelBattleFlowTest, TheFirstLevelIsLostWithoutAShotAndRetriedThroughTheW
     seconds(3.5);
     auto* result = dynamic_cast<GameResultLayer*>(dialog(BaseGameWorld::kTagResult));
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->medalCount, 0);
-    tapItem(result->secondItem);  // retry
+    EXPECT_EQ(result->getMedalCount(), 0);
+    tapItem(result->getSecondItem());  // retry
     EXPECT_EQ(GameView::screen(), GameScene::kScreenWeapons);
     EXPECT_EQ(world(), nullptr);
     ASSERT_EQ(GameView::pages().size(), 1u);

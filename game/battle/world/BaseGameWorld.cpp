@@ -843,7 +843,7 @@ void BaseGameWorld::showLayerFail() {
     result->handler = handlerOf(&BaseGameWorld::onLayerFailEvent);
     result->setKillNum(killNum);
     result->setGolden(battleGolden);
-    result->medalCount = 0;
+    result->setMedalCount(0);
     result->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
 }
 
@@ -882,7 +882,7 @@ void BaseGameWorld::describe(BattleState& state) {
     for (const eng::Node* dialog : dialogLayer->children()) state.dialogs.push_back(dialog->tag());
     if (hasDialog()) addTappableButtons(dialogLayer->children().back(), state.dialogButtons);
     if (const auto* result = dynamic_cast<const GameResultLayer*>(dialogLayer->getChildByTag(kTagResult))) {
-        state.medals = result->medalCount;
+        state.medals = result->getMedalCount();
     }
     const BombButton* buttons[] = {rocketButton, nuclearButton};
     for (int i = 0; i < Bomb::kCount; ++i) {

@@ -545,7 +545,7 @@ void GameWorld::showLayerWin() {
     result->handler = handlerOf(&GameWorld::onLayerWinEvent);
     result->setKillNum(killNum);
     result->setGolden(battleGolden);
-    result->medalCount = medalsFor(hud.wallBloodPercentage());
+    result->setMedalCount(medalsFor(hud.wallBloodPercentage()));
     result->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
 }
 

@@ -79,6 +79,28 @@ public:
     void onBackSelected(eng::MenuItem* item);
     void onRetrySelected(eng::MenuItem* item);
 
+    // What it holds, for its owner, the tests and the players to read.
+    int getMedalCount() const { return medalCount; }
+    void setMedalCount(int value) { medalCount = value; }
+    eng::Layer* getContentLayer() const { return contentLayer; }
+    eng::MenuItemSprite* getFirstItem() const { return firstItem; }
+    eng::AtlasLabel* getGoldLabel() const { return goldLabel; }
+    eng::AtlasLabel* getKillLabel() const { return killLabel; }
+    eng::MenuItemSprite* getLotteryButton() const { return lotteryButton; }
+    eng::Layer* getLotteryLayer() const { return lotteryLayer; }
+    eng::Sprite* getLotterySprite() const { return lotterySprite; }
+    int getLotteryState() const { return lotteryState; }
+    const std::array<eng::Sprite*, 3>& getMedals() const { return medals; }
+    eng::Sprite* getPrizeBox() const { return prizeBox; }
+    eng::Sprite* getPrizeGlow() const { return prizeGlow; }
+    eng::Sprite* getPrizeGlowTop() const { return prizeGlowTop; }
+    eng::MenuItemSprite* getSecondItem() const { return secondItem; }
+
+protected:
+    friend class eng::MakeAccess;
+    void onAfterShow() override;
+
+private:
     bool hideOnSelect = true;
     eng::Layer* contentLayer = nullptr;
     eng::Sprite* dialogPicture = nullptr;
@@ -99,11 +121,6 @@ public:
     eng::Sprite* prizeBox = nullptr;
     int lotteryState = kLotteryIdle;
 
-protected:
-    friend class eng::MakeAccess;
-    void onAfterShow() override;
-
-private:
     GameResultLayer() = default;
 
     void addMedals();

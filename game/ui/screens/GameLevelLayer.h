@@ -59,6 +59,23 @@ public:
     void onDailyTaskSeeSelected(eng::MenuItem* item);
     void onDailyTaskLayerEvent(const IEventListener::Event& event);
 
+    // What it holds, for its owner, the tests and the players to read.
+    GameMap* getGameMap() const { return gameMap; }
+    void setGameMap(GameMap* value) { gameMap = value; }
+    int getCurPage() const { return curPage; }
+    eng::Layer* getDotLayer() const { return dotLayer; }
+    bool getAdjusting() const { return isAdjusting; }
+    eng::Layer* getItemLayer() const { return itemLayer; }
+    eng::Sprite* getNewFlag() const { return newFlag; }
+    eng::AtlasLabel* getPageLabel() const { return pageLabel; }
+    const std::vector<int>& getTouches() const { return touches; }
+
+protected:
+    void onBeforeShow() override;
+    void onAfterShow() override;
+    void onBeforeHide() override;
+
+private:
     std::vector<GameLevel*> levels;
     eng::AtlasLabel* pageLabel = nullptr;
     eng::Sprite* newFlag = nullptr;
@@ -73,12 +90,6 @@ public:
     eng::Layer* dotLayer = nullptr;
     eng::Layer* itemLayer = nullptr;
 
-protected:
-    void onBeforeShow() override;
-    void onAfterShow() override;
-    void onBeforeHide() override;
-
-private:
     float centre() const;
     void moveItemsBy(float step);
     void snap();

@@ -58,13 +58,19 @@ public:
     void onScCallbackEffectStart(float dt);
     void onScCallbackCheckLogin(float dt);
 
+    // What it holds, for its owner, the tests and the players to read.
+    eng::Sprite* getBackground() const { return background; }
+    bool isIntroRunning() const { return introRunning; }
+    int getLoginDay() const { return loginDay; }
+    eng::Menu* getMenu() const { return menu; }
+
+private:
     bool introRunning = false;
     int loginDay = 0;
     eng::Sprite* background = nullptr;
     eng::Menu* menu = nullptr;
     eng::Sprite* beginPicture = nullptr;
 
-private:
     static eng::FiniteTimeAction* thenCall(eng::FiniteTimeAction* action, const std::function<void()>& next);
     void addBar(const char* file, const eng::Vec2& from, const eng::Vec2& to, float seconds,
                 const std::function<void()>& next = {});

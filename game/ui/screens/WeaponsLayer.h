@@ -69,6 +69,8 @@ public:
     Bomb* bombAt(int index) const;
     // The list row (counted from the bottom) of an entry, and back.
     WeaponNameNode* rowOf(int entry) const;
+
+    // What it holds, for its owner, the tests and the players to read.
     int getEntryMode() const { return entryMode; }
     void setEntryMode(int value) { entryMode = value; }
     eng::MenuItemSprite* getBeginBattleButton() const { return beginBattleButton; }

@@ -60,7 +60,7 @@ TEST_F(GameSceneCampaignTest, BeginReportsAndOpensTheMapsThenAMapItsLevels) {
 
     game->getGameMapsLayer()->sendEvent(GameMapsLayer::kEventMapChosen, &GameMap::s_all[0]);
     EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenLevels);
-    EXPECT_EQ(game->getGameLevelLayer()->gameMap, &GameMap::s_all[0]);
+    EXPECT_EQ(game->getGameLevelLayer()->getGameMap(), &GameMap::s_all[0]);
     EXPECT_FALSE(game->getGameMapsLayer()->isVisible());
     EXPECT_TRUE(pages().empty());
 

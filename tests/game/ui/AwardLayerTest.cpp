@@ -137,7 +137,7 @@ TEST_F(AwardLayerTest, TheBoardFollowsTheLoginStreakAndGrantsTheDaysGold) {
         scene->addChild(menu);
         runSeconds(1.5);
         auto* board = static_cast<AwardLayer*>(menu->getChildByTag(MainLayer::kTagAwardDialog));
-        EXPECT_EQ(menu->loginDay, start.dueDay);
+        EXPECT_EQ(menu->getLoginDay(), start.dueDay);
         EXPECT_EQ(board != nullptr, start.dueDay > 0);
         if (board != nullptr) {
             EXPECT_EQ(highlightedDay(board), start.dueDay);

@@ -39,7 +39,7 @@ protected:
 
     GameResultLayer* showResult(bool isFail, int medals) {
         GameResultLayer* layer = GameResultLayer::Builder{isFail}.create();
-        layer->medalCount = medals;
+        layer->setMedalCount(medals);
         layer->setTag(5);
         listenTo(layer, recorder);
         layer->showAt(battle, {0.0f, 0.0f}, {0.0f, 0.0f});
@@ -50,7 +50,7 @@ protected:
         GameManager::sharedInstance()->golden = golden;
         GameResultLayer* layer = showResult(false, 1);
         runSeconds(1.3);
-        EXPECT_EQ(layer->lotteryState, GameResultLayer::kLotteryIdle);
+        EXPECT_EQ(layer->getLotteryState(), GameResultLayer::kLotteryIdle);
         return layer;
     }
     AlertLayer* alertOver(const GameResultLayer* layer) const {
@@ -77,17 +77,17 @@ TEST_F(GameResultLayerTest, ADefeatShowsBothButtonsAtOnceWithoutMedalsOrLottery)
         const eng::Ref<GameResultLayer> keep(layer);
         EXPECT_EQ(layer->opacity(), 204);
         EXPECT_STREQ(layer->name, "DialogLayer");
-        EXPECT_EQ(layer->firstItem->position(), (eng::Vec2{358.0f, 59.0f}));
-        EXPECT_TRUE(shows(static_cast<eng::Sprite*>(layer->firstItem->normalImage()), Res::ui::s_back02_01));
-        EXPECT_EQ(layer->secondItem->position(), (eng::Vec2{518.0f, 59.0f}));
-        EXPECT_TRUE(shows(static_cast<eng::Sprite*>(layer->secondItem->normalImage()), Res::ui::s_retry02_01));
-        EXPECT_TRUE(layer->firstItem->isVisible() && layer->secondItem->isVisible());
-        for (const eng::Sprite* medal : layer->medals) EXPECT_FALSE(medal->isVisible());
+        EXPECT_EQ(layer->getFirstItem()->position(), (eng::Vec2{358.0f, 59.0f}));
+        EXPECT_TRUE(shows(static_cast<eng::Sprite*>(layer->getFirstItem()->normalImage()), Res::ui::s_back02_01));
+        EXPECT_EQ(layer->getSecondItem()->position(), (eng::Vec2{518.0f, 59.0f}));
+        EXPECT_TRUE(shows(static_cast<eng::Sprite*>(layer->getSecondItem()->normalImage()), Res::ui::s_retry02_01));
+        EXPECT_TRUE(layer->getFirstItem()->isVisible() && layer->getSecondItem()->isVisible());
+        for (const eng::Sprite* medal : layer->getMedals()) EXPECT_FALSE(medal->isVisible());
         runSeconds(2.0);
-        EXPECT_EQ(layer->lotteryLayer, nullptr);
-        EXPECT_EQ(layer->contentLayer->position(), (eng::Vec2{0.0f, 0.0f}));
+        EXPECT_EQ(layer->getLotteryLayer(), nullptr);
+        EXPECT_EQ(layer->getContentLayer()->position(), (eng::Vec2{0.0f, 0.0f}));
 
-        tapItem(c.retry ? layer->secondItem : layer->firstItem);
+        tapItem(c.retry ? layer->getSecondItem() : layer->getFirstItem());
         EXPECT_EQ(recorder.ids(), (std::vector<int>{DialogLayer::kEventShown, DialogLayer::kEventHidden, c.id}));
         EXPECT_EQ(recorder.events.back().tag, 5);
         EXPECT_EQ(effectPlays(Res::sound::s_click), 1);
@@ -98,10 +98,10 @@ TEST_F(GameResultLayerTest, ADefeatShowsBothButtonsAtOnceWithoutMedalsOrLottery)
 
 TEST_F(GameResultLayerTest, AWinRevealsMedalsThenButtonsThenSlidesToTheLottery) {
     GameResultLayer* layer = showResult(false, 2);
-    EXPECT_EQ(layer->firstItem->position(), (eng::Vec2{518.0f, 59.0f}));
-    EXPECT_TRUE(shows(static_cast<eng::Sprite*>(layer->firstItem->normalImage()), Res::ui::s_next_01));
-    EXPECT_EQ(layer->secondItem->position(), (eng::Vec2{358.0f, 59.0f}));
-    EXPECT_EQ(layer->lotteryState, GameResultLayer::kLotteryRevealing);
+    EXPECT_EQ(layer->getFirstItem()->position(), (eng::Vec2{518.0f, 59.0f}));
+    EXPECT_TRUE(shows(static_cast<eng::Sprite*>(layer->getFirstItem()->normalImage()), Res::ui::s_next_01));
+    EXPECT_EQ(layer->getSecondItem()->position(), (eng::Vec2{358.0f, 59.0f}));
+    EXPECT_EQ(layer->getLotteryState(), GameResultLayer::kLotteryRevealing);
     // {time, medal 0, medal 1, medal 2, next, back}
     const struct {
         double at;
@@ -117,30 +117,30 @@ TEST_F(GameResultLayerTest, AWinRevealsMedalsThenButtonsThenSlidesToTheLottery) 
         SCOPED_TRACE(s.at);
         runSeconds(s.at - now);
         now = s.at;
-        EXPECT_EQ(layer->medals[0]->isVisible(), s.medal0);
-        EXPECT_EQ(layer->medals[1]->isVisible(), s.medal1);
-        EXPECT_EQ(layer->medals[2]->isVisible(), s.medal2);
-        EXPECT_EQ(layer->firstItem->isVisible(), s.next);
-        EXPECT_EQ(layer->secondItem->isVisible(), s.back);
+        EXPECT_EQ(layer->getMedals()[0]->isVisible(), s.medal0);
+        EXPECT_EQ(layer->getMedals()[1]->isVisible(), s.medal1);
+        EXPECT_EQ(layer->getMedals()[2]->isVisible(), s.medal2);
+        EXPECT_EQ(layer->getFirstItem()->isVisible(), s.next);
+        EXPECT_EQ(layer->getSecondItem()->isVisible(), s.back);
     }
     // Next does nothing while the buttons pop in or the panel slides.
-    tapItem(layer->firstItem);
+    tapItem(layer->getFirstItem());
     runSeconds(1.05 - now - 0.05);
-    EXPECT_EQ(layer->lotteryState, GameResultLayer::kLotterySliding);
-    tapItem(layer->firstItem);
+    EXPECT_EQ(layer->getLotteryState(), GameResultLayer::kLotterySliding);
+    tapItem(layer->getFirstItem());
     EXPECT_EQ(recorder.count(GameResultLayer::kEventNext), 0);
-    EXPECT_EQ(layer->lotteryLayer, nullptr);
+    EXPECT_EQ(layer->getLotteryLayer(), nullptr);
     runSeconds(0.5);
-    ASSERT_NE(layer->lotteryLayer, nullptr);
-    EXPECT_EQ(layer->lotteryState, GameResultLayer::kLotteryIdle);
-    EXPECT_EQ(layer->contentLayer->position(), (eng::Vec2{-80.0f, 0.0f}));
-    EXPECT_EQ(layer->lotteryButton->position(), (eng::Vec2{630.0f, 140.0f}));
-    EXPECT_EQ(layer->prizeBox->position(), (eng::Vec2{640.0f, 290.0f}));
-    EXPECT_FALSE(layer->prizeGlow->isVisible());
-    EXPECT_FALSE(layer->prizeGlowTop->isVisible());
+    ASSERT_NE(layer->getLotteryLayer(), nullptr);
+    EXPECT_EQ(layer->getLotteryState(), GameResultLayer::kLotteryIdle);
+    EXPECT_EQ(layer->getContentLayer()->position(), (eng::Vec2{-80.0f, 0.0f}));
+    EXPECT_EQ(layer->getLotteryButton()->position(), (eng::Vec2{630.0f, 140.0f}));
+    EXPECT_EQ(layer->getPrizeBox()->position(), (eng::Vec2{640.0f, 290.0f}));
+    EXPECT_FALSE(layer->getPrizeGlow()->isVisible());
+    EXPECT_FALSE(layer->getPrizeGlowTop()->isVisible());
 
     const eng::Ref<GameResultLayer> keep(layer);
-    tapItem(layer->firstItem);
+    tapItem(layer->getFirstItem());
     EXPECT_EQ(recorder.count(GameResultLayer::kEventNext), 1);
     EXPECT_EQ(layer->parent(), nullptr);
 }
@@ -150,9 +150,9 @@ TEST_F(GameResultLayerTest, MedalCountsOutsideZeroToThreeRevealNothing) {
         SCOPED_TRACE(medals);
         GameResultLayer* layer = showResult(false, medals);
         runSeconds(2.0);
-        for (const eng::Sprite* medal : layer->medals) EXPECT_TRUE(medal->isVisible());
-        EXPECT_EQ(layer->lotteryState, GameResultLayer::kLotteryIdle);
-        EXPECT_EQ(layer->lotteryLayer, nullptr);
+        for (const eng::Sprite* medal : layer->getMedals()) EXPECT_TRUE(medal->isVisible());
+        EXPECT_EQ(layer->getLotteryState(), GameResultLayer::kLotteryIdle);
+        EXPECT_EQ(layer->getLotteryLayer(), nullptr);
         layer->removeFromParent(true);
     }
 }
@@ -197,14 +197,14 @@ TEST_F(GameResultLayerTest, ADrawCostsFiftyGoldAndGrantsAndSavesItsPrizeOnce) {
         GameResultLayer* layer = showOpenLottery(50);
         const long seed = seedDrawing(c.draw);
         srand48(seed);
-        tapItem(layer->lotteryButton);
+        tapItem(layer->getLotteryButton());
         // Exactly 50 gold is enough and leaves none before the prize.
         EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 0);
-        EXPECT_EQ(layer->lotteryState, GameResultLayer::kLotteryOpening);
-        EXPECT_FALSE(layer->lotteryButton->isEnabled());
-        EXPECT_EQ(layer->lotterySprite->color(), (eng::Color3B{166, 166, 166}));
-        EXPECT_TRUE(shows(layer->prizeBox, Res::lottery::s_award_box_open));
-        EXPECT_TRUE(layer->prizeGlow->isVisible());
+        EXPECT_EQ(layer->getLotteryState(), GameResultLayer::kLotteryOpening);
+        EXPECT_FALSE(layer->getLotteryButton()->isEnabled());
+        EXPECT_EQ(layer->getLotterySprite()->color(), (eng::Color3B{166, 166, 166}));
+        EXPECT_TRUE(shows(layer->getPrizeBox(), Res::lottery::s_award_box_open));
+        EXPECT_TRUE(layer->getPrizeGlow()->isVisible());
 
         runSeconds(0.25);
         EXPECT_EQ(GameManager::sharedInstance()->getGolden(), c.golden);
@@ -219,18 +219,18 @@ TEST_F(GameResultLayerTest, ADrawCostsFiftyGoldAndGrantsAndSavesItsPrizeOnce) {
 
         // While the prize is shown the result buttons wait.
         runSeconds(0.35);
-        tapItem(layer->secondItem);
+        tapItem(layer->getSecondItem());
         EXPECT_EQ(recorder.count(GameResultLayer::kEventBack), 0);
         tapItem(alert->positiveItem);
-        EXPECT_EQ(layer->lotteryState, GameResultLayer::kLotteryPrizeTaken);
+        EXPECT_EQ(layer->getLotteryState(), GameResultLayer::kLotteryPrizeTaken);
         // One draw per result.
         GameManager::sharedInstance()->golden = 500;
-        layer->onLotterySelected(layer->lotteryButton);
+        layer->onLotterySelected(layer->getLotteryButton());
         EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 500);
         EXPECT_EQ(alertOver(layer), nullptr);
 
         const eng::Ref<GameResultLayer> keep(layer);
-        tapItem(layer->secondItem);
+        tapItem(layer->getSecondItem());
         EXPECT_EQ(recorder.count(GameResultLayer::kEventBack), 1);
         EXPECT_EQ(layer->parent(), nullptr);
     }
@@ -238,38 +238,38 @@ TEST_F(GameResultLayerTest, ADrawCostsFiftyGoldAndGrantsAndSavesItsPrizeOnce) {
 
 TEST_F(GameResultLayerTest, WithLessThanFiftyGoldTheLotteryOnlySaysSo) {
     GameResultLayer* layer = showOpenLottery(49);
-    tapItem(layer->lotteryButton);
+    tapItem(layer->getLotteryButton());
     AlertLayer* alert = alertOver(layer);
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->messageLabel->string(), "不足50金币!");
     EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 49);
-    EXPECT_EQ(layer->lotteryState, GameResultLayer::kLotteryIdle);
-    EXPECT_TRUE(layer->lotteryButton->isEnabled());
-    EXPECT_FALSE(layer->prizeGlow->isVisible());
+    EXPECT_EQ(layer->getLotteryState(), GameResultLayer::kLotteryIdle);
+    EXPECT_TRUE(layer->getLotteryButton()->isEnabled());
+    EXPECT_FALSE(layer->getPrizeGlow()->isVisible());
     runSeconds(0.35);
     tapItem(alert->positiveItem);
     EXPECT_EQ(alertOver(layer), nullptr);
 
     // With enough gold afterwards, the draw goes ahead.
     GameManager::sharedInstance()->golden = 80;
-    tapItem(layer->lotteryButton);
+    tapItem(layer->getLotteryButton());
     EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 30);
-    EXPECT_EQ(layer->lotteryState, GameResultLayer::kLotteryOpening);
+    EXPECT_EQ(layer->getLotteryState(), GameResultLayer::kLotteryOpening);
 }
 
 TEST_F(GameResultLayerTest, TheNumbersShowUpToNineDigits) {
     GameResultLayer* layer = GameResultLayer::Builder{}.create();
-    EXPECT_EQ(layer->killLabel->string(), "100");
-    EXPECT_EQ(layer->goldLabel->string(), "100");
-    EXPECT_EQ(layer->killLabel->position(), (eng::Vec2{200.0f, 105.0f}));
-    EXPECT_EQ(layer->goldLabel->position(), (eng::Vec2{200.0f, 65.0f}));
+    EXPECT_EQ(layer->getKillLabel()->string(), "100");
+    EXPECT_EQ(layer->getGoldLabel()->string(), "100");
+    EXPECT_EQ(layer->getKillLabel()->position(), (eng::Vec2{200.0f, 105.0f}));
+    EXPECT_EQ(layer->getGoldLabel()->position(), (eng::Vec2{200.0f, 65.0f}));
     layer->setKillNum(37);
     layer->setGolden(999999999);
-    EXPECT_EQ(layer->killLabel->string(), "37");
-    EXPECT_EQ(layer->goldLabel->string(), "999999999");
+    EXPECT_EQ(layer->getKillLabel()->string(), "37");
+    EXPECT_EQ(layer->getGoldLabel()->string(), "999999999");
     layer->setKillNum(1000000000);
-    EXPECT_EQ(layer->killLabel->string(), "37");
-    EXPECT_EQ(layer->killLabel->contentSize(), (eng::Size{85.0f, 25.0f}));
+    EXPECT_EQ(layer->getKillLabel()->string(), "37");
+    EXPECT_EQ(layer->getKillLabel()->contentSize(), (eng::Size{85.0f, 25.0f}));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ protected:
     void runIntro() { runSeconds(1.5); }
 
     eng::MenuItem* itemAt(const eng::Vec2& position) const {
-        for (eng::Node* child : menu->menu->children()) {
+        for (eng::Node* child : menu->getMenu()->children()) {
             if (child->position() == position) return static_cast<eng::MenuItem*>(child);
         }
         return nullptr;
@@ -55,21 +55,21 @@ TEST_F(MainLayerTest, TheIntroKeepsTouchesOffUntilEverythingHasFlownIn) {
     startWithoutAward();
     createMenu();
     EXPECT_FALSE(touchesOn());
-    EXPECT_TRUE(menu->introRunning);
+    EXPECT_TRUE(menu->isIntroRunning());
     EXPECT_FALSE(menu->onBackKeyClicked());
     EXPECT_EQ(audio->music(), Res::music::s_menu);
     EXPECT_TRUE(audio->isMusicLooping());
-    EXPECT_TRUE(shows(menu->background, Res::background::s_main_01));
+    EXPECT_TRUE(shows(menu->getBackground(), Res::background::s_main_01));
 
     runSeconds(1.2);
     EXPECT_FALSE(touchesOn());
-    EXPECT_FALSE(menu->introRunning);  // the login check ran halfway
+    EXPECT_FALSE(menu->isIntroRunning());  // the login check ran halfway
     runSeconds(0.2);
     EXPECT_TRUE(touchesOn());
     EXPECT_TRUE(menu->onBackKeyClicked());
-    EXPECT_EQ(menu->loginDay, 0);
+    EXPECT_EQ(menu->getLoginDay(), 0);
     EXPECT_EQ(menu->getChildByTag(MainLayer::kTagAwardDialog), nullptr);
-    EXPECT_EQ(menu->menu->children().size(), 6u);
+    EXPECT_EQ(menu->getMenu()->children().size(), 6u);
 }
 
 TEST_F(MainLayerTest, AMenuTakenAwayDuringItsIntroGivesTheTouchesBack) {
@@ -165,7 +165,7 @@ TEST_F(MainLayerTest, TheBackKeyWaitsForTheAwardDialogToClose) {
     runIntro();
     EXPECT_TRUE(touchesOn());
     ASSERT_NE(menu->getChildByTag(MainLayer::kTagAwardDialog), nullptr);
-    EXPECT_EQ(menu->loginDay, 1);
+    EXPECT_EQ(menu->getLoginDay(), 1);
     EXPECT_FALSE(menu->onBackKeyClicked());
 
     tap({400, 165});  // the begin button lies under the board
@@ -189,7 +189,7 @@ TEST_F(MainLayerTest, TheBackgroundShakesNowAndThenAlsoWhileHidden) {
     bool flashing = false;
     for (int frame = 0; frame < 60 * 12; ++frame) {
         runFrames(1);
-        const bool now = shows(menu->background, Res::background::s_main_02);
+        const bool now = shows(menu->getBackground(), Res::background::s_main_02);
         if (now && !flashing) {
             ++flashes;
             if (frame - lastFlash > 60) ++shakes;

@@ -178,13 +178,13 @@ protected:
             levels = listenTo(GameLevelLayer::create(), recorder);
             scene->addChild(levels);
         }
-        levels->gameMap = &GameMap::s_all[map];
+        levels->setGameMap(&GameMap::s_all[map]);
         levels->show();
         runFrames(1);
         recorder.events.clear();
         return levels;
     }
-    float itemX(int k) const { return levels->itemLayer->children()[k]->position().x; }
+    float itemX(int k) const { return levels->getItemLayer()->children()[k]->position().x; }
     // A swipe of `travel` points to the right (negative: to the left), in
     // steps of 10, then the snap.
     void swipe(float travel, bool settle = true) {
@@ -201,7 +201,7 @@ protected:
         if (settle) runSeconds(GameLevelLayer::kSnapSeconds + 0.05);
     }
     int visibleCurrentDot() const {
-        const auto& dots = levels->dotLayer->children();
+        const auto& dots = levels->getDotLayer()->children();
         int shown = -1;
         for (size_t i = 1; i < dots.size(); i += 2) {
             if (dots[i]->isVisible()) shown = static_cast<int>(i / 2);
@@ -215,13 +215,13 @@ protected:
 
 TEST_F(LevelScreenTest, TheFirstShowCentresTheFirstLevel) {
     showLevels();
-    ASSERT_EQ(levels->itemLayer->children().size(), 10u);
-    ASSERT_EQ(levels->dotLayer->children().size(), 20u);
-    EXPECT_EQ(levels->pageLabel->string(), "1");
+    ASSERT_EQ(levels->getItemLayer()->children().size(), 10u);
+    ASSERT_EQ(levels->getDotLayer()->children().size(), 20u);
+    EXPECT_EQ(levels->getPageLabel()->string(), "1");
     EXPECT_EQ(visibleCurrentDot(), 0);
     for (int k = 0; k < 10; ++k) {
         SCOPED_TRACE(k);
-        auto* item = static_cast<GameLevelNode*>(levels->itemLayer->children()[k]);
+        auto* item = static_cast<GameLevelNode*>(levels->getItemLayer()->children()[k]);
         EXPECT_FLOAT_EQ(item->position().x, kCentre + kSpacing * k);
         EXPECT_FLOAT_EQ(item->position().y, kRowY);
         EXPECT_EQ(item->lockSprite->isVisible(), k != 0);
@@ -240,16 +240,16 @@ TEST_F(LevelScreenTest, ASwipeSnapsToTheNeighbourOnlyWhenItComesWithinTheSnapDis
     int rolls = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.travel);
-        const int before = levels->curPage;
+        const int before = levels->getCurPage();
         swipe(c.travel);
-        EXPECT_EQ(levels->curPage, c.page);
+        EXPECT_EQ(levels->getCurPage(), c.page);
         EXPECT_FLOAT_EQ(itemX(c.page), kCentre);
-        EXPECT_FLOAT_EQ(levels->itemLayer->children()[c.page]->scale(), 1.0f);
-        EXPECT_EQ(levels->pageLabel->string(), std::to_string(c.page + 1));
+        EXPECT_FLOAT_EQ(levels->getItemLayer()->children()[c.page]->scale(), 1.0f);
+        EXPECT_EQ(levels->getPageLabel()->string(), std::to_string(c.page + 1));
         EXPECT_EQ(visibleCurrentDot(), c.page);
         if (c.page != before) ++rolls;
         EXPECT_EQ(effectPlays(Res::sound::s_roll_page), rolls);
-        EXPECT_FALSE(levels->isAdjusting);
+        EXPECT_FALSE(levels->getAdjusting());
     }
     EXPECT_TRUE(recorder.events.empty());
 }
@@ -266,7 +266,7 @@ TEST_F(LevelScreenTest, TheEndsNeverPassTheCentre) {
     driver->touchUp(1, {700.0f, 150.0f});
     runSeconds(0.3);
     for (int i = 0; i < 12; ++i) swipe(-300.0f);
-    EXPECT_EQ(levels->curPage, 9);
+    EXPECT_EQ(levels->getCurPage(), 9);
     EXPECT_FLOAT_EQ(itemX(9), kCentre) << "nor left from the last";
 }
 
@@ -313,7 +313,7 @@ TEST_F(LevelScreenTest, ALockedLevelShowsTheAlertAndSendsNothing) {
     Res::str::checkInit();
     showLevels();
     swipe(-100.0f);
-    ASSERT_EQ(levels->curPage, 1);
+    ASSERT_EQ(levels->getCurPage(), 1);
     tap({400.0f, 264.0f});
     const auto alerts = alertsOn(levels);
     ASSERT_EQ(alerts.size(), 1u);
@@ -327,14 +327,14 @@ TEST_F(LevelScreenTest, ALockedLevelShowsTheAlertAndSendsNothing) {
 TEST_F(LevelScreenTest, TouchesDuringTheSnapAreIgnored) {
     showLevels();
     swipe(-100.0f, false);
-    ASSERT_TRUE(levels->isAdjusting);
+    ASSERT_TRUE(levels->getAdjusting());
     driver->touchDown(2, {400.0f, 150.0f});
     driver->touchMove(2, {200.0f, 150.0f});
     driver->touchUp(2, {200.0f, 150.0f});
     runFrames(2);
-    EXPECT_TRUE(levels->touches.empty());
+    EXPECT_TRUE(levels->getTouches().empty());
     runSeconds(0.3);
-    EXPECT_EQ(levels->curPage, 1) << "the second swipe did not count";
+    EXPECT_EQ(levels->getCurPage(), 1) << "the second swipe did not count";
     EXPECT_FLOAT_EQ(itemX(1), kCentre);
 }
 
@@ -343,26 +343,26 @@ TEST_F(LevelScreenTest, EachShowCentresTheFirstLevelAgain) {
     swipe(-100.0f);
     levels->hide();
     showLevels();
-    EXPECT_EQ(levels->curPage, 0);
+    EXPECT_EQ(levels->getCurPage(), 0);
     EXPECT_FLOAT_EQ(itemX(0), kCentre);
-    EXPECT_EQ(levels->pageLabel->string(), "1");
+    EXPECT_EQ(levels->getPageLabel()->string(), "1");
 }
 
 TEST_F(LevelScreenTest, TheDailyTaskButtonReportsClearsTheTipAndOpensTheTasks) {
     GameManager* manager = GameManager::sharedInstance();
     manager->valDayInts[GameManager::DailyTaskTip] = 1;
     showLevels();
-    EXPECT_TRUE(levels->newFlag->isVisible());
+    EXPECT_TRUE(levels->getNewFlag()->isVisible());
     tap({46.0f, 239.0f});
     EXPECT_EQ(reports, (std::vector<int>{CallJava::kReportDailyTaskSeen}));
-    EXPECT_FALSE(levels->newFlag->isVisible());
+    EXPECT_FALSE(levels->getNewFlag()->isVisible());
     EXPECT_FALSE(manager->hasDailyAwardTip());
     int dialogs = 0;
     for (eng::Node* child : levels->children()) dialogs += dynamic_cast<DailyTaskLayer*>(child) != nullptr;
     EXPECT_EQ(dialogs, 1);
     levels->hide();
     showLevels();
-    EXPECT_FALSE(levels->newFlag->isVisible()) << "the tip stays cleared";
+    EXPECT_FALSE(levels->getNewFlag()->isVisible()) << "the tip stays cleared";
 }
 
 class DailyTaskScreenTest : public CampaignFixture {};

@@ -300,7 +300,7 @@ Dialog* firstChildOf(const eng::Node* parent) {
 GameResultLayer* showWin(TextLayoutTest& t) {
     GameManager::sharedInstance()->golden = 500;
     GameResultLayer* result = GameResultLayer::Builder{false}.create();
-    result->medalCount = 3;
+    result->setMedalCount(3);
     result->setKillNum(64);
     result->setGolden(980);
     t.dialog(result);
@@ -362,7 +362,7 @@ const Moment kMoments[] = {
     {"levels",
      [](TextLayoutTest& t) -> eng::Node* {
          GameLevelLayer* levels = GameLevelLayer::create();
-         levels->gameMap = &GameMap::s_all[0];
+         levels->setGameMap(&GameMap::s_all[0]);
          t.screen(levels);
          t.run(0.5);
          return levels;

@@ -514,5 +514,5 @@ TEST_F(EndlessGameTest, TheWallFallingMidAttackEmptiesTheBarPausesAndFails) {
     runSeconds(3.5);
     auto* result = dynamic_cast<GameResultLayer*>(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagResult));
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->killLabel->string(), "0");
+    EXPECT_EQ(result->getKillLabel()->string(), "0");
 }
