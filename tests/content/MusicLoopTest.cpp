@@ -21,14 +21,25 @@ namespace {
 
 constexpr int kMixerRate = 44100;
 
-// Every sample the mixer sends to the device (left channel), up to a limit.
+// Every sample the mixer sends to the device (left channel), up to a
+// limit, from the buffer after the one in which the music was started. The
+// music is started from the mixer's own thread, between two buffers, so
+// how soon the test's thread gets to run (a loaded machine) changes nothing.
 struct Capture {
+    Mix_Music* toStart = nullptr;
+    std::atomic<int> started{1};  // Mix_PlayMusic's answer: 0 once playing
     std::vector<std::int16_t> samples;
     std::size_t limit = 0;
     std::atomic<std::size_t> count{0};
 
     static void onMix(void* self, Uint8* stream, int length) {
         auto* capture = static_cast<Capture*>(self);
+        if (capture->toStart != nullptr) {
+            // The device is locked while it mixes; SDL's lock is recursive.
+            capture->started.store(Mix_PlayMusic(capture->toStart, -1));
+            capture->toStart = nullptr;
+            return;
+        }
         // The game mixes in float; the left channel, as 16-bit samples.
         const auto* frames = reinterpret_cast<const float*>(stream);
         const int count = length / static_cast<int>(sizeof(float));
@@ -99,22 +110,24 @@ TEST_F(MusicLoopTest, EveryTrackLoopsWithoutSilenceOrAClickAtTheSeam) {
         const double seconds = Mix_MusicDuration(music);
         ASSERT_GT(seconds, 10.0);
         Capture capture;
+        capture.toStart = music;
         capture.limit = static_cast<std::size_t>((seconds + 1.5) * kMixerRate);
         capture.samples.resize(capture.limit);
         Mix_SetPostMix(&Capture::onMix, &capture);
-        ASSERT_EQ(Mix_PlayMusic(music, -1), 0) << Mix_GetError();
+        // A long wait: the device runs as fast as the machine lets it.
         const Uint32 started = SDL_GetTicks();
-        while (capture.count.load(std::memory_order_acquire) < capture.limit && SDL_GetTicks() - started < 20000) {
+        while (capture.count.load(std::memory_order_acquire) < capture.limit && SDL_GetTicks() - started < 120000) {
             SDL_Delay(5);
         }
-        Mix_HaltMusic();
         Mix_SetPostMix(nullptr, nullptr);
+        Mix_HaltMusic();
         Mix_FreeMusic(music);
+        ASSERT_EQ(capture.started.load(), 0) << Mix_GetError();
         ASSERT_EQ(capture.count.load(), capture.limit) << "the mixer stopped playing";
 
         const std::vector<std::int16_t>& s = capture.samples;
-        // Buffers mixed before the track began are silent: it starts at its
-        // first sound, and starts over one duration later.
+        // The capture begins with the track, which starts at its first
+        // sound and starts over one duration later.
         const auto first = std::find_if(s.begin(), s.end(), [](std::int16_t v) { return v != 0; });
         ASSERT_LT(first - s.begin(), kMixerRate / 2);
         const std::size_t seam =

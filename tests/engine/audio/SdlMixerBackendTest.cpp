@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
@@ -189,7 +190,18 @@ TEST_F(SdlMixerBackendTest, TheMasterOutputIsLimitedUnderTheCeiling) {
         EXPECT_EQ(rate, 44100);
         EXPECT_EQ(format, AUDIO_F32SYS);
         for (int i = 0; i < 5; ++i) backend.playEffect("sound/tone.wav", true);
-        SDL_Delay(200);
+        // Waits for the mixer to have mixed a fifth of a second of them,
+        // however busy the machine is (the device runs as fast as it can).
+        std::atomic<int> mixedBytes{0};
+        const auto count = [](int, void*, int length, void* total) {
+            static_cast<std::atomic<int>*>(total)->fetch_add(length);
+        };
+        ASSERT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, count, nullptr, &mixedBytes), 0) << Mix_GetError();
+        const Uint32 started = SDL_GetTicks();
+        while (mixedBytes.load() < 44100 / 5 * 2 * static_cast<int>(sizeof(float)) && SDL_GetTicks() - started < 60000) {
+            SDL_Delay(2);
+        }
+        Mix_UnregisterAllEffects(MIX_CHANNEL_POST);
     }
     setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
     std::ifstream in(file, std::ios::binary);
