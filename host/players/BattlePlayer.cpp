@@ -233,27 +233,19 @@ void BattlePlayer::aim(const BattleState& state, const std::vector<GunView>& gun
     eng::Vec2 point = middle(zombie.area) + offset;
     const float bulletSpeed = state.weapon >= 0 ? guns[static_cast<std::size_t>(state.weapon)].bulletSpeed : 0.0f;
     if (bulletSpeed > 0.0f) point += target->velocity * (state.muzzle.distance(point) / bulletSpeed);
-    if (human()) {
-        if (newTarget) startReach(point, zombie.area.size.width, target->noticedAt == m_frame, plan);
-        if (m_fingerDown && !state.touchFollowed && m_frame - m_fingerDownAt > kUnheededFrames) {
-            lift(plan);
-            return;
-        }
-        reach(point, plan);
-        return;
-    }
+    if (human() && newTarget) startReach(point, zombie.area.size.width, target->noticedAt == m_frame, plan);
     if (m_fingerDown && !state.touchFollowed && m_frame - m_fingerDownAt > kUnheededFrames) {
         // The press went to something else (a board closing under the
         // finger): lift and press again, as a person would.
         lift(plan);
         return;
     }
+    if (human()) {
+        reach(point, plan);
+        return;
+    }
     if (!m_fingerDown) {
-        if (places::nearHudButton(point)) return;
-        plan.down(point);
-        m_fingerDown = true;
-        m_fingerDownAt = m_frame;
-        m_fingerAt = point;
+        press(point, plan);
         return;
     }
     const eng::Vec2 step = point - m_fingerAt;
@@ -295,15 +287,20 @@ void BattlePlayer::reach(const eng::Vec2& point, TouchPlan& plan) {
     const float done = m_reachFrames > 0 ? std::min(1.0f, static_cast<float>(m_frame - m_reachStart) / m_reachFrames) : 1.0f;
     const eng::Vec2 at = m_reachFrom + (point - m_reachFrom) * done;
     if (!m_fingerDown) {
-        if (done < 1.0f || places::nearHudButton(point)) return;
-        plan.down(point);
-        m_fingerDown = true;
-        m_fingerDownAt = m_frame;
-        m_fingerAt = point;
+        if (done >= 1.0f) press(point, plan);
         return;
     }
     m_fingerAt = at;
     plan.move(at);
+}
+
+// Puts the finger down to aim, unless the point would press a HUD button.
+void BattlePlayer::press(const eng::Vec2& point, TouchPlan& plan) {
+    if (places::nearHudButton(point)) return;
+    plan.down(point);
+    m_fingerDown = true;
+    m_fingerDownAt = m_frame;
+    m_fingerAt = point;
 }
 
 // The damage a second that clears the field before the zombies on it have

@@ -50,6 +50,7 @@ private:
     void aim(const BattleState& state, const std::vector<GunView>& guns, TouchPlan& plan);
     void startReach(const eng::Vec2& to, float width, bool justNoticed, TouchPlan& plan);
     void reach(const eng::Vec2& point, TouchPlan& plan);
+    void press(const eng::Vec2& point, TouchPlan& plan);
     eng::Vec2 aimError();
     int chooseGun(const BattleState& state, const std::vector<GunView>& guns, int gold) const;
     int gunWhenHurt(const BattleState& state, const std::vector<GunView>& guns, int gold) const;
