@@ -53,7 +53,7 @@ Track menuTheme() {
         const Chord& chord = progression[(bar / 2) % 4];
         for (std::size_t k = 0; k < chord.tones.size(); ++k) {
             const int tone = chord.tones[k];
-            t.setPan(0.5 * (static_cast<double>(k) - 1));
+            t.setPan(0.8 * (static_cast<double>(k) - 1));
             // Each bar's pad swells in under the last one's tail, so that the
             // harmony never thins out, at a bar line or at the loop's seam.
             t.tone(score.time(bar, 0), score.beats(4.8), noteHz(tone), noteHz(tone), Wave::Triangle,
@@ -70,7 +70,7 @@ Track menuTheme() {
         const int arpeggio[8] = {0, 1, 2, 1, 0, 2, 1, 2};
         for (int step = 0; step < 8; ++step) {
             const int note = chord.tones[arpeggio[step]] + 12;
-            t.setPan(step % 2 ? 0.4 : -0.4);
+            t.setPan(step % 2 ? 0.65 : -0.65);
             t.fm(score.time(bar, step * 0.5), score.beats(1.5), noteHz(note), 3.5, 1.1, Envelope{0.005, 0.35, 0.1},
                  0.07);
         }
@@ -114,7 +114,7 @@ Track battleTheme() {
             t.tone(score.time(bar, beat), 0.1, 220, 160, Wave::Triangle, Envelope{0.002, 0.04, 0.02}, 0.2 * level);
         }
         for (int eighth = 0; eighth < 8; ++eighth) {
-            t.setPan(0.35);
+            t.setPan(0.55);
             t.hiss(score.time(bar, eighth * 0.5), 0.05, 7500, Envelope{0.001, 0.012, 0.01}, eighth % 2 ? 0.14 : 0.22,
                    rng);
             t.setPan(0);
@@ -126,7 +126,7 @@ Track battleTheme() {
         // staccato never leaves a hole.
         for (std::size_t k = 0; k < chord.tones.size(); ++k) {
             const int tone = chord.tones[k];
-            t.setPan(0.6 * (static_cast<double>(k) - 1));
+            t.setPan(0.85 * (static_cast<double>(k) - 1));
             t.tone(score.time(bar, 0), score.beats(4.5), noteHz(tone - 12), noteHz(tone - 12), Wave::Saw,
                    Envelope{0.15, 8, 0.4}, 0.025);
         }
@@ -134,7 +134,7 @@ Track battleTheme() {
             for (double beat : {0.0, 0.75, 2.5}) {
                 for (std::size_t k = 0; k < chord.tones.size(); ++k) {
                     const int tone = chord.tones[k];
-                    t.setPan(0.3 * (static_cast<double>(k) - 1) - 0.2);
+                    t.setPan(0.5 * (static_cast<double>(k) - 1) - 0.2);
                     t.tone(score.time(bar, beat), score.beats(0.3), noteHz(tone), noteHz(tone), Wave::Square,
                            Envelope{0.003, 0.08, 0.03}, 0.035);
                 }
