@@ -41,10 +41,14 @@ public:
     bool initWithViewSize(const eng::Size& viewSize, eng::Node* container);
 
     void setViewSize(const eng::Size& size);
+
+    // What it holds, for its owner, the tests and the players to read.
     eng::Node* getContainer() const { return container; }
     // The container's size, what there is to scroll; the view's own size
     // is the view size.
     void setContentSize(const eng::Size& size) override;
+
+    // What it holds, for its owner, the tests and the players to read.
     void setDirection(int value) { direction = value; }
 
     eng::Vec2 getContentOffset() const;
@@ -72,7 +76,26 @@ public:
 
     void deaccelerateScrolling(float dt);
 
+    // The fingers being tracked, at most two, with where each last was.
+    struct TrackedTouch {
+        int id = 0;
+        eng::Vec2 location;
+    };
 
+    // What it holds, for its owner, the tests and the players to read.
+    MyScrollViewDelegate* getDelegate() const { return delegate; }
+    void setDelegate(MyScrollViewDelegate* value) { delegate = value; }
+    bool isBounceable() const { return bounceable; }
+    bool isDragging() const { return dragging; }
+    bool isTouchMoved() const { return touchMoved; }
+    const std::vector<MyScrollView::TrackedTouch>& getTouches() const { return touches; }
+    void setBounceable(bool value) { bounceable = value; }
+
+protected:
+    friend class eng::MakeAccess;
+    void visit(eng::Renderer& renderer, const eng::AffineTransform& parentToOutput, bool parentMoved) override;
+
+private:
     MyScrollViewDelegate* delegate = nullptr;
     int direction = kDirectionBoth;
     bool dragging = false;
@@ -85,19 +108,9 @@ public:
     eng::Vec2 scrollDistance;
     eng::Vec2 touchPoint;
     float touchLength = 0.0f;
-    // The fingers being tracked, at most two, with where each last was.
-    struct TrackedTouch {
-        int id = 0;
-        eng::Vec2 location;
-    };
     std::vector<TrackedTouch> touches;
     eng::Size viewSize;
 
-protected:
-    friend class eng::MakeAccess;
-    void visit(eng::Renderer& renderer, const eng::AffineTransform& parentToOutput, bool parentMoved) override;
-
-private:
     MyScrollView() = default;
 
     void beforeDraw(eng::Renderer& renderer);

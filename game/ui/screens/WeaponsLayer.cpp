@@ -125,7 +125,7 @@ void WeaponsLayer::initSideBar(eng::Node* parent) {
     sideBar = MyScrollView::create(kSideBarView, nullptr);
     sideBar->setContentSize({kSideBarView.width, kRowHeight * static_cast<float>(entries.size())});
     sideBar->setDirection(MyScrollView::kDirectionVertical);
-    sideBar->delegate = this;
+    sideBar->setDelegate(this);
     sideBar->setContentOffset({0.0f, 0.0f}, false);
     sideBar->setPosition(kSideBarPosition);
     parent->addChild(sideBar, kSideBarZ, kTagSideBar);

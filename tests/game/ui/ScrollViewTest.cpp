@@ -38,7 +38,7 @@ protected:
         ASSERT_NE(view, nullptr);
         view->setContentSize({204.0f, 564.0f});
         view->setDirection(MyScrollView::kDirectionVertical);
-        view->delegate = &recorder;
+        view->setDelegate(&recorder);
         view->setContentOffset({0.0f, kBottom}, false);
         view->setPosition(25.0f, 115.0f);
         scene->addChild(view);
@@ -164,14 +164,14 @@ TEST_F(ScrollViewTest, PulledPastEitherEndItStopsAtTheInsetAndSpringsBack) {
 TEST_F(ScrollViewTest, TouchesOutsideTheViewAndAThirdFingerAreRefused) {
     driver->touchDown(1, {300.0f, 250.0f});
     runFrames(1);
-    EXPECT_TRUE(view->touches.empty());
+    EXPECT_TRUE(view->getTouches().empty());
     driver->touchUp(1, {300.0f, 250.0f});
     driver->touchDown(2, kInside);
     driver->touchDown(3, kInside + eng::Vec2{10.0f, 10.0f});
     driver->touchDown(4, kInside + eng::Vec2{20.0f, 20.0f});
     runFrames(1);
-    EXPECT_EQ(view->touches.size(), 2u);
-    EXPECT_FALSE(view->dragging) << "a second finger stops the drag";
+    EXPECT_EQ(view->getTouches().size(), 2u);
+    EXPECT_FALSE(view->isDragging()) << "a second finger stops the drag";
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{"down"}));
 }
 
@@ -185,15 +185,15 @@ TEST_F(ScrollViewTest, SwitchingTouchOffDuringADragForgetsEveryTouch) {
     driver->touchDown(1, kInside);
     driver->touchMove(1, kInside + eng::Vec2{0.0f, 30.0f});
     runFrames(1);
-    ASSERT_TRUE(view->touchMoved);
+    ASSERT_TRUE(view->isTouchMoved());
     view->setTouchEnabled(false);
-    EXPECT_TRUE(view->touches.empty());
-    EXPECT_FALSE(view->dragging);
-    EXPECT_FALSE(view->touchMoved);
+    EXPECT_TRUE(view->getTouches().empty());
+    EXPECT_FALSE(view->isDragging());
+    EXPECT_FALSE(view->isTouchMoved());
 }
 
 TEST_F(ScrollViewTest, WithoutBounceAGlideInAVerticalViewStillRunsToTheEnd) {
-    view->bounceable = false;
+    view->setBounceable(false);
     drag(kInside, {0.0f, 10.0f}, 4);
     const float released = offsetY();
     runFrames(3);
