@@ -34,6 +34,19 @@ public:
     void onTouchCancelled(const eng::Touch& touch) override;
     void onSetCanTouch(float dt);
 
+    // What it holds, for its owner, the tests and the players to read.
+    bool isCanTouch() const { return canTouch; }
+    eng::Sprite* getFingerSprite() const { return fingerSprite; }
+    const std::array<eng::Sprite*, 8>& getGifts() const { return gifts; }
+    int getTapCount() const { return tapCount; }
+    const eng::Rect& getTapRect() const { return tapRect; }
+    int getTrackedTouchId() const { return trackedTouchId; }
+
+protected:
+    friend class eng::MakeAccess;
+    void onBeforeShow() override;
+
+private:
     // A collected gift's entry becomes null.
     std::array<eng::Sprite*, kGifts> gifts{};
     eng::Sprite* fingerSprite = nullptr;
@@ -43,11 +56,6 @@ public:
     // The number the next counted tap gets.
     int tapCount = 1;
 
-protected:
-    friend class eng::MakeAccess;
-    void onBeforeShow() override;
-
-private:
     static constexpr int kNoTouch = -1;
 
     WinTouchLayer() { name = s_name; }

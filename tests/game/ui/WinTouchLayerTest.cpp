@@ -44,36 +44,36 @@ protected:
 
 TEST_F(WinTouchLayerTest, GiftsDropOntoTheirPilesAndStartPulsingOnceLanded) {
     EXPECT_EQ(gifts->opacity(), 0);
-    EXPECT_EQ(gifts->gifts[0]->position(), (eng::Vec2{500.0f, 116.0f + 480.0f}));
+    EXPECT_EQ(gifts->getGifts()[0]->position(), (eng::Vec2{500.0f, 116.0f + 480.0f}));
     runSeconds(0.5);
-    EXPECT_FALSE(gifts->canTouch);
+    EXPECT_FALSE(gifts->isCanTouch());
     runSeconds(0.35);
-    EXPECT_TRUE(gifts->canTouch);
+    EXPECT_TRUE(gifts->isCanTouch());
     // Gift k is kept in entry 7 - k.
     const eng::Vec2 landings[] = {{500, 116}, {465, 174}, {535, 174}, {430, 116},
                                   {570, 116}, {570, 58},  {500, 58},  {430, 58}};
     for (int i = 0; i < WinTouchLayer::kGifts; ++i) {
-        EXPECT_EQ(gifts->gifts[i]->position(), landings[i]) << i;
+        EXPECT_EQ(gifts->getGifts()[i]->position(), landings[i]) << i;
         // Each gift is in the tap area and apart from the others, not lost in a lump.
-        EXPECT_TRUE(gifts->tapRect.containsPoint(landings[i])) << i;
+        EXPECT_TRUE(gifts->getTapRect().containsPoint(landings[i])) << i;
         for (int j = 0; j < i; ++j) {
             EXPECT_GE(std::hypot(landings[i].x - landings[j].x, landings[i].y - landings[j].y), 58.0f) << i << " and " << j;
         }
-        EXPECT_TRUE(shows(gifts->gifts[i], Res::ui::s_gift));
-        EXPECT_EQ(gifts->gifts[i]->numberOfRunningActions(), 1u) << i;
+        EXPECT_TRUE(shows(gifts->getGifts()[i], Res::ui::s_gift));
+        EXPECT_EQ(gifts->getGifts()[i]->numberOfRunningActions(), 1u) << i;
     }
-    EXPECT_EQ(gifts->fingerSprite->position(), (eng::Vec2{556.0f, 89.0f}));
+    EXPECT_EQ(gifts->getFingerSprite()->position(), (eng::Vec2{556.0f, 89.0f}));
 }
 
 TEST_F(WinTouchLayerTest, TwelveCountedTapsOpenThreeGiftsThenClose) {
     landed();
     GameManager::sharedInstance()->golden = 5;
     const eng::Ref<WinTouchLayer> keep(gifts);
-    const eng::Ref<eng::Sprite> opened[] = {eng::Ref<eng::Sprite>(gifts->gifts[1]), eng::Ref<eng::Sprite>(gifts->gifts[2]),
-                                            eng::Ref<eng::Sprite>(gifts->gifts[3])};
+    const eng::Ref<eng::Sprite> opened[] = {eng::Ref<eng::Sprite>(gifts->getGifts()[1]), eng::Ref<eng::Sprite>(gifts->getGifts()[2]),
+                                            eng::Ref<eng::Sprite>(gifts->getGifts()[3])};
     for (int n = 1; n <= 11; ++n) {
         tap(kInside);
-        EXPECT_EQ(gifts->tapCount, n + 1);
+        EXPECT_EQ(gifts->getTapCount(), n + 1);
         EXPECT_EQ(static_cast<int>(giftValues().size()), n / 3) << "after tap " << n;
     }
     EXPECT_EQ(giftValues(), (std::vector<int>{10, 10, 10}));
@@ -81,7 +81,7 @@ TEST_F(WinTouchLayerTest, TwelveCountedTapsOpenThreeGiftsThenClose) {
     EXPECT_EQ(eng::UserDefaults::instance().getInt("golden", 0), 35);
     EXPECT_EQ(effectPlays(Res::sound::s_golden), 3);
     for (int i = 0; i < WinTouchLayer::kGifts; ++i) {
-        EXPECT_EQ(gifts->gifts[i] == nullptr, i >= 1 && i <= 3) << i;
+        EXPECT_EQ(gifts->getGifts()[i] == nullptr, i >= 1 && i <= 3) << i;
     }
     for (const auto& gift : opened) EXPECT_EQ(gift->parent(), nullptr);
     EXPECT_EQ(gifts->parent(), battle);
@@ -113,8 +113,8 @@ TEST_F(WinTouchLayerTest, TapsThatDoNotCountAreSwallowed) {
         runFrames(1);
         if (c.land) landed();
         gesture(c.from, c.to);
-        EXPECT_EQ(gifts->tapCount, 1);
-        EXPECT_EQ(gifts->trackedTouchId, -1);
+        EXPECT_EQ(gifts->getTapCount(), 1);
+        EXPECT_EQ(gifts->getTrackedTouchId(), -1);
         EXPECT_EQ(battle->touches, 0);
     }
 }
@@ -126,19 +126,19 @@ TEST_F(WinTouchLayerTest, ASecondFingerIsIgnoredAndACancelForgetsTheFirst) {
     runFrames(1);
     driver->touchUp(2, kInside);
     runFrames(1);
-    EXPECT_EQ(gifts->tapCount, 1);
-    EXPECT_EQ(gifts->trackedTouchId, 1);
+    EXPECT_EQ(gifts->getTapCount(), 1);
+    EXPECT_EQ(gifts->getTrackedTouchId(), 1);
     driver->touchUp(1, kInside);
     runFrames(1);
-    EXPECT_EQ(gifts->tapCount, 2);
+    EXPECT_EQ(gifts->getTapCount(), 2);
 
     driver->touchDown(3, kInside);
     runFrames(1);
     driver->touchCancel(3);
     runFrames(1);
-    EXPECT_EQ(gifts->trackedTouchId, -1);
+    EXPECT_EQ(gifts->getTrackedTouchId(), -1);
     tap(kInside);
-    EXPECT_EQ(gifts->tapCount, 3);
+    EXPECT_EQ(gifts->getTapCount(), 3);
     EXPECT_EQ(battle->touches, 0);
 }
 
