@@ -39,13 +39,19 @@ public:
     void onItemGunSelected(eng::MenuItem* item);
     void onCallbackOrder(int step);
 
+    // What it holds, for its owner, the tests and the players to read.
+    const std::string& getDescription() const { return description; }
+    const std::string& getPicture() const { return picture; }
+    const std::string& getTitle() const { return title; }
+    const Weapon* getWeapon() const { return weapon; }
+
+private:
     int type = kTypeConfirm;
     const Weapon* weapon = nullptr;
     std::string title;
     std::string description;
     std::string picture;
 
-private:
     friend class eng::MakeAccess;
     HuoDeWuQiDialog() = default;
 

@@ -224,10 +224,10 @@ TEST_F(RewardDialogsTest, OnlyTheThreeGunsThatCanBeWonHaveAPicture) {
         HuoDeWuQiDialog* dialog = HuoDeWuQiDialog::createWithDef({RewardDialog::kTypeConfirm, &gun, "T", "D", nullptr});
         EXPECT_EQ(dialog->getChildByTag(HuoDeWuQiDialog::kTagGunMenu) != nullptr, c.picture != nullptr);
         EXPECT_EQ(dialog->board->isVisible(), c.picture == nullptr);
-        EXPECT_EQ(dialog->weapon, &gun);
-        EXPECT_EQ(dialog->title, "T");
-        EXPECT_EQ(dialog->description, "D");
-        EXPECT_EQ(dialog->picture, "");
+        EXPECT_EQ(dialog->getWeapon(), &gun);
+        EXPECT_EQ(dialog->getTitle(), "T");
+        EXPECT_EQ(dialog->getDescription(), "D");
+        EXPECT_EQ(dialog->getPicture(), "");
     }
 }
 
