@@ -52,13 +52,13 @@ void GameMapsLayer::updateMapItemNodes() {
     int current = 0;
     for (int i = 0; i < GameMap::kCount; ++i) {
         MapItemNode* tile = mapItems[i];
-        UiFactory::setPicture(tile->pictureSprite, maps[i]->picture);
-        UiFactory::setPicture(tile->nameSprite, maps[i]->namePicture);
+        UiFactory::setPicture(tile->getPictureSprite(), maps[i]->picture);
+        UiFactory::setPicture(tile->getNameSprite(), maps[i]->namePicture);
         tile->stopEffect();
-        tile->lockSprite->setVisible(maps[i]->locked);
+        tile->getLockSprite()->setVisible(maps[i]->locked);
         if (!maps[i]->locked) current = i;
     }
-    mapItems[current]->isCurrent = true;
+    mapItems[current]->setIsCurrent(true);
     mapItems[current]->startEffect();
 }
 
@@ -82,7 +82,7 @@ bool GameMapsLayer::onTouchBegan(const eng::Touch& touch) {
         if (!Utils::isPointInNode(touch.location, mapItems[i])) continue;
         touchedIndex = i;
         // A locked tile does not react to the press.
-        if (!mapItems[i]->lockSprite->isVisible()) mapItems[i]->setScale(kPressedScale);
+        if (!mapItems[i]->getLockSprite()->isVisible()) mapItems[i]->setScale(kPressedScale);
         break;
     }
     return true;

@@ -30,13 +30,21 @@ public:
     void stopEffect();
     void onDelayFinish(float dt);
 
+    // What it holds, for its owner, the tests and the players to read.
+    bool isIsCurrent() const { return isCurrent; }
+    eng::Sprite* getLockSprite() const { return lockSprite; }
+    eng::Sprite* getNameSprite() const { return nameSprite; }
+    eng::Sprite* getPictureSprite() const { return pictureSprite; }
+    void setIsCurrent(bool value) { isCurrent = value; }
+    eng::Sprite* getGlowSprite() const { return glowSprite; }
+
+private:
     eng::Sprite* glowSprite = nullptr;
     eng::Sprite* pictureSprite = nullptr;
     eng::Sprite* nameSprite = nullptr;
     eng::Sprite* lockSprite = nullptr;
     bool isCurrent = false;
 
-private:
     friend class eng::MakeAccess;
     MapItemNode() = default;
     eng::Sprite* addPicture(const char* file, const eng::Vec2& position);

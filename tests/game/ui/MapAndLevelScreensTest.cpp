@@ -42,9 +42,9 @@ protected:
         int glowing = -1;
         for (int i = 0; i < GameMap::kCount; ++i) {
             const MapItemNode* tile = maps->mapItems[i];
-            if (tile->glowSprite->getActionByTag(MapItemNode::kTagGlow) == nullptr) continue;
+            if (tile->getGlowSprite()->getActionByTag(MapItemNode::kTagGlow) == nullptr) continue;
             EXPECT_EQ(glowing, -1) << "only one tile glows";
-            EXPECT_NE(tile->pictureSprite->getActionByTag(MapItemNode::kTagBob), nullptr) << "and it bobs";
+            EXPECT_NE(tile->getPictureSprite()->getActionByTag(MapItemNode::kTagBob), nullptr) << "and it bobs";
             glowing = i;
         }
         return glowing;
@@ -59,10 +59,10 @@ TEST_F(MapsScreenTest, AFreshInstallOpensTheFirstMapOnly) {
     EXPECT_EQ(currentTile(maps), 0);
     for (int i = 0; i < GameMap::kCount; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(maps->mapItems[i]->lockSprite->isVisible(), i != 0);
+        EXPECT_EQ(maps->mapItems[i]->getLockSprite()->isVisible(), i != 0);
         EXPECT_EQ(maps->mapItems[i]->position(), GameMapsLayer::kTilePositions[i]);
-        EXPECT_TRUE(shows(maps->mapItems[i]->pictureSprite, GameMap::s_all[i].picture));
-        EXPECT_TRUE(shows(maps->mapItems[i]->nameSprite, GameMap::s_all[i].namePicture));
+        EXPECT_TRUE(shows(maps->mapItems[i]->getPictureSprite(), GameMap::s_all[i].picture));
+        EXPECT_TRUE(shows(maps->mapItems[i]->getNameSprite(), GameMap::s_all[i].namePicture));
     }
 }
 
@@ -86,15 +86,15 @@ TEST_F(MapsScreenTest, ATileThatIsNoLongerCurrentComesToRest) {
     GameMapsLayer* maps = showMaps();
     runSeconds(1.0);  // halfway through the fade out and into the bob down
     const MapItemNode* first = maps->mapItems[0];
-    ASSERT_LT(first->glowSprite->opacity(), 255);
-    ASSERT_NE(first->pictureSprite->position(), MapItemNode::kPicturePosition);
+    ASSERT_LT(first->getGlowSprite()->opacity(), 255);
+    ASSERT_NE(first->getPictureSprite()->position(), MapItemNode::kPicturePosition);
     maps->hide();
     openMaps({0, 1});
     maps->show();
     runSeconds(1.0);
     EXPECT_EQ(currentTile(maps), 1);
-    EXPECT_EQ(first->glowSprite->opacity(), 255);
-    EXPECT_EQ(first->pictureSprite->position(), MapItemNode::kPicturePosition);
+    EXPECT_EQ(first->getGlowSprite()->opacity(), 255);
+    EXPECT_EQ(first->getPictureSprite()->position(), MapItemNode::kPicturePosition);
 }
 
 TEST_F(MapsScreenTest, AnOpenTileReportsItsMapAndALockedOneOnlyClicks) {
@@ -142,7 +142,7 @@ TEST_F(MapsScreenTest, EveryTileLiesInsideTheScreenUnderTheTitleBarAndClearOfThe
         EXPECT_LE(tile.maxX(), 800.0f);
         EXPECT_GE(tile.minY(), 0.0f);
         // The picture bobs 10 points above its place on the current tile.
-        EXPECT_LE(worldBox(maps->mapItems[i]->pictureSprite).maxY() + 10.0f * GameMapsLayer::kTileScale, kTitleBarBottom);
+        EXPECT_LE(worldBox(maps->mapItems[i]->getPictureSprite()).maxY() + 10.0f * GameMapsLayer::kTileScale, kTitleBarBottom);
         for (int j = 0; j < i; ++j) {
             EXPECT_FALSE(tile.intersectsRect(worldBox(maps->mapItems[j]))) << "covers tile " << j;
         }
