@@ -47,11 +47,8 @@ public:
     void onTouchEnded(const eng::Touch& touch) override;
     void onTouchCancelled(const eng::Touch& touch) override;
 
-    // Ids of the touches that began here and have not ended; at most one.
-    std::vector<int> touches;
-    std::array<MapItemNode*, GameMap::kCount> mapItems{};
-    std::array<GameMap*, GameMap::kCount> maps{};
-    int touchedIndex = -1;
+    // What it holds, for its owner, the tests and the players to read.
+    const std::array<MapItemNode*, 10>& getMapItems() const { return mapItems; }
 
 protected:
     void onBeforeShow() override;
@@ -59,6 +56,12 @@ protected:
     void onBeforeHide() override;
 
 private:
+    // Ids of the touches that began here and have not ended; at most one.
+    std::vector<int> touches;
+    std::array<MapItemNode*, GameMap::kCount> mapItems{};
+    std::array<GameMap*, GameMap::kCount> maps{};
+    int touchedIndex = -1;
+
     bool isTracked(int touchId) const;
     void untrack(int touchId);
 };

@@ -41,7 +41,7 @@ protected:
     static int currentTile(const GameMapsLayer* maps) {
         int glowing = -1;
         for (int i = 0; i < GameMap::kCount; ++i) {
-            const MapItemNode* tile = maps->mapItems[i];
+            const MapItemNode* tile = maps->getMapItems()[i];
             if (tile->getGlowSprite()->getActionByTag(MapItemNode::kTagGlow) == nullptr) continue;
             EXPECT_EQ(glowing, -1) << "only one tile glows";
             EXPECT_NE(tile->getPictureSprite()->getActionByTag(MapItemNode::kTagBob), nullptr) << "and it bobs";
@@ -59,10 +59,10 @@ TEST_F(MapsScreenTest, AFreshInstallOpensTheFirstMapOnly) {
     EXPECT_EQ(currentTile(maps), 0);
     for (int i = 0; i < GameMap::kCount; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(maps->mapItems[i]->getLockSprite()->isVisible(), i != 0);
-        EXPECT_EQ(maps->mapItems[i]->position(), GameMapsLayer::kTilePositions[i]);
-        EXPECT_TRUE(shows(maps->mapItems[i]->getPictureSprite(), GameMap::s_all[i].picture));
-        EXPECT_TRUE(shows(maps->mapItems[i]->getNameSprite(), GameMap::s_all[i].namePicture));
+        EXPECT_EQ(maps->getMapItems()[i]->getLockSprite()->isVisible(), i != 0);
+        EXPECT_EQ(maps->getMapItems()[i]->position(), GameMapsLayer::kTilePositions[i]);
+        EXPECT_TRUE(shows(maps->getMapItems()[i]->getPictureSprite(), GameMap::s_all[i].picture));
+        EXPECT_TRUE(shows(maps->getMapItems()[i]->getNameSprite(), GameMap::s_all[i].namePicture));
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(MapsScreenTest, TheCurrentTileIsTheHighestOpenMap) {
 TEST_F(MapsScreenTest, ATileThatIsNoLongerCurrentComesToRest) {
     GameMapsLayer* maps = showMaps();
     runSeconds(1.0);  // halfway through the fade out and into the bob down
-    const MapItemNode* first = maps->mapItems[0];
+    const MapItemNode* first = maps->getMapItems()[0];
     ASSERT_LT(first->getGlowSprite()->opacity(), 255);
     ASSERT_NE(first->getPictureSprite()->position(), MapItemNode::kPicturePosition);
     maps->hide();
@@ -108,7 +108,7 @@ TEST_F(MapsScreenTest, AnOpenTileReportsItsMapAndALockedOneOnlyClicks) {
     recorder.events.clear();
     driver->touchDown(1, GameMapsLayer::kTilePositions[2]);
     runFrames(1);
-    EXPECT_FLOAT_EQ(maps->mapItems[2]->scale(), GameMapsLayer::kTileScale) << "a locked tile does not shrink";
+    EXPECT_FLOAT_EQ(maps->getMapItems()[2]->scale(), GameMapsLayer::kTileScale) << "a locked tile does not shrink";
     driver->touchUp(1, GameMapsLayer::kTilePositions[2]);
     runFrames(1);
     EXPECT_TRUE(recorder.events.empty());
@@ -119,12 +119,12 @@ TEST_F(MapsScreenTest, ATouchMustStartAndEndOnTheSameTile) {
     GameMapsLayer* maps = showMaps();
     driver->touchDown(1, GameMapsLayer::kTilePositions[0]);
     runFrames(1);
-    EXPECT_FLOAT_EQ(maps->mapItems[0]->scale(), GameMapsLayer::kPressedScale);
+    EXPECT_FLOAT_EQ(maps->getMapItems()[0]->scale(), GameMapsLayer::kPressedScale);
     driver->touchDown(2, GameMapsLayer::kTilePositions[0]);  // a second finger is swallowed
     driver->touchUp(2, GameMapsLayer::kTilePositions[0]);
     driver->touchUp(1, {400.0f, 460.0f});
     runFrames(1);
-    EXPECT_FLOAT_EQ(maps->mapItems[0]->scale(), GameMapsLayer::kTileScale);
+    EXPECT_FLOAT_EQ(maps->getMapItems()[0]->scale(), GameMapsLayer::kTileScale);
     driver->touchDown(1, {400.0f, 240.0f});
     driver->touchUp(1, GameMapsLayer::kTilePositions[0]);
     runFrames(1);
@@ -137,14 +137,14 @@ TEST_F(MapsScreenTest, EveryTileLiesInsideTheScreenUnderTheTitleBarAndClearOfThe
     GameMapsLayer* maps = showMaps();
     for (int i = 0; i < GameMap::kCount; ++i) {
         SCOPED_TRACE(i);
-        const eng::Rect tile = worldBox(maps->mapItems[i]);
+        const eng::Rect tile = worldBox(maps->getMapItems()[i]);
         EXPECT_GE(tile.minX(), 0.0f);
         EXPECT_LE(tile.maxX(), 800.0f);
         EXPECT_GE(tile.minY(), 0.0f);
         // The picture bobs 10 points above its place on the current tile.
-        EXPECT_LE(worldBox(maps->mapItems[i]->getPictureSprite()).maxY() + 10.0f * GameMapsLayer::kTileScale, kTitleBarBottom);
+        EXPECT_LE(worldBox(maps->getMapItems()[i]->getPictureSprite()).maxY() + 10.0f * GameMapsLayer::kTileScale, kTitleBarBottom);
         for (int j = 0; j < i; ++j) {
-            EXPECT_FALSE(tile.intersectsRect(worldBox(maps->mapItems[j]))) << "covers tile " << j;
+            EXPECT_FALSE(tile.intersectsRect(worldBox(maps->getMapItems()[j]))) << "covers tile " << j;
         }
     }
 }
@@ -153,7 +153,7 @@ TEST_F(MapsScreenTest, ATapWhereTwoTilesOverlapChoosesTheOneDrawnOnTop) {
     openMaps({3, 4});
     GameMapsLayer* maps = showMaps();
     // Tile 4, added after tile 3, is drawn over it; put it half over it.
-    maps->mapItems[4]->setPosition(GameMapsLayer::kTilePositions[3] + eng::Vec2{40.0f, 0.0f});
+    maps->getMapItems()[4]->setPosition(GameMapsLayer::kTilePositions[3] + eng::Vec2{40.0f, 0.0f});
     tap(GameMapsLayer::kTilePositions[3] + eng::Vec2{20.0f, 0.0f});
     ASSERT_EQ(recorder.ids(), (std::vector<int>{GameMapsLayer::kEventMapChosen}));
     EXPECT_EQ(recorder.events[0].data, &GameMap::s_all[4]);
