@@ -45,16 +45,22 @@ public:
     void onComics2(float dt);
     void onActionEnd();
 
-    bool animating = false;
-    int step = 0;
-    int stepMode = kModeDone;
-    bool skippable = false;
+    // What it holds, for its owner, the tests and the players to read.
+    bool isAnimating() const { return animating; }
+    bool isSkippable() const { return skippable; }
+    int getStep() const { return step; }
+    int getStepMode() const { return stepMode; }
 
 protected:
     void onAfterShow() override;
     void onBeforeHide() override;
 
 private:
+    bool animating = false;
+    int step = 0;
+    int stepMode = kModeDone;
+    bool skippable = false;
+
     void slidePanel(eng::Node* parent, const char* file, const eng::Vec2& from, const eng::Vec2& to);
     void runStep();
     // Sets stepMode from the next step; whether there is one.

@@ -181,14 +181,14 @@ protected:
 
 TEST_F(ComicsTest, TheFirstViewingCannotBeSkippedAndEndsAfterTwelveSeconds) {
     ComicsLayer* comics = openComics();
-    EXPECT_FALSE(comics->skippable);
+    EXPECT_FALSE(comics->isSkippable());
     EXPECT_TRUE(eng::UserDefaults::instance().getBool("comics_showed", false));
     recorder.events.clear();
     tap({400, 240});
     EXPECT_TRUE(recorder.events.empty());
     EXPECT_NEAR(secondsUntil(ComicsLayer::kEventFinished, 13) + 3 * kFrame, 12.4, 2 * kFrame);
     EXPECT_EQ(recorder.ids(), std::vector<int>{ComicsLayer::kEventFinished});
-    EXPECT_EQ(comics->stepMode, ComicsLayer::kModeDone);
+    EXPECT_EQ(comics->getStepMode(), ComicsLayer::kModeDone);
     runSeconds(5);
     EXPECT_EQ(recorder.ids(), std::vector<int>{ComicsLayer::kEventFinished});
 }
@@ -196,7 +196,7 @@ TEST_F(ComicsTest, TheFirstViewingCannotBeSkippedAndEndsAfterTwelveSeconds) {
 TEST_F(ComicsTest, LaterViewingsAreSkippedByTheFirstTouch) {
     openComics()->removeFromParent();
     ComicsLayer* comics = openComics();
-    EXPECT_TRUE(comics->skippable);
+    EXPECT_TRUE(comics->isSkippable());
     recorder.events.clear();
     runSeconds(1);
     tap({400, 240});
@@ -230,7 +230,7 @@ TEST_F(ComicsTest, PanelsSlideInStepByStepAndTheFirstStripMakesWay) {
         const auto* newest = static_cast<const eng::Sprite*>(comics->children().back());
         EXPECT_EQ(newest->position(), moment.newest);
         EXPECT_TRUE(shows(newest, moment.picture));
-        EXPECT_FALSE(comics->animating);
+        EXPECT_FALSE(comics->isAnimating());
     }
 }
 
@@ -238,10 +238,10 @@ TEST_F(ComicsTest, APanelIsAnimatingWhileItSlides) {
     ComicsLayer* comics = openComics();
     runSeconds(0.3);  // 0.2 s wait, then 0.2 s of sliding
     ASSERT_EQ(comics->children().size(), 1u);
-    EXPECT_TRUE(comics->animating);
+    EXPECT_TRUE(comics->isAnimating());
     EXPECT_LT(comics->children().back()->position().x, 401.0f);
     runSeconds(0.2);
-    EXPECT_FALSE(comics->animating);
+    EXPECT_FALSE(comics->isAnimating());
 }
 
 TEST_F(ComicsTest, TheStepTableAnswersZeroOutsideItsSteps) {
@@ -265,7 +265,7 @@ TEST_F(ComicsTest, RemovingTheLayerCancelsThePendingSteps) {
     comics->removeFromParent();
     runSeconds(15);
     EXPECT_TRUE(recorder.events.empty());
-    EXPECT_EQ(comics->step, 1);
+    EXPECT_EQ(comics->getStep(), 1);
 }
 
 using HelpTest = FrontScreensTest;
