@@ -52,12 +52,19 @@ public:
     void onNegativeSelected(eng::MenuItem* item);
     void menuItemSelected(int id);
 
+    // What it holds, for its owner, the tests and the players to read.
+    eng::Label* getMessageLabel() const { return messageLabel; }
+    bool isHideOnSelect() const { return hideOnSelect; }
+    eng::MenuItemSprite* getNegativeItem() const { return negativeItem; }
+    eng::MenuItemSprite* getPositiveItem() const { return positiveItem; }
+    void setHideOnSelect(bool value) { hideOnSelect = value; }
+
+private:
     bool hideOnSelect = true;
     eng::MenuItemSprite* positiveItem = nullptr;
     eng::MenuItemSprite* negativeItem = nullptr;
     eng::Label* messageLabel = nullptr;
 
-private:
     friend class eng::MakeAccess;
     AlertLayer() { name = s_name; }
 

@@ -281,7 +281,7 @@ void GameResultLayer::dressAsPrize(AlertLayer* alert, const LotteryPrize& prize)
     constexpr float kCoinScale = 1.5f;
     constexpr float kCoinStep = 9.0f;
     constexpr float kBombScale = 1.1f;
-    eng::Node* board = alert->messageLabel->parent();
+    eng::Node* board = alert->getMessageLabel()->parent();
     const eng::Size& size = board->contentSize();
     eng::Sprite* rays = UiFactory::sprite(Res::lottery::s_golden_light_00, {0.5f, 0.5f}, {size.width / 2, size.height / 2});
     rays->setScale(kRaysScale);

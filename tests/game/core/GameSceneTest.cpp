@@ -267,8 +267,8 @@ TEST_F(GameSceneTest, EndlessStaysClosedWhileLevelTwoIsLocked) {
     EXPECT_EQ(reports, (std::vector<int>{CallJava::kReportEndlessPressed}));
     const auto shown = alerts();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0]->messageLabel->string(), GameScene::s_endlessLocked);
-    EXPECT_EQ(shown[0]->negativeItem, nullptr) << "one positive button";
+    EXPECT_EQ(shown[0]->getMessageLabel()->string(), GameScene::s_endlessLocked);
+    EXPECT_EQ(shown[0]->getNegativeItem(), nullptr) << "one positive button";
     EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenMain);
     EXPECT_TRUE(game->getPages().empty());
 
@@ -280,7 +280,7 @@ TEST_F(GameSceneTest, EndlessStaysClosedWhileLevelTwoIsLocked) {
     ASSERT_EQ(alerts().size(), 1u) << "back adds no second dialog";
     EXPECT_EQ(game->getChildByTag(GameScene::kTagExitDialog), nullptr);
 
-    tapItem(shown[0]->positiveItem);
+    tapItem(shown[0]->getPositiveItem());
     runSeconds(0.1);
     EXPECT_TRUE(alerts().empty()) << "the notice closes itself";
     EXPECT_FALSE(ended());
@@ -343,12 +343,12 @@ TEST_F(GameSceneTest, TheExitDialogOpensOnceAndItsButtonsDecide) {
     auto shown = alerts();
     ASSERT_EQ(shown.size(), 1u) << "a second back press adds no second dialog";
     EXPECT_EQ(shown[0]->tag(), GameScene::kTagExitDialog);
-    EXPECT_EQ(shown[0]->messageLabel->string(), Res::str::getStr(Res::str::s_exit_game));
-    ASSERT_NE(shown[0]->negativeItem, nullptr);
+    EXPECT_EQ(shown[0]->getMessageLabel()->string(), Res::str::getStr(Res::str::s_exit_game));
+    ASSERT_NE(shown[0]->getNegativeItem(), nullptr);
 
     runSeconds(0.5);
     const int clicks = effectPlays(Res::sound::s_click);
-    tapItem(shown[0]->negativeItem);
+    tapItem(shown[0]->getNegativeItem());
     runSeconds(0.1);
     EXPECT_TRUE(alerts().empty());
     EXPECT_FALSE(ended()) << "the negative button stays";
@@ -358,7 +358,7 @@ TEST_F(GameSceneTest, TheExitDialogOpensOnceAndItsButtonsDecide) {
     runSeconds(0.5);
     shown = alerts();
     ASSERT_EQ(shown.size(), 1u) << "offered again after it closed";
-    tapItem(shown[0]->positiveItem);
+    tapItem(shown[0]->getPositiveItem());
     EXPECT_TRUE(ended()) << "the positive button quits";
 }
 

@@ -49,15 +49,15 @@ TEST_F(AlertLayerTest, ButtonsAreLaidOutUnderThePictureByType) {
         AlertLayer* alert = builder.create();
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(menuItemsUnder(alert).size(), c.hasNegative ? 2u : 1u);
-        EXPECT_EQ(alert->positiveItem->position(), c.positive);
-        EXPECT_TRUE(shows(static_cast<eng::Sprite*>(alert->positiveItem->normalImage()), Res::ui::s_positive_01));
-        EXPECT_TRUE(shows(static_cast<eng::Sprite*>(alert->positiveItem->selectedImage()), Res::ui::s_positive_02));
-        EXPECT_EQ(alert->negativeItem != nullptr, c.hasNegative);
+        EXPECT_EQ(alert->getPositiveItem()->position(), c.positive);
+        EXPECT_TRUE(shows(static_cast<eng::Sprite*>(alert->getPositiveItem()->normalImage()), Res::ui::s_positive_01));
+        EXPECT_TRUE(shows(static_cast<eng::Sprite*>(alert->getPositiveItem()->selectedImage()), Res::ui::s_positive_02));
+        EXPECT_EQ(alert->getNegativeItem() != nullptr, c.hasNegative);
         if (c.hasNegative) {
-            EXPECT_EQ(alert->negativeItem->position(), (eng::Vec2{116.5f, -30.5f}));
-            EXPECT_TRUE(shows(static_cast<eng::Sprite*>(alert->negativeItem->normalImage()), Res::ui::s_negative_01));
+            EXPECT_EQ(alert->getNegativeItem()->position(), (eng::Vec2{116.5f, -30.5f}));
+            EXPECT_TRUE(shows(static_cast<eng::Sprite*>(alert->getNegativeItem()->normalImage()), Res::ui::s_negative_01));
         }
-        EXPECT_EQ(alert->positiveItem->parent()->parent(), alert->contentNode);
+        EXPECT_EQ(alert->getPositiveItem()->parent()->parent(), alert->contentNode);
         EXPECT_EQ(alert->showStyle, static_cast<IDialogStyle*>(DialogStyles::get(0)));
         EXPECT_EQ(alert->parent(), nullptr);
     }
@@ -69,19 +69,19 @@ TEST_F(AlertLayerTest, TheFramedPictureCarriesTheMessageAndGrowsIn) {
     ASSERT_NE(alert->contentNode, static_cast<eng::Node*>(alert));
     EXPECT_TRUE(shows(picture, Res::ui::s_alert_dialog));
     EXPECT_EQ(picture->position(), (eng::Vec2{400.0f, 271.0f}));
-    EXPECT_EQ(alert->messageLabel->string(), "A\nB");
-    EXPECT_EQ(alert->messageLabel->parent(), picture);
-    EXPECT_EQ(alert->messageLabel->position(), (eng::Vec2{15.0f, picture->contentSize().height - 30.0f}));
-    EXPECT_EQ(alert->messageLabel->anchorPoint(), (eng::Vec2{0.0f, 1.0f}));
-    EXPECT_EQ(alert->messageLabel->dimensions(), (eng::Size{390.0f, 180.0f}));
-    EXPECT_FLOAT_EQ(alert->messageLabel->fontSize(), 22.0f);
-    EXPECT_EQ(alert->messageLabel->color(), (eng::Color3B{220, 220, 220}));
+    EXPECT_EQ(alert->getMessageLabel()->string(), "A\nB");
+    EXPECT_EQ(alert->getMessageLabel()->parent(), picture);
+    EXPECT_EQ(alert->getMessageLabel()->position(), (eng::Vec2{15.0f, picture->contentSize().height - 30.0f}));
+    EXPECT_EQ(alert->getMessageLabel()->anchorPoint(), (eng::Vec2{0.0f, 1.0f}));
+    EXPECT_EQ(alert->getMessageLabel()->dimensions(), (eng::Size{390.0f, 180.0f}));
+    EXPECT_FLOAT_EQ(alert->getMessageLabel()->fontSize(), 22.0f);
+    EXPECT_EQ(alert->getMessageLabel()->color(), (eng::Color3B{220, 220, 220}));
     EXPECT_EQ(alert->opacity(), 204);
     EXPECT_STREQ(alert->name, "AlertLayer");
     EXPECT_EQ(alert->touchPriority, -128);
 
     AlertLayer* empty = AlertLayer::Builder{}.create();
-    EXPECT_EQ(empty->messageLabel->string(), "");
+    EXPECT_EQ(empty->getMessageLabel()->string(), "");
 }
 
 TEST_F(AlertLayerTest, EachButtonSendsItsIdPlaysTheClickAndClosesTheAlert) {
@@ -100,7 +100,7 @@ TEST_F(AlertLayerTest, EachButtonSendsItsIdPlaysTheClickAndClosesTheAlert) {
         audio->clearCalls();
         AlertLayer* alert = showAlert(c.type, "?");
         eng::Ref<AlertLayer> keep(alert);
-        tapItem(c.negative ? alert->negativeItem : alert->positiveItem);
+        tapItem(c.negative ? alert->getNegativeItem() : alert->getPositiveItem());
         EXPECT_EQ(recorder.ids(), (std::vector<int>{DialogLayer::kEventShown, c.expectedId, DialogLayer::kEventHidden}));
         EXPECT_EQ(effectPlays(Res::sound::s_click), 1);
         EXPECT_EQ(alert->parent(), nullptr);
@@ -112,15 +112,15 @@ TEST_F(AlertLayerTest, AnAlertWithoutAListenerStillCloses) {
     AlertLayer* alert = AlertLayer::Builder{}.showAt(scene);
     runSeconds(0.35);
     eng::Ref<AlertLayer> keep(alert);
-    tapItem(alert->positiveItem);
+    tapItem(alert->getPositiveItem());
     EXPECT_EQ(alert->parent(), nullptr);
 }
 
 TEST_F(AlertLayerTest, AnAlertThatStaysAfterAPressCanBePressedAgain) {
     AlertLayer* alert = showAlert(AlertLayer::kTypeNegativePositive);
-    alert->hideOnSelect = false;
-    tapItem(alert->negativeItem);
-    tapItem(alert->positiveItem);
+    alert->setHideOnSelect(false);
+    tapItem(alert->getNegativeItem());
+    tapItem(alert->getPositiveItem());
     EXPECT_EQ(recorder.ids(), (std::vector<int>{DialogLayer::kEventShown, AlertLayer::kEventNegative, AlertLayer::kEventPositive}));
     EXPECT_EQ(alert->parent(), scene);
 }
@@ -131,7 +131,7 @@ TEST_F(AlertLayerTest, ADefGivesTheBackgroundColour) {
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->color(), (eng::Color3B{10, 20, 30}));
     EXPECT_EQ(alert->opacity(), 99);
-    EXPECT_EQ(alert->messageLabel->string(), "x");
+    EXPECT_EQ(alert->getMessageLabel()->string(), "x");
     EXPECT_EQ(AlertLayer::createWithDef(def)->opacity(), 99);
 }
 
@@ -182,8 +182,8 @@ TEST_F(AlertLayerTest, TheButtonsAreCentredOnTheBoardAsDrawn) {
         const auto middleOf = [](eng::MenuItemSprite* item, const Columns& drawn) {
             return item->normalImage()->convertToWorldSpace({drawn.middle(), 0.0f}).x;
         };
-        float buttonsMiddle = middleOf(alert->positiveItem, positive);
-        if (alert->negativeItem != nullptr) buttonsMiddle = (buttonsMiddle + middleOf(alert->negativeItem, negative)) / 2;
+        float buttonsMiddle = middleOf(alert->getPositiveItem(), positive);
+        if (alert->getNegativeItem() != nullptr) buttonsMiddle = (buttonsMiddle + middleOf(alert->getNegativeItem(), negative)) / 2;
         EXPECT_NEAR(buttonsMiddle, boardMiddle, 1.0f);
     }
 }

@@ -214,14 +214,14 @@ TEST_F(GameResultLayerTest, ADrawCostsFiftyGoldAndGrantsAndSavesItsPrizeOnce) {
         EXPECT_EQ(recorder.ids().back(), c.event);
         AlertLayer* alert = alertOver(layer);
         ASSERT_NE(alert, nullptr);
-        EXPECT_EQ(alert->messageLabel->string(), c.message);
-        EXPECT_EQ(alert->negativeItem, nullptr);
+        EXPECT_EQ(alert->getMessageLabel()->string(), c.message);
+        EXPECT_EQ(alert->getNegativeItem(), nullptr);
 
         // While the prize is shown the result buttons wait.
         runSeconds(0.35);
         tapItem(layer->getSecondItem());
         EXPECT_EQ(recorder.count(GameResultLayer::kEventBack), 0);
-        tapItem(alert->positiveItem);
+        tapItem(alert->getPositiveItem());
         EXPECT_EQ(layer->getLotteryState(), GameResultLayer::kLotteryPrizeTaken);
         // One draw per result.
         GameManager::sharedInstance()->golden = 500;
@@ -241,13 +241,13 @@ TEST_F(GameResultLayerTest, WithLessThanFiftyGoldTheLotteryOnlySaysSo) {
     tapItem(layer->getLotteryButton());
     AlertLayer* alert = alertOver(layer);
     ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->messageLabel->string(), "不足50金币!");
+    EXPECT_EQ(alert->getMessageLabel()->string(), "不足50金币!");
     EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 49);
     EXPECT_EQ(layer->getLotteryState(), GameResultLayer::kLotteryIdle);
     EXPECT_TRUE(layer->getLotteryButton()->isEnabled());
     EXPECT_FALSE(layer->getPrizeGlow()->isVisible());
     runSeconds(0.35);
-    tapItem(alert->positiveItem);
+    tapItem(alert->getPositiveItem());
     EXPECT_EQ(alertOver(layer), nullptr);
 
     // With enough gold afterwards, the draw goes ahead.

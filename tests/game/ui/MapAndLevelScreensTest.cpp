@@ -317,8 +317,8 @@ TEST_F(LevelScreenTest, ALockedLevelShowsTheAlertAndSendsNothing) {
     tap({400.0f, 264.0f});
     const auto alerts = alertsOn(levels);
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0]->messageLabel->string(), Res::str::getStr(Res::str::s_passPrevLevel));
-    EXPECT_EQ(alerts[0]->negativeItem, nullptr);
+    EXPECT_EQ(alerts[0]->getMessageLabel()->string(), Res::str::getStr(Res::str::s_passPrevLevel));
+    EXPECT_EQ(alerts[0]->getNegativeItem(), nullptr);
     EXPECT_EQ(alerts[0]->listener, nullptr);
     EXPECT_TRUE(recorder.events.empty());
     EXPECT_EQ(effectPlays(Res::sound::s_click), 0);

@@ -55,7 +55,7 @@ protected:
         runSeconds(0.4);
         const auto alerts = alertsOn(weapons);
         ASSERT_EQ(alerts.size(), 1u);
-        tapItem(alerts[0]->positiveItem);
+        tapItem(alerts[0]->getPositiveItem());
         runSeconds(0.4);
     }
 
@@ -260,18 +260,18 @@ TEST_F(WeaponsScreenTest, TooLittleGoldShowsTheAlertAndSpendsNothing) {
     runSeconds(0.4);
     auto alerts = alertsOn(weapons);
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0]->messageLabel->string(), Weapon::getWeapon(kMp5)->buyText);
-    tapItem(alerts[0]->positiveItem);
+    EXPECT_EQ(alerts[0]->getMessageLabel()->string(), Weapon::getWeapon(kMp5)->buyText);
+    tapItem(alerts[0]->getPositiveItem());
     runSeconds(0.4);
     alerts = alertsOn(weapons);
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0]->messageLabel->string(), Res::str::getStr(Res::str::s_notEnoughGolden));
-    EXPECT_NE(alerts[0]->negativeItem, nullptr);
+    EXPECT_EQ(alerts[0]->getMessageLabel()->string(), Res::str::getStr(Res::str::s_notEnoughGolden));
+    EXPECT_NE(alerts[0]->getNegativeItem(), nullptr);
     EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 14999);
     EXPECT_TRUE(Weapon::getWeapon(kMp5)->locked);
     EXPECT_TRUE(Weapon::getWeapon(0)->used);
     EXPECT_TRUE(toasts.empty());
-    tapItem(alerts[0]->negativeItem);
+    tapItem(alerts[0]->getNegativeItem());
     runSeconds(0.1);
     EXPECT_TRUE(alertsOn(weapons).empty());
 }
@@ -282,7 +282,7 @@ TEST_F(WeaponsScreenTest, TheBuyAlertsNegativeButtonBuysNothing) {
     tapRow(kUzi);
     tapItem(weapons->getUnlockButton());
     runSeconds(0.4);
-    tapItem(alertsOn(weapons)[0]->negativeItem);
+    tapItem(alertsOn(weapons)[0]->getNegativeItem());
     runSeconds(0.4);
     EXPECT_TRUE(Weapon::getWeapon(kUzi)->locked);
     EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 20000);
