@@ -51,6 +51,18 @@ public:
     void onTouchEnded(const eng::Touch& touch) override;
     void onTouchCancelled(const eng::Touch& touch) override;
 
+    // What it holds, for its owner, the tests and the players to read.
+    bool isAutoHide() const { return autoHide; }
+    bool isBeganInside() const { return beganInside; }
+    eng::Layer* getContent() const { return content; }
+    IGuideListener* getGuideListener() const { return guideListener; }
+    int getStep() const { return step; }
+    const eng::Rect& getTouchArea() const { return touchArea; }
+    const std::vector<int>& getTouches() const { return touches; }
+    void setAutoHide(bool value) { autoHide = value; }
+    void setTouchArea(const eng::Rect& value) { touchArea = value; }
+
+private:
     // The id of the followed touch; never more than one.
     std::vector<int> touches;
     bool beganInside = false;
@@ -61,7 +73,6 @@ public:
     eng::Layer* content = nullptr;
     bool autoHide = true;
 
-private:
     friend class eng::MakeAccess;
     GuideLayer() = default;
 

@@ -31,7 +31,7 @@ public:
     };
 
     bool onGuideStep(GuideLayer* guide, int tag, int step, eng::Rect& touchArea, eng::Node* content) override {
-        EXPECT_EQ(content, guide->content);
+        EXPECT_EQ(content, guide->getContent());
         calls.push_back({tag, step, content->children().size()});
         content->addChild(eng::Node::create());
         touchArea = kButtonArea;
@@ -66,18 +66,18 @@ protected:
 TEST_F(GuideLayerTest, BeginDrawsStepZeroAndTheVeilWaitsWhereNothingCounts) {
     GuideLayer* guide = GuideLayer::create();
     EXPECT_EQ(guide->opacity(), 100);
-    EXPECT_EQ(guide->touchArea, (eng::Rect{-10.0f, -10.0f, 0.0f, 0.0f}));
-    EXPECT_EQ(guide->content->parent(), guide);
-    EXPECT_EQ(guide->content->position(), (eng::Vec2{0.0f, 0.0f}));
-    EXPECT_TRUE(guide->autoHide);
+    EXPECT_EQ(guide->getTouchArea(), (eng::Rect{-10.0f, -10.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(guide->getContent()->parent(), guide);
+    EXPECT_EQ(guide->getContent()->position(), (eng::Vec2{0.0f, 0.0f}));
+    EXPECT_TRUE(guide->isAutoHide());
     guide->setTag(GuideLayer::kTagRocket);
     guide->guideBegin(&steps);
     ASSERT_EQ(steps.calls.size(), 1u);
     EXPECT_EQ(steps.calls[0].tag, 9);
     EXPECT_EQ(steps.calls[0].step, 0);
-    EXPECT_EQ(guide->guideListener, &steps);
-    EXPECT_EQ(guide->touchArea, kButtonArea);
-    EXPECT_EQ(guide->step, 0);
+    EXPECT_EQ(guide->getGuideListener(), &steps);
+    EXPECT_EQ(guide->getTouchArea(), kButtonArea);
+    EXPECT_EQ(guide->getStep(), 0);
 }
 
 TEST_F(GuideLayerTest, OnlyATapThatStartsAndEndsInTheAreaCompletesAStep) {
@@ -98,10 +98,10 @@ TEST_F(GuideLayerTest, OnlyATapThatStartsAndEndsInTheAreaCompletesAStep) {
         steps.lastStep = 5;
         GuideLayer* guide = showGuide(GuideLayer::kTagNuclear, &steps);
         gesture(c.from, c.to);
-        EXPECT_EQ(guide->step, c.steps);
+        EXPECT_EQ(guide->getStep(), c.steps);
         EXPECT_EQ(steps.calls.size(), 1u + c.steps);
-        EXPECT_FALSE(guide->beganInside);
-        EXPECT_TRUE(guide->touches.empty());
+        EXPECT_FALSE(guide->isBeganInside());
+        EXPECT_TRUE(guide->getTouches().empty());
         EXPECT_EQ(battle->touches, 0);
         guide->removeFromParent(true);
     }
@@ -126,9 +126,9 @@ TEST_F(GuideLayerTest, EachStepRedrawsOnAnEmptyContentAndTheLastOneHidesTheGuide
 
 TEST_F(GuideLayerTest, WithoutAutoHideAFinishedGuideStays) {
     GuideLayer* guide = showGuide(GuideLayer::kTagRocket, &steps);
-    guide->autoHide = false;
+    guide->setAutoHide(false);
     tap(kOnButton);
-    EXPECT_EQ(guide->step, 1);
+    EXPECT_EQ(guide->getStep(), 1);
     EXPECT_EQ(guide->parent(), battle);
 }
 
@@ -140,25 +140,25 @@ TEST_F(GuideLayerTest, ASecondFingerIsSwallowedAndIgnored) {
     runFrames(1);
     driver->touchUp(2, kOnButton);
     runFrames(1);
-    EXPECT_EQ(guide->step, 0);
-    EXPECT_EQ(guide->touches, (std::vector<int>{1}));
+    EXPECT_EQ(guide->getStep(), 0);
+    EXPECT_EQ(guide->getTouches(), (std::vector<int>{1}));
     driver->touchCancel(1);
     runFrames(1);
-    EXPECT_TRUE(guide->touches.empty());
+    EXPECT_TRUE(guide->getTouches().empty());
     tap(kOnButton);
-    EXPECT_EQ(guide->step, 1);
+    EXPECT_EQ(guide->getStep(), 1);
     EXPECT_EQ(battle->touches, 0);
 }
 
 TEST_F(GuideLayerTest, WithoutAListenerStepsAdvanceButNothingIsDrawnAndItNeverCloses) {
     GuideLayer* guide = showGuide(GuideLayer::kTagRocket, nullptr);
-    guide->touchArea = kButtonArea;
+    guide->setTouchArea(kButtonArea);
     tap(kOnButton);
-    EXPECT_EQ(guide->step, 1);
+    EXPECT_EQ(guide->getStep(), 1);
     // The area is spent with the step; only a listener sets a new one.
     tap(kOnButton);
-    EXPECT_EQ(guide->step, 1);
-    EXPECT_TRUE(guide->content->children().empty());
+    EXPECT_EQ(guide->getStep(), 1);
+    EXPECT_TRUE(guide->getContent()->children().empty());
     EXPECT_EQ(guide->parent(), battle);
 }
 
