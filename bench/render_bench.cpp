@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/sdl/SoftwareRenderer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <map>
 
-#include "engine/audio/SdlMixerBackend.h"
+#include "engine/backends/sdl/SdlMixerBackend.h"
 
 namespace {
 

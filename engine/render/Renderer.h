@@ -30,6 +30,10 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
+    // Forgets what the backend made from textures, after its graphics
+    // context was lost; each is made again from its pixels when next drawn.
+    virtual void reloadAllTextures() {}
+
     void beginFrame();
     // From the design space (y up) to this backend's output; where a
     // frame's visit starts. Identity unless the backend sets its own.

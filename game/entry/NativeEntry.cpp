@@ -3,7 +3,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/NotificationCenter.h"
-#include "engine/render/SdlBatchRenderer.h"
+#include "engine/render/Renderer.h"
 #include "game/entry/AppDelegate.h"
 
 std::unique_ptr<AppDelegate> NativeEntry::s_application;
@@ -26,7 +26,7 @@ void NativeEntry::onSurfaceCreated(int width, int height) {
         s_application->run();
         return;
     }
-    if (auto* renderer = dynamic_cast<eng::SdlBatchRenderer*>(director.renderer())) renderer->reloadAllTextures();
+    if (eng::Renderer* renderer = director.renderer()) renderer->reloadAllTextures();
     eng::NotificationCenter::instance().post(s_eventComeToForeground);
 }
 

@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/SdlMixerBackend.h"
+#include "engine/backends/sdl/SdlMixerBackend.h"
+#include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Director.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/resources/TextureCache.h"
 #include "game/entry/NativeEntry.h"
 #include "host/GameSession.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/backends/sdl/SoftwareRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/resources/TextureCache.h"
 
 using eng::Director;

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/backends/png/PngWriter.h"
 #include "engine/base/Types.h"
 #include "engine/input/InputEvent.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/PngWriter.h"
 
 namespace eng {
 class Renderer;

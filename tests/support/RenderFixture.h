@@ -6,8 +6,8 @@
 #include <memory>
 #include <ostream>
 
+#include "engine/backends/sdl/SoftwareRenderer.h"
 #include "engine/platform/Director.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 

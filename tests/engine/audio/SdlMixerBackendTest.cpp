@@ -13,11 +13,11 @@
 #include <iterator>
 #include <vector>
 
-#include "tests/support/TempFolder.h"
-#include "engine/audio/SdlMixerBackend.h"
 #include "engine/audio/SoftLimiter.h"
+#include "engine/backends/sdl/SdlMixerBackend.h"
 #include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

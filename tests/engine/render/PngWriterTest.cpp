@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "tests/support/TempFolder.h"
-#include "engine/render/PngWriter.h"
+#include "engine/backends/png/PngWriter.h"
 #include "engine/resources/FileUtils.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

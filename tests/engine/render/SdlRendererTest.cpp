@@ -1,9 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "tests/support/RenderFixture.h"
-#include "engine/render/SdlRenderer.h"
+#include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/RenderFixture.h"
 
 namespace {
 

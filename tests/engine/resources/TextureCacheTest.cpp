@@ -6,13 +6,13 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/TempFolder.h"
+#include "engine/backends/sdl/SoftwareRenderer.h"
 #include "engine/platform/Director.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/PictureDecoder.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "game/core/GameManager.h"
-#include "game/core/GameScene.h"
+#include "engine/backends/sdl/SoftwareRenderer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/NotificationCenter.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameScene.h"
 #include "game/entry/AppDelegate.h"
 #include "game/entry/NativeEntry.h"
 #include "tests/support/UiFixture.h"

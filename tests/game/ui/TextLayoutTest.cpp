@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/sdl/SoftwareRenderer.h"
 #include "engine/platform/Director.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/AtlasLabel.h"
 #include "engine/scene/Label.h"

@@ -25,7 +25,7 @@ public:
 
     // Forgets every SDL texture, e.g. after the graphics context was lost;
     // each is re-created from its pixels when next drawn.
-    void reloadAllTextures();
+    void reloadAllTextures() override;
     std::size_t cachedTextureCount() const { return m_textures.size(); }
 
     SDL_Renderer* sdlRenderer() const { return m_renderer; }

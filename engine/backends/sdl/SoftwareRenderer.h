@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/SdlBatchRenderer.h"
+#include "engine/backends/sdl/SdlBatchRenderer.h"
 
 struct SDL_Surface;
 

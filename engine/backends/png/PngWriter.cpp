@@ -1,4 +1,4 @@
-#include "engine/render/PngWriter.h"
+#include "engine/backends/png/PngWriter.h"
 
 #include <SDL.h>
 #include <png.h>

@@ -1,4 +1,4 @@
-#include "engine/render/SdlBatchRenderer.h"
+#include "engine/backends/sdl/SdlBatchRenderer.h"
 
 #include <SDL.h>
 

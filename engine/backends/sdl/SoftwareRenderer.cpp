@@ -1,9 +1,9 @@
-#include "engine/render/SoftwareRenderer.h"
+#include "engine/backends/sdl/SoftwareRenderer.h"
 
 #include <SDL.h>
 
+#include "engine/backends/png/PngWriter.h"
 #include "engine/base/Log.h"
-#include "engine/render/PngWriter.h"
 
 namespace eng {
 

@@ -1,0 +1,4 @@
+#include "engine/scene/Node.h"
+
+#include <SDL.h>
+#include <vector>
