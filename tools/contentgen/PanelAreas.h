@@ -23,6 +23,9 @@ struct PanelAreas {
 constexpr PanelArea kRewardTitleArea{14, 66, 442, 61};
 constexpr PanelArea kRewardNoteArea{14, 129, 442, 78};
 constexpr PanelArea kTitlePlateArea{14, 8, 224, 50};
+// The daily task and login award boards' title plate: the game centres the
+// title about 50 points below the board's top.
+constexpr PanelArea kBoardTitlePlateArea{164, 26, 232, 48};
 
 inline const std::vector<PanelAreas>& allPanelAreas() {
     static const std::vector<PanelAreas> all = {
@@ -38,6 +41,11 @@ inline const std::vector<PanelAreas>& allPanelAreas() {
         {"ui/title_bg.png", {kTitlePlateArea}},
         // The result board's plate inside the rim.
         {"ui/dialog_game_result.png", {{16, 16, 298, 325}}},
+        // The daily task and login award boards (560 x 340): the title on
+        // the orange plate at the top, the rest on the plate under it.
+        {"ui/bg_alert.png", {kBoardTitlePlateArea, {16, 77, 528, 244}}},
+        // The weapons screen's detail board, its plate from x 26.
+        {"ui/weapon_detail.png", {{28, 16, 516, 295}}},
     };
     return all;
 }

@@ -359,10 +359,13 @@ const std::map<std::string, Look>& looks() {
              iconButton(p, false, kSteel, [&](double cx, double cy, double s) { speaker(p, cx, cy, s); cross(p, cx, cy, s * 0.8, kRed, 4); });
          }}},
         {"alert_dialog", {[](Painter& p, bool) { board(p, 0, 0, p.width(), p.height(), kSteel, Rgba::hex(0x1f2a33)); }}},
+        // The daily task and login award boards: the title's orange plate
+        // holds the title where the game centres it.
         {"bg_alert", {[](Painter& p, bool) {
              board(p, 0, 0, p.width(), p.height(), kSteel, Rgba::hex(0x1f2a33));
-             p.roundedRect(p.width() / 2 - 110, 14, 220, 40, 14);
-             p.fillGradient(kOrange.lighter(0.2), kOrange.darker(0.3), 14, 54);
+             const PanelArea& plate = kBoardTitlePlateArea;
+             p.roundedRect(plate.x - 2, plate.y - 2, plate.width + 4, plate.height + 4, 16);
+             p.fillGradient(kOrange.lighter(0.2), kOrange.darker(0.3), plate.y, plate.y + plate.height);
              p.outline(kOutline, 3);
          }}},
         // The reward board: its light-green title reads on the dark plate,
