@@ -12,10 +12,13 @@ namespace eng {
 namespace {
 constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
 
-uint32_t nextArrival() {
-    static uint32_t counter = 0;
+// Wide enough never to wrap: a zombie reordered every frame would use up
+// 32 bits in a few hours.
+uint64_t nextArrival() {
+    static uint64_t counter = 0;
     return ++counter;
 }
+
 
 Scheduler& scheduler() { return Director::instance().scheduler(); }
 // Nodes are made and destroyed on the main thread only.
@@ -60,9 +63,29 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 void Node::insertChild(Node* child, int zOrder) {
     child->m_zOrder = zOrder;
     child->m_arrival = nextArrival();
-    auto pos = std::upper_bound(m_children.begin(), m_children.end(), zOrder,
-                                [](int z, const Node* n) { return z < n->m_zOrder; });
-    m_children.insert(pos, child);
+    // The newest arrival goes last among its equals: at the end unless a
+    // higher z-order is there.
+    if (!m_children.empty() && m_children.back()->m_zOrder > zOrder) m_childrenUnsorted = true;
+    m_children.push_back(child);
+}
+
+void Node::sortChildren() const {
+    if (!m_childrenUnsorted) return;
+    m_childrenUnsorted = false;
+    // Sorted on copies of the keys beside the pointers: comparing through
+    // the pointers would visit thousands of nodes many times over.
+    struct Keyed {
+        int zOrder;
+        uint64_t arrival;
+        Node* node;
+    };
+    static std::vector<Keyed> keyed;
+    keyed.clear();
+    for (Node* child : m_children) keyed.push_back({child->m_zOrder, child->m_arrival, child});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.zOrder != b.zOrder ? a.zOrder < b.zOrder : a.arrival < b.arrival;
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i) m_children[i] = keyed[i].node;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -75,7 +98,32 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
-    while (!m_children.empty()) detachChild(m_children.back(), cleanup);
+    // Last drawn first; an exit call-back may reorder the ones left.
+    while (!m_children.empty()) {
+        sortChildren();
+        detachChild(m_children.back(), cleanup);
+    }
+}
+
+void Node::removeChildren(const std::vector<Node*>& children, bool cleanup) {
+    std::vector<Node*> leaving;
+    for (Node* child : children) {
+        if (!child || child->m_parent != this || child->m_leaving) continue;
+        // Kept alive through its exit call-backs and until the list closes up.
+        child->retain();
+        child->m_leaving = true;
+        leaving.push_back(child);
+        if (m_running) child->onExit();
+        if (cleanup) child->cleanup();
+    }
+    if (leaving.empty()) return;
+    std::erase_if(m_children, [](const Node* child) { return child->m_leaving; });
+    for (Node* child : leaving) {
+        child->m_leaving = false;
+        child->m_parent = nullptr;
+        child->release();  // the list's
+        child->release();
+    }
 }
 
 void Node::removeFromParent(bool cleanup) {
@@ -96,10 +144,13 @@ void Node::detachChild(Node* child, bool cleanup) {
     child->release();
 }
 
+// The child keeps its place in the list, which is sorted again before it
+// is next read: many zombies changing depth in one frame cost one sort.
 void Node::reorderChild(Node* child, int zOrder) {
     if (!child || child->m_parent != this) return;
-    m_children.erase(std::find(m_children.begin(), m_children.end(), child));
-    insertChild(child, zOrder);
+    child->m_zOrder = zOrder;
+    child->m_arrival = nextArrival();
+    m_childrenUnsorted = true;
 }
 
 void Node::setZOrder(int zOrder) {
@@ -112,6 +163,7 @@ void Node::setZOrder(int zOrder) {
 
 Node* Node::getChildByTag(int tag) const {
     if (tag == kInvalidTag) return nullptr;
+    sortChildren();
     for (Node* child : m_children) {
         if (child->m_tag == tag) return child;
     }
@@ -195,7 +247,7 @@ void Node::onEnter() {
     m_running = true;
     resumeSchedulerAndActions();
     // Copy: a child's onEnter may add or remove siblings.
-    const std::vector<Node*> children = m_children;
+    const std::vector<Node*> children = this->children();
     for (Node* child : children) {
         if (child->m_parent == this) child->onEnter();
     }
@@ -204,7 +256,7 @@ void Node::onEnter() {
 void Node::onExit() {
     m_running = false;
     pauseSchedulerAndActions();
-    const std::vector<Node*> children = m_children;
+    const std::vector<Node*> children = this->children();
     for (Node* child : children) {
         if (child->m_parent == this) child->onExit();
     }
@@ -214,7 +266,7 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
     unscheduleUpdate();
-    for (Node* child : m_children) child->cleanup();
+    for (Node* child : children()) child->cleanup();
 }
 
 Action* Node::runAction(Action* action) {
@@ -281,12 +333,12 @@ void Node::resumeSchedulerAndActions() {
 
 void Node::pauseSubtree() {
     pauseSchedulerAndActions();
-    for (Node* child : m_children) child->pauseSubtree();
+    for (Node* child : children()) child->pauseSubtree();
 }
 
 void Node::resumeSubtree() {
     resumeSchedulerAndActions();
-    for (Node* child : m_children) child->resumeSubtree();
+    for (Node* child : children()) child->resumeSubtree();
 }
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToOutput) {
@@ -313,6 +365,7 @@ bool Node::updateOutputTransform(const AffineTransform& parentToOutput, bool par
 }
 
 void Node::drawWithChildren(Renderer& renderer, bool moved) {
+    sortChildren();
     auto it = m_children.begin();
     for (; it != m_children.end() && (*it)->m_zOrder < 0; ++it) (*it)->visit(renderer, m_toOutput, moved);
     draw(renderer, m_toOutput);

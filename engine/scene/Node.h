@@ -34,10 +34,17 @@ public:
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
+    // Several at once, in the order given, for the price of one pass over
+    // the list; what is not a child of this node is passed over.
+    void removeChildren(const std::vector<Node*>& children, bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     void reorderChild(Node* child, int zOrder);
     Node* getChildByTag(int tag) const;
-    const std::vector<Node*>& children() const { return m_children; }
+    // In drawing order: by z-order, and by arrival among equal z-orders.
+    const std::vector<Node*>& children() const {
+        sortChildren();
+        return m_children;
+    }
     Node* parent() const { return m_parent; }
 
     // Geometry.
@@ -180,6 +187,7 @@ private:
         m_outputDirty = true;
     }
     void insertChild(Node* child, int zOrder);
+    void sortChildren() const;
     void detachChild(Node* child, bool cleanup);
 
     Vec2 m_position;
@@ -189,7 +197,7 @@ private:
     float m_scaleY = 1.0f;
     float m_rotation = 0.0f;
     int m_zOrder = 0;
-    uint32_t m_arrival = 0;
+    uint64_t m_arrival = 0;
     int m_tag = kInvalidTag;
     Color3B m_color;
     uint8_t m_opacity = 255;
@@ -203,7 +211,11 @@ private:
     bool m_outputDirty = true;
 
     Node* m_parent = nullptr;
-    std::vector<Node*> m_children;
+    // Sorted lazily: reorderChild only marks the list.
+    mutable std::vector<Node*> m_children;
+    mutable bool m_childrenUnsorted = false;
+    // Set while removeChildren takes this node out of its parent's list.
+    bool m_leaving = false;
 };
 
 }  // namespace eng

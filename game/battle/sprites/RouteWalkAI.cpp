@@ -116,7 +116,10 @@ void RouteWalkAI::walkToward(float dt, EnemySprite* sprite) {
         }
         case Distance::WalkDown: {
             const float ny = p.y - dt * enemy->speedY;
-            sprite->setZOrder(kZOrderTop - static_cast<int>(p.y));
+            // An unchanged depth is not set again: that would only move the
+            // zombie in front of the others at its depth, every frame, at the
+            // price of a reorder.
+            if (const int z = kZOrderTop - static_cast<int>(p.y); z != sprite->zOrder()) sprite->setZOrder(z);
             if (ny <= to.y) {
                 p.y = to.y;
                 sprite->setPosition(p);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -115,6 +116,59 @@ TEST_F(NodeTest, ChildrenKeepZOrderAndArrivalOrderAmongEquals) {
     EXPECT_EQ(drawn, (std::vector<std::string>{"a", "b", "e", "parent", "c"}));
 }
 
+// Reorders are only marked and sorted when the children are next read, so
+// a frame of many depth changes costs one sort. Whatever the mix of adds,
+// reorders (to the same depth too), removals and reads, the order must be
+// the one kept by moving each child at once: last among its equals.
+TEST_F(NodeTest, ManyReordersBetweenReadsGiveTheOrderOfMovingEachAtOnce) {
+    Probe* parent = Probe::create("parent");
+    scene->addChild(parent);
+    struct Kept {
+        Probe* node;
+        int z;
+    };
+    std::vector<Kept> model;
+    auto place = [&model](Probe* node, int z) {
+        auto at = std::find_if(model.begin(), model.end(), [z](const Kept& k) { return k.z > z; });
+        model.insert(at, {node, z});
+    };
+    auto modelNames = [&model] {
+        std::vector<std::string> names;
+        for (const Kept& k : model) names.push_back(k.node->name());
+        return names;
+    };
+    unsigned seed = 7;
+    auto next = [&seed](unsigned below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % below;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const int z = static_cast<int>(next(6)) - 2;
+        const unsigned what = next(10);
+        if (model.size() < 3 || what < 3) {
+            Probe* child = Probe::create("n" + std::to_string(step));
+            parent->addChild(child, z, step);
+            place(child, z);
+        } else if (what < 8) {
+            const std::size_t index = next(static_cast<unsigned>(model.size()));
+            Probe* child = model[index].node;
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(index));
+            child->setZOrder(z);
+            place(child, z);
+        } else {
+            const std::size_t index = next(static_cast<unsigned>(model.size()));
+            parent->removeChild(model[index].node);
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+        if (next(4) == 0) {
+            ASSERT_EQ(namesOf(*parent), modelNames()) << "after step " << step;
+        }
+    }
+    EXPECT_EQ(namesOf(*parent), modelNames());
+    // A tag shared by nothing else finds its child wherever the sort put it.
+    EXPECT_EQ(parent->getChildByTag(model.front().node->tag()), model.front().node);
+}
+
 TEST_F(NodeTest, RemovalDetachesWithOrWithoutCleanup) {
     Probe* parent = Probe::create();
     scene->addChild(parent);
@@ -166,6 +220,40 @@ struct Placement {
         node.setRotation(rotation);
     }
 };
+
+// Many children out in one pass, as a battle takes its spent bullets: each
+// leaves as removeChild would have taken it, strangers, repeats and null are
+// passed over, and the rest keep their order.
+TEST_F(NodeTest, RemovingManyChildrenAtOnceTakesEachAsRemovingItAlone) {
+    Probe* parent = Probe::create();
+    scene->addChild(parent);
+    std::vector<Probe*> children;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        children.push_back(Probe::create(name));
+        parent->addChild(children.back());
+        animate(children.back());
+    }
+    Ref<Probe> kept(children[3]);
+    Ref<Probe> cleaned(children[1]);
+    Probe* stranger = Probe::create("stranger");
+    scene->addChild(stranger);
+    parent->removeChildren({kept.get(), nullptr, stranger, kept.get()}, false);
+    parent->removeChildren({cleaned.get()}, true);
+
+    EXPECT_EQ(namesOf(*parent), (std::vector<std::string>{"a", "c", "e"}));
+    EXPECT_EQ(stranger->parent(), scene);
+    const Ref<Probe> neverAdded(Probe::create());
+    for (Probe* p : {kept.get(), cleaned.get()}) {
+        EXPECT_EQ(p->parent(), nullptr);
+        EXPECT_FALSE(p->isRunning());
+        EXPECT_EQ(p->retainCount(), neverAdded->retainCount()) << p->name() << ": the parent let go";
+    }
+    EXPECT_EQ(kept->numberOfRunningActions(), 1u);
+    EXPECT_EQ(cleaned->numberOfRunningActions(), 0u);
+    EXPECT_FALSE(cleaned->isScheduled(&Probe::onTick));
+    parent->addChild(kept.get());
+    EXPECT_EQ(kept->parent(), parent) << "a removed child can come back";
+}
 
 TEST_F(NodeTest, ConvertsBetweenWorldAndNodeSpace) {
     struct Case {
