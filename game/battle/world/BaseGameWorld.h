@@ -284,11 +284,22 @@ private:
     bool acceptsHudItem() const;
 };
 
+// Last first, as they were taken one by one; the layer and the list each
+// close up once, however many go.
 template <class Sprite>
 void BaseGameWorld::removeFinished(std::vector<eng::Ref<Sprite>>& sprites, eng::Node* layer) {
+    std::vector<eng::Node*> finished;
+    std::vector<bool> goes(sprites.size());
     for (std::size_t i = sprites.size(); i-- > 0;) {
         if (!sprites[i]->canRemove(this)) continue;
-        layer->removeChild(sprites[i].get(), true);
-        sprites.erase(sprites.begin() + static_cast<std::ptrdiff_t>(i));
+        finished.push_back(sprites[i].get());
+        goes[i] = true;
     }
+    if (finished.empty()) return;
+    layer->removeChildren(finished, true);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        if (!goes[i]) sprites[kept++] = std::move(sprites[i]);
+    }
+    sprites.resize(kept);
 }

@@ -291,22 +291,32 @@ void GameWorld::checkCollision() {
     const int oldGold = battleGolden;
     const int oldKills = killNum;
     bool killed = false;
+    // Each bullet hits the first zombie in the list that it touches and that
+    // can be hit; nothing moves meanwhile, so whether a zombie can be hit and
+    // where its area lies are worked out once, and the grid offers each
+    // bullet only the zombies near it, first in the list first.
+    m_enemyAreas.resize(enemies.size());
+    m_collisionGrid.clear();
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        EnemySprite* enemy = enemies[i].get();
+        if (enemy->spent || !enemy->canBeattack(this)) continue;
+        m_enemyAreas[i] = Utils::areaAt(enemy->position(), enemy->enemy->collideArea);
+        m_collisionGrid.add(i, m_enemyAreas[i]);
+    }
     for (const eng::Ref<BulletSprite>& bullet : bullets) {
         if (bullet->spent) continue;
-        for (const eng::Ref<EnemySprite>& enemy : enemies) {
-            if (enemy->spent || !enemy->canBeattack(this)) continue;
-            if (!Utils::isCollideAreaIntersects(bullet->position(), bullet->bullet->collideArea, enemy->position(),
-                                                enemy->enemy->collideArea)) {
-                continue;
-            }
-            if (!bullet->bullet->through) bullet->spent = true;
-            enemy->beAttacked(hitDamage(bullet.get(), enemy.get()));
-            if (enemy->hpLeft <= 0) {
-                comboCount += 1;
-                killEnemy(enemy.get(), false);
-                killed = true;
-            }
-            break;
+        const eng::Rect area = Utils::areaAt(bullet->position(), bullet->bullet->collideArea);
+        const std::size_t hit = m_collisionGrid.firstHit(
+            area, [&](std::size_t i) { return !enemies[i]->spent && area.intersectsRect(m_enemyAreas[i]); },
+            enemies.size());
+        if (hit == enemies.size()) continue;
+        EnemySprite* enemy = enemies[hit].get();
+        if (!bullet->bullet->through) bullet->spent = true;
+        enemy->beAttacked(hitDamage(bullet.get(), enemy));
+        if (enemy->hpLeft <= 0) {
+            comboCount += 1;
+            killEnemy(enemy, false);
+            killed = true;
         }
     }
     if (killed) {

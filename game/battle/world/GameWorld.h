@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/battle/world/BaseGameWorld.h"
+#include "game/battle/world/CollisionGrid.h"
 #include "game/battle/world/IGuideListener.h"
 #include "game/core/GameLevel.h"
 #include "engine/base/Ref.h"
@@ -59,6 +60,9 @@ public:
     void removeDeactiveSprites();
     void updateSprites(float dt);
     void checkCollision();
+    // The broad phase's cell size; a cell larger than the field tries every
+    // zombie for every bullet.
+    void setCollisionCellSize(float cellSize) { m_collisionGrid = CollisionGrid(cellSize); }
     void checkKilledEnemyNumGolden(int oldKills, int oldGold);
     void checkShowHuoDeWuQi();
 
@@ -125,4 +129,8 @@ private:
     void winTouchGoldenNext1(float dt);
     void winTouchGoldenNext2(float dt);
     bool winTouchGoldenStep();
+
+    CollisionGrid m_collisionGrid;
+    // The collide areas of this frame's zombies, by their index.
+    std::vector<eng::Rect> m_enemyAreas;
 };
