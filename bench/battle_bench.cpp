@@ -6,16 +6,19 @@
 //    flight, one director step (update, actions, draw) a repetition, with
 //    the most draw calls a frame made (and their mean), the most pictures
 //    a frame drew from and the most backend textures (pages, and pictures
-//    too large for one) it drew them from;
+//    too large for one) it drew them from; then the same frame with 1000
+//    and 3000 zombies (bullets 5/3 of them), and how the frame grows from
+//    300 to 3000;
 //  - the process's peak resident memory after the battles.
 // The last three lines sum it up for scripts; the one before them counts
-// the backend textures.
+// the backend textures, and the ones before that give the frame per size.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +47,9 @@ namespace {
 constexpr std::int64_t kNoon = 1781524800;
 constexpr int kBattleLevel = 0;
 constexpr std::uint64_t kBattleSeed = 7;
+// The stress frame's sizes in zombies (bullets 5/3 of them); the first is
+// the one summed up.
+constexpr std::size_t kStressSizes[] = {StressBattle::kZombies, 1000, 3000};
 // A battle longer than this has stalled.
 constexpr int kMostBattleFrames = 60 * 60 * 20;
 
@@ -98,7 +104,7 @@ bool battleRunning() {
 // What the benchmarks leave for the summary lines.
 struct Figures {
     double realTimeFactor = 0.0;
-    double stressMilliseconds = 0.0;
+    std::map<std::size_t, double> stressMilliseconds;  // by zombies
     std::size_t drawCalls = 0;
     std::size_t pictures = 0;
     std::size_t textures = 0;
@@ -163,7 +169,8 @@ void BM_StressFrame(benchmark::State& state) {
         return;
     }
     GameWorld& world = *GameScene::running()->getGameWorld();
-    StressBattle stress(world);
+    const auto zombies = static_cast<std::size_t>(state.range(0));
+    StressBattle stress(world, zombies);
     const eng::NullRenderer& renderer = game.driver().renderer();
     std::size_t drawCalls = 0;
     std::size_t allDrawCalls = 0;
@@ -192,7 +199,8 @@ void BM_StressFrame(benchmark::State& state) {
     state.counters["mean calls"] = static_cast<double>(allDrawCalls) / static_cast<double>(state.iterations());
     state.counters["pictures"] = static_cast<double>(pictures);
     state.counters["textures"] = static_cast<double>(textures);
-    // The most of every run, each one a fresh start of the game.
+    // The most of every run at the summed-up size, each one a fresh start.
+    if (zombies != kStressSizes[0]) return;
     g_figures.drawCalls = std::max(g_figures.drawCalls, drawCalls);
     g_figures.pictures = std::max(g_figures.pictures, pictures);
     g_figures.textures = std::max(g_figures.textures, textures);
@@ -204,6 +212,9 @@ double fastest(const std::vector<double>& times) {
     return *std::min_element(times.begin(), times.end());
 }
 BENCHMARK(BM_StressFrame)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (const std::size_t zombies : kStressSizes) b->Arg(static_cast<int64_t>(zombies));
+    })
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
@@ -218,7 +229,7 @@ public:
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == kFastest && !run.error_occurred &&
                 run.run_name.function_name == "BM_StressFrame") {
-                g_figures.stressMilliseconds = run.GetAdjustedRealTime();
+                g_figures.stressMilliseconds[std::stoul(run.run_name.args)] = run.GetAdjustedRealTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -239,11 +250,20 @@ int main(int argc, char** argv) {
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    for (const std::size_t zombies : kStressSizes) {
+        std::printf("stress frame, %zu zombies + %zu bullets: %.2f ms\n", zombies, StressBattle::bulletsFor(zombies),
+                    g_figures.stressMilliseconds[zombies]);
+    }
+    const std::size_t largestSize = kStressSizes[std::size(kStressSizes) - 1];
+    const double smallest = g_figures.stressMilliseconds[kStressSizes[0]];
+    const double largest = g_figures.stressMilliseconds[largestSize];
+    std::printf("frame growth %zu->%zu: %.1f x\n", kStressSizes[0], largestSize, smallest > 0.0 ? largest / smallest : 0.0);
     std::printf("stress frame backend: %zu textures (pages and pictures too large for one)\n", g_figures.textures);
     std::printf("level battle: %.0f x real time\n", g_figures.realTimeFactor);
     // The textures in use are the pictures drawn from; the backend binds
     // fewer, the pages they share.
-    std::printf("stress frame: %.2f ms update+draw, %zu draw calls, %zu textures\n", g_figures.stressMilliseconds,
+    std::printf("stress frame: %.2f ms update+draw, %zu draw calls, %zu textures\n",
+                g_figures.stressMilliseconds[kStressSizes[0]],
                 g_figures.drawCalls, g_figures.pictures);
     std::printf("peak memory: %.0f MB\n", peakMegabytes());
     return 0;

@@ -18,7 +18,7 @@ void StressBattle::unlockLevels() {
     }
 }
 
-StressBattle::StressBattle(GameWorld& world) : m_world(world) {
+StressBattle::StressBattle(GameWorld& world, std::size_t zombies) : m_world(world), m_zombies(zombies) {
     // The day's tasks are done already: no reward board stops the battle.
     GameManager* manager = GameManager::sharedInstance();
     manager->valDayInts[GameManager::KillTaskStage] = 3;
@@ -35,7 +35,7 @@ StressBattle::StressBattle(GameWorld& world) : m_world(world) {
 void StressBattle::topUp() {
     m_world.setTotalEnemies(m_world.getKillNum() + 1000000);
     m_world.getWallSprite()->hpLeft = m_world.getWallSprite()->wall->hp;
-    while (m_world.getEnemies().size() < kZombies) {
+    while (m_world.getEnemies().size() < m_zombies) {
         const int route = 1 + static_cast<int>(next() % 3);
         const Enemy::Type type = static_cast<Enemy::Type>(next() % Enemy::kCount);
         eng::Ref<WaveOrder> order(WaveOrder::create(type, route, 0.0f));
@@ -44,7 +44,7 @@ void StressBattle::topUp() {
         if (m_world.getEnemies().size() == before) break;
     }
     // Handed over as the gunner hands its bullets, then sent elsewhere.
-    while (m_world.getBullets().size() < kBullets) {
+    while (m_world.getBullets().size() < bulletsFor(m_zombies)) {
         BulletSprite* bullet = DefaultBulletGenerator::getInstance(0)->createBulletSprite(m_world.getPlayerSprite()->weapon);
         if (bullet == nullptr) break;
         m_world.getPlayerSprite()->sendEvent(PlayerSprite::kEventBullet, bullet, 0, 0);
