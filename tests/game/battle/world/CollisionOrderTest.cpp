@@ -16,13 +16,13 @@
 
 namespace {
 
-constexpr int kLevel = 3;
-constexpr int kZombies = 300;
-constexpr int kBulletsPerFrame = 30;
-constexpr int kFrames = 120;
+constexpr int kCrowdLevel = 3;
+constexpr int kCrowdZombies = 300;
+constexpr int kCrowdBulletsPerFrame = 30;
+constexpr int kCrowdFrames = 120;
 // Larger than the field: one cell, every zombie tried for every bullet in
 // the list's order, as before the grid.
-constexpr float kOneCell = 1.0e6f;
+constexpr float kOneCellForAll = 1.0e6f;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ constexpr float kOneCell = 1.0e6f;
 class CollisionOrderTest : public BattleFixture {
 protected:
     std::vector<std::string> play(float cellSize) {
-        startBattle(kLevel);
+        startBattle(kCrowdLevel);
         clearField();
         world->setCollisionCellSize(cellSize);
         world->totalEnemies = 1000000;  // no victory ends it
@@ -46,13 +46,13 @@ protected:
         manager->valDayInts[GameManager::FatKillTaskDone] = 1;
         srand48(11);
         m_seed = 5;
-        for (int i = 0; i < kZombies; ++i) {
+        for (int i = 0; i < kCrowdZombies; ++i) {
             const eng::Vec2 at{40.0f + static_cast<float>(next() % 720), 60.0f + static_cast<float>(next() % 380)};
             addZombie(static_cast<int>(next() % Enemy::kCount), at, 20 + static_cast<int>(next() % 300));
         }
         std::vector<std::string> report;
-        for (int frame = 0; frame < kFrames; ++frame) {
-            for (int i = 0; i < kBulletsPerFrame; ++i) {
+        for (int frame = 0; frame < kCrowdFrames; ++frame) {
+            for (int i = 0; i < kCrowdBulletsPerFrame; ++i) {
                 const eng::Vec2 at{static_cast<float>(next() % 800), static_cast<float>(40 + next() % 420)};
                 addBullet(Bullet::getBullet(static_cast<int>(next() % Bullet::kCount)), at)
                     ->setAngle(static_cast<int>(next() % 360));
@@ -86,7 +86,7 @@ private:
 };
 
 TEST_F(CollisionOrderTest, TheGridHitsTheSamePairsInTheSameOrderAsTryingEveryZombie) {
-    const std::vector<std::string> everyZombie = play(kOneCell);
+    const std::vector<std::string> everyZombie = play(kOneCellForAll);
     const std::vector<std::string> grid = play(CollisionGrid::kCellSize);
     ASSERT_EQ(grid.size(), everyZombie.size());
     for (std::size_t frame = 0; frame < grid.size(); ++frame) {
@@ -94,5 +94,5 @@ TEST_F(CollisionOrderTest, TheGridHitsTheSamePairsInTheSameOrderAsTryingEveryZom
     }
     // A battle in which the order had something to decide.
     EXPECT_NE(grid.back().find("kills "), std::string::npos);
-    EXPECT_GT(std::stoi(grid.back().substr(6)), kZombies / 3) << grid.back().substr(0, 60);
+    EXPECT_GT(std::stoi(grid.back().substr(6)), kCrowdZombies / 3) << grid.back().substr(0, 60);
 }
