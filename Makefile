@@ -32,10 +32,11 @@ play: configure
 	@scripts/build $(BUILD_DIR) $(JOBS) lastwall
 	@scripts/play $(BUILD_DIR)
 
-# The program, its content, menu entry, icon and manual page under PREFIX.
+# The program, its content, menu entry, icon and manual page under PREFIX;
+# the program stripped (the one in the build folder keeps its line tables).
 install: configure
 	@scripts/build $(BUILD_DIR) $(JOBS) lastwall
-	@cmake --install $(BUILD_DIR) --prefix $(PREFIX) > /dev/null
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX) --strip > /dev/null
 	@echo "install: lastwall is in $(PREFIX)/bin"
 
 # The endless soak plays a short length here; its full hour is run by hand.

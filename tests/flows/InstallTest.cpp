@@ -14,15 +14,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What `cmake --install` puts under a fresh prefix, run from there as a
-// player who installed the game would: no --content, its own data folder.
+// What `make install` puts under a fresh prefix (`cmake --install --strip`),
+// run from there as a player who installed the game would: no --content,
+// its own data folder.
 class InstallTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const fs::path log = m_scratch.folder() / "install.log";
         std::ostringstream command;
         command << "'" << LASTWALL_CMAKE << "' --install '" << LASTWALL_BUILD_DIR << "' --prefix " << m_prefix
-                << " > " << log << " 2>&1";
+                << " --strip > " << log << " 2>&1";
         ASSERT_EQ(std::system(command.str().c_str()), 0) << readAll(log);
     }
 
@@ -55,6 +56,17 @@ TEST_F(InstallTest, PutsTheProgramItsContentMenuEntryIconAndManualUnderThePrefix
 
     const std::string manual = readAll(m_prefix / "share" / "man" / "man6" / "lastwall.6");
     EXPECT_EQ(manual.rfind(".TH LASTWALL 6", 0), 0u) << "a manual page of section 6 (games)";
+}
+
+// The section names stand in the file's own string table: a program built
+// with line tables names .debug_line there, a stripped one does not.
+TEST_F(InstallTest, TheInstalledProgramIsStrippedAndTheBuiltOneKeepsItsLineTables) {
+    const std::string built = readAll(LASTWALL_PROGRAM);
+    const std::string installed = readAll(m_prefix / "bin" / "lastwall");
+    ASSERT_FALSE(installed.empty());
+    EXPECT_NE(built.find(".debug_line"), std::string::npos) << "a crash in the build folder names its lines";
+    EXPECT_EQ(installed.find(".debug_line"), std::string::npos);
+    EXPECT_LT(installed.size(), built.size() / 2);
 }
 
 TEST_F(InstallTest, TheInstalledProgramFindsItsContentWithoutBeingTold) {
