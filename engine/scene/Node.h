@@ -197,8 +197,8 @@ private:
     float m_scaleY = 1.0f;
     float m_rotation = 0.0f;
     int m_zOrder = 0;
-    uint64_t m_arrival = 0;
     int m_tag = kInvalidTag;
+    uint64_t m_arrival = 0;
     Color3B m_color;
     uint8_t m_opacity = 255;
     bool m_visible = true;
