@@ -1,13 +1,16 @@
 // Draws N moving, spinning 16 x 16 sprites spread over 8 textures on the
 // software renderer, through the engine's visit and draw and through a raw
 // baseline that builds the same vertices and sends them straight to
-// SDL_RenderGeometry, one call per texture. The last line compares the
-// fastest repetition of the two.
+// SDL_RenderGeometry, one call per texture. The last two lines compare the
+// two at 2000 sprites: rasterised, the fastest repetition of each; the CPU
+// side alone, the fastest frame of each over many short turns taken in
+// alternation.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -90,30 +93,44 @@ private:
 };
 
 // The engine's frame: move every sprite, then visit and draw the scene.
+class EngineFrames {
+public:
+    EngineFrames(int count, eng::Renderer& renderer) : m_renderer(renderer), m_swarm(count) {
+        for (int i = 0; i < kTextureCount; ++i) {
+            m_textures.emplace_back(eng::Texture2D::createWithImage(makeImage(i), "t"));
+        }
+        for (std::size_t i = 0; i < m_swarm.movers().size(); ++i) {
+            eng::Sprite* sprite = eng::Sprite::create(m_textures[Swarm::textureOf(i, m_swarm.movers().size())].get());
+            m_scene->addChild(sprite);
+            m_sprites.push_back(sprite);
+        }
+        eng::AutoreleasePool::instance().drain();
+    }
+
+    void frame() {
+        m_swarm.step();
+        for (std::size_t i = 0; i < m_sprites.size(); ++i) {
+            const Swarm::Mover& m = m_swarm.movers()[i];
+            m_sprites[i]->setPosition(m.x, m.y);
+            m_sprites[i]->setRotation(m.angle);
+        }
+        m_renderer.beginFrame();
+        m_scene->visit(m_renderer, m_renderer.designToOutput());
+        m_renderer.endFrame();
+    }
+
+private:
+    eng::Renderer& m_renderer;
+    eng::Ref<eng::Scene> m_scene{eng::Scene::create()};
+    std::vector<eng::Ref<eng::Texture2D>> m_textures;
+    Swarm m_swarm;
+    std::vector<eng::Sprite*> m_sprites;
+};
+
 void runEngineFrames(benchmark::State& state, eng::Renderer& renderer) {
     const int count = static_cast<int>(state.range(0));
-    eng::Ref<eng::Scene> scene(eng::Scene::create());
-    std::vector<eng::Ref<eng::Texture2D>> textures;
-    for (int i = 0; i < kTextureCount; ++i) textures.emplace_back(eng::Texture2D::createWithImage(makeImage(i), "t"));
-    Swarm swarm(count);
-    std::vector<eng::Sprite*> sprites;
-    for (std::size_t i = 0; i < swarm.movers().size(); ++i) {
-        eng::Sprite* sprite = eng::Sprite::create(textures[Swarm::textureOf(i, swarm.movers().size())].get());
-        scene->addChild(sprite);
-        sprites.push_back(sprite);
-    }
-    eng::AutoreleasePool::instance().drain();
-    for (auto _ : state) {
-        swarm.step();
-        for (std::size_t i = 0; i < sprites.size(); ++i) {
-            const Swarm::Mover& m = swarm.movers()[i];
-            sprites[i]->setPosition(m.x, m.y);
-            sprites[i]->setRotation(m.angle);
-        }
-        renderer.beginFrame();
-        scene->visit(renderer, renderer.designToOutput());
-        renderer.endFrame();
-    }
+    EngineFrames frames(count, renderer);
+    for (auto _ : state) frames.frame();
     state.counters["sprites"] = count;
     state.counters["draw calls"] = static_cast<double>(renderer.drawCallCount());
 }
@@ -210,16 +227,26 @@ void BM_Raw(benchmark::State& state) {
 // The CPU side of the raw baseline alone: the vertices ready for the
 // backend, nothing rasterised. The engine's counterpart is
 // BM_EngineNullRenderer.
-void BM_HandVertices(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    Swarm swarm(count);
-    HandVertices hand(count);
-    for (auto _ : state) {
-        swarm.step();
-        hand.build(swarm);
-        benchmark::DoNotOptimize(hand.verticesOf(0).data());
+class HandFrames {
+public:
+    explicit HandFrames(int count) : m_swarm(count), m_hand(count) {}
+
+    void frame() {
+        m_swarm.step();
+        m_hand.build(m_swarm);
+        benchmark::DoNotOptimize(m_hand.verticesOf(0).data());
         benchmark::ClobberMemory();
     }
+
+private:
+    Swarm m_swarm;
+    HandVertices m_hand;
+};
+
+void BM_HandVertices(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    HandFrames frames(count);
+    for (auto _ : state) frames.frame();
     state.counters["sprites"] = count;
 }
 
@@ -276,6 +303,34 @@ bool printRatio(const std::map<std::string, double>& times, const char* label, c
     return true;
 }
 
+// The CPU sides' ratio from turns of a few frames each, the engine's and the
+// hand's in alternation: load that comes and goes falls on both alike, and
+// the fastest turn of each is the one it left alone.
+constexpr int kPairedSprites = 2000;
+constexpr int kTurns = 300;
+constexpr int kFramesPerTurn = 10;
+
+template <class Frames>
+double secondsPerFrame(Frames& frames) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFramesPerTurn; ++i) frames.frame();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kFramesPerTurn;
+}
+
+void printPairedCpuRatio() {
+    eng::NullRenderer renderer;
+    EngineFrames engine(kPairedSprites, renderer);
+    HandFrames hand(kPairedSprites);
+    double fastestEngine = secondsPerFrame(engine);
+    double fastestHand = secondsPerFrame(hand);
+    for (int turn = 0; turn < kTurns; ++turn) {
+        fastestEngine = std::min(fastestEngine, secondsPerFrame(engine));
+        fastestHand = std::min(fastestHand, secondsPerFrame(hand));
+    }
+    std::printf("cpu ratio engine/hand at %d sprites: %.2f (fastest frames %.1f us / %.1f us, %d turns each)\n",
+                kPairedSprites, fastestEngine / fastestHand, fastestEngine * 1e6, fastestHand * 1e6, kTurns);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -290,6 +345,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const bool raster = printRatio(reporter.times(), "ratio engine/raw", "BM_Engine", "BM_Raw");
-    const bool cpu = printRatio(reporter.times(), "cpu ratio engine/hand", "BM_EngineNullRenderer", "BM_HandVertices");
-    return raster && cpu ? 0 : 1;
+    printPairedCpuRatio();
+    return raster ? 0 : 1;
 }
