@@ -67,13 +67,13 @@ protected:
 
 private:
     std::string describe() const {
-        std::string line = "kills " + std::to_string(world->killNum) + " gold " + std::to_string(world->battleGolden) +
-                           " combo " + std::to_string(world->comboCount) + " blood";
+        std::string line = "kills " + std::to_string(world->getKillNum()) + " gold " + std::to_string(world->getBattleGolden()) +
+                           " combo " + std::to_string(world->getComboCount()) + " blood";
         for (const auto& zombie : world->enemies) {
             line += ' ' + std::to_string(zombie->hpLeft) + (zombie->spent ? "x" : "");
         }
         line += " bullets";
-        for (const auto& bullet : world->bullets) line += bullet->spent ? 'x' : '.';
+        for (const auto& bullet : world->getBullets()) line += bullet->spent ? 'x' : '.';
         return line;
     }
 
