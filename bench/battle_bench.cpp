@@ -186,7 +186,7 @@ void BM_StressFrame(benchmark::State& state) {
         drawn.clear();
         collectPictures(eng::Director::instance().runningScene(), drawn);
         pictures = std::max(pictures, drawn.size());
-        if (world.paused || world.gameOver != 0) {
+        if (world.isPaused() || world.getGameOver() != 0) {
             state.SkipWithError("the stress battle stopped");
             return;
         }
@@ -194,7 +194,7 @@ void BM_StressFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["zombies"] = static_cast<double>(world.enemies.size());
-    state.counters["bullets"] = static_cast<double>(world.bullets.size());
+    state.counters["bullets"] = static_cast<double>(world.getBullets().size());
     state.counters["draw calls"] = static_cast<double>(drawCalls);
     state.counters["mean calls"] = static_cast<double>(allDrawCalls) / static_cast<double>(state.iterations());
     state.counters["pictures"] = static_cast<double>(pictures);
