@@ -39,7 +39,7 @@ protected:
         startBattle(kCrowdLevel);
         clearField();
         world->setCollisionCellSize(cellSize);
-        world->totalEnemies = 1000000;  // no victory ends it
+        world->setTotalEnemies(1000000);  // no victory ends it
         // The day's tasks are done: no reward board pauses either run.
         GameManager* manager = GameManager::sharedInstance();
         manager->valDayInts[GameManager::KillTaskStage] = 3;
@@ -69,7 +69,7 @@ private:
     std::string describe() const {
         std::string line = "kills " + std::to_string(world->getKillNum()) + " gold " + std::to_string(world->getBattleGolden()) +
                            " combo " + std::to_string(world->getComboCount()) + " blood";
-        for (const auto& zombie : world->enemies) {
+        for (const auto& zombie : world->getEnemies()) {
             line += ' ' + std::to_string(zombie->hpLeft) + (zombie->spent ? "x" : "");
         }
         line += " bullets";
