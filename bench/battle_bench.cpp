@@ -193,7 +193,7 @@ void BM_StressFrame(benchmark::State& state) {
         stress.topUp();
         state.ResumeTiming();
     }
-    state.counters["zombies"] = static_cast<double>(world.enemies.size());
+    state.counters["zombies"] = static_cast<double>(world.getEnemies().size());
     state.counters["bullets"] = static_cast<double>(world.getBullets().size());
     state.counters["draw calls"] = static_cast<double>(drawCalls);
     state.counters["mean calls"] = static_cast<double>(allDrawCalls) / static_cast<double>(state.iterations());
