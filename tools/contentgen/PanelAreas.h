@@ -20,12 +20,12 @@ struct PanelAreas {
     std::vector<PanelArea> areas;
 };
 
-constexpr PanelArea kRewardTitleArea{14, 66, 442, 61};
-constexpr PanelArea kRewardNoteArea{14, 129, 442, 78};
+constexpr PanelArea kRewardTitleArea{14, 66, 442, 62};
+constexpr PanelArea kRewardNoteArea{14, 128, 442, 79};
 constexpr PanelArea kTitlePlateArea{14, 8, 224, 50};
 // The daily task and login award boards' title plate: the game centres the
 // title about 50 points below the board's top.
-constexpr PanelArea kBoardTitlePlateArea{164, 26, 232, 48};
+constexpr PanelArea kBoardTitlePlateArea{164, 25, 232, 50};
 
 inline const std::vector<PanelAreas>& allPanelAreas() {
     static const std::vector<PanelAreas> all = {

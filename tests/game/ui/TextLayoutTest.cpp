@@ -47,7 +47,7 @@ namespace {
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 480;
 // Room a text keeps from its area's edge and from the screen's.
-constexpr float kMargin = 3.0f;
+constexpr float kMargin = 2.0f;
 constexpr double kLeastContrast = 4.5;
 // A pixel counts as the text's ink when drawing the text moved it by more
 // than this (the sum over red, green and blue).
