@@ -273,7 +273,7 @@ void GameResultLayer::onLotteryBoxOpenFinsh(float /*dt*/) {
 }
 
 // The prize comes in the game's message box; with the lottery's golden rays
-// turning behind it and the prize itself over the message (a stack of coins
+// turning behind it and the prize itself over the message (a row of coins
 // or the bomb) it reads as a win, not as a notice.
 void GameResultLayer::dressAsPrize(AlertLayer* alert, const LotteryPrize& prize) {
     constexpr float kRaysScale = 2.4f;
