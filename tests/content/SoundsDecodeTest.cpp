@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kDecodedRate = 44100;
 constexpr int kChannels = 2;
 // -1 dBFS, and a hair for the decoders' rounding.
 constexpr int kMostPeak = 29204 + 8;
@@ -35,7 +35,7 @@ std::vector<std::int16_t> decoded(const std::string& file) {
 
 // The RMS of the loudest 50 ms (both channels), in dB below full scale.
 double loudnessDb(const std::vector<std::int16_t>& samples) {
-    const std::size_t window = kRate / 20 * kChannels;
+    const std::size_t window = kDecodedRate / 20 * kChannels;
     double sum = 0, loudest = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double s = samples[i] / 32768.0;
@@ -53,7 +53,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         ASSERT_EQ(Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3, MIX_INIT_MP3) << Mix_GetError();
-        ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, 1024), 0) << Mix_GetError();
+        ASSERT_EQ(Mix_OpenAudio(kDecodedRate, AUDIO_S16SYS, kChannels, 1024), 0) << Mix_GetError();
     }
     void TearDown() override {
         Mix_CloseAudio();
@@ -95,10 +95,10 @@ std::vector<double> spectrumDb(const std::vector<std::int16_t>& samples) {
         for (std::size_t k = 0; k < kSize / 2; ++k) power[k] += std::norm(x[k]);
     }
     std::vector<double> bands;
-    for (double low = 60; low * 1.26 < kRate / 2.0; low *= 1.26) {
+    for (double low = 60; low * 1.26 < kDecodedRate / 2.0; low *= 1.26) {
         double sum = 1e-20;
         for (std::size_t k = 0; k < kSize / 2; ++k) {
-            const double hz = k * double(kRate) / kSize;
+            const double hz = k * double(kDecodedRate) / kSize;
             if (hz >= low && hz < low * 1.26) sum += power[k];
         }
         bands.push_back(10 * std::log10(sum));
@@ -152,7 +152,7 @@ TEST_F(SoundsDecodeTest, EveryEffectIsAudibleWithin5MsOfItsFirstSample) {
         ASSERT_FALSE(samples.empty()) << audio.file << ": " << Mix_GetError();
         // Audible: 40 dB under full scale.
         const auto first = std::find_if(samples.begin(), samples.end(), [](std::int16_t s) { return std::abs(s) >= 328; });
-        const double startMs = 1000.0 * static_cast<double>(first - samples.begin()) / kChannels / kRate;
+        const double startMs = 1000.0 * static_cast<double>(first - samples.begin()) / kChannels / kDecodedRate;
         EXPECT_LE(startMs, 5.0) << audio.file << " starts late";
     }
 }
@@ -215,7 +215,7 @@ int mp3SampleRate(const std::string& path) {
 TEST_F(SoundsDecodeTest, EverySoundIsMadeAt44kHzAndPeaksUnderMinusOneDb) {
     for (const contentgen::AudioEntry& audio : shippedManifest().audio()) {
         const std::string path = std::string(LASTWALL_CONTENT_DIR) + "/" + audio.file;
-        EXPECT_EQ(mp3SampleRate(path), kRate) << audio.file;
+        EXPECT_EQ(mp3SampleRate(path), kDecodedRate) << audio.file;
         const std::vector<std::int16_t> samples = decoded(audio.file);
         ASSERT_FALSE(samples.empty()) << audio.file << ": " << Mix_GetError();
         int peak = 0;
