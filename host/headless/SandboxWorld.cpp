@@ -93,7 +93,7 @@ void SandboxWorld::update(float dt) {
         }
     }
     if (m_player != nullptr) {
-        const float r = static_cast<float>(m_player->angle) * Utils::kRadiansPerDegree;
+        const float r = static_cast<float>(m_player->getAngle()) * Utils::kRadiansPerDegree;
         m_bulletPos = {std::cos(r) * kMuzzleDistance + m_playerPos.x, std::sin(r) * kMuzzleDistance + m_playerPos.y};
     }
     if (m_script) m_script(*this, m_elapsed);
@@ -131,7 +131,7 @@ void SandboxWorld::onPlayerEvent(const Event& event) {
     if (event.id != PlayerSprite::kEventBullet) return;
     auto* bullet = static_cast<BulletSprite*>(event.data);
     bullet->setPosition(m_bulletPos);
-    bullet->setAngle(m_player->angle);
+    bullet->setAngle(m_player->getAngle());
     addSprite(bullet, kShotZ);
 }
 

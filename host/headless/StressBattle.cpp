@@ -45,7 +45,7 @@ void StressBattle::topUp() {
     }
     // Handed over as the gunner hands its bullets, then sent elsewhere.
     while (m_world.getBullets().size() < bulletsFor(m_zombies)) {
-        BulletSprite* bullet = DefaultBulletGenerator::getInstance(0)->createBulletSprite(m_world.getPlayerSprite()->weapon);
+        BulletSprite* bullet = DefaultBulletGenerator::getInstance(0)->createBulletSprite(m_world.getPlayerSprite()->getWeapon());
         if (bullet == nullptr) break;
         m_world.getPlayerSprite()->sendEvent(PlayerSprite::kEventBullet, bullet, 0, 0);
         bullet->setPosition(static_cast<float>(next() % 800), static_cast<float>(60 + next() % 300));

@@ -38,9 +38,26 @@ public:
     // Which body drawing faces an aiming angle.
     static int bodyIndexFor(int degrees);
 
+    eng::Sprite* bodySprites[kBodyCount] = {};
+
+    // What it holds, for its owner, the tests and the players to read.
+    int getAngle() const { return angle; }
+    Weapon* getWeapon() const { return weapon; }
+    int getBodyIndex() const { return bodyIndex; }
+    eng::Sprite* getChangeGunSprite() const { return changeGunSprite; }
+    eng::Sprite* getFireSprite() const { return fireSprite; }
+    bool isFiring() const { return firing; }
+    eng::Sprite* getGunSprite() const { return gunSprite; }
+    bool isReadyToFire() const { return readyToFire; }
+
+protected:
+    friend class eng::MakeAccess;
+    PlayerSprite() = default;
+    bool init() override;
+
+private:
     int angle = 90;
     int bodyIndex = 2;
-    eng::Sprite* bodySprites[kBodyCount] = {};
     Weapon* weapon = nullptr;
     eng::Sprite* gunSprite = nullptr;
     eng::Sprite* fireSprite = nullptr;
@@ -49,12 +66,6 @@ public:
     bool readyToFire = true;
     int bulletCount = 0;
 
-protected:
-    friend class eng::MakeAccess;
-    PlayerSprite() = default;
-    bool init() override;
-
-private:
     void onBulletInit();
     // Two identical callbacks that schedule each other, so that a new burst
     // can schedule one while the other is running.

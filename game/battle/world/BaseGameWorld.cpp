@@ -294,7 +294,7 @@ bool BaseGameWorld::onTouchBegan(const eng::Touch& touch) {
     } else {
         touchMode = kTouchFire;
         changePlayerAngle(point);
-        const int cost = player->weapon != nullptr ? player->weapon->cost : 0;
+        const int cost = player->getWeapon() != nullptr ? player->getWeapon()->cost : 0;
         if (manager()->getGolden() < cost) {
             manager()->playSound(Res::sound::s_click, false);
             touchId = -1;
@@ -436,7 +436,7 @@ void BaseGameWorld::onHeroEvent(const Event& event) {
 }
 
 void BaseGameWorld::chargeClip() {
-    Weapon* weapon = player->weapon;
+    Weapon* weapon = player->getWeapon();
     if (weapon == nullptr) return;
     if (weapon->cost > 0) {
         if (manager()->getGolden() < weapon->cost) {
@@ -458,8 +458,8 @@ void BaseGameWorld::chargeClip() {
 void BaseGameWorld::addSpriteNormalBullet(BulletSprite* bullet) {
     if (bullet == nullptr) return;
     eng::Vec2 at = bulletPos;
-    int angle = player->angle;
-    if (player->weapon != nullptr && player->weapon->bulletNumOnce > 1) {
+    int angle = player->getAngle();
+    if (player->getWeapon() != nullptr && player->getWeapon()->bulletNumOnce > 1) {
         const float height = kScatterHeight * randomFloat();
         at.y = randomFloat() >= 0.5f ? at.y - height : at.y + height;
         const float turn = kScatterDegrees * randomFloat();
@@ -873,10 +873,10 @@ void BaseGameWorld::describe(BattleState& state) {
     state.wallHpMax = wallSprite->wall->hp;
     state.battleGolden = battleGolden;
     state.paused = paused;
-    state.weapon = player->weapon != nullptr ? player->weapon->type : -1;
+    state.weapon = player->getWeapon() != nullptr ? player->getWeapon()->type : -1;
     for (const Weapon* weapon : weapons) state.weapons.push_back(weapon->type);
     state.gunner = player->position();
-    state.gunnerAngle = player->angle;
+    state.gunnerAngle = player->getAngle();
     state.muzzle = bulletPos;
     state.touchFollowed = touchId != -1;
     for (const eng::Node* dialog : dialogLayer->children()) state.dialogs.push_back(dialog->tag());

@@ -75,17 +75,17 @@ TEST_F(GunMuzzleTest, EveryGunsMuzzleIsWhereItsBulletsStartAtEveryAim) {
         Weapon* weapon = Weapon::getWeapon(static_cast<Weapon::Type>(type));
         gunner->changeWeapon(weapon);
         eng::Vec2 muzzle;
-        ASSERT_TRUE(muzzleOf(atlas.get(), gunner->gunSprite->displayFrame()->rect(), muzzle)) << weapon->gunFrame0;
+        ASSERT_TRUE(muzzleOf(atlas.get(), gunner->getGunSprite()->displayFrame()->rect(), muzzle)) << weapon->gunFrame0;
         for (int angle : {20, 55, 90, 125, 160}) {
             SCOPED_TRACE(weapon->gunFrame0 + " at " + std::to_string(angle) + " degrees");
             gunner->setAngle(angle);
             world->update(0.0f);
             const eng::Vec2 start = *world->getBulletPos();
-            const eng::Vec2 tip = gunner->gunSprite->convertToWorldSpace(muzzle);
+            const eng::Vec2 tip = gunner->getGunSprite()->convertToWorldSpace(muzzle);
             EXPECT_LT(std::hypot(tip.x - start.x, tip.y - start.y), 4.0f)
                 << "muzzle at (" << tip.x << ", " << tip.y << "), bullets from (" << start.x << ", " << start.y << ")";
             // The flash burns just past the muzzle, on the line of fire.
-            const eng::Vec2 flash = gunner->convertToWorldSpace(gunner->fireSprite->position());
+            const eng::Vec2 flash = gunner->convertToWorldSpace(gunner->getFireSprite()->position());
             const float r = static_cast<float>(angle) * Utils::kRadiansPerDegree;
             const float along = (flash.x - start.x) * std::cos(r) + (flash.y - start.y) * std::sin(r);
             const float across = -(flash.x - start.x) * std::sin(r) + (flash.y - start.y) * std::cos(r);

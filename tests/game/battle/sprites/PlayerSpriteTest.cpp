@@ -61,13 +61,13 @@ int visibleBodies(const PlayerSprite* gunner) {
 
 TEST_F(PlayerSpriteTest, StartsUprightWithTheMiddleBody) {
     PlayerSprite* gunner = stage(PlayerSprite::create());
-    EXPECT_EQ(gunner->angle, 90);
-    EXPECT_EQ(gunner->bodyIndex, 2);
+    EXPECT_EQ(gunner->getAngle(), 90);
+    EXPECT_EQ(gunner->getBodyIndex(), 2);
     EXPECT_TRUE(gunner->bodySprites[2]->isVisible());
     EXPECT_EQ(visibleBodies(gunner), 1);
     EXPECT_EQ(gunner->anchorPoint(), eng::Vec2(0.5f, 0.0f));
-    EXPECT_TRUE(gunner->readyToFire);
-    EXPECT_FALSE(gunner->firing);
+    EXPECT_TRUE(gunner->isReadyToFire());
+    EXPECT_FALSE(gunner->isFiring());
     EXPECT_FALSE(gunner->setAngle(90));
 }
 
@@ -82,7 +82,7 @@ TEST_F(PlayerSpriteTest, AngleBandsPickTheBodyAndTurnTheGunner) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
         EXPECT_TRUE(gunner->setAngle(c.angle));
-        EXPECT_EQ(gunner->bodyIndex, c.body);
+        EXPECT_EQ(gunner->getBodyIndex(), c.body);
         EXPECT_TRUE(gunner->bodySprites[c.body]->isVisible());
         EXPECT_EQ(visibleBodies(gunner), 1);
         EXPECT_FLOAT_EQ(gunner->rotation(), static_cast<float>(90 - c.angle));
@@ -108,9 +108,9 @@ TEST_F(PlayerSpriteTest, TapShorterThanACycleFiresOneFullCycle) {
     ASSERT_EQ(events->countOf(3), 1);
     EXPECT_NEAR(events->timesOf(3)[0] - start, 0.5, kFrame + 1e-6);
     EXPECT_EQ(events->entries.back().event.data, gun.get());
-    EXPECT_TRUE(gunner->readyToFire);
-    EXPECT_EQ(gunner->gunSprite->numberOfRunningActions(), 0u);
-    EXPECT_FALSE(gunner->fireSprite->isVisible());
+    EXPECT_TRUE(gunner->isReadyToFire());
+    EXPECT_EQ(gunner->getGunSprite()->numberOfRunningActions(), 0u);
+    EXPECT_FALSE(gunner->getFireSprite()->isVisible());
 }
 
 TEST_F(PlayerSpriteTest, HeldTriggerStartsACycleEveryInterval) {
@@ -129,7 +129,7 @@ TEST_F(PlayerSpriteTest, HeldTriggerStartsACycleEveryInterval) {
     // Bursts of two at 0, 0.4 and 0.8 s, and the first bullet of the one at 1.2 s.
     EXPECT_EQ(events->countOf(0), 7);
     EXPECT_EQ(events->countOf(3), 0);
-    EXPECT_FALSE(gunner->readyToFire);
+    EXPECT_FALSE(gunner->isReadyToFire());
 
     gunner->stopFire();
     runSeconds(0.5);
@@ -168,16 +168,16 @@ TEST_F(PlayerSpriteTest, ReleasingAndTouchingAgainWithinACycleKeepsTheCycle) {
     PlayerSprite* gunner = armedGunner(gun.get());
     gunner->startFire();
     runSeconds(0.1);
-    const eng::Action* gunAnimation = gunner->gunSprite->getActionByTag(eng::Action::kInvalidTag);
-    const std::size_t running = gunner->gunSprite->numberOfRunningActions();
+    const eng::Action* gunAnimation = gunner->getGunSprite()->getActionByTag(eng::Action::kInvalidTag);
+    const std::size_t running = gunner->getGunSprite()->numberOfRunningActions();
     gunner->stopFire();
     runSeconds(0.1);
     gunner->startFire();
     runSeconds(0.1);
 
     EXPECT_EQ(events->ids(), (std::vector<int>{1, 0}));
-    EXPECT_EQ(gunner->gunSprite->numberOfRunningActions(), running);
-    EXPECT_EQ(gunner->gunSprite->getActionByTag(eng::Action::kInvalidTag), gunAnimation);
+    EXPECT_EQ(gunner->getGunSprite()->numberOfRunningActions(), running);
+    EXPECT_EQ(gunner->getGunSprite()->getActionByTag(eng::Action::kInvalidTag), gunAnimation);
     runSeconds(0.25);
     // Still held at the tick: the cycle goes on instead of ending.
     EXPECT_EQ(events->ids(), (std::vector<int>{1, 0, 2, 0}));
@@ -196,34 +196,34 @@ TEST_F(PlayerSpriteTest, ChangingWeaponsSwapsGunAndShowsTheEffectAfterTheFirst) 
     auto first = gunLike(0, {0.5f, 0.1f, 1});
     auto second = gunLike(3, {0.5f, 0.1f, 1});
     PlayerSprite* gunner = stage(PlayerSprite::create());
-    EXPECT_EQ(gunner->weapon, nullptr);
+    EXPECT_EQ(gunner->getWeapon(), nullptr);
     gunner->changeWeapon(nullptr);
-    EXPECT_EQ(gunner->gunSprite, nullptr);
+    EXPECT_EQ(gunner->getGunSprite(), nullptr);
 
     gunner->changeWeapon(first.get());
-    ASSERT_NE(gunner->gunSprite, nullptr);
-    EXPECT_EQ(gunner->gunSprite->position(), first->gunPos);
-    EXPECT_TRUE(gunner->gunSprite->isVisible());
-    EXPECT_EQ(gunner->fireSprite->position(), first->gunFirePos);
-    EXPECT_FALSE(gunner->fireSprite->isVisible());
-    ASSERT_NE(gunner->changeGunSprite, nullptr);
-    EXPECT_FALSE(gunner->changeGunSprite->isVisible());
-    EXPECT_EQ(gunner->changeGunSprite->position(), eng::Vec2(-5.0f, 90.0f));
+    ASSERT_NE(gunner->getGunSprite(), nullptr);
+    EXPECT_EQ(gunner->getGunSprite()->position(), first->gunPos);
+    EXPECT_TRUE(gunner->getGunSprite()->isVisible());
+    EXPECT_EQ(gunner->getFireSprite()->position(), first->gunFirePos);
+    EXPECT_FALSE(gunner->getFireSprite()->isVisible());
+    ASSERT_NE(gunner->getChangeGunSprite(), nullptr);
+    EXPECT_FALSE(gunner->getChangeGunSprite()->isVisible());
+    EXPECT_EQ(gunner->getChangeGunSprite()->position(), eng::Vec2(-5.0f, 90.0f));
 
-    eng::Sprite* firstGun = gunner->gunSprite;
+    eng::Sprite* firstGun = gunner->getGunSprite();
     gunner->changeWeapon(first.get());
-    EXPECT_EQ(gunner->gunSprite, firstGun);
+    EXPECT_EQ(gunner->getGunSprite(), firstGun);
 
     gunner->changeWeapon(second.get());
-    EXPECT_EQ(gunner->weapon, second.get());
-    EXPECT_NE(gunner->gunSprite, firstGun);
+    EXPECT_EQ(gunner->getWeapon(), second.get());
+    EXPECT_NE(gunner->getGunSprite(), firstGun);
     EXPECT_EQ(firstGun->parent(), nullptr);
-    EXPECT_EQ(gunner->gunSprite->position(), second->gunPos);
-    EXPECT_TRUE(gunner->changeGunSprite->isVisible());
+    EXPECT_EQ(gunner->getGunSprite()->position(), second->gunPos);
+    EXPECT_TRUE(gunner->getChangeGunSprite()->isVisible());
     runSeconds(0.2);
-    EXPECT_TRUE(gunner->changeGunSprite->isVisible());
+    EXPECT_TRUE(gunner->getChangeGunSprite()->isVisible());
     runSeconds(0.15);
-    EXPECT_FALSE(gunner->changeGunSprite->isVisible());
+    EXPECT_FALSE(gunner->getChangeGunSprite()->isVisible());
 }
 
 TEST_F(PlayerSpriteTest, UnarmedGunnerIgnoresTheTriggerAndUnwiredOneStillCycles) {
@@ -238,9 +238,9 @@ TEST_F(PlayerSpriteTest, UnarmedGunnerIgnoresTheTriggerAndUnwiredOneStillCycles)
     unwired->changeWeapon(gun.get());
     unwired->startFire();
     runSeconds(0.1);
-    EXPECT_FALSE(unwired->readyToFire);
+    EXPECT_FALSE(unwired->isReadyToFire());
     unwired->stopFire();
     runSeconds(0.2);
-    EXPECT_TRUE(unwired->readyToFire);
-    EXPECT_EQ(unwired->gunSprite->numberOfRunningActions(), 0u);
+    EXPECT_TRUE(unwired->isReadyToFire());
+    EXPECT_EQ(unwired->getGunSprite()->numberOfRunningActions(), 0u);
 }

@@ -104,7 +104,7 @@ TEST_F(BaseGameWorldTest, TheMuzzleMovesOnlyWhenTheGunnerTurns) {
     world->changePlayerAngle({400.0f, 400.0f});
     EXPECT_EQ(world->getBulletStart(), eng::Vec2(400.0f, 130.0f)) << "still 90 degrees";
     world->changePlayerAngle(atDegrees(60.5f));
-    EXPECT_EQ(world->getPlayerSprite()->angle, 60);
+    EXPECT_EQ(world->getPlayerSprite()->getAngle(), 60);
     EXPECT_NEAR(world->getBulletStart().x, 400.0f + 65.0f, 0.01f);
     EXPECT_NEAR(world->getBulletStart().y, -30.0f + 112.58f, 0.01f);
 }
@@ -120,7 +120,7 @@ TEST_F(BaseGameWorldTest, AClipCostsItsWeaponsGoldAndTheClickSoundsWhenItRunsOut
     runSeconds(Weapon::getWeapon(1)->fireInterval + 0.05);
     EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 1) << "the next clip is not paid for";
     EXPECT_EQ(effectPlays(Res::sound::s_click), 1);
-    EXPECT_FALSE(world->getPlayerSprite()->firing);
+    EXPECT_FALSE(world->getPlayerSprite()->isFiring());
     up(kField);
 }
 
@@ -128,9 +128,9 @@ TEST_F(BaseGameWorldTest, WithoutGoldForAClipTheFingerIsNotFollowed) {
     hold(1);
     GameManager::sharedInstance()->setGolden(1);
     down(atDegrees(120.5f));
-    EXPECT_EQ(world->getPlayerSprite()->angle, 120) << "the gunner still turns";
+    EXPECT_EQ(world->getPlayerSprite()->getAngle(), 120) << "the gunner still turns";
     EXPECT_EQ(world->getTouchId(), -1);
-    EXPECT_FALSE(world->getPlayerSprite()->firing);
+    EXPECT_FALSE(world->getPlayerSprite()->isFiring());
     EXPECT_EQ(effectPlays(Res::sound::s_click), 1);
     up(atDegrees(120.5f));
 }
@@ -139,11 +139,11 @@ TEST_F(BaseGameWorldTest, ASecondFingerIsIgnoredAndLiftingItChangesNothing) {
     down(kField, 1);
     ASSERT_EQ(world->getTouchId(), 1);
     down(atDegrees(40.5f), 2);
-    EXPECT_EQ(world->getPlayerSprite()->angle, 90);
+    EXPECT_EQ(world->getPlayerSprite()->getAngle(), 90);
     up(atDegrees(40.5f), 2);
-    EXPECT_TRUE(world->getPlayerSprite()->firing) << "the first finger still fires";
+    EXPECT_TRUE(world->getPlayerSprite()->isFiring()) << "the first finger still fires";
     up(kField, 1);
-    EXPECT_FALSE(world->getPlayerSprite()->firing);
+    EXPECT_FALSE(world->getPlayerSprite()->isFiring());
     EXPECT_EQ(world->getTouchId(), -1);
 }
 
@@ -164,7 +164,7 @@ TEST_F(BaseGameWorldTest, WeaponsDoNotSwitchWhileAFingerIsOnTheField) {
     world->onItemWeaponRightSelected(nullptr);
     EXPECT_EQ(world->getWeaponIndex(), (before + 1) % static_cast<int>(world->getWeapons().size()));
     EXPECT_TRUE(world->getWeapons()[static_cast<std::size_t>(world->getWeaponIndex())]->used);
-    EXPECT_EQ(world->getPlayerSprite()->weapon, world->getWeapons()[static_cast<std::size_t>(world->getWeaponIndex())]);
+    EXPECT_EQ(world->getPlayerSprite()->getWeapon(), world->getWeapons()[static_cast<std::size_t>(world->getWeaponIndex())]);
     world->onItemWeaponLeftSelected(nullptr);
     EXPECT_EQ(world->getWeaponIndex(), before);
 }
@@ -278,7 +278,7 @@ TEST_F(BaseGameWorldTest, TheBackgroundPausesUnderTheOverlayUntilATap) {
     tap({600.0f, 200.0f});
     EXPECT_FALSE(world->isPaused());
     EXPECT_EQ(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagTouchContinue), nullptr);
-    EXPECT_FALSE(world->getPlayerSprite()->firing) << "the tap went to the overlay, not the field";
+    EXPECT_FALSE(world->getPlayerSprite()->isFiring()) << "the tap went to the overlay, not the field";
 }
 
 TEST_F(BaseGameWorldTest, AFinishedTaskShowsItsBannerAndAShowerOfFiftyOneCoins) {
@@ -316,7 +316,7 @@ TEST_F(BaseGameWorldTest, AfterTheBattleEndsTheHudAndTheFieldTakeNothing) {
     EXPECT_TRUE(world->getDialogLayer()->children().empty());
     down(kField);
     EXPECT_EQ(world->getTouchId(), -1);
-    EXPECT_FALSE(world->getPlayerSprite()->firing);
+    EXPECT_FALSE(world->getPlayerSprite()->isFiring());
     up(kField);
     GameManager::sharedInstance()->sendEvent(GameManager::kEventBackground, nullptr);
     EXPECT_TRUE(world->getDialogLayer()->children().empty()) << "no overlay after the end";

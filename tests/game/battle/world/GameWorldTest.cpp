@@ -363,7 +363,7 @@ TEST_F(GameWorldTest, TheGunRewardHandsTheGunOverInItsPlace) {
     }
     EXPECT_TRUE(world->getDialogLayer()->children().empty());
     EXPECT_FALSE(Weapon::getWeapon(1)->locked);
-    EXPECT_EQ(world->getPlayerSprite()->weapon, Weapon::getWeapon(1));
+    EXPECT_EQ(world->getPlayerSprite()->getWeapon(), Weapon::getWeapon(1));
     EXPECT_EQ(world->getWeapons()[static_cast<std::size_t>(world->getWeaponIndex())], Weapon::getWeapon(1));
     EXPECT_TRUE(Weapon::getWeapon(1)->used);
     EXPECT_EQ(world->getBattleGolden(), 100);
