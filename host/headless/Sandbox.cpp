@@ -130,7 +130,7 @@ void stageBomb(SandboxWorld& world, Bomb::Type type, const eng::Vec2& buttonAt) 
     world.addSprite(button, SandboxWorld::kButtonZ);
     world.setScript([button, shot = 0](SandboxWorld&, float) mutable {
         static const eng::Vec2 kTargets[] = {{400, 300}, {220, 200}, {600, 360}, {500, 180}};
-        if (!button->ready) return;
+        if (!button->isReady()) return;
         button->attack(kTargets[shot++ % 4]);
     });
 }

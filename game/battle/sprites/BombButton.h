@@ -34,6 +34,22 @@ public:
     // first exactly on it, the others on distinct spread offsets.
     eng::Vec2 getBombDstPos();
 
+    bool offsetUsed[3] = {false, false, false};
+
+    // What it holds, for its owner, the tests and the players to read.
+    Bomb* getBomb() const { return bomb; }
+    bool isReady() const { return ready; }
+    const eng::Vec2& getTarget() const { return target; }
+    eng::ProgressTimer* getCooldownDial() const { return cooldownDial; }
+    float getCooldownElapsed() const { return cooldownElapsed; }
+    eng::Label* getCountLabel() const { return countLabel; }
+    int getDropped() const { return dropped; }
+
+protected:
+    friend class eng::MakeAccess;
+    BombButton();
+
+private:
     Bomb* bomb = nullptr;
     eng::Label* countLabel = nullptr;
     eng::ProgressTimer* cooldownDial = nullptr;
@@ -42,13 +58,7 @@ public:
     bool ready = false;
     eng::Vec2 target;
     bool firstDropDone = false;
-    bool offsetUsed[3] = {false, false, false};
 
-protected:
-    friend class eng::MakeAccess;
-    BombButton();
-
-private:
     // Only the initialiser with its record makes a button; the engine's plain one
     // stays hidden.
     using eng::Sprite::init;

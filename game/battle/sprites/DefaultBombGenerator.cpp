@@ -29,7 +29,7 @@ BombSprite* DefaultBombGenerator::createBombSprite(BombButton* button, Bomb* bom
     eng::Vec2 destination;
     if (bomb->type == Bomb::kRocket) {
         const eng::Vec2 offset = button->getBombDstPos();
-        destination = button->target + offset;
+        destination = button->getTarget() + offset;
         const float tilt = std::tan(static_cast<float>(bomb->fallAngle) * Utils::kRadiansPerDegree);
         start = {destination.x + (kRocketStartY - destination.y) * tilt, kRocketStartY};
     } else if (bomb->type == Bomb::kNuclear) {

@@ -311,7 +311,7 @@ void BaseGameWorld::beginTouchOnButton(const eng::Touch& touch, BombButton* butt
         return;
     }
     // A button still cooling down follows the touch and does nothing with it.
-    if (button->ready) touchMode = mode;
+    if (button->isReady()) touchMode = mode;
 }
 
 void BaseGameWorld::onTouchMoved(const eng::Touch& touch) {
@@ -887,8 +887,8 @@ void BaseGameWorld::describe(BattleState& state) {
     const BombButton* buttons[] = {rocketButton, nuclearButton};
     for (int i = 0; i < Bomb::kCount; ++i) {
         BattleState::BombButtonState& button = state.bombButtons[static_cast<std::size_t>(i)];
-        button.count = buttons[i]->bomb->count;
-        button.ready = buttons[i]->ready;
+        button.count = buttons[i]->getBomb()->count;
+        button.ready = buttons[i]->isReady();
         button.position = buttons[i]->position();
     }
 }

@@ -31,7 +31,7 @@ protected:
     BombButton* readyButton(Bomb::Type type) {
         BombButton* button = wiredButton(type);
         runSeconds(2.1);
-        EXPECT_TRUE(button->ready);
+        EXPECT_TRUE(button->isReady());
         return button;
     }
 
@@ -119,16 +119,16 @@ TEST_F(BombTest, ButtonCoolsDownForTwoSecondsThenIsReadyOnce) {
     BombButton* button = wiredButton(Bomb::kRocket);
     EXPECT_STREQ(button->name, "BombButton");
     EXPECT_EQ(button->contentSize(), eng::Size(77, 64));
-    EXPECT_FALSE(button->ready);
+    EXPECT_FALSE(button->isReady());
     runSeconds(1.0);
-    EXPECT_FALSE(button->ready);
-    EXPECT_NEAR(button->cooldownDial->percentage(), 50.0f, 1.0f);
+    EXPECT_FALSE(button->isReady());
+    EXPECT_NEAR(button->getCooldownDial()->percentage(), 50.0f, 1.0f);
     runSeconds(0.95);
-    EXPECT_FALSE(button->ready);
+    EXPECT_FALSE(button->isReady());
     runSeconds(0.1);
-    EXPECT_TRUE(button->ready);
-    EXPECT_FLOAT_EQ(button->cooldownDial->percentage(), 100.0f);
-    EXPECT_FLOAT_EQ(button->cooldownElapsed, 2.0f);
+    EXPECT_TRUE(button->isReady());
+    EXPECT_FLOAT_EQ(button->getCooldownDial()->percentage(), 100.0f);
+    EXPECT_FLOAT_EQ(button->getCooldownElapsed(), 2.0f);
     runSeconds(1.0);
     EXPECT_EQ(m_buttons.ids, (std::vector<int>{BombButton::kEventReady}));
     EXPECT_EQ(effectPlays(Res::sound::s_guard_full), 1);
@@ -142,11 +142,11 @@ TEST_F(BombTest, CountBadgeIsCapped) {
     const Case cases[] = {{0, "0"}, {42, "42"}, {999999999, "999999999"}, {1000000000, "999999999"}};
     BombButton* button = wiredButton(Bomb::kRocket);
     for (const Case& c : cases) {
-        button->bomb->count = c.count;
+        button->getBomb()->count = c.count;
         button->refreshBombNum();
-        EXPECT_EQ(button->countLabel->string(), c.shown) << c.count;
+        EXPECT_EQ(button->getCountLabel()->string(), c.shown) << c.count;
     }
-    button->bomb->count = 0;
+    button->getBomb()->count = 0;
 }
 
 // A count read from an edited store is held within 0 .. kMostCount, and a
@@ -187,17 +187,17 @@ TEST_F(BombTest, RocketSalvoDropsThreeBombsAndCoolsDownAgain) {
     m_buttons.times.clear();
     const double start = now();
     button->attack({300, 200});
-    EXPECT_FALSE(button->ready);
-    EXPECT_FLOAT_EQ(button->cooldownElapsed, 0.0f);
+    EXPECT_FALSE(button->isReady());
+    EXPECT_FLOAT_EQ(button->getCooldownElapsed(), 0.0f);
     runSeconds(1.0);
     EXPECT_EQ(m_buttons.ids, (std::vector<int>{2, 3, 3, 3, 4}));
     const double expected[] = {0.0, 0.0, 0.3, 0.6, 0.6};
     for (std::size_t i = 0; i < m_buttons.times.size(); ++i) {
         EXPECT_NEAR(m_buttons.times[i] - start, expected[i], kFrame + 1e-6) << i;
     }
-    EXPECT_FALSE(button->ready);
+    EXPECT_FALSE(button->isReady());
     runSeconds(1.1);
-    EXPECT_TRUE(button->ready);
+    EXPECT_TRUE(button->isReady());
 }
 
 TEST_F(BombTest, SalvoLandsFirstOnTheReleasePointThenOnTwoDistinctOffsets) {
@@ -328,10 +328,10 @@ TEST_F(BombTest, FallLandingHarmAndEndFollowEachBombsTimings) {
 TEST_F(BombTest, UnwiredButtonDropsNoBombs) {
     BombButton* button = stage(BombButton::create(Bomb::getBomb(Bomb::kRocket)));
     runSeconds(2.1);
-    ASSERT_TRUE(button->ready);
+    ASSERT_TRUE(button->isReady());
     button->attack({400, 200});
     runSeconds(1.0);
-    EXPECT_EQ(button->dropped, 3);
+    EXPECT_EQ(button->getDropped(), 3);
     EXPECT_EQ(effectPlays(Res::sound::s_sound_hells_messager_skill_1), 0);
 }
 

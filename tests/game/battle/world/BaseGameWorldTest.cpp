@@ -195,7 +195,7 @@ TEST_F(BaseGameWorldTest, ARocketDraggedBackOntoItsButtonIsNotSpent) {
     Bomb* rocket = Bomb::getBomb(Bomb::kRocket);
     rocket->count = 2;
     runSeconds(rocket->cooldown + 0.1);
-    ASSERT_TRUE(world->getRocketButton()->ready);
+    ASSERT_TRUE(world->getRocketButton()->isReady());
     const eng::Vec2 button = world->getRocketButton()->position();
     down(button);
     EXPECT_EQ(world->getTouchMode(), BaseGameWorld::kTouchRocket);
@@ -205,7 +205,7 @@ TEST_F(BaseGameWorldTest, ARocketDraggedBackOntoItsButtonIsNotSpent) {
     EXPECT_FALSE(world->getAttackArea()->isVisible());
     up(button);
     EXPECT_EQ(rocket->count, 2);
-    EXPECT_TRUE(world->getRocketButton()->ready);
+    EXPECT_TRUE(world->getRocketButton()->isReady());
 }
 
 TEST_F(BaseGameWorldTest, TheThirtiethRocketOfTheDayOpensItsRewardSoonAfter) {
