@@ -43,16 +43,22 @@ public:
     void updateFrame(float dt, IGameWorld* world) override;
     bool canRemove(IGameWorld* world) override;
 
-    Bomb* bomb = nullptr;
-    int angle = 90;  // the fall's direction, 90 straight down the screen
-    eng::Vec2 destination;
-    int state = kStateFalling;
+    // What it holds, for its owner, the tests and the players to read.
+    Bomb* getBomb() const { return bomb; }
+    int getAngle() const { return angle; }
+    const eng::Vec2& getDestination() const { return destination; }
+    int getState() const { return state; }
 
 protected:
     friend class eng::MakeAccess;
     BombSprite();
 
 private:
+    Bomb* bomb = nullptr;
+    int angle = 90;  // the fall's direction, 90 straight down the screen
+    eng::Vec2 destination;
+    int state = kStateFalling;
+
     // Only the initialiser with its record makes a bomb; the engine's plain one
     // stays hidden.
     using eng::Sprite::init;

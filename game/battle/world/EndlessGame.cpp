@@ -308,11 +308,11 @@ void EndlessGame::bombHarm(BombSprite* bomb) {
     BossSprite* current = boss();
     if (current == nullptr || current->spent) return;
     // A nuclear bomb strikes the boss wherever it is.
-    if (bomb->bomb->type != Bomb::kNuclear &&
-        !Utils::isCollideAreaIntersects(bomb->position(), bomb->bomb->harmArea, current->position(), bossArea())) {
+    if (bomb->getBomb()->type != Bomb::kNuclear &&
+        !Utils::isCollideAreaIntersects(bomb->position(), bomb->getBomb()->harmArea, current->position(), bossArea())) {
         return;
     }
-    current->hurt(bomb->bomb->harm);
+    current->hurt(bomb->getBomb()->harm);
     // Bomb kills do not count in the combo.
     if (current->spent) bossDestroyed();
 }

@@ -406,15 +406,15 @@ void GameWorld::checkShowHuoDeWuQi() {
 void GameWorld::bombHarm(BombSprite* bomb) {
     const int oldGold = battleGolden;
     const int oldKills = killNum;
-    const bool nuclear = bomb->bomb->type == Bomb::kNuclear;
+    const bool nuclear = bomb->getBomb()->type == Bomb::kNuclear;
     for (std::size_t i = enemies.size(); i-- > 0;) {
         EnemySprite* enemy = enemies[i].get();
         if (enemy->spent) continue;
         if (!nuclear && !Utils::isCollideAreaIntersects(enemy->position(), enemy->enemy->collideArea, bomb->position(),
-                                                        bomb->bomb->harmArea)) {
+                                                        bomb->getBomb()->harmArea)) {
             continue;
         }
-        enemy->beAttacked(bomb->bomb->harm);
+        enemy->beAttacked(bomb->getBomb()->harm);
         if (enemy->hpLeft <= 0) killEnemy(enemy, !nuclear);
     }
     checkKilledEnemyNumGolden(oldKills, oldGold);

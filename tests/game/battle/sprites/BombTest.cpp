@@ -215,10 +215,10 @@ TEST_F(BombTest, SalvoLandsFirstOnTheReleasePointThenOnTwoDistinctOffsets) {
         button->attack(target);
         runSeconds(0.7);
         ASSERT_EQ(m_buttons.bombs.size(), 3u);
-        EXPECT_EQ(m_buttons.bombs[0]->destination, target);
+        EXPECT_EQ(m_buttons.bombs[0]->getDestination(), target);
         std::set<std::pair<float, float>> used;
         for (std::size_t i = 1; i < 3; ++i) {
-            const eng::Vec2 offset = m_buttons.bombs[i]->destination - target;
+            const eng::Vec2 offset = m_buttons.bombs[i]->getDestination() - target;
             EXPECT_TRUE(offsets.count({offset.x, offset.y})) << offset.x << "," << offset.y;
             used.insert({offset.x, offset.y});
         }
@@ -251,8 +251,8 @@ TEST_F(BombTest, RocketsComeDiagonallyFromTheTopEdge) {
         runFrames(1);
         ASSERT_FALSE(m_buttons.bombs.empty());
         BombSprite* first = m_buttons.bombs[0].get();
-        EXPECT_FLOAT_EQ(first->destination.x, c.target.x);
-        EXPECT_EQ(first->angle, 65);
+        EXPECT_FLOAT_EQ(first->getDestination().x, c.target.x);
+        EXPECT_EQ(first->getAngle(), 65);
         // Where it started: undo one frame of flight along the tilt.
         const float startX = c.target.x + (500.0f - c.target.y) * tilt;
         const float flown = 500.0f - first->position().y;
@@ -267,7 +267,7 @@ TEST_F(BombTest, NuclearFallsOnTheCentreWhereverReleased) {
         button->attack(target);
         runFrames(1);
         ASSERT_EQ(m_buttons.bombs.size(), 1u);
-        EXPECT_EQ(m_buttons.bombs[0]->destination, eng::Vec2(400, 240));
+        EXPECT_EQ(m_buttons.bombs[0]->getDestination(), eng::Vec2(400, 240));
         EXPECT_FLOAT_EQ(m_buttons.bombs[0]->position().x, 400.0f);
         EXPECT_EQ(m_buttons.ids.back(), BombButton::kEventSalvoDropped);
     }
@@ -317,7 +317,7 @@ TEST_F(BombTest, FallLandingHarmAndEndFollowEachBombsTimings) {
         }
         // Finished bombs have been taken off the stage.
         for (const eng::Ref<BombSprite>& dropped : m_buttons.bombs) {
-            EXPECT_EQ(dropped->state, BombSprite::kStateFinished);
+            EXPECT_EQ(dropped->getState(), BombSprite::kStateFinished);
             EXPECT_EQ(dropped->parent(), nullptr);
         }
         EXPECT_EQ(effectPlays(bomb.launchSound), bomb.dropCount);
@@ -341,7 +341,7 @@ TEST_F(BombTest, BombSpritesFallWithTheirOwnFrames) {
         BombSprite* sprite = stage(BombSprite::create(Bomb::getBomb(type)));
         ASSERT_NE(sprite, nullptr);
         EXPECT_STREQ(sprite->name, "BombSprite");
-        EXPECT_EQ(sprite->state, BombSprite::kStateFalling);
+        EXPECT_EQ(sprite->getState(), BombSprite::kStateFalling);
         auto* falling = dynamic_cast<eng::Sprite*>(sprite->getChildByTag(BombSprite::kTagFall));
         ASSERT_NE(falling, nullptr);
         EXPECT_FLOAT_EQ(falling->rotation(), static_cast<float>(bomb.fallAngle));
@@ -352,7 +352,7 @@ TEST_F(BombTest, BombSpritesFallWithTheirOwnFrames) {
         sprite->fallToDstPos({400, 250}, {400, 240});
         EXPECT_EQ(events->countOf(BombSprite::kEventFalling), 1);
         runSeconds(0.2);
-        EXPECT_EQ(sprite->state, BombSprite::kStateLanded);
+        EXPECT_EQ(sprite->getState(), BombSprite::kStateLanded);
         EXPECT_EQ(sprite->getChildByTag(BombSprite::kTagFall), nullptr);
         EXPECT_NE(sprite->getChildByTag(BombSprite::kTagExplode), nullptr);
     }
