@@ -23,12 +23,18 @@ public:
     void updateFrame(float dt, IGameWorld* world) override;
     bool canRemove(IGameWorld* world) override;
 
+    // What it holds, for its owner, the tests and the players to read.
+    Bullet* getBullet() const { return bullet; }
+    int getAngle() const { return angle; }
+    eng::Sprite* getBody() const { return body; }
+    int getExplodeState() const { return explodeState; }
+
+private:
     int angle = 90;
     eng::Sprite* body = nullptr;
     Bullet* bullet = nullptr;
     int explodeState = Flying;
 
-private:
     friend class eng::MakeAccess;
     // Only the initialiser with its record makes a bullet; the engine's plain one
     // stays hidden.

@@ -224,7 +224,7 @@ void EndlessGame::updateSprites(float dt) {
 // ---------------------------------------------------------------- the gunner's bullets
 
 int EndlessGame::hitDamage(const BulletSprite* bullet) const {
-    const Bullet* record = bullet->bullet;
+    const Bullet* record = bullet->getBullet();
     // No critical mark over a boss.
     if (randomBelow(100) >= record->critical) return record->harm;
     return static_cast<int>(static_cast<float>(record->harm) * kCriticalFactor);
@@ -266,11 +266,11 @@ void EndlessGame::shootDownMissiles() {
         if (bullet->spent) continue;
         for (const eng::Ref<Boss02Bullet>& missile : boss2Bullets) {
             if (missile->spent) continue;
-            if (!Utils::isCollideAreaIntersects(bullet->position(), bullet->bullet->collideArea, missile->position(),
+            if (!Utils::isCollideAreaIntersects(bullet->position(), bullet->getBullet()->collideArea, missile->position(),
                                                 missile->boss->missileCollideArea)) {
                 continue;
             }
-            if (!bullet->bullet->through) bullet->spent = true;
+            if (!bullet->getBullet()->through) bullet->spent = true;
             missile->spent = true;
             missile->removable = true;
             missile->stopAllActions();

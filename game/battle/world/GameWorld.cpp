@@ -278,7 +278,7 @@ void GameWorld::updateSprites(float dt) {
 // ---------------------------------------------------------------- collisions and kills
 
 int GameWorld::hitDamage(BulletSprite* bullet, EnemySprite* enemy) {
-    const Bullet* record = bullet->bullet;
+    const Bullet* record = bullet->getBullet();
     int damage = record->harm;
     if (randomBelow(100) < record->critical) {
         damage = static_cast<int>(static_cast<float>(damage) * kCriticalFactor);

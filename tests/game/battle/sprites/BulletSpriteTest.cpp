@@ -32,12 +32,12 @@ protected:
 
 TEST_F(BulletSpriteTest, StartsFlyingUpShowingItsPicture) {
     BulletSprite* bullet = addBullet({0, 0});
-    EXPECT_EQ(bullet->angle, 90);
-    EXPECT_EQ(bullet->explodeState, BulletSprite::Flying);
-    EXPECT_EQ(bullet->bullet, &record);
+    EXPECT_EQ(bullet->getAngle(), 90);
+    EXPECT_EQ(bullet->getExplodeState(), BulletSprite::Flying);
+    EXPECT_EQ(bullet->getBullet(), &record);
     EXPECT_STREQ(bullet->name, "BaseSprite");
-    ASSERT_EQ(bullet->getChildByTag(BulletSprite::kBodyTag), bullet->body);
-    EXPECT_TRUE(shows(bullet->body, record.picture));
+    ASSERT_EQ(bullet->getChildByTag(BulletSprite::kBodyTag), bullet->getBody());
+    EXPECT_TRUE(shows(bullet->getBody(), record.picture));
     EXPECT_EQ(BulletSprite::create(nullptr), nullptr);
 }
 
@@ -53,7 +53,7 @@ TEST_F(BulletSpriteTest, FliesStraightAlongItsAngle) {
         SCOPED_TRACE(c.angle);
         BulletSprite* bullet = addBullet({400, 100});
         bullet->setAngle(c.angle);
-        EXPECT_FLOAT_EQ(bullet->body->rotation(), c.rotation);
+        EXPECT_FLOAT_EQ(bullet->getBody()->rotation(), c.rotation);
         bullet->updateFrame(0.25f, &world);
         bullet->updateFrame(0.25f, &world);
         EXPECT_NEAR(bullet->position().x, 400 + c.dx, 1e-3);
@@ -116,7 +116,7 @@ TEST_F(BulletSpriteTest, ExplosionHoldsTheBulletForTwoFramesOfATenthThenFinishes
     bullet->setAngle(30);
     bullet->explodeEffect();
     bullet->spent = true;
-    EXPECT_EQ(bullet->explodeState, BulletSprite::Exploding);
+    EXPECT_EQ(bullet->getExplodeState(), BulletSprite::Exploding);
     EXPECT_EQ(bullet->getChildByTag(BulletSprite::kBodyTag), nullptr);
     ASSERT_EQ(bullet->children().size(), 1u);
     const auto* explosion = static_cast<const eng::Sprite*>(bullet->children()[0]);
@@ -130,7 +130,7 @@ TEST_F(BulletSpriteTest, ExplosionHoldsTheBulletForTwoFramesOfATenthThenFinishes
     EXPECT_FALSE(bullet->canRemove(&world));
     seconds(0.05f);
     frames(1);
-    EXPECT_EQ(bullet->explodeState, BulletSprite::ExplodeFinished);
+    EXPECT_EQ(bullet->getExplodeState(), BulletSprite::ExplodeFinished);
     EXPECT_TRUE(bullet->children().empty());
     EXPECT_TRUE(bullet->canRemove(&world));
 }

@@ -159,7 +159,7 @@ TEST_F(PlayerSpriteTest, BulletsAreTheWeaponsBulletType) {
     ASSERT_EQ(keeper.bullets.size(), 2u);
     for (const eng::Ref<BulletSprite>& bullet : keeper.bullets) {
         ASSERT_TRUE(bullet);
-        EXPECT_EQ(bullet->bullet, Bullet::getBullet(gun->bulletType));
+        EXPECT_EQ(bullet->getBullet(), Bullet::getBullet(gun->bulletType));
     }
 }
 
