@@ -19,12 +19,17 @@ public:
     void beforeWalk(EnemySprite* sprite) override;
     void thinkAndWalk(float dt, EnemySprite* sprite, IGameWorld* world) override;
 
+    // What it holds, for its owner, the tests and the players to read.
+    int getCornerIndex() const { return cornerIndex; }
+    int getEndState() const { return endState; }
+    bool isFinished() const { return finished; }
+
+private:
     Route* route = nullptr;
     int cornerIndex = 0;
     bool finished = false;
     int endState = BeforeEnd;
 
-private:
     friend class eng::MakeAccess;
     RouteWalkAI() = default;
 

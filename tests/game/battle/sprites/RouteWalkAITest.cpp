@@ -22,9 +22,9 @@ protected:
     // frames it took.
     int walkToNextCorner(EnemySprite* zombie) {
         RouteWalkAI* ai = aiOf(zombie);
-        const int corner = ai->cornerIndex;
+        const int corner = ai->getCornerIndex();
         int count = 0;
-        while (ai->cornerIndex == corner && !ai->finished && count < 10000) {
+        while (ai->getCornerIndex() == corner && !ai->isFinished() && count < 10000) {
             step(zombie);
             ++count;
         }
@@ -45,7 +45,7 @@ TEST_F(RouteWalkAITest, WalksCornerByCornerWithEachLegsActionAndAttackability) {
                                      {{300, 200}, Distance::WalkRight, true},
                                      {{350, 200}, Distance::AttackFront, true}});
     RouteWalkAI* ai = aiOf(zombie);
-    EXPECT_EQ(ai->cornerIndex, 0);
+    EXPECT_EQ(ai->getCornerIndex(), 0);
     EXPECT_EQ(zombie->destination, eng::Vec2(400, 300));
 
     struct Leg {
@@ -66,10 +66,10 @@ TEST_F(RouteWalkAITest, WalksCornerByCornerWithEachLegsActionAndAttackability) {
         EXPECT_EQ(zombie->currentAction, leg.action);
         EXPECT_EQ(zombie->untouchable, leg.untouchable);
     }
-    EXPECT_EQ(ai->cornerIndex, 3);
+    EXPECT_EQ(ai->getCornerIndex(), 3);
     EXPECT_EQ(zombie->destination, eng::Vec2(350, 200));
     EXPECT_EQ(zombie->cornerAction, Distance::AttackFront);
-    EXPECT_EQ(ai->endState, RouteWalkAI::BeforeEnd);
+    EXPECT_EQ(ai->getEndState(), RouteWalkAI::BeforeEnd);
 }
 
 TEST_F(RouteWalkAITest, WalkingDownBringsTheZombieForward) {
@@ -140,16 +140,16 @@ TEST_F(RouteWalkAITest, EndsSpreadOrAttackingOnTheWall) {
         EnemySprite* zombie = addZombie({{{300, 120}, Distance::WalkDown, false}, {{300, 100}, Distance::AttackFront, true}});
         RouteWalkAI* ai = aiOf(zombie);
         eng::Vec2 arrived;
-        while (ai->endState == RouteWalkAI::BeforeEnd) {
+        while (ai->getEndState() == RouteWalkAI::BeforeEnd) {
             arrived = zombie->position();
             step(zombie);
         }
         expectArrived(arrived, {300, 100});
-        if (ai->finished) {
+        if (ai->isFinished()) {
             outcomes.insert(-1);
             EXPECT_EQ(zombie->position(), arrived);
         } else {
-            EXPECT_EQ(ai->endState, RouteWalkAI::Spreading);
+            EXPECT_EQ(ai->getEndState(), RouteWalkAI::Spreading);
             const eng::Vec2 spread = zombie->destination;
             EXPECT_GE(spread.x - arrived.x, 5);
             EXPECT_LE(spread.x - arrived.x, 14);
@@ -159,8 +159,8 @@ TEST_F(RouteWalkAITest, EndsSpreadOrAttackingOnTheWall) {
             walkToNextCorner(zombie);
             expectArrived(zombie->position(), spread);
         }
-        EXPECT_TRUE(ai->finished);
-        EXPECT_EQ(ai->endState, RouteWalkAI::Finished);
+        EXPECT_TRUE(ai->isFinished());
+        EXPECT_EQ(ai->getEndState(), RouteWalkAI::Finished);
         EXPECT_EQ(zombie->currentAction, Distance::AttackFront);
         EXPECT_FALSE(zombie->untouchable);
         EXPECT_EQ(zombie->attackState, EnemySprite::Running);
@@ -189,14 +189,14 @@ TEST_F(RouteWalkAITest, OneCornerRouteEndsOnItsFirstFrame) {
     EXPECT_EQ(zombie->position(), eng::Vec2(250, 90));
     EXPECT_EQ(zombie->currentAction, Distance::AttackLeft);
     step(zombie);
-    EXPECT_NE(aiOf(zombie)->endState, RouteWalkAI::BeforeEnd);
+    EXPECT_NE(aiOf(zombie)->getEndState(), RouteWalkAI::BeforeEnd);
 }
 
 TEST_F(RouteWalkAITest, AttackingZombieStrikesUntilItDies) {
     srand48(3);
     EnemySprite* zombie = addZombie({{{250, 90}, Distance::AttackFront}});
     int count = 0;
-    while (!aiOf(zombie)->finished && count++ < 600) step(zombie);
+    while (!aiOf(zombie)->isFinished() && count++ < 600) step(zombie);
     step(zombie, 61);  // a little over 1.0 s at 0.4 s a blow
     EXPECT_EQ(log.countOf(EnemySprite::kEventBlow), 2);
     zombie->beAttacked(0);
