@@ -18,11 +18,17 @@ public:
 
     void beattack(int damage);
 
+    // What it holds, for its owner, the tests and the players to read.
+    int getHpLeft() const { return hpLeft; }
+    Wall* getWall() const { return wall; }
+    void setHpLeft(int value) { hpLeft = value; }
+    int getRedState() const { return redState; }
+
+private:
     Wall* wall = nullptr;
     int hpLeft = 0;
     int redState = NeverHit;
 
-private:
     friend class eng::MakeAccess;
     // Only the initialiser with its record makes a wall; the engine's plain one
     // stays hidden.

@@ -564,7 +564,7 @@ void BaseGameWorld::playHelpSound() {
 void BaseGameWorld::uiRefreshGolden() { hud.showGold(manager()->getGolden()); }
 
 void BaseGameWorld::uiRefreshBlood() {
-    hud.showWallBlood(wallSprite->hpLeft, wallSprite->wall->hp);
+    hud.showWallBlood(wallSprite->getHpLeft(), wallSprite->getWall()->hp);
 }
 
 void BaseGameWorld::showCombo() { comboNode->show(comboCount); }
@@ -869,8 +869,8 @@ void BaseGameWorld::addTappableButtons(const eng::Node* node, std::vector<eng::R
 void BaseGameWorld::describe(BattleState& state) {
     state.gameOver = gameOver;
     state.killNum = killNum;
-    state.wallHp = wallSprite->hpLeft;
-    state.wallHpMax = wallSprite->wall->hp;
+    state.wallHp = wallSprite->getHpLeft();
+    state.wallHpMax = wallSprite->getWall()->hp;
     state.battleGolden = battleGolden;
     state.paused = paused;
     state.weapon = player->getWeapon() != nullptr ? player->getWeapon()->type : -1;

@@ -160,7 +160,7 @@ void EndlessGame::update(float dt) {
 }
 
 void EndlessGame::checkGameStatus() {
-    if (gameOver != kRunning || wallSprite->hpLeft > 0) return;
+    if (gameOver != kRunning || wallSprite->getHpLeft() > 0) return;
     gameOver = kLost;
     cancelTouchTarget();
     // At once: the bar's running animation would otherwise finish the drop.

@@ -239,7 +239,7 @@ void GameWorld::update(float dt) {
 void GameWorld::checkGameStatus() {
     if (gameOver != kRunning) return;
     if (killNum < totalEnemies) {
-        if (wallSprite->hpLeft > 0) return;
+        if (wallSprite->getHpLeft() > 0) return;
         gameOver = kLost;
         cancelTouchTarget();
         pauseGameIfNotPaused();

@@ -48,17 +48,17 @@ TEST_F(WallSpriteTest, ThreeWallsOfFifteenHundredWithTheirPictures) {
 }
 
 TEST_F(WallSpriteTest, StartsWholeShowingItsPicture) {
-    EXPECT_EQ(wall->hpLeft, 1500);
-    EXPECT_EQ(wall->redState, WallSprite::NeverHit);
+    EXPECT_EQ(wall->getHpLeft(), 1500);
+    EXPECT_EQ(wall->getRedState(), WallSprite::NeverHit);
     EXPECT_TRUE(shows(wall, "wall_01.png"));
     EXPECT_STREQ(wall->name, "BaseSprite");
 }
 
 TEST_F(WallSpriteTest, BlowTakesHitPointsAndFlashesRedForHalfASecond) {
     wall->beattack(40);
-    EXPECT_EQ(wall->hpLeft, 1460);
+    EXPECT_EQ(wall->getHpLeft(), 1460);
     EXPECT_TRUE(isRed());
-    EXPECT_EQ(wall->redState, WallSprite::Red);
+    EXPECT_EQ(wall->getRedState(), WallSprite::Red);
     ASSERT_EQ(log.events.size(), 1u);
     EXPECT_EQ(log.events[0].id, WallSprite::kEventHit);
     EXPECT_EQ(log.events[0].data, nullptr);
@@ -67,7 +67,7 @@ TEST_F(WallSpriteTest, BlowTakesHitPointsAndFlashesRedForHalfASecond) {
     frames(2);
     EXPECT_FALSE(isRed());
     EXPECT_TRUE(shows(wall, "wall_01.png"));
-    EXPECT_EQ(wall->redState, WallSprite::RedEnded);
+    EXPECT_EQ(wall->getRedState(), WallSprite::RedEnded);
 }
 
 TEST_F(WallSpriteTest, SecondBlowKeepsItRedUntilHalfASecondAfterIt) {
@@ -95,13 +95,13 @@ TEST_F(WallSpriteTest, LastHitPointsGoneMakeTheWallSpentAndDeaf) {
         EventLog heard;
         heard.listenTo(fresh);
         fresh->beattack(c.firstBlow);
-        EXPECT_EQ(fresh->hpLeft, c.hpLeft);
+        EXPECT_EQ(fresh->getHpLeft(), c.hpLeft);
         EXPECT_EQ(fresh->spent, c.spent);
         fresh->beattack(1);
-        EXPECT_EQ(fresh->hpLeft, 0);
+        EXPECT_EQ(fresh->getHpLeft(), 0);
         EXPECT_EQ(heard.countOf(WallSprite::kEventHit), c.spent ? 1 : 2);
         fresh->beattack(1);
-        EXPECT_EQ(fresh->hpLeft, 0);
+        EXPECT_EQ(fresh->getHpLeft(), 0);
         EXPECT_TRUE(fresh->spent);
     }
 }

@@ -234,7 +234,7 @@ TEST_F(BaseGameWorldTest, ACryForHelpStartsAtMostOncePerItsLength) {
     const int cries = effectPlays(Res::sound::s_rocket2) + effectPlays(Res::sound::s_rocket3);
     EXPECT_GE(cries, 1);
     EXPECT_LE(cries, 1) << "one second of blows holds one cry at most";
-    EXPECT_EQ(world->getWallSprite()->hpLeft, world->getWallSprite()->wall->hp - 60);
+    EXPECT_EQ(world->getWallSprite()->getHpLeft(), world->getWallSprite()->getWall()->hp - 60);
 }
 
 TEST_F(BaseGameWorldTest, AnExplosionSoundIsCutByTheNext) {

@@ -269,14 +269,14 @@ TEST_P(GunshipBulletTest, TwoBulletsInTheBandStrikeInConsecutiveFrames) {
     record->bulletHarm = c.bulletHarm;
     Boss01Bullet* left = addGunshipBullet(record, {355.0f, 105.0f});
     Boss01Bullet* right = addGunshipBullet(record, {445.0f, 105.0f});
-    const int hp = world->getWallSprite()->hpLeft;
+    const int hp = world->getWallSprite()->getHpLeft();
     world->checkLogic();
     EXPECT_TRUE(left->spent && left->removable) << c.what;
     EXPECT_FALSE(right->spent) << c.what;
-    EXPECT_EQ(world->getWallSprite()->hpLeft, hp - c.wallDamage) << c.what;
+    EXPECT_EQ(world->getWallSprite()->getHpLeft(), hp - c.wallDamage) << c.what;
     world->checkLogic();
     EXPECT_TRUE(right->spent && right->removable) << c.what;
-    EXPECT_EQ(world->getWallSprite()->hpLeft, hp - 2 * c.wallDamage) << c.what;
+    EXPECT_EQ(world->getWallSprite()->getHpLeft(), hp - 2 * c.wallDamage) << c.what;
     record->bulletHarm = harm;
     const eng::Ref<Boss01Bullet> kept(left);
     runFrames(1);
@@ -295,12 +295,12 @@ TEST_F(EndlessGameTest, AGunshipBulletThatWaitedPastTheBandStillStrikesAndHoldsN
     Boss01Bullet* late = addGunshipBullet(Boss01::get(0), {445.0f, 88.0f});
     Boss01Bullet* next = addGunshipBullet(Boss01::get(0), {355.0f, 100.0f});
     Boss01Bullet* aside = addGunshipBullet(Boss01::get(0), {600.0f, 60.0f});
-    const int hp = world->getWallSprite()->hpLeft;
+    const int hp = world->getWallSprite()->getHpLeft();
     world->checkLogic();
     EXPECT_TRUE(late->spent && late->removable);
     world->checkLogic();
     EXPECT_TRUE(next->spent);
-    EXPECT_EQ(world->getWallSprite()->hpLeft, hp - 2 * Boss01::get(0)->bulletHarm);
+    EXPECT_EQ(world->getWallSprite()->getHpLeft(), hp - 2 * Boss01::get(0)->bulletHarm);
     world->checkLogic();
     EXPECT_FALSE(aside->spent) << "beside the wall band is not the wall";
 }
@@ -442,9 +442,9 @@ TEST_F(EndlessGameTest, TheGunshipsAttacksBecomeBulletsSmokeAndWallDamage) {
     const int smokes = childrenWithTag(0);
     gunship->sendEvent(BossSprite::kEventBeamStart, nullptr, 0, 0);
     EXPECT_EQ(childrenWithTag(0), smokes + 2);
-    const int hp = world->getWallSprite()->hpLeft;
+    const int hp = world->getWallSprite()->getHpLeft();
     gunship->sendEvent(BossSprite::kEventBeamTick, nullptr, 0, 0);
-    EXPECT_EQ(world->getWallSprite()->hpLeft, hp - Boss01::get(0)->lightHarm);
+    EXPECT_EQ(world->getWallSprite()->getHpLeft(), hp - Boss01::get(0)->lightHarm);
     gunship->sendEvent(BossSprite::kEventBeamEnd, nullptr, 0, 0);
     EXPECT_EQ(childrenWithTag(0), 0);
 }
@@ -464,7 +464,7 @@ TEST_F(EndlessGameTest, MissilesFlyTheirCurveAndStrikeTheWallOnArrival) {
     for (const Route& route : routes) {
         SCOPED_TRACE(route.pattern);
         world->clearMissiles();
-        const int hp = world->getWallSprite()->hpLeft;
+        const int hp = world->getWallSprite()->getHpLeft();
         carrier->sendEvent(BossSprite::kEventAttack, nullptr, route.pattern, 0);
         ASSERT_EQ(world->getBoss2Bullets().size(), 2u);
         eng::Vec2 left;
@@ -480,7 +480,7 @@ TEST_F(EndlessGameTest, MissilesFlyTheirCurveAndStrikeTheWallOnArrival) {
         EXPECT_LE(first->position().x, route.firstTarget.x + 10.0f);
         EXPECT_GE(first->position().y, route.firstTarget.y);
         EXPECT_LE(first->position().y, route.firstTarget.y + 10.0f);
-        EXPECT_EQ(world->getWallSprite()->hpLeft, hp - 2 * Boss02::get(0)->missileHarm);
+        EXPECT_EQ(world->getWallSprite()->getHpLeft(), hp - 2 * Boss02::get(0)->missileHarm);
     }
 }
 
@@ -489,10 +489,10 @@ TEST_F(EndlessGameTest, TheCarriersBeamPutsThreeSmokesAtTheWallUntilItEnds) {
     Utils::pauseNode(carrier, true);
     carrier->sendEvent(BossSprite::kEventBeamStart, nullptr, 0, 0);
     EXPECT_EQ(childrenWithTag(0), 3);
-    world->getWallSprite()->hpLeft = 0;
+    world->getWallSprite()->setHpLeft(0);
     world->getWallSprite()->spent = true;
     carrier->sendEvent(BossSprite::kEventBeamTick, nullptr, 0, 0);
-    EXPECT_EQ(world->getWallSprite()->hpLeft, 0) << "a spent wall takes no more";
+    EXPECT_EQ(world->getWallSprite()->getHpLeft(), 0) << "a spent wall takes no more";
     carrier->sendEvent(BossSprite::kEventBeamEnd, nullptr, 0, 0);
     EXPECT_EQ(childrenWithTag(0), 0);
 }
@@ -501,7 +501,7 @@ TEST_F(EndlessGameTest, TheCarriersBeamPutsThreeSmokesAtTheWallUntilItEnds) {
 
 TEST_F(EndlessGameTest, TheWallFallingMidAttackEmptiesTheBarPausesAndFails) {
     letTheBossArrive();
-    world->wallHurt(world->getWallSprite()->hpLeft - 10);
+    world->wallHurt(world->getWallSprite()->getHpLeft() - 10);
     runFrames(2);
     ASSERT_GT(world->getBloodProgress()->percentage(), 0.5f);
     world->wallHurt(10);

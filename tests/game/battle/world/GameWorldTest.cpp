@@ -241,7 +241,7 @@ TEST_F(GameWorldTest, TheLastZombieDyingAsTheWallFallsWinsTheBattle) {
     startOnEmptyField(3);
     world->setTotalEnemies(world->getKillNum() + 1);
     zombieUnderBullet(1, record(10, 0, false));
-    world->getWallSprite()->beattack(world->getWallSprite()->hpLeft);
+    world->getWallSprite()->beattack(world->getWallSprite()->getHpLeft());
     ASSERT_TRUE(world->getWallSprite()->spent);
     world->checkCollision();
     world->checkGameStatus();
@@ -250,7 +250,7 @@ TEST_F(GameWorldTest, TheLastZombieDyingAsTheWallFallsWinsTheBattle) {
 
 TEST_F(GameWorldTest, TheWallFallingWithZombiesLeftLosesAndPauses) {
     startOnEmptyField(3);
-    world->getWallSprite()->beattack(world->getWallSprite()->hpLeft);
+    world->getWallSprite()->beattack(world->getWallSprite()->getHpLeft());
     runFrames(1);
     EXPECT_EQ(world->getGameOver(), BaseGameWorld::kLost);
     EXPECT_TRUE(world->isPaused());
@@ -406,7 +406,7 @@ TEST_F(GameWorldTest, TheWavesReleaseEveryZombieOfTheLevel) {
     EXPECT_EQ(world->getTotalEnemies(), 52);
     EXPECT_EQ(world->getSpawnCount(), 1) << "the first spawn comes at once";
     // Keep the wall standing and the guides out of the way.
-    world->getWallSprite()->hpLeft = 1000000;
+    world->getWallSprite()->setHpLeft(1000000);
     for (int second = 0; second < 180 && world->getSpawnCount() < world->getTotalEnemies(); ++second) {
         runSeconds(1.0);
         if (world->isPaused()) world->getDialogLayer()->removeAllChildren();
