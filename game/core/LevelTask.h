@@ -24,6 +24,20 @@ public:
     void readAll();
     void save();
 
+    // What it holds, for its owner, the tests and the players to read.
+    const char* getBackground() const { return background; }
+    const char* getCornersFile() const { return cornersFile; }
+    const char* getRoutesFile() const { return routesFile; }
+    const char* getWavesFile() const { return wavesFile; }
+    int getId() const { return id; }
+    int getKeyIndex() const { return keyIndex; }
+    bool isLocked() const { return locked; }
+    int getScore() const { return score; }
+    const char* getTitle() const { return title; }
+    void setLocked(bool value) { locked = value; }
+    void setScore(int value) { score = value; }
+
+private:
     int id = 0;
     int keyIndex = 0;
     bool locked = true;
@@ -34,6 +48,5 @@ public:
     const char* routesFile = nullptr;
     const char* wavesFile = nullptr;
 
-private:
     LevelTask() = default;
 };

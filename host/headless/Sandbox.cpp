@@ -51,10 +51,10 @@ using Stage = std::function<void(SandboxWorld& world)>;
 void stageZombies(SandboxWorld& world) {
     const LevelTask* field = LevelTask::checkInit(0);
     Route::initRoutes(field);
-    const auto routes = Route::s_fileRoutesDict.find(field->routesFile);
+    const auto routes = Route::s_fileRoutesDict.find(field->getRoutesFile());
     if (routes == Route::s_fileRoutesDict.end() || routes->second.empty()) return;
     const std::size_t routeCount = routes->second.size();
-    world.setScript([routeCount, file = std::string(field->routesFile), next = 0](SandboxWorld& w,
+    world.setScript([routeCount, file = std::string(field->getRoutesFile()), next = 0](SandboxWorld& w,
                                                                                 float elapsed) mutable {
         constexpr float kSpawnEvery = 0.8f;
         if (next >= Enemy::kCount || elapsed < kSpawnEvery * static_cast<float>(next)) return;
@@ -70,7 +70,7 @@ void stageZombies(SandboxWorld& world) {
 void stageHits(SandboxWorld& world) {
     const LevelTask* field = LevelTask::checkInit(0);
     Route::initRoutes(field);
-    const auto routes = Route::s_fileRoutesDict.find(field->routesFile);
+    const auto routes = Route::s_fileRoutesDict.find(field->getRoutesFile());
     if (routes == Route::s_fileRoutesDict.end() || routes->second.empty()) return;
     const std::size_t routeCount = routes->second.size();
     struct Target {
@@ -78,7 +78,7 @@ void stageHits(SandboxWorld& world) {
         float bornAt;
         float nextShot;
     };
-    world.setScript([routeCount, file = std::string(field->routesFile), next = 0,
+    world.setScript([routeCount, file = std::string(field->getRoutesFile()), next = 0,
                      targets = std::vector<Target>()](SandboxWorld& w, float elapsed) mutable {
         constexpr float kSpawnEvery = 0.6f;
         constexpr float kFirstShotAfter = 1.0f;

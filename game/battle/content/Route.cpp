@@ -8,10 +8,10 @@ std::map<std::string, Route::CornerDict> Route::s_fileCornersDict;
 std::map<std::string, Route::RouteList> Route::s_fileRoutesDict;
 
 void Route::initRoutes(const LevelTask* task) {
-    if (!task || !task->cornersFile || !task->routesFile) return;
-    if (!s_fileCornersDict.contains(task->cornersFile)) CornerConfigParser(task->cornersFile).parseFile();
-    if (!s_fileRoutesDict.contains(task->routesFile)) {
-        RouteConfigParser(task->routesFile, task->cornersFile).parseFile();
+    if (!task || !task->getCornersFile() || !task->getRoutesFile()) return;
+    if (!s_fileCornersDict.contains(task->getCornersFile())) CornerConfigParser(task->getCornersFile()).parseFile();
+    if (!s_fileRoutesDict.contains(task->getRoutesFile())) {
+        RouteConfigParser(task->getRoutesFile(), task->getCornersFile()).parseFile();
     }
 }
 

@@ -6,13 +6,13 @@
 std::map<std::string, eng::Ref<Waves>> Waves::s_fileWavesDict;
 
 void Waves::initWaves(const LevelTask* task) {
-    if (!task || !task->wavesFile || s_fileWavesDict.contains(task->wavesFile)) return;
-    WavesConfigParser(task->wavesFile).parseFile();
+    if (!task || !task->getWavesFile() || s_fileWavesDict.contains(task->getWavesFile())) return;
+    WavesConfigParser(task->getWavesFile()).parseFile();
 }
 
 Waves* Waves::getWaves(const LevelTask* task) {
-    if (!task || !task->wavesFile) return nullptr;
-    const auto found = s_fileWavesDict.find(task->wavesFile);
+    if (!task || !task->getWavesFile()) return nullptr;
+    const auto found = s_fileWavesDict.find(task->getWavesFile());
     return found == s_fileWavesDict.end() ? nullptr : found->second.get();
 }
 

@@ -128,7 +128,7 @@ bool GameWorld::init(GameLevel::Type levelType, LevelTask* levelTask) {
 
 void GameWorld::initGameLayer(eng::Layer* layer) {
     BaseGameWorld::initGameLayer(layer);
-    if (task->background != nullptr) mapSprite->setTexture(eng::TextureCache::instance().addImage(task->background));
+    if (task->getBackground() != nullptr) mapSprite->setTexture(eng::TextureCache::instance().addImage(task->getBackground()));
     DefaultMapMask(level).addMask(layer, kMaskZ);
     enemyLayer = eng::Layer::create();
     enemyLayer->setAnchorPoint({0.0f, 0.0f});
@@ -187,7 +187,7 @@ void GameWorld::clearZombies() {
 }
 
 void GameWorld::onWaveOrder(WaveOrder* order) {
-    if (Route* route = Route::getRoute(task->routesFile, order->routeId)) {
+    if (Route* route = Route::getRoute(task->getRoutesFile(), order->routeId)) {
         if (EnemySprite* enemy = EnemySprite::create(Enemy::getEnemy(order->enemyType), RouteWalkAI::create(route))) {
             enemy->listener = this;
             enemy->handler = handlerOf(&GameWorld::onEnemyEvent);

@@ -130,7 +130,7 @@ TEST_F(ProgressTest, LevelsFindTheirBattlefieldAndPreview) {
     for (const BattlefieldCase& c : cases) {
         LevelTask* task = LevelTask::getByGameLevel(c.level, 0);
         ASSERT_NE(task, nullptr) << c.level;
-        EXPECT_EQ(task->id, c.battlefield) << c.level;
+        EXPECT_EQ(task->getId(), c.battlefield) << c.level;
         EXPECT_STREQ(GameLevel::get(c.level)->picture, c.preview) << c.level;
     }
 }
@@ -138,17 +138,17 @@ TEST_F(ProgressTest, LevelsFindTheirBattlefieldAndPreview) {
 TEST_F(ProgressTest, BattlefieldRecordsNameTheFirstFilesOfTheirMapAndAreShared) {
     LevelTask* task = LevelTask::getByGameLevel(25, 0);
     ASSERT_NE(task, nullptr);
-    EXPECT_STREQ(task->background, "maps/map_01.jpg");
-    EXPECT_STREQ(task->cornersFile, "misc/corners_01_01.xml");
-    EXPECT_STREQ(task->routesFile, "misc/routes_01_01.xml");
-    EXPECT_STREQ(task->wavesFile, "misc/waves_01_01.xml");
-    EXPECT_STREQ(task->title, "");
+    EXPECT_STREQ(task->getBackground(), "maps/map_01.jpg");
+    EXPECT_STREQ(task->getCornersFile(), "misc/corners_01_01.xml");
+    EXPECT_STREQ(task->getRoutesFile(), "misc/routes_01_01.xml");
+    EXPECT_STREQ(task->getWavesFile(), "misc/waves_01_01.xml");
+    EXPECT_STREQ(task->getTitle(), "");
     EXPECT_EQ(LevelTask::getByGameLevel(0, 0), task);
 
     LevelTask* last = LevelTask::checkInit(9);
-    EXPECT_EQ(last->keyIndex, 9);
-    EXPECT_STREQ(last->background, "maps/map_10.jpg");
-    EXPECT_STREQ(last->wavesFile, "misc/waves_10_01.xml");
+    EXPECT_EQ(last->getKeyIndex(), 9);
+    EXPECT_STREQ(last->getBackground(), "maps/map_10.jpg");
+    EXPECT_STREQ(last->getWavesFile(), "misc/waves_10_01.xml");
     EXPECT_EQ(LevelTask::getByGameLevel(-3, 0), nullptr);
     EXPECT_EQ(LevelTask::getByGameLevel(100, 0), nullptr);
 }
@@ -157,18 +157,18 @@ TEST_F(ProgressTest, BattlefieldLocksDefaultOpenForEverySixthKeyAndPersist) {
     for (int level = 0; level < 10; ++level) {
         LevelTask* task = LevelTask::checkInit(level);
         task->readAll();
-        EXPECT_EQ(task->locked, task->keyIndex % 6 != 0) << task->keyIndex;
-        EXPECT_EQ(task->score, 0);
+        EXPECT_EQ(task->isLocked(), task->getKeyIndex() % 6 != 0) << task->getKeyIndex();
+        EXPECT_EQ(task->getScore(), 0);
     }
     LevelTask* task = LevelTask::checkInit(3);
-    task->locked = false;
-    task->score = 1234;
+    task->setLocked(false);
+    task->setScore(1234);
     task->save();
-    task->locked = true;
-    task->score = 0;
+    task->setLocked(true);
+    task->setScore(0);
     task->readAll();
-    EXPECT_FALSE(task->locked);
-    EXPECT_EQ(task->score, 1234);
+    EXPECT_FALSE(task->isLocked());
+    EXPECT_EQ(task->getScore(), 1234);
     EXPECT_EQ(eng::UserDefaults::instance().getInt("levelTask_3_score", 0), 1234);
 }
 

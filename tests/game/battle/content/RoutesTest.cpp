@@ -29,14 +29,14 @@ protected:
         ASSERT_NE(task, nullptr);
     }
     void writeCorners(const std::string& items) {
-        writeContentFile(task->cornersFile, xmlDocument("<Corners>" + items + "</Corners>"));
+        writeContentFile(task->getCornersFile(), xmlDocument("<Corners>" + items + "</Corners>"));
     }
     void writeRoutes(const std::string& items) {
-        writeContentFile(task->routesFile, xmlDocument("<Routes>" + items + "</Routes>"));
+        writeContentFile(task->getRoutesFile(), xmlDocument("<Routes>" + items + "</Routes>"));
     }
     std::vector<int> cornerIds(int routeIndex) const {
         std::vector<int> ids;
-        if (const Route* r = Route::getRoute(task->routesFile, routeIndex)) {
+        if (const Route* r = Route::getRoute(task->getRoutesFile(), routeIndex)) {
             for (const eng::Ref<Corner>& c : r->corners) ids.push_back(c->id);
         }
         return ids;
@@ -49,8 +49,8 @@ TEST_F(RoutesTest, CornersAreReadWithTheirActionsAndTheFixedSpread) {
     writeCorners(corner(11, "200,490", 2, "false") +
                  corner(12, "200.5, 100", 5, "True", "<AttackTime>2.5</AttackTime>"));
     Route::initRoutes(task);
-    const Corner* top = Route::getCorner(task->cornersFile, 11);
-    const Corner* end = Route::getCorner(task->cornersFile, 12);
+    const Corner* top = Route::getCorner(task->getCornersFile(), 11);
+    const Corner* end = Route::getCorner(task->getCornersFile(), 12);
     ASSERT_NE(top, nullptr);
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(top->pos, eng::Vec2(200, 490));
@@ -60,7 +60,7 @@ TEST_F(RoutesTest, CornersAreReadWithTheirActionsAndTheFixedSpread) {
     EXPECT_EQ(end->action, Distance::AttackFront);
     EXPECT_TRUE(end->canBeAttack);
     EXPECT_EQ(end->spreadRange, eng::Vec2(10, -10));
-    EXPECT_EQ(Route::getCorner(task->cornersFile, 13), nullptr);
+    EXPECT_EQ(Route::getCorner(task->getCornersFile(), 13), nullptr);
     EXPECT_EQ(Route::getCorner("misc/corners_02_01.xml", 11), nullptr);
 }
 
@@ -69,7 +69,7 @@ TEST_F(RoutesTest, CornerItemsMissingARequiredFieldOrWithABadActionAreDropped) {
                  corner(4, "1,1", 0, "maybe") + "<Corner><Id>5</Id><Pos>1,1</Pos><Action>1</Action></Corner>" +
                  corner(6, "1,1", 4, "0"));
     Route::initRoutes(task);
-    const Route::CornerDict& corners = Route::s_fileCornersDict.at(task->cornersFile);
+    const Route::CornerDict& corners = Route::s_fileCornersDict.at(task->getCornersFile());
     ASSERT_EQ(corners.size(), 1u);
     EXPECT_EQ(corners.begin()->first, 6);
     EXPECT_EQ(corners.begin()->second->action, Distance::AttackRight);
@@ -80,20 +80,20 @@ TEST_F(RoutesTest, RoutesResolveTheirCornersInOrderSkippingUnknownIdsAndDropping
                  corner(13, "260,100", 5, "true"));
     writeRoutes(route({"11", "12", "13"}) + route({"99", "x"}) + route({"\n 13\n", "42", "11"}) + route({}));
     Route::initRoutes(task);
-    ASSERT_EQ(Route::s_fileRoutesDict.at(task->routesFile).size(), 2u);
+    ASSERT_EQ(Route::s_fileRoutesDict.at(task->getRoutesFile()).size(), 2u);
     EXPECT_EQ(cornerIds(0), (std::vector<int>{11, 12, 13}));
     EXPECT_EQ(cornerIds(1), (std::vector<int>{13, 11}));
-    EXPECT_EQ(Route::getRoute(task->routesFile, 2), nullptr);
-    EXPECT_EQ(Route::getRoute(task->routesFile, -1), nullptr);
+    EXPECT_EQ(Route::getRoute(task->getRoutesFile(), 2), nullptr);
+    EXPECT_EQ(Route::getRoute(task->getRoutesFile(), -1), nullptr);
     // Routes hold the very corners of the dictionary.
-    EXPECT_EQ(Route::getRoute(task->routesFile, 0)->corners[2].get(), Route::getCorner(task->cornersFile, 13));
+    EXPECT_EQ(Route::getRoute(task->getRoutesFile(), 0)->corners[2].get(), Route::getCorner(task->getCornersFile(), 13));
 }
 
 TEST_F(RoutesTest, ALaterCornerWithTheSameIdReplacesTheEarlierOneForRoutesReadAfterIt) {
     writeCorners(corner(7, "10,400", 2, "true") + corner(7, "30,300", 0, "false"));
     writeRoutes(route({"7"}));
     Route::initRoutes(task);
-    const Route* only = Route::getRoute(task->routesFile, 0);
+    const Route* only = Route::getRoute(task->getRoutesFile(), 0);
     ASSERT_NE(only, nullptr);
     EXPECT_EQ(only->corners[0]->pos, eng::Vec2(30, 300));
     EXPECT_EQ(only->corners[0]->action, Distance::WalkLeft);
@@ -103,15 +103,15 @@ TEST_F(RoutesTest, FilesAreCachedByNameAndReadAgainOnlyWhileTheyGaveNothing) {
     writeCorners("");
     Route::initRoutes(task);
     // An empty corner list is still an entry; the routes file is missing.
-    EXPECT_TRUE(Route::s_fileCornersDict.contains(task->cornersFile));
-    EXPECT_TRUE(Route::s_fileCornersDict.at(task->cornersFile).empty());
-    EXPECT_FALSE(Route::s_fileRoutesDict.contains(task->routesFile));
+    EXPECT_TRUE(Route::s_fileCornersDict.contains(task->getCornersFile()));
+    EXPECT_TRUE(Route::s_fileCornersDict.at(task->getCornersFile()).empty());
+    EXPECT_FALSE(Route::s_fileRoutesDict.contains(task->getRoutesFile()));
 
     writeCorners(corner(1, "5,5", 2, "true"));
     writeRoutes(route({"1"}));
     Route::initRoutes(task);
-    EXPECT_EQ(Route::getCorner(task->cornersFile, 1), nullptr);  // cached: not read again
-    EXPECT_FALSE(Route::s_fileRoutesDict.contains(task->routesFile));  // its corner is unknown
+    EXPECT_EQ(Route::getCorner(task->getCornersFile(), 1), nullptr);  // cached: not read again
+    EXPECT_FALSE(Route::s_fileRoutesDict.contains(task->getRoutesFile()));  // its corner is unknown
 
     clearCaches();
     Route::initRoutes(task);
@@ -124,17 +124,17 @@ TEST_F(RoutesTest, FilesAreCachedByNameAndReadAgainOnlyWhileTheyGaveNothing) {
 TEST_F(RoutesTest, TheOverrideFolderServesCornersAndRoutesUnderTheirPackagedNames) {
     writeCorners(corner(1, "5,5", 2, "true"));
     writeRoutes(route({"1"}));
-    writeOverrideFile(task->cornersFile, xmlDocument("<Corners>" + corner(1, "9,9", 2, "true") + "</Corners>"));
+    writeOverrideFile(task->getCornersFile(), xmlDocument("<Corners>" + corner(1, "9,9", 2, "true") + "</Corners>"));
     Route::initRoutes(task);
-    EXPECT_EQ(Route::getCorner(task->cornersFile, 1)->pos, eng::Vec2(9, 9));
-    EXPECT_EQ(Route::getRoute(task->routesFile, 0)->corners[0]->pos, eng::Vec2(9, 9));
+    EXPECT_EQ(Route::getCorner(task->getCornersFile(), 1)->pos, eng::Vec2(9, 9));
+    EXPECT_EQ(Route::getRoute(task->getRoutesFile(), 0)->corners[0]->pos, eng::Vec2(9, 9));
 }
 
 TEST_F(RoutesTest, LookupsWithoutAnythingReadAnswerNull) {
     Route::initRoutes(task);
     Route::initRoutes(nullptr);
-    EXPECT_EQ(Route::getRoute(task->routesFile, 0), nullptr);
-    EXPECT_EQ(Route::getCorner(task->cornersFile, 0), nullptr);
+    EXPECT_EQ(Route::getRoute(task->getRoutesFile(), 0), nullptr);
+    EXPECT_EQ(Route::getCorner(task->getCornersFile(), 0), nullptr);
     EXPECT_TRUE(Route::s_fileCornersDict.empty());
 }
 

@@ -131,11 +131,11 @@ TEST_F(ShippedContentTest, EveryBattlefieldLoadsItsCornersRoutesAndWavesWhole) {
     for (GameLevel::Type level = 0; level < LevelTask::kCount; ++level) {
         const LevelTask* task = LevelTask::checkInit(level);
         ASSERT_NE(task, nullptr);
-        ASSERT_EQ(task->id, level);
+        ASSERT_EQ(task->getId(), level);
         Route::initRoutes(task);
         Waves::initWaves(task);
-        ASSERT_NE(Waves::getWaves(task), nullptr) << task->wavesFile;
-        expectBattlefieldComplete(task->cornersFile, task->routesFile, task->wavesFile);
+        ASSERT_NE(Waves::getWaves(task), nullptr) << task->getWavesFile();
+        expectBattlefieldComplete(task->getCornersFile(), task->getRoutesFile(), task->getWavesFile());
     }
 }
 

@@ -36,7 +36,7 @@ protected:
         ASSERT_NE(task, nullptr);
     }
     const Waves* load(const std::string& levelWaves) {
-        writeContentFile(task->wavesFile, xmlDocument("<LevelWaves>" + levelWaves + "</LevelWaves>"));
+        writeContentFile(task->getWavesFile(), xmlDocument("<LevelWaves>" + levelWaves + "</LevelWaves>"));
         Waves::initWaves(task);
         return Waves::getWaves(task);
     }
@@ -108,7 +108,7 @@ TEST_F(WavesTest, TheLastNonEmptyWavesElementIsKept) {
 TEST_F(WavesTest, NothingCompleteLeavesNoEntryAndTheFileIsReadAgainNextTime) {
     EXPECT_EQ(load(waves(wave(sub("1", "")))), nullptr);
     EXPECT_EQ(load("<Wave>" + sub("1", orders(1)) + "</Wave>"), nullptr);  // no Waves element
-    EXPECT_FALSE(Waves::s_fileWavesDict.contains(task->wavesFile));
+    EXPECT_FALSE(Waves::s_fileWavesDict.contains(task->getWavesFile()));
     EXPECT_NE(load(waves(wave(sub("1", orders(1))))), nullptr);
 }
 
