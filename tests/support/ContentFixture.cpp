@@ -13,7 +13,7 @@ void ContentFixture::SetUp() {
     CoreFixture::SetUp();
     std::filesystem::create_directories(overrideFolder());
     eng::FileUtils::instance().setOverrideFolder(overrideFolder());
-    GameManager::sharedInstance()->soundEnabled = true;
+    GameManager::sharedInstance()->setSoundEnabled(true);
     clearCaches();
 }
 

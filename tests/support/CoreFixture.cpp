@@ -33,7 +33,7 @@ void CoreFixture::SetUp() {
     GameManager* manager = GameManager::sharedInstance();
     manager->listener = nullptr;
     manager->handler = nullptr;
-    manager->audioPauseCount = 0;
+    manager->setAudioPauseCount(0);
     GameManager::s_cfgInts[0] = 0;
     Res::str::reset();
 }

@@ -33,7 +33,7 @@ int TimedEvents::countOf(int id) const { return static_cast<int>(timesOf(id).siz
 void SpriteStage::SetUp() {
     CoreFixture::SetUp();
     eng::FileUtils::instance().setContentRoot(LASTWALL_CONTENT_DIR);
-    GameManager::sharedInstance()->soundEnabled = true;
+    GameManager::sharedInstance()->setSoundEnabled(true);
     for (const char* sheet : {Res::frames::s_hero_plist, Res::frames::s_guns_plist, Res::frames::s_bomb_01_plist,
                               Res::frames::s_bomb_02_plist, Res::frames::s_boss_01_plist, Res::frames::s_boss_02_plist,
                               Res::frames::s_boss_03_plist, Res::frames::s_boss_04_plist, Res::frames::s_smoke_plist}) {

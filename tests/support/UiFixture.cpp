@@ -25,9 +25,9 @@ void UiFixture::SetUp() {
     CoreFixture::SetUp();
     eng::FileUtils::instance().setContentRoot(LASTWALL_CONTENT_DIR);
     GameManager* manager = GameManager::sharedInstance();
-    manager->soundEnabled = true;
-    manager->musicEnabled = true;
-    manager->golden = 0;
+    manager->setSoundEnabled(true);
+    manager->setMusicEnabled(true);
+    manager->setGolden(0);
     eng::Director::instance().reset();
     scene = eng::Scene::create();
     eng::Director::instance().runWithScene(scene);

@@ -203,7 +203,7 @@ TEST_F(GameManagerTest, OnlyTheOutermostPauseAndResumeReachTheAudio) {
 TEST_F(GameManagerTest, AResumeWithoutPauseLetsTheNextPauseAct) {
     gameManager().initGameData();
     gameManager().resumeAudio();
-    EXPECT_EQ(gameManager().audioPauseCount, -1);
+    EXPECT_EQ(gameManager().getAudioPauseCount(), -1);
     gameManager().pauseAudio();
     EXPECT_EQ(audio->count("pauseMusic"), 1u);
 }

@@ -83,14 +83,14 @@ TEST_F(NativeEntryTest, BackgroundPausesEngineAndAudioAndTellsTheBattle) {
     runFrames(1);
     EXPECT_EQ(recorder.ids(), (std::vector<int>{GameManager::kEventBackground}));
     EXPECT_TRUE(eng::Director::instance().isPaused());
-    EXPECT_EQ(GameManager::sharedInstance()->audioPauseCount, 1);
+    EXPECT_EQ(GameManager::sharedInstance()->getAudioPauseCount(), 1);
     EXPECT_EQ(audio->count("pauseMusic"), 1);
 
     NativeEntry::onResume();
     runFrames(1);
     EXPECT_EQ(recorder.ids(), (std::vector<int>{GameManager::kEventBackground, GameManager::kEventForeground}));
     EXPECT_FALSE(eng::Director::instance().isPaused());
-    EXPECT_EQ(GameManager::sharedInstance()->audioPauseCount, 0);
+    EXPECT_EQ(GameManager::sharedInstance()->getAudioPauseCount(), 0);
     EXPECT_EQ(audio->count("resumeMusic"), 1);
 }
 

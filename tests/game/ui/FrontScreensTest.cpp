@@ -273,7 +273,7 @@ using HelpTest = FrontScreensTest;
 TEST_F(HelpTest, BackReportsZeroOncePerPressWithTheClickWhenSoundIsOn) {
     for (bool sound : {true, false}) {
         SCOPED_TRACE(sound);
-        GameManager::sharedInstance()->soundEnabled = sound;
+        GameManager::sharedInstance()->setSoundEnabled(sound);
         audio->clearCalls();
         HelpLayer* help = place(HelpLayer::create());
         ASSERT_NE(help, nullptr);

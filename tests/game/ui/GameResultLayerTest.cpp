@@ -47,7 +47,7 @@ protected:
     }
     // A win whose lottery panel is open.
     GameResultLayer* showOpenLottery(int golden) {
-        GameManager::sharedInstance()->golden = golden;
+        GameManager::sharedInstance()->setGolden(golden);
         GameResultLayer* layer = showResult(false, 1);
         runSeconds(1.3);
         EXPECT_EQ(layer->getLotteryState(), GameResultLayer::kLotteryIdle);
@@ -224,7 +224,7 @@ TEST_F(GameResultLayerTest, ADrawCostsFiftyGoldAndGrantsAndSavesItsPrizeOnce) {
         tapItem(alert->getPositiveItem());
         EXPECT_EQ(layer->getLotteryState(), GameResultLayer::kLotteryPrizeTaken);
         // One draw per result.
-        GameManager::sharedInstance()->golden = 500;
+        GameManager::sharedInstance()->setGolden(500);
         layer->onLotterySelected(layer->getLotteryButton());
         EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 500);
         EXPECT_EQ(alertOver(layer), nullptr);
@@ -251,7 +251,7 @@ TEST_F(GameResultLayerTest, WithLessThanFiftyGoldTheLotteryOnlySaysSo) {
     EXPECT_EQ(alertOver(layer), nullptr);
 
     // With enough gold afterwards, the draw goes ahead.
-    GameManager::sharedInstance()->golden = 80;
+    GameManager::sharedInstance()->setGolden(80);
     tapItem(layer->getLotteryButton());
     EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 30);
     EXPECT_EQ(layer->getLotteryState(), GameResultLayer::kLotteryOpening);

@@ -146,8 +146,8 @@ TEST_F(MainLayerTest, TheSwitchesStartFromTheStoredSettings) {
     for (bool music : {true, false}) {
         for (bool sound : {true, false}) {
             SCOPED_TRACE(testing::Message() << "music " << music << " sound " << sound);
-            GameManager::sharedInstance()->musicEnabled = music;
-            GameManager::sharedInstance()->soundEnabled = sound;
+            GameManager::sharedInstance()->setMusicEnabled(music);
+            GameManager::sharedInstance()->setSoundEnabled(sound);
             audio->clearCalls();
             startWithoutAward();
             createMenu();

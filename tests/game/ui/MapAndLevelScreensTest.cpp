@@ -380,10 +380,10 @@ TEST_F(DailyTaskScreenTest, RowsShowTodaysProgressUpToTheGoalAndMarkFinishedTask
     GameManager* manager = GameManager::sharedInstance();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kills);
-        manager->enemyKillNum = c.kills;
-        manager->enemyFatKillNum = c.fatKills;
-        manager->rocketUseNum = c.rockets;
-        manager->nuclearUseNum = c.nuclears;
+        manager->setEnemyKillNum(c.kills);
+        manager->setEnemyFatKillNum(c.fatKills);
+        manager->setRocketUseNum(c.rockets);
+        manager->setNuclearUseNum(c.nuclears);
         DailyTaskLayer* tasks = DailyTaskLayer::create();
         ASSERT_NE(tasks, nullptr);
         for (int i = 0; i < DailyTaskLayer::kTaskCount; ++i) {

@@ -298,7 +298,7 @@ Dialog* firstChildOf(const eng::Node* parent) {
 }
 
 GameResultLayer* showWin(TextLayoutTest& t) {
-    GameManager::sharedInstance()->golden = 500;
+    GameManager::sharedInstance()->setGolden(500);
     GameResultLayer* result = GameResultLayer::Builder{false}.create();
     result->setMedalCount(3);
     result->setKillNum(64);

@@ -67,7 +67,7 @@ TEST_F(WinTouchLayerTest, GiftsDropOntoTheirPilesAndStartPulsingOnceLanded) {
 
 TEST_F(WinTouchLayerTest, TwelveCountedTapsOpenThreeGiftsThenClose) {
     landed();
-    GameManager::sharedInstance()->golden = 5;
+    GameManager::sharedInstance()->setGolden(5);
     const eng::Ref<WinTouchLayer> keep(gifts);
     const eng::Ref<eng::Sprite> opened[] = {eng::Ref<eng::Sprite>(gifts->getGifts()[1]), eng::Ref<eng::Sprite>(gifts->getGifts()[2]),
                                             eng::Ref<eng::Sprite>(gifts->getGifts()[3])};

@@ -64,7 +64,7 @@ TEST_F(SoundPlayerTest, AZeroIntervalPlaysOneShotPerStartAndNoTimer) {
 }
 
 TEST_F(SoundPlayerTest, WithSoundSwitchedOffTheRepeatRunsSilently) {
-    GameManager::sharedInstance()->soundEnabled = false;
+    GameManager::sharedInstance()->setSoundEnabled(false);
     const eng::Ref<SoundPlayer> player = SoundPlayer::create(kShot, 0.18f);
     player->startPlay();
     step(0.18f);

@@ -211,7 +211,7 @@ TEST_F(BaseGameWorldTest, ARocketDraggedBackOntoItsButtonIsNotSpent) {
 TEST_F(BaseGameWorldTest, TheThirtiethRocketOfTheDayOpensItsRewardSoonAfter) {
     Bomb* rocket = Bomb::getBomb(Bomb::kRocket);
     rocket->count = 5;
-    GameManager::sharedInstance()->rocketUseNum = GameManager::kRocketGoal - 1;
+    GameManager::sharedInstance()->setRocketUseNum(GameManager::kRocketGoal - 1);
     runSeconds(rocket->cooldown + 0.1);
     down(world->getRocketButton()->position());
     move({300.0f, 300.0f});

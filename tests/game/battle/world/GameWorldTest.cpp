@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, ComboBonusTest,
 TEST_F(GameWorldTest, BombKillsCountEverywhereButInTheCombo) {
     startOnEmptyField(3);
     manager()->valDayInts[GameManager::KillTaskStage] = 0;
-    manager()->enemyKillNum = 0;
+    manager()->setEnemyKillNum(0);
     addZombie(0, {200.0f, 300.0f}, 50);
     addZombie(1, {600.0f, 250.0f}, 50);
     world->setComboCount(5);
@@ -202,7 +202,7 @@ TEST_P(KillTaskTest, TheKillTasksCompleteInOrderOneStepAFrame) {
     startOnEmptyField(3);
     const KillTaskCase& c = GetParam();
     manager()->valDayInts[GameManager::KillTaskStage] = c.stage;
-    manager()->enemyKillNum = c.killsBefore;
+    manager()->setEnemyKillNum(c.killsBefore);
     zombieUnderBullet(1, record(10, 0, false));
     world->checkCollision();
     EXPECT_EQ(manager()->valDayInts[GameManager::KillTaskStage], c.stageAfter) << c.what;
@@ -227,8 +227,8 @@ TEST_F(GameWorldTest, TheFatZombieTaskTakesTheBoardOfAKillTaskDoneInTheSameFrame
     startOnEmptyField(3);
     manager()->valDayInts[GameManager::KillTaskStage] = 0;
     manager()->valDayInts[GameManager::FatKillTaskDone] = 0;
-    manager()->enemyKillNum = 0;
-    manager()->enemyFatKillNum = GameManager::kFatKillGoal - 1;
+    manager()->setEnemyKillNum(0);
+    manager()->setEnemyFatKillNum(GameManager::kFatKillGoal - 1);
     zombieUnderBullet(1, record(10, 0, false), Enemy::kFatType);
     world->checkCollision();
     EXPECT_EQ(manager()->valDayInts[GameManager::KillTaskStage], 1) << "first blood is recorded";
