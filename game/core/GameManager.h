@@ -67,14 +67,10 @@ public:
     void sendEvent(int id, void* data);
 
     void setSoundEnabled(bool enabled);
-
-    // What it holds, for its owner, the tests and the players to read.
     bool isSoundEnabled() const { return soundEnabled; }
     unsigned int playSound(const char* file, bool loop);
     void stopSound(unsigned int id);
     void setMusicEnabled(bool enabled);
-
-    // What it holds, for its owner, the tests and the players to read.
     bool isMusicEnabled() const { return musicEnabled; }
     void playMusic(const char* file, bool loop);
     void stopMusic(bool releaseData);
@@ -82,7 +78,6 @@ public:
     void pauseAudio();
     void resumeAudio();
 
-    // What it holds, for its owner, the tests and the players to read.
     int getGolden() const { return golden; }
     // The balance stays within 0 .. kGoldenMax: a value past either end is
     // held at it, and so is a sum (an award on a full purse fills it).
@@ -90,25 +85,18 @@ public:
     void diffGolden(int delta);
     void saveGolden();
 
-    // What it holds, for its owner, the tests and the players to read.
     int getEnemyKillNum() const { return enemyKillNum; }
     void setEnemyKillNum(int value) { enemyKillNum = value; }
     int diffEnemyKillNum(int delta) { return enemyKillNum = countPlus(enemyKillNum, delta); }
     void saveEnemyKillNum();
-
-    // What it holds, for its owner, the tests and the players to read.
     int getEnemyFatKillNum() const { return enemyFatKillNum; }
     void setEnemyFatKillNum(int value) { enemyFatKillNum = value; }
     int diffEnemyFatKillNum(int delta) { return enemyFatKillNum = countPlus(enemyFatKillNum, delta); }
     void saveEnemyFatKillNum();
-
-    // What it holds, for its owner, the tests and the players to read.
     int getRocketUseNum() const { return rocketUseNum; }
     void setRocketUseNum(int value) { rocketUseNum = value; }
     int diffRocketUseNum(int delta) { return rocketUseNum = countPlus(rocketUseNum, delta); }
     void saveRocketUseNum();
-
-    // What it holds, for its owner, the tests and the players to read.
     int getNuclearUseNum() const { return nuclearUseNum; }
     void setNuclearUseNum(int value) { nuclearUseNum = value; }
     int diffNuclearUseNum(int delta) { return nuclearUseNum = countPlus(nuclearUseNum, delta); }
