@@ -34,7 +34,7 @@ StressBattle::StressBattle(GameWorld& world, std::size_t zombies) : m_world(worl
 
 void StressBattle::topUp() {
     m_world.setTotalEnemies(m_world.getKillNum() + 1000000);
-    m_world.getWallSprite()->hpLeft = m_world.getWallSprite()->wall->hp;
+    m_world.getWallSprite()->setHpLeft(m_world.getWallSprite()->getWall()->hp);
     while (m_world.getEnemies().size() < m_zombies) {
         const int route = 1 + static_cast<int>(next() % 3);
         const Enemy::Type type = static_cast<Enemy::Type>(next() % Enemy::kCount);

@@ -305,13 +305,13 @@ void GameWorld::checkCollision() {
     }
     for (const eng::Ref<BulletSprite>& bullet : bullets) {
         if (bullet->spent) continue;
-        const eng::Rect area = Utils::areaAt(bullet->position(), bullet->bullet->collideArea);
+        const eng::Rect area = Utils::areaAt(bullet->position(), bullet->getBullet()->collideArea);
         const std::size_t hit = m_collisionGrid.firstHit(
             area, [&](std::size_t i) { return !enemies[i]->spent && area.intersectsRect(m_enemyAreas[i]); },
             enemies.size());
         if (hit == enemies.size()) continue;
         EnemySprite* enemy = enemies[hit].get();
-        if (!bullet->bullet->through) bullet->spent = true;
+        if (!bullet->getBullet()->through) bullet->spent = true;
         enemy->beAttacked(hitDamage(bullet.get(), enemy));
         if (enemy->hpLeft <= 0) {
             comboCount += 1;
