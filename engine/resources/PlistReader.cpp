@@ -1,9 +1,13 @@
 #include "engine/resources/PlistReader.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/resources/ContentLog.h"
@@ -39,6 +43,43 @@ std::string_view trimmed(const std::string& text) {
     return std::string_view(text).substr(begin, end - begin);
 }
 
+// A real number in from_chars' general form: a sign, digits with at most
+// one point, an exponent; or inf, infinity, nan. Read with strtod, which
+// rounds as from_chars does (the WebAssembly C++ library has no
+// from_chars for floating point); nothing when out of a double's range.
+std::optional<double> parseDecimal(std::string_view text) {
+    std::size_t at = text.size() > 0 && text[0] == '-' ? 1 : 0;
+    const std::string_view rest = text.substr(at);
+    auto named = [&rest](std::string_view name) {
+        if (rest.size() != name.size()) return false;
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(rest[i])) != name[i]) return false;
+        }
+        return true;
+    };
+    if (!named("inf") && !named("infinity") && !named("nan")) {
+        std::size_t digits = 0;
+        bool point = false;
+        for (; at < text.size() && (std::isdigit(static_cast<unsigned char>(text[at])) || (text[at] == '.' && !point)); ++at) {
+            if (text[at] == '.') point = true; else ++digits;
+        }
+        if (digits == 0) return std::nullopt;
+        if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+            ++at;
+            if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+            const std::size_t exponentStart = at;
+            while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+            if (at == exponentStart) return std::nullopt;
+        }
+        if (at != text.size()) return std::nullopt;
+    }
+    const std::string copy(text);
+    errno = 0;
+    const double number = std::strtod(copy.c_str(), nullptr);
+    if (errno == ERANGE) return std::nullopt;
+    return number;
+}
+
 // A decimal number filling the whole text apart from surrounding white
 // space; an optional '+' sign, which from_chars does not take, is allowed.
 template <class Number>
@@ -48,10 +89,15 @@ std::optional<Number> parseNumber(const std::string& text) {
         digits.remove_prefix(1);
         if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) return std::nullopt;
     }
-    Number number{};
-    const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (digits.empty() || status != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return number;
+    if (digits.empty()) return std::nullopt;
+    if constexpr (std::is_integral_v<Number>) {
+        Number number{};
+        const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (status != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+        return number;
+    } else {
+        return parseDecimal(digits);
+    }
 }
 
 // Builds the value tree from the SAX call-backs. After the first fault it

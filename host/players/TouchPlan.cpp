@@ -1,9 +1,7 @@
 #include "host/players/TouchPlan.h"
 
-#include <cmath>
-
 #include "engine/platform/Director.h"
-#include "host/headless/HeadlessDriver.h"
+#include "host/players/PlayerFrames.h"
 
 void TouchPlan::clear() {
     m_items.clear();
@@ -15,7 +13,7 @@ void TouchPlan::wait(int frames) {
 }
 
 void TouchPlan::waitSeconds(double seconds) {
-    wait(static_cast<int>(std::lround(seconds * HeadlessDriver::kFramesPerSecond)));
+    wait(framesOf(seconds));
 }
 
 void TouchPlan::touch(eng::InputEvent::Kind kind, const eng::Vec2& at) {
