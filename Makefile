@@ -12,7 +12,7 @@ endif
 
 PREFIX ?= /usr/local
 
-.PHONY: play test build bootstrap configure bench install clean
+.PHONY: play test build bootstrap configure bench install clean web web-serve
 
 bootstrap:
 	@scripts/bootstrap
@@ -38,6 +38,19 @@ install: configure
 	@scripts/build $(BUILD_DIR) $(JOBS) lastwall
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX) --strip > /dev/null
 	@echo "install: lastwall is in $(PREFIX)/bin"
+
+# The web host: build/web holds the page, its WebAssembly module and the
+# content; web-serve serves it (WEB_HOST=0.0.0.0 for a phone on the same
+# network; WEB_PORT=0 takes a free port).
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8000
+
+web: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target web
+	@echo "web: the page is in $(BUILD_DIR)/web/ (make web-serve serves it)"
+
+web-serve: web
+	@node host/web/serve.mjs --root $(BUILD_DIR)/web --host $(WEB_HOST) --port $(WEB_PORT)
 
 # The endless soak plays a short length here; its full hour is run by hand.
 SOAK_MINUTES ?= 5

@@ -1,0 +1,143 @@
+// Music and effects through WebAudio. Phone browsers let sound start only
+// after a touch, so the context is resumed on the first one; until then
+// the game runs silent. Sounds are decoded once, from the content already
+// fetched; music loops on the decoded buffer itself, without a gap.
+export class AudioOutput {
+  constructor(readFile) {
+    this.readFile = readFile;
+    const Context = window.AudioContext || window.webkitAudioContext;
+    this.context = Context ? new Context() : null;
+    this.buffers = new Map();
+    this.effects = new Map();
+    this.nextEffect = 1;
+    this.music = null;  // { path, loop, source, playing }
+    this.effectsPaused = false;
+    if (this.context) {
+      this.master = this.context.createGain();
+      this.master.connect(this.context.destination);
+    }
+  }
+
+  // Called from the first touch or key press.
+  unlock() {
+    if (this.context && this.context.state === 'suspended') this.context.resume().catch(() => {});
+  }
+
+  // The decoded sound, or a promise of it; null when it cannot be decoded.
+  buffer(path) {
+    if (!this.context) return null;
+    if (!this.buffers.has(path)) {
+      const bytes = this.readFile(path);
+      if (!bytes) {
+        this.buffers.set(path, null);
+      } else {
+        const copy = bytes.slice().buffer;
+        this.buffers.set(path, this.context.decodeAudioData(copy).then(
+          (decoded) => {
+            this.buffers.set(path, decoded);
+            return decoded;
+          },
+          () => {
+            console.error(`lastwall: cannot decode the sound ${path}`);
+            this.buffers.set(path, null);
+            return null;
+          }));
+      }
+    }
+    return this.buffers.get(path);
+  }
+
+  preload(path) {
+    this.buffer(path);
+  }
+
+  start(path, loop, onSource) {
+    const buffer = this.buffer(path);
+    const begin = (decoded) => {
+      if (!decoded) return;
+      const source = this.context.createBufferSource();
+      source.buffer = decoded;
+      source.loop = loop;
+      source.connect(this.master);
+      source.start();
+      onSource(source);
+    };
+    if (buffer instanceof Promise) buffer.then(begin);
+    else begin(buffer);
+  }
+
+  playMusic(path, loop) {
+    this.stopMusic();
+    const music = { path, loop, source: null, playing: true };
+    this.music = music;
+    this.start(path, loop, (source) => {
+      if (this.music !== music || !music.playing) {
+        source.stop();
+        return;
+      }
+      music.source = source;
+      source.onended = () => {
+        if (this.music === music && !loop) music.playing = false;
+      };
+    });
+  }
+
+  stopMusic() {
+    if (this.music && this.music.source) this.music.source.stop();
+    this.music = null;
+  }
+
+  pauseMusic() {
+    if (!this.music || !this.music.playing) return;
+    this.music.playing = false;
+    if (this.music.source) this.music.source.stop();
+    this.music.source = null;
+  }
+
+  resumeMusic() {
+    if (!this.music || this.music.playing) return;
+    const { path, loop } = this.music;
+    this.playMusic(path, loop);
+  }
+
+  isMusicPlaying() {
+    return !!(this.music && this.music.playing);
+  }
+
+  playEffect(path, loop) {
+    if (!this.context || this.buffer(path) === null) return 0;
+    const id = this.nextEffect++;
+    const effect = { source: null };
+    this.effects.set(id, effect);
+    this.start(path, loop, (source) => {
+      if (!this.effects.has(id) || this.effectsPaused) {
+        source.stop();
+        this.effects.delete(id);
+        return;
+      }
+      effect.source = source;
+      source.onended = () => this.effects.delete(id);
+    });
+    return id;
+  }
+
+  stopEffect(id) {
+    const effect = this.effects.get(id);
+    if (effect && effect.source) effect.source.stop();
+    this.effects.delete(id);
+  }
+
+  // Effects are short: a paused one is not resumed where it stopped.
+  pauseAllEffects() {
+    this.effectsPaused = true;
+    this.stopAllEffects();
+  }
+
+  resumeAllEffects() {
+    this.effectsPaused = false;
+  }
+
+  stopAllEffects() {
+    for (const id of [...this.effects.keys()]) this.stopEffect(id);
+  }
+}
