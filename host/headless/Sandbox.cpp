@@ -96,7 +96,7 @@ void stageHits(SandboxWorld& world) {
             if (zombie->spent || elapsed < target.nextShot) continue;
             target.nextShot = elapsed + kShotEvery;
             zombie->beAttacked(kDamage);
-            if (zombie->hpLeft > 0) continue;
+            if (zombie->getHpLeft() > 0) continue;
             zombie->spent = true;
             zombie->deadEffect(false);
         }

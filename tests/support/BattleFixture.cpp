@@ -45,8 +45,8 @@ EnemySprite* BattleFixture::addZombie(int type, const eng::Vec2& at, int hp) {
     zombie->listener = world;
     zombie->handler = IEventListener::handlerOf(&GameWorld::onEnemyEvent);
     zombie->setPosition(at);
-    zombie->hpLeft = hp;
-    zombie->untouchable = false;
+    zombie->setHpLeft(hp);
+    zombie->setUntouchable(false);
     world->putZombie(zombie);
     return zombie;
 }

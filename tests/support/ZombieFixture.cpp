@@ -39,7 +39,7 @@ EnemySprite* ZombieFixture::addZombie(const std::vector<Stop>& stops) {
     return zombie;
 }
 
-RouteWalkAI* ZombieFixture::aiOf(const EnemySprite* zombie) { return static_cast<RouteWalkAI*>(zombie->walkAI); }
+RouteWalkAI* ZombieFixture::aiOf(const EnemySprite* zombie) { return static_cast<RouteWalkAI*>(zombie->getWalkAI()); }
 
 void ZombieFixture::step(EnemySprite* zombie, int count) {
     for (int i = 0; i < count; ++i) {

@@ -51,6 +51,30 @@ public:
     void deadEffect(bool burn);
     void setInAttackArea(bool inside);
 
+    // What it holds, for its owner, the tests and the players to read.
+    Distance::EnemyAction getCornerAction() const { return cornerAction; }
+    bool isCornerCanBeAttack() const { return cornerCanBeAttack; }
+    int getCurrentAction() const { return currentAction; }
+    const eng::Vec2& getDestination() const { return destination; }
+    Enemy* getEnemy() const { return enemy; }
+    int getHpLeft() const { return hpLeft; }
+    int getRedState() const { return redState; }
+    bool isUntouchable() const { return untouchable; }
+    void setCornerAction(Distance::EnemyAction value) { cornerAction = value; }
+    void setCornerCanBeAttack(bool value) { cornerCanBeAttack = value; }
+    void setUntouchable(bool value) { untouchable = value; }
+    eng::Sprite* getAttackFrontSprite() const { return attackFrontSprite; }
+    eng::Sprite* getAttackSideSprite() const { return attackSideSprite; }
+    int getAttackState() const { return attackState; }
+    eng::Sprite* getBloodBackground() const { return bloodBackground; }
+    eng::ProgressTimer* getBloodBar() const { return bloodBar; }
+    int getDeadState() const { return deadState; }
+    WalkAI* getWalkAI() const { return walkAI; }
+    eng::Sprite* getWalkFrontSprite() const { return walkFrontSprite; }
+    eng::Sprite* getWalkSideSprite() const { return walkSideSprite; }
+    void setHpLeft(int value) { hpLeft = value; }
+
+private:
     Enemy* enemy = nullptr;
     WalkAI* walkAI = nullptr;
     eng::Vec2 destination;
@@ -71,7 +95,6 @@ public:
     int hpLeft = 0;
     bool untouchable = false;
 
-private:
     friend class eng::MakeAccess;
     // Only the initialiser with its record makes a zombie; the engine's plain one
     // stays hidden.

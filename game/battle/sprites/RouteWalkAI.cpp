@@ -22,8 +22,8 @@ bool RouteWalkAI::init(Route* walked) {
 }
 
 void RouteWalkAI::aimAt(EnemySprite* sprite, const Corner* corner) {
-    sprite->cornerAction = corner->action;
-    sprite->cornerCanBeAttack = corner->canBeAttack;
+    sprite->setCornerAction(corner->action);
+    sprite->setCornerCanBeAttack(corner->canBeAttack);
     sprite->setDstCornerPos(corner->pos);
 }
 
@@ -33,7 +33,7 @@ void RouteWalkAI::beforeWalk(EnemySprite* sprite) {
     sprite->setZOrder(kZOrderTop - static_cast<int>(first->pos.y));
     aimAt(sprite, first);
     sprite->setAnimByAction(first->action);
-    sprite->untouchable = !first->canBeAttack;
+    sprite->setUntouchable(!first->canBeAttack);
 }
 
 void RouteWalkAI::thinkAndWalk(float dt, EnemySprite* sprite, IGameWorld*) {
@@ -54,8 +54,8 @@ void RouteWalkAI::thinkAndWalk(float dt, EnemySprite* sprite, IGameWorld*) {
 
 void RouteWalkAI::onCornerReached(EnemySprite* sprite) {
     // The action and attackability belong to the corner just reached.
-    sprite->changeAnimByAction(sprite->cornerAction);
-    sprite->untouchable = !sprite->cornerCanBeAttack;
+    sprite->changeAnimByAction(sprite->getCornerAction());
+    sprite->setUntouchable(!sprite->isCornerCanBeAttack());
     ++cornerIndex;
     aimAt(sprite, route->corners[cornerIndex].get());
 }
@@ -63,8 +63,8 @@ void RouteWalkAI::onCornerReached(EnemySprite* sprite) {
 void RouteWalkAI::onLastCornerReached(EnemySprite* sprite) {
     endState = Spreading;
     const Corner* last = route->corners.back().get();
-    sprite->cornerAction = last->action;
-    sprite->cornerCanBeAttack = last->canBeAttack;
+    sprite->setCornerAction(last->action);
+    sprite->setCornerCanBeAttack(last->canBeAttack);
     if (randomUnit() >= 0.5) {
         startAttack(sprite);
         return;
@@ -87,8 +87,8 @@ void RouteWalkAI::onLastCornerReached(EnemySprite* sprite) {
 }
 
 void RouteWalkAI::startAttack(EnemySprite* sprite) {
-    sprite->changeAnimByAction(sprite->cornerAction);
-    sprite->untouchable = !sprite->cornerCanBeAttack;
+    sprite->changeAnimByAction(sprite->getCornerAction());
+    sprite->setUntouchable(!sprite->isCornerCanBeAttack());
     sprite->attack(-1);
     finished = true;
     endState = Finished;
@@ -96,14 +96,14 @@ void RouteWalkAI::startAttack(EnemySprite* sprite) {
 
 void RouteWalkAI::walkToward(float dt, EnemySprite* sprite) {
     // A zombie flashing red after a hit stands still.
-    if (sprite->redState == EnemySprite::Running) return;
+    if (sprite->getRedState() == EnemySprite::Running) return;
     eng::Vec2 p = sprite->position();
-    const eng::Vec2& to = sprite->destination;
-    const Enemy* enemy = sprite->enemy;
-    switch (sprite->currentAction) {
+    const eng::Vec2& to = sprite->getDestination();
+    const Enemy* enemy = sprite->getEnemy();
+    switch (sprite->getCurrentAction()) {
         case Distance::WalkLeft:
         case Distance::WalkRight: {
-            const bool left = sprite->currentAction == Distance::WalkLeft;
+            const bool left = sprite->getCurrentAction() == Distance::WalkLeft;
             const float nx = left ? p.x - dt * enemy->speedX : p.x + dt * enemy->speedX;
             if (left ? nx <= to.x : nx >= to.x) {
                 p.x = to.x;

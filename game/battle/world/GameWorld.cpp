@@ -224,7 +224,7 @@ void GameWorld::giveFreeBombOnce(int bombType) {
 
 void GameWorld::onEnemyEvent(const Event& event) {
     if (event.id != EnemySprite::kEventBlow || wallSprite->spent) return;
-    wallHurt(static_cast<EnemySprite*>(static_cast<BaseSprite*>(event.sender))->enemy->hurt);
+    wallHurt(static_cast<EnemySprite*>(static_cast<BaseSprite*>(event.sender))->getEnemy()->hurt);
 }
 
 // ---------------------------------------------------------------- the frame
@@ -300,7 +300,7 @@ void GameWorld::checkCollision() {
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         EnemySprite* enemy = enemies[i].get();
         if (enemy->spent || !enemy->canBeattack(this)) continue;
-        m_enemyAreas[i] = Utils::areaAt(enemy->position(), enemy->enemy->collideArea);
+        m_enemyAreas[i] = Utils::areaAt(enemy->position(), enemy->getEnemy()->collideArea);
         m_collisionGrid.add(i, m_enemyAreas[i]);
     }
     for (const eng::Ref<BulletSprite>& bullet : bullets) {
@@ -313,7 +313,7 @@ void GameWorld::checkCollision() {
         EnemySprite* enemy = enemies[hit].get();
         if (!bullet->getBullet()->through) bullet->spent = true;
         enemy->beAttacked(hitDamage(bullet.get(), enemy));
-        if (enemy->hpLeft <= 0) {
+        if (enemy->getHpLeft() <= 0) {
             comboCount += 1;
             killEnemy(enemy, false);
             killed = true;
@@ -340,13 +340,13 @@ void GameWorld::checkCollision() {
 void GameWorld::killEnemy(EnemySprite* enemy, bool burnt) {
     enemy->spent = true;
     enemy->deadEffect(burnt);
-    const int gold = enemy->enemy->golden;
+    const int gold = enemy->getEnemy()->golden;
     addSpriteEnemyGolden(enemy->position(), gold);
     manager()->diffGolden(gold);
     battleGolden += gold;
     killNum += 1;
     manager()->diffEnemyKillNum(1);
-    if (enemy->enemy->type == Enemy::kFatType) {
+    if (enemy->getEnemy()->type == Enemy::kFatType) {
         manager()->diffEnemyFatKillNum(1);
         checkShowHuoDeWuQi();
     }
@@ -410,12 +410,12 @@ void GameWorld::bombHarm(BombSprite* bomb) {
     for (std::size_t i = enemies.size(); i-- > 0;) {
         EnemySprite* enemy = enemies[i].get();
         if (enemy->spent) continue;
-        if (!nuclear && !Utils::isCollideAreaIntersects(enemy->position(), enemy->enemy->collideArea, bomb->position(),
+        if (!nuclear && !Utils::isCollideAreaIntersects(enemy->position(), enemy->getEnemy()->collideArea, bomb->position(),
                                                         bomb->getBomb()->harmArea)) {
             continue;
         }
         enemy->beAttacked(bomb->getBomb()->harm);
-        if (enemy->hpLeft <= 0) killEnemy(enemy, !nuclear);
+        if (enemy->getHpLeft() <= 0) killEnemy(enemy, !nuclear);
     }
     checkKilledEnemyNumGolden(oldKills, oldGold);
 }
@@ -431,7 +431,7 @@ void GameWorld::onTouchMoveBomb(const eng::Touch& touch) {
     attackArea->setPosition(point);
     for (const eng::Ref<EnemySprite>& enemy : enemies) {
         enemy->setInAttackArea(!enemy->spent && Utils::isCollideAreaIntersects(point, kZombieAimArea, enemy->position(),
-                                                                                enemy->enemy->collideArea));
+                                                                                enemy->getEnemy()->collideArea));
     }
 }
 
@@ -584,10 +584,10 @@ void GameWorld::describe(BattleState& state) {
         if (enemy->spent) continue;
         BattleState::Target zombie;
         zombie.position = enemy->position();
-        zombie.area = Utils::areaAt(enemy->position(), enemy->enemy->collideArea);
-        zombie.hp = enemy->hpLeft;
-        zombie.hpMax = enemy->enemy->hp;
-        zombie.type = enemy->enemy->type;
+        zombie.area = Utils::areaAt(enemy->position(), enemy->getEnemy()->collideArea);
+        zombie.hp = enemy->getHpLeft();
+        zombie.hpMax = enemy->getEnemy()->hp;
+        zombie.type = enemy->getEnemy()->type;
         zombie.attackable = enemy->canBeattack(this);
         state.zombies.push_back(zombie);
     }

@@ -17,7 +17,7 @@ protected:
     EnemySprite* addWalker() { return addZombie({{{400, 400}, Distance::WalkDown}, {{400, 100}, Distance::AttackFront}}); }
 
     static std::vector<eng::Sprite*> bodies(const EnemySprite* zombie) {
-        return {zombie->attackFrontSprite, zombie->attackSideSprite, zombie->walkFrontSprite, zombie->walkSideSprite};
+        return {zombie->getAttackFrontSprite(), zombie->getAttackSideSprite(), zombie->getWalkFrontSprite(), zombie->getWalkSideSprite()};
     }
     static void expectTint(const EnemySprite* zombie, const eng::Color3B& color) {
         for (const eng::Sprite* body : bodies(zombie)) EXPECT_EQ(body->color(), color);
@@ -27,19 +27,19 @@ protected:
 TEST_F(EnemySpriteTest, StartsOnItsRouteWithOneBodyShownAndTheBarHiddenAboveIt) {
     EnemySprite* zombie = addWalker();
     EXPECT_STREQ(zombie->name, "EnemySprite");
-    EXPECT_EQ(zombie->hpLeft, record.hp);
+    EXPECT_EQ(zombie->getHpLeft(), record.hp);
     EXPECT_EQ(zombie->position(), eng::Vec2(400, 400));
     EXPECT_EQ(zombie->zOrder(), 80);
-    EXPECT_EQ(zombie->currentAction, Distance::WalkDown);
-    EXPECT_TRUE(zombie->walkFrontSprite->isVisible());
-    EXPECT_FALSE(zombie->walkSideSprite->isVisible());
-    EXPECT_FALSE(zombie->attackFrontSprite->isVisible());
-    EXPECT_FALSE(zombie->attackSideSprite->isVisible());
+    EXPECT_EQ(zombie->getCurrentAction(), Distance::WalkDown);
+    EXPECT_TRUE(zombie->getWalkFrontSprite()->isVisible());
+    EXPECT_FALSE(zombie->getWalkSideSprite()->isVisible());
+    EXPECT_FALSE(zombie->getAttackFrontSprite()->isVisible());
+    EXPECT_FALSE(zombie->getAttackSideSprite()->isVisible());
     for (const eng::Sprite* body : bodies(zombie)) EXPECT_EQ(body->anchorPoint(), eng::Vec2(0.5f, 0.0f));
-    EXPECT_FALSE(zombie->bloodBackground->isVisible());
-    EXPECT_FALSE(zombie->bloodBar->isVisible());
-    EXPECT_EQ(zombie->bloodBar->position(), eng::Vec2(0, kWalkSideHeight + record.bloodBarOffset));
-    EXPECT_FLOAT_EQ(zombie->bloodBar->percentage(), 100.0f);
+    EXPECT_FALSE(zombie->getBloodBackground()->isVisible());
+    EXPECT_FALSE(zombie->getBloodBar()->isVisible());
+    EXPECT_EQ(zombie->getBloodBar()->position(), eng::Vec2(0, kWalkSideHeight + record.bloodBarOffset));
+    EXPECT_FLOAT_EQ(zombie->getBloodBar()->percentage(), 100.0f);
     EXPECT_EQ(EnemySprite::create(nullptr, RouteWalkAI::create(routes.back().get())), nullptr);
     EXPECT_EQ(EnemySprite::create(&record, nullptr), nullptr);
 }
@@ -47,24 +47,24 @@ TEST_F(EnemySpriteTest, StartsOnItsRouteWithOneBodyShownAndTheBarHiddenAboveIt) 
 TEST_F(EnemySpriteTest, ShownActionPicksBodyMirrorAndAnimation) {
     struct Case {
         Distance::EnemyAction action;
-        eng::Sprite* EnemySprite::*body;
+        eng::Sprite* (EnemySprite::*body)() const;
         bool mirrored;
         const char* firstFrame;
         const char* secondFrame;
         float delay;
     };
     const Case cases[] = {
-        {Distance::WalkLeft, &EnemySprite::walkSideSprite, true, "z_walk_side_00.png", "z_walk_side_01.png", 0.2f},
-        {Distance::WalkRight, &EnemySprite::walkSideSprite, false, "z_walk_side_00.png", "z_walk_side_01.png", 0.2f},
-        {Distance::WalkDown, &EnemySprite::walkFrontSprite, false, "z_walk_front_00.png", "z_walk_front_01.png", 0.2f},
-        {Distance::AttackLeft, &EnemySprite::attackSideSprite, true, "z_attack_side_00.png", "z_attack_side_01.png", 0.4f},
-        {Distance::AttackRight, &EnemySprite::attackSideSprite, false, "z_attack_side_00.png", "z_attack_side_01.png", 0.4f},
-        {Distance::AttackFront, &EnemySprite::attackFrontSprite, false, "z_attack_front_00.png", "z_attack_front_01.png", 0.4f},
+        {Distance::WalkLeft, &EnemySprite::getWalkSideSprite, true, "z_walk_side_00.png", "z_walk_side_01.png", 0.2f},
+        {Distance::WalkRight, &EnemySprite::getWalkSideSprite, false, "z_walk_side_00.png", "z_walk_side_01.png", 0.2f},
+        {Distance::WalkDown, &EnemySprite::getWalkFrontSprite, false, "z_walk_front_00.png", "z_walk_front_01.png", 0.2f},
+        {Distance::AttackLeft, &EnemySprite::getAttackSideSprite, true, "z_attack_side_00.png", "z_attack_side_01.png", 0.4f},
+        {Distance::AttackRight, &EnemySprite::getAttackSideSprite, false, "z_attack_side_00.png", "z_attack_side_01.png", 0.4f},
+        {Distance::AttackFront, &EnemySprite::getAttackFrontSprite, false, "z_attack_front_00.png", "z_attack_front_01.png", 0.4f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         EnemySprite* zombie = addZombie({{{400, 400}, c.action}});
-        eng::Sprite* body = zombie->*c.body;
+        eng::Sprite* body = (zombie->*c.body)();
         EXPECT_TRUE(body->isVisible());
         EXPECT_EQ(body->isFlipX(), c.mirrored);
         EXPECT_TRUE(shows(body, c.firstFrame));
@@ -79,10 +79,10 @@ TEST_F(EnemySpriteTest, ShownActionPicksBodyMirrorAndAnimation) {
 TEST_F(EnemySpriteTest, ChangingActionHidesTheOldBodyAndStopsItsAnimation) {
     EnemySprite* zombie = addWalker();
     zombie->changeAnimByAction(Distance::AttackLeft);
-    EXPECT_FALSE(zombie->walkFrontSprite->isVisible());
-    EXPECT_EQ(zombie->walkFrontSprite->numberOfRunningActions(), 0u);
-    EXPECT_TRUE(zombie->attackSideSprite->isVisible());
-    EXPECT_EQ(zombie->currentAction, Distance::AttackLeft);
+    EXPECT_FALSE(zombie->getWalkFrontSprite()->isVisible());
+    EXPECT_EQ(zombie->getWalkFrontSprite()->numberOfRunningActions(), 0u);
+    EXPECT_TRUE(zombie->getAttackSideSprite()->isVisible());
+    EXPECT_EQ(zombie->getCurrentAction(), Distance::AttackLeft);
 }
 
 TEST_F(EnemySpriteTest, HitFlashesRedAndPausesTheAnimationForTheRedTime) {
@@ -90,13 +90,13 @@ TEST_F(EnemySpriteTest, HitFlashesRedAndPausesTheAnimationForTheRedTime) {
     EnemySprite* zombie = addWalker();
     frames(5);
     zombie->beAttacked(10);
-    EXPECT_EQ(zombie->redState, EnemySprite::Running);
+    EXPECT_EQ(zombie->getRedState(), EnemySprite::Running);
     expectTint(zombie, kRed);
-    const bool wasShowing = shows(zombie->walkFrontSprite, "z_walk_front_00.png");
+    const bool wasShowing = shows(zombie->getWalkFrontSprite(), "z_walk_front_00.png");
     frames(5);
-    EXPECT_EQ(shows(zombie->walkFrontSprite, "z_walk_front_00.png"), wasShowing);
+    EXPECT_EQ(shows(zombie->getWalkFrontSprite(), "z_walk_front_00.png"), wasShowing);
     frames(2);
-    EXPECT_EQ(zombie->redState, EnemySprite::Ended);
+    EXPECT_EQ(zombie->getRedState(), EnemySprite::Ended);
     expectTint(zombie, kWhite);
 }
 
@@ -107,10 +107,10 @@ TEST_F(EnemySpriteTest, SecondHitWithinTheFlashRestartsItsTime) {
     frames(3);
     zombie->beAttacked(10);
     frames(5);  // past the end of the first flash
-    EXPECT_EQ(zombie->redState, EnemySprite::Running);
+    EXPECT_EQ(zombie->getRedState(), EnemySprite::Running);
     expectTint(zombie, kRed);
     frames(2);
-    EXPECT_EQ(zombie->redState, EnemySprite::Ended);
+    EXPECT_EQ(zombie->getRedState(), EnemySprite::Ended);
     expectTint(zombie, kWhite);
 }
 
@@ -126,13 +126,13 @@ TEST_F(EnemySpriteTest, HitPointsAndBarAfterOneHit) {
         SCOPED_TRACE(c.damage);
         EnemySprite* zombie = addWalker();
         zombie->beAttacked(c.damage);
-        EXPECT_EQ(zombie->hpLeft, c.hpLeft);
-        EXPECT_TRUE(zombie->bloodBar->isVisible());
-        EXPECT_TRUE(zombie->bloodBackground->isVisible());
+        EXPECT_EQ(zombie->getHpLeft(), c.hpLeft);
+        EXPECT_TRUE(zombie->getBloodBar()->isVisible());
+        EXPECT_TRUE(zombie->getBloodBackground()->isVisible());
         // The bar starts from the old value and runs down at 150 % a second.
-        EXPECT_FLOAT_EQ(zombie->bloodBar->percentage(), 100.0f);
+        EXPECT_FLOAT_EQ(zombie->getBloodBar()->percentage(), 100.0f);
         seconds((100 - c.percentage) / 150.0f + 2 * kFrame);
-        EXPECT_FLOAT_EQ(zombie->bloodBar->percentage(), c.percentage);
+        EXPECT_FLOAT_EQ(zombie->getBloodBar()->percentage(), c.percentage);
     }
 }
 
@@ -140,41 +140,41 @@ TEST_F(EnemySpriteTest, BarFadesAwayAfterTheLastHitAndASecondHitContinuesFromWhe
     EnemySprite* zombie = addWalker();
     zombie->beAttacked(30);
     seconds(0.1f);
-    const float midway = zombie->bloodBar->percentage();
+    const float midway = zombie->getBloodBar()->percentage();
     EXPECT_GT(midway, 70.0f);
     EXPECT_LT(midway, 100.0f);
     zombie->beAttacked(30);
-    EXPECT_FLOAT_EQ(zombie->bloodBar->percentage(), midway);
+    EXPECT_FLOAT_EQ(zombie->getBloodBar()->percentage(), midway);
     const float runDown = (midway - 40) / 150.0f + 2 * kFrame;
     seconds(runDown);
-    EXPECT_FLOAT_EQ(zombie->bloodBar->percentage(), 40.0f);
+    EXPECT_FLOAT_EQ(zombie->getBloodBar()->percentage(), 40.0f);
 
     seconds(1.0f - runDown);  // 1.0 s after the second hit: fading
-    EXPECT_TRUE(zombie->bloodBackground->isVisible());
-    EXPECT_LT(zombie->bloodBackground->opacity(), 255);
+    EXPECT_TRUE(zombie->getBloodBackground()->isVisible());
+    EXPECT_LT(zombie->getBloodBackground()->opacity(), 255);
     seconds(0.15f);
-    EXPECT_FALSE(zombie->bloodBackground->isVisible());
-    EXPECT_FALSE(zombie->bloodBar->isVisible());
+    EXPECT_FALSE(zombie->getBloodBackground()->isVisible());
+    EXPECT_FALSE(zombie->getBloodBar()->isVisible());
 
     zombie->beAttacked(10);  // a fresh bar shows the current hit points first
-    EXPECT_TRUE(zombie->bloodBar->isVisible());
-    EXPECT_EQ(zombie->bloodBar->opacity(), 255);
-    EXPECT_FLOAT_EQ(zombie->bloodBar->percentage(), 40.0f);
+    EXPECT_TRUE(zombie->getBloodBar()->isVisible());
+    EXPECT_EQ(zombie->getBloodBar()->opacity(), 255);
+    EXPECT_FLOAT_EQ(zombie->getBloodBar()->percentage(), 40.0f);
 }
 
 TEST_F(EnemySpriteTest, RecordWithoutHitPointsShowsAnEmptyBarInsteadOfFailing) {
     record.hp = 0;
     EnemySprite* zombie = addWalker();
     zombie->beAttacked(5);
-    EXPECT_EQ(zombie->hpLeft, 0);
+    EXPECT_EQ(zombie->getHpLeft(), 0);
     seconds(0.1f);
-    EXPECT_FLOAT_EQ(zombie->bloodBar->percentage(), 0.0f);
+    EXPECT_FLOAT_EQ(zombie->getBloodBar()->percentage(), 0.0f);
 }
 
 TEST_F(EnemySpriteTest, BlowsOnTheWallComeEveryAttackInterval) {
     EnemySprite* zombie = addWalker();
     zombie->attack(-1);
-    EXPECT_EQ(zombie->attackState, EnemySprite::Running);
+    EXPECT_EQ(zombie->getAttackState(), EnemySprite::Running);
     seconds(0.4f - kFrame);
     EXPECT_EQ(log.countOf(EnemySprite::kEventBlow), 0);
     frames(2);
@@ -194,7 +194,7 @@ TEST_F(EnemySpriteTest, TimedAttackStrikesOneMoreBlowAfterItEnds) {
     EnemySprite* zombie = addWalker();
     zombie->attack(1.0f);
     seconds(1.0f + kFrame);
-    EXPECT_EQ(zombie->attackState, EnemySprite::Ended);
+    EXPECT_EQ(zombie->getAttackState(), EnemySprite::Ended);
     EXPECT_EQ(log.countOf(EnemySprite::kEventBlow), 2);
     seconds(3.0f);
     EXPECT_EQ(log.countOf(EnemySprite::kEventBlow), 3);
@@ -221,11 +221,11 @@ TEST_F(EnemySpriteTest, DeathEffectPlaysThenLiesTwoSecondsAndFadesBeforeRemoval)
     EXPECT_TRUE(zombie->canRemove(&world));  // dead with no effect started
     const std::size_t childrenBefore = zombie->children().size();
     zombie->deadEffect(false);
-    EXPECT_EQ(zombie->deadState, EnemySprite::Running);
+    EXPECT_EQ(zombie->getDeadState(), EnemySprite::Running);
     EXPECT_EQ(zombie->zOrder(), 0);
     for (const eng::Sprite* body : bodies(zombie)) EXPECT_FALSE(body->isVisible());
-    EXPECT_FALSE(zombie->bloodBackground->isVisible());
-    EXPECT_FALSE(zombie->bloodBar->isVisible());
+    EXPECT_FALSE(zombie->getBloodBackground()->isVisible());
+    EXPECT_FALSE(zombie->getBloodBar()->isVisible());
     ASSERT_EQ(zombie->children().size(), childrenBefore + 1);
     const auto* corpse = static_cast<const eng::Sprite*>(zombie->children().back());
     EXPECT_EQ(corpse->anchorPoint(), record.deathAnchor);
@@ -238,7 +238,7 @@ TEST_F(EnemySpriteTest, DeathEffectPlaysThenLiesTwoSecondsAndFadesBeforeRemoval)
     EXPECT_FALSE(zombie->canRemove(&world));
     EXPECT_LT(corpse->opacity(), 255);
     seconds(0.1f + kFrame);
-    EXPECT_EQ(zombie->deadState, EnemySprite::Ended);
+    EXPECT_EQ(zombie->getDeadState(), EnemySprite::Ended);
     EXPECT_TRUE(zombie->canRemove(&world));
 }
 
@@ -276,7 +276,7 @@ TEST_F(EnemySpriteTest, CanBeHitOnlyInsideTheFieldAndNotWhenUntouchable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y << " " << c.untouchable);
         zombie->setPosition(c.at);
-        zombie->untouchable = c.untouchable;
+        zombie->setUntouchable(c.untouchable);
         EXPECT_EQ(zombie->canBeattack(&world), c.hittable);
     }
 }

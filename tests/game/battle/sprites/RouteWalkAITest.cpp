@@ -46,7 +46,7 @@ TEST_F(RouteWalkAITest, WalksCornerByCornerWithEachLegsActionAndAttackability) {
                                      {{350, 200}, Distance::AttackFront, true}});
     RouteWalkAI* ai = aiOf(zombie);
     EXPECT_EQ(ai->getCornerIndex(), 0);
-    EXPECT_EQ(zombie->destination, eng::Vec2(400, 300));
+    EXPECT_EQ(zombie->getDestination(), eng::Vec2(400, 300));
 
     struct Leg {
         int frames;  // to reach the corner, plus the frame that turns at it
@@ -63,12 +63,12 @@ TEST_F(RouteWalkAITest, WalksCornerByCornerWithEachLegsActionAndAttackability) {
         const int took = walkToNextCorner(zombie);
         EXPECT_NEAR(took, leg.frames, 1);
         expectArrived(zombie->position(), leg.corner);
-        EXPECT_EQ(zombie->currentAction, leg.action);
-        EXPECT_EQ(zombie->untouchable, leg.untouchable);
+        EXPECT_EQ(zombie->getCurrentAction(), leg.action);
+        EXPECT_EQ(zombie->isUntouchable(), leg.untouchable);
     }
     EXPECT_EQ(ai->getCornerIndex(), 3);
-    EXPECT_EQ(zombie->destination, eng::Vec2(350, 200));
-    EXPECT_EQ(zombie->cornerAction, Distance::AttackFront);
+    EXPECT_EQ(zombie->getDestination(), eng::Vec2(350, 200));
+    EXPECT_EQ(zombie->getCornerAction(), Distance::AttackFront);
     EXPECT_EQ(ai->getEndState(), RouteWalkAI::BeforeEnd);
 }
 
@@ -114,7 +114,7 @@ TEST_F(RouteWalkAITest, StepsSnapOntoTheDestinationAndTurnOnTheSameFrame) {
         zombie->updateFrame(kFrame, &world);  // aims at the second corner
         zombie->updateFrame(c.dt, &world);
         EXPECT_EQ(zombie->position(), c.at);
-        EXPECT_EQ(zombie->currentAction, c.then);
+        EXPECT_EQ(zombie->getCurrentAction(), c.then);
     }
 }
 
@@ -150,20 +150,20 @@ TEST_F(RouteWalkAITest, EndsSpreadOrAttackingOnTheWall) {
             EXPECT_EQ(zombie->position(), arrived);
         } else {
             EXPECT_EQ(ai->getEndState(), RouteWalkAI::Spreading);
-            const eng::Vec2 spread = zombie->destination;
+            const eng::Vec2 spread = zombie->getDestination();
             EXPECT_GE(spread.x - arrived.x, 5);
             EXPECT_LE(spread.x - arrived.x, 14);
             EXPECT_GE(spread.y - arrived.y, -4);
             EXPECT_LE(spread.y - arrived.y, 0);
-            outcomes.insert(zombie->currentAction);
+            outcomes.insert(zombie->getCurrentAction());
             walkToNextCorner(zombie);
             expectArrived(zombie->position(), spread);
         }
         EXPECT_TRUE(ai->isFinished());
         EXPECT_EQ(ai->getEndState(), RouteWalkAI::Finished);
-        EXPECT_EQ(zombie->currentAction, Distance::AttackFront);
-        EXPECT_FALSE(zombie->untouchable);
-        EXPECT_EQ(zombie->attackState, EnemySprite::Running);
+        EXPECT_EQ(zombie->getCurrentAction(), Distance::AttackFront);
+        EXPECT_FALSE(zombie->isUntouchable());
+        EXPECT_EQ(zombie->getAttackState(), EnemySprite::Running);
     }
     EXPECT_EQ(outcomes, (std::set<int>{-1, Distance::WalkRight, Distance::WalkDown}));
 }
@@ -178,7 +178,7 @@ TEST_F(RouteWalkAITest, SpreadFollowsTheDrawsInOrder) {
         srand48(seed);
         EnemySprite* zombie = addZombie({{{300, 100}, Distance::AttackFront}});
         step(zombie);
-        EXPECT_EQ(zombie->destination, eng::Vec2(300.0f + dx, 100.0f + std::min(dy, 0)));
+        EXPECT_EQ(zombie->getDestination(), eng::Vec2(300.0f + dx, 100.0f + std::min(dy, 0)));
         break;
     }
 }
@@ -187,7 +187,7 @@ TEST_F(RouteWalkAITest, OneCornerRouteEndsOnItsFirstFrame) {
     srand48(7);
     EnemySprite* zombie = addZombie({{{250, 90}, Distance::AttackLeft}});
     EXPECT_EQ(zombie->position(), eng::Vec2(250, 90));
-    EXPECT_EQ(zombie->currentAction, Distance::AttackLeft);
+    EXPECT_EQ(zombie->getCurrentAction(), Distance::AttackLeft);
     step(zombie);
     EXPECT_NE(aiOf(zombie)->getEndState(), RouteWalkAI::BeforeEnd);
 }

@@ -70,7 +70,7 @@ private:
         std::string line = "kills " + std::to_string(world->getKillNum()) + " gold " + std::to_string(world->getBattleGolden()) +
                            " combo " + std::to_string(world->getComboCount()) + " blood";
         for (const auto& zombie : world->getEnemies()) {
-            line += ' ' + std::to_string(zombie->hpLeft) + (zombie->spent ? "x" : "");
+            line += ' ' + std::to_string(zombie->getHpLeft()) + (zombie->spent ? "x" : "");
         }
         line += " bullets";
         for (const auto& bullet : world->getBullets()) line += bullet->spent ? 'x' : '.';

@@ -79,7 +79,7 @@ TEST_P(CriticalDamageTest, ACriticalHitDealsOneAndAFifthTimesTheHarm) {
     const DamageCase& c = GetParam();
     EnemySprite* zombie = zombieUnderBullet(1000, record(c.harm, c.critical, false));
     world->checkCollision();
-    EXPECT_EQ(zombie->hpLeft, 1000 - c.damage);
+    EXPECT_EQ(zombie->getHpLeft(), 1000 - c.damage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Harms, CriticalDamageTest,
@@ -106,7 +106,7 @@ TEST_F(GameWorldTest, APiercingBulletHitsAgainInEveryFrameItOverlaps) {
     EnemySprite* zombie = zombieUnderBullet(100, record(10, 0, true));
     world->checkCollision();
     world->checkCollision();
-    EXPECT_EQ(zombie->hpLeft, 80);
+    EXPECT_EQ(zombie->getHpLeft(), 80);
     EXPECT_FALSE(world->getBullets().front()->spent);
 }
 
@@ -115,7 +115,7 @@ TEST_F(GameWorldTest, AnOrdinaryBulletIsUsedUpOnItsFirstHit) {
     EnemySprite* zombie = zombieUnderBullet(100, record(10, 0, false));
     world->checkCollision();
     world->checkCollision();
-    EXPECT_EQ(zombie->hpLeft, 90);
+    EXPECT_EQ(zombie->getHpLeft(), 90);
     EXPECT_TRUE(world->getBullets().front()->spent);
 }
 
@@ -184,8 +184,8 @@ TEST_F(GameWorldTest, ARocketStrikesOnlyTheZombiesInItsHarmArea) {
     BombSprite* rocket = BombSprite::create(Bomb::getBomb(Bomb::kRocket));
     rocket->setPosition(300.0f, 300.0f);
     world->bombHarm(rocket);
-    EXPECT_EQ(near->hpLeft, 5000 - Bomb::getBomb(Bomb::kRocket)->harm);
-    EXPECT_EQ(far->hpLeft, 5000);
+    EXPECT_EQ(near->getHpLeft(), 5000 - Bomb::getBomb(Bomb::kRocket)->harm);
+    EXPECT_EQ(far->getHpLeft(), 5000);
 }
 
 struct KillTaskCase {
