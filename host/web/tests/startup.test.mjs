@@ -5,7 +5,8 @@
 // screenshot of the same script: the mean absolute difference of the red,
 // green and blue values over the 800 x 480 picture must stay within
 // MOST_DIFFERENCE (the page's text and filtering differ a little: about 1
-// was measured). The last screen is also held against another screen's
+// was measured). Then the back key (the browser's back gesture, Escape)
+// and a lost graphics context, after which the picture must come back whole. The last screen is also held against another screen's
 // native picture, which must differ by far more, so the measure can fail.
 import path from 'node:path';
 
@@ -26,11 +27,24 @@ const STEPS = [
   { frames: 120, shot: 'award_board' },
   { tap: [397, 122] },
   { frames: 60, shot: 'main_menu' },
+  // The phone's back key: the browser's back gesture opens the exit
+  // dialog, its cancel button closes it, and Escape opens it again.
+  { back: 'history' },
+  { frames: 36, shot: 'exit_dialog' },
+  { tap: [307, 120] },
+  { frames: 36, shot: 'main_menu_again' },
+  { back: 'Escape' },
+  { frames: 36, shot: 'exit_dialog_again' },
+  // The graphics context lost and given back: every texture is made again.
+  { loseContext: true },
+  { frames: 24, shot: 'after_lost_context' },
 ];
 
 function nativeScript() {
   return STEPS.map((step) => {
     if (step.tap) return `tap ${step.tap[0]} ${step.tap[1]}`;
+    if (step.back) return 'back';
+    if (step.loseContext) return 'frames 0';
     if (step.screen !== undefined) return `until screen ${step.screen} 20`;
     return `frames ${step.frames}` + (step.shot ? `\nscreenshot ${step.shot}` : '');
   }).join('\n') + '\n';
@@ -58,6 +72,25 @@ try {
       // The native tap: down, a frame, up, a frame; both touches are
       // queued before the first of them.
       await runTo(frame + 2);
+    } else if (step.back === 'Escape') {
+      await page.keyboard.press('Escape');
+      await runTo(frame + 1);
+    } else if (step.back === 'history') {
+      await page.evaluate(() => new Promise((resolve) => {
+        window.addEventListener('popstate', () => setTimeout(resolve, 0), { once: true });
+        history.back();
+      }));
+      await runTo(frame + 1);
+    } else if (step.loseContext) {
+      const restored = await page.evaluate(() => new Promise((resolve) => {
+        const canvas = document.getElementById('game');
+        const lose = canvas.getContext(window.lastwall.webglVersion() === 2 ? 'webgl2' : 'webgl').getExtension('WEBGL_lose_context');
+        if (!lose) resolve(false);
+        canvas.addEventListener('webglcontextlost', () => setTimeout(() => lose.restoreContext(), 50), { once: true });
+        canvas.addEventListener('webglcontextrestored', () => setTimeout(() => resolve(true), 0), { once: true });
+        lose.loseContext();
+      }));
+      check(restored, 'the graphics context was lost and restored');
     } else if (step.screen !== undefined) {
       while ((await report(page)).screen !== step.screen) {
         if (frame > 60 * 20) fail(`screen ${step.screen} not reached`);
@@ -73,8 +106,9 @@ try {
       }
     }
   }
-  const wrong = await differenceFrom(page, path.join(shots, 'splash.png'));
-  check(wrong >= LEAST_WRONG_DIFFERENCE, `the main menu differs from the native splash by ${wrong.toFixed(2)} (at least ${LEAST_WRONG_DIFFERENCE})`);
+  const wrong = await differenceFrom(page, path.join(shots, 'main_menu_again.png'));
+  check(wrong >= LEAST_WRONG_DIFFERENCE,
+    `the exit dialog differs from the native main menu by ${wrong.toFixed(2)} (at least ${LEAST_WRONG_DIFFERENCE})`);
   const end = await report(page);
   check(end.screen === 2 && end.settings.count === '1', 'the main menu is up and the first login day is counted');
 } finally {
