@@ -172,6 +172,15 @@ TEST_F(SdlMixerBackendTest, AnEffectOverItsVoiceLimitStopsItsOldestInstance) {
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+// The device the mixer opened: SDL numbers the devices a program opens from 2
+// (1 is the old single-device interface), and the mixer opens one.
+SDL_AudioDeviceID mixerDevice() {
+    for (SDL_AudioDeviceID id = 2; id < 16; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+    }
+    return 0;
+}
+
 // Five loud tones at once add up to well over full scale; what reaches the
 // device (SDL's disk driver, which writes the mixer's float samples) stays
 // under -1 dBFS and is not cut flat.
@@ -189,7 +198,14 @@ TEST_F(SdlMixerBackendTest, TheMasterOutputIsLimitedUnderTheCeiling) {
         Mix_QuerySpec(&rate, &format, &channels);
         EXPECT_EQ(rate, 44100);
         EXPECT_EQ(format, AUDIO_F32SYS);
+        // The five start on the same sample, so that they add up in phase:
+        // the disk driver mixes as fast as it can, and between separate
+        // calls it would shift them against each other by whole buffers.
+        const SDL_AudioDeviceID device = mixerDevice();
+        ASSERT_NE(device, 0u);
+        SDL_LockAudioDevice(device);
         for (int i = 0; i < 5; ++i) backend.playEffect("sound/tone.wav", true);
+        SDL_UnlockAudioDevice(device);
         // Waits for the mixer to have mixed a fifth of a second of them,
         // however busy the machine is (the device runs as fast as it can).
         std::atomic<int> mixedBytes{0};
