@@ -34,12 +34,18 @@ public:
     void onLoadingFinish();
     bool onTouchBegan(const eng::Touch& touch) override;
 
-    eng::Label* tapLabel = nullptr;
-    eng::Sprite* barBackground = nullptr;
-    eng::ProgressTimer* bar = nullptr;
+    // What it holds, for its owner, the tests and the players to read.
+    eng::ProgressTimer* getBar() const { return bar; }
+    eng::Sprite* getBarBackground() const { return barBackground; }
+    eng::Label* getTapLabel() const { return tapLabel; }
 
 protected:
     void onBeforeShow() override;
     void onAfterShow() override;
     void onBeforeHide() override;
+
+private:
+    eng::Label* tapLabel = nullptr;
+    eng::Sprite* barBackground = nullptr;
+    eng::ProgressTimer* bar = nullptr;
 };

@@ -81,7 +81,7 @@ TEST_F(GameSceneEndlessTest, TheLastOfTheTwentySixPicturesBringsTheSheets) {
         EXPECT_NE(eng::TextureCache::instance().textureForName(picture), nullptr) << picture;
     }
     runSeconds(100 * LoadingLayer::kSecondsPerPercent);
-    EXPECT_TRUE(game->getLoadingLayer()->tapLabel->isVisible()) << "the bar reached 100";
+    EXPECT_TRUE(game->getLoadingLayer()->getTapLabel()->isVisible()) << "the bar reached 100";
 }
 
 }  // namespace

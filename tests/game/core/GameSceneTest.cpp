@@ -146,9 +146,9 @@ TEST_F(GameSceneTest, StartUpShowsTheSplashThenLoadsInThreeStepsAndWaitsForATap)
     tap({400, 240});
     EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenLoading);
     runFrames(kLoaded - 2 - static_cast<int>(driver->frame()));
-    EXPECT_FALSE(game->getLoadingLayer()->tapLabel->isVisible());
+    EXPECT_FALSE(game->getLoadingLayer()->getTapLabel()->isVisible());
     runFrames(4);
-    EXPECT_TRUE(game->getLoadingLayer()->tapLabel->isVisible()) << "loaded at 8.1 s";
+    EXPECT_TRUE(game->getLoadingLayer()->getTapLabel()->isVisible()) << "loaded at 8.1 s";
 
     tap({400, 240});
     EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenMain);

@@ -87,19 +87,19 @@ using LoadingTest = FrontScreensTest;
 
 TEST_F(LoadingTest, TheScreenShowsTheBarAndHidesTheTapText) {
     LoadingLayer* loading = place(LoadingLayer::create());
-    EXPECT_TRUE(loading->barBackground->isVisible());
-    EXPECT_FALSE(loading->tapLabel->isVisible());
-    EXPECT_EQ(loading->tapLabel->string(), "点击屏幕继续");
-    EXPECT_FLOAT_EQ(loading->tapLabel->fontSize(), 23.0f);
-    EXPECT_EQ(loading->tapLabel->fontName(), "Thonburi");
-    EXPECT_EQ(loading->tapLabel->position(), (eng::Vec2{400, 45}));
-    EXPECT_EQ(loading->barBackground->position(), (eng::Vec2{400, 47}));
-    EXPECT_EQ(loading->bar->parent(), loading->barBackground);
-    EXPECT_EQ(loading->bar->position(), (eng::Vec2{166, 32}));
-    EXPECT_EQ(loading->bar->type(), eng::ProgressTimer::Type::Bar);
-    EXPECT_EQ(loading->bar->midpoint(), (eng::Vec2{0, 0}));
-    EXPECT_EQ(loading->bar->barChangeRate(), (eng::Vec2{1, 0}));
-    EXPECT_FLOAT_EQ(loading->bar->percentage(), 0.0f);
+    EXPECT_TRUE(loading->getBarBackground()->isVisible());
+    EXPECT_FALSE(loading->getTapLabel()->isVisible());
+    EXPECT_EQ(loading->getTapLabel()->string(), "点击屏幕继续");
+    EXPECT_FLOAT_EQ(loading->getTapLabel()->fontSize(), 23.0f);
+    EXPECT_EQ(loading->getTapLabel()->fontName(), "Thonburi");
+    EXPECT_EQ(loading->getTapLabel()->position(), (eng::Vec2{400, 45}));
+    EXPECT_EQ(loading->getBarBackground()->position(), (eng::Vec2{400, 47}));
+    EXPECT_EQ(loading->getBar()->parent(), loading->getBarBackground());
+    EXPECT_EQ(loading->getBar()->position(), (eng::Vec2{166, 32}));
+    EXPECT_EQ(loading->getBar()->type(), eng::ProgressTimer::Type::Bar);
+    EXPECT_EQ(loading->getBar()->midpoint(), (eng::Vec2{0, 0}));
+    EXPECT_EQ(loading->getBar()->barChangeRate(), (eng::Vec2{1, 0}));
+    EXPECT_FLOAT_EQ(loading->getBar()->percentage(), 0.0f);
     EXPECT_STREQ(loading->name, "LoadingLayer");
 }
 
@@ -115,10 +115,10 @@ TEST_F(LoadingTest, TheBarMovesThirtyMillisecondsAPercent) {
         loading->setProgress(c.from);
         loading->animToProgress(c.to);
         runSeconds(c.seconds - kFrame);
-        EXPECT_LT(loading->bar->percentage(), c.to);
-        EXPECT_GT(loading->bar->percentage(), c.from);
+        EXPECT_LT(loading->getBar()->percentage(), c.to);
+        EXPECT_GT(loading->getBar()->percentage(), c.from);
         runFrames(2);
-        EXPECT_FLOAT_EQ(loading->bar->percentage(), static_cast<float>(c.to));
+        EXPECT_FLOAT_EQ(loading->getBar()->percentage(), static_cast<float>(c.to));
         loading->removeFromParent();
     }
 }
@@ -130,8 +130,8 @@ TEST_F(LoadingTest, AFullBarReportsTwoOnceThenATapReportsOne) {
     tap({400, 240});  // still loading: swallowed without effect
     EXPECT_TRUE(recorder.events.empty());
     EXPECT_NEAR(secondsUntil(LoadingLayer::kEventLoaded, 3) + 3 * kFrame, 1.2, kFrame);
-    EXPECT_FALSE(loading->barBackground->isVisible());
-    EXPECT_TRUE(loading->tapLabel->isVisible());
+    EXPECT_FALSE(loading->getBarBackground()->isVisible());
+    EXPECT_TRUE(loading->getTapLabel()->isVisible());
     runSeconds(1);
     EXPECT_EQ(recorder.ids(), std::vector<int>{LoadingLayer::kEventLoaded});
 
@@ -142,8 +142,8 @@ TEST_F(LoadingTest, AFullBarReportsTwoOnceThenATapReportsOne) {
     tap({100, 400});
     EXPECT_EQ(recorder.count(LoadingLayer::kEventTapped), 1);
     loading->show();
-    EXPECT_TRUE(loading->barBackground->isVisible());
-    EXPECT_FALSE(loading->tapLabel->isVisible());
+    EXPECT_TRUE(loading->getBarBackground()->isVisible());
+    EXPECT_FALSE(loading->getTapLabel()->isVisible());
 }
 
 TEST_F(LoadingTest, ATargetBehindTheBarOrBeyondTheEndIsClamped) {
@@ -151,10 +151,10 @@ TEST_F(LoadingTest, ATargetBehindTheBarOrBeyondTheEndIsClamped) {
     loading->setProgress(70);
     loading->animToProgress(40);
     runFrames(2);
-    EXPECT_FLOAT_EQ(loading->bar->percentage(), 40.0f);
+    EXPECT_FLOAT_EQ(loading->getBar()->percentage(), 40.0f);
     loading->animToProgress(250);
     runSeconds(1.9);
-    EXPECT_FLOAT_EQ(loading->bar->percentage(), 100.0f);
+    EXPECT_FLOAT_EQ(loading->getBar()->percentage(), 100.0f);
     EXPECT_EQ(recorder.count(LoadingLayer::kEventLoaded), 1);
 }
 
@@ -164,7 +164,7 @@ TEST_F(LoadingTest, ANewTargetReplacesTheOneTheBarWasHeadingFor) {
     runSeconds(0.3);
     loading->animToProgress(50);
     runSeconds(3);
-    EXPECT_FLOAT_EQ(loading->bar->percentage(), 50.0f);
+    EXPECT_FLOAT_EQ(loading->getBar()->percentage(), 50.0f);
     EXPECT_TRUE(recorder.events.empty());
 }
 
