@@ -21,11 +21,16 @@ public:
     void setEquipFlagShow(bool show);
     void setSelected(bool selected);
 
+    // What it holds, for its owner, the tests and the players to read.
+    eng::Sprite* getEquipSprite() const { return equipSprite; }
+    eng::Sprite* getFocusSprite() const { return focusSprite; }
+    eng::Sprite* getLockSprite() const { return lockSprite; }
+
+private:
     eng::Sprite* lockSprite = nullptr;
     eng::Sprite* equipSprite = nullptr;
     eng::Sprite* focusSprite = nullptr;
 
-private:
     friend class eng::MakeAccess;
     WeaponNameNode() = default;
 };

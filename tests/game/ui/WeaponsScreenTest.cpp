@@ -48,7 +48,7 @@ protected:
         return row->convertToWorldSpace({row->contentSize().width / 2.0f, row->contentSize().height / 2.0f});
     }
     void tapRow(int entry) { tap(rowCentre(entry)); }
-    bool rowFocused(int entry) const { return weapons->rowOf(entry)->focusSprite->isVisible(); }
+    bool rowFocused(int entry) const { return weapons->rowOf(entry)->getFocusSprite()->isVisible(); }
     // Presses the unlock button, then the buy alert's positive button.
     void buySelected() {
         tapItem(weapons->getUnlockButton());
@@ -77,8 +77,8 @@ TEST_F(WeaponsScreenTest, TheListReadsTheTenGunsThenTheRocketAndTheNuclearBomb) 
                                                : Bomb::getBomb(entry - 10)->shopPicture;
         EXPECT_TRUE(shows(row, picture.c_str()));
         const bool locked = entry == kUzi || entry == kMp5 || entry == kDesertEagle;
-        EXPECT_EQ(row->lockSprite->isVisible(), locked);
-        EXPECT_EQ(row->equipSprite->isVisible(), entry == 0);
+        EXPECT_EQ(row->getLockSprite()->isVisible(), locked);
+        EXPECT_EQ(row->getEquipSprite()->isVisible(), entry == 0);
     }
 }
 
@@ -93,7 +93,7 @@ TEST_F(WeaponsScreenTest, TheSideBarFrameStandsWholeOnTheScreenAroundTheLocks) {
     const eng::Rect box = worldBox(frame);
     EXPECT_GE(box.minX(), 0.0f) << "the frame's left border is on the screen";
     for (int gun : {kUzi, kMp5, kDesertEagle}) {
-        const eng::Rect lock = worldBox(weapons->rowOf(gun)->lockSprite);
+        const eng::Rect lock = worldBox(weapons->rowOf(gun)->getLockSprite());
         EXPECT_GT(lock.minX(), box.minX()) << gun;
         EXPECT_LT(lock.maxX(), box.maxX()) << gun;
     }
@@ -136,8 +136,8 @@ TEST_F(WeaponsScreenTest, SelectingAnOwnedGunEquipsItAndMovesTheMark) {
     EXPECT_EQ(weapons->getSelectedIndex(), 3);
     EXPECT_TRUE(Weapon::getWeapon(3)->used);
     EXPECT_FALSE(Weapon::getWeapon(0)->used);
-    EXPECT_TRUE(weapons->rowOf(3)->equipSprite->isVisible());
-    EXPECT_FALSE(weapons->rowOf(0)->equipSprite->isVisible());
+    EXPECT_TRUE(weapons->rowOf(3)->getEquipSprite()->isVisible());
+    EXPECT_FALSE(weapons->rowOf(0)->getEquipSprite()->isVisible());
     EXPECT_TRUE(rowFocused(3));
     EXPECT_FALSE(rowFocused(0));
     EXPECT_TRUE(shows(weapons->getDetailSprite(), Weapon::getWeapon(3)->detailPicture.c_str()));
@@ -212,8 +212,8 @@ TEST_F(WeaponsScreenTest, BuyingWithExactlyThePriceLeavesNoGold) {
     EXPECT_EQ(weapons->getGoldLabel()->string(), "0");
     EXPECT_FALSE(weapons->getUnlockButton()->isVisible());
     EXPECT_FALSE(weapons->getDetailLock()->isVisible());
-    EXPECT_TRUE(weapons->rowOf(kUzi)->equipSprite->isVisible());
-    EXPECT_FALSE(weapons->rowOf(kUzi)->lockSprite->isVisible());
+    EXPECT_TRUE(weapons->rowOf(kUzi)->getEquipSprite()->isVisible());
+    EXPECT_FALSE(weapons->rowOf(kUzi)->getLockSprite()->isVisible());
     EXPECT_EQ(toasts, (std::vector<std::string>{Res::str::getStr(Res::str::s_buySuccess)}));
     EXPECT_TRUE(alertsOn(weapons).empty());
 }
