@@ -102,7 +102,7 @@ void SandboxWorld::update(float dt) {
 void SandboxWorld::dropSpentShots() {
     for (const eng::Ref<BaseSprite>& sprite : m_sprites) {
         if (auto* shot = dynamic_cast<Boss01Bullet*>(sprite.get()); shot != nullptr && shot->position().y < kWallTop) {
-            shot->removable = true;
+            shot->setRemovable(true);
         }
     }
 }

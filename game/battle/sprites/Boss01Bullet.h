@@ -15,11 +15,17 @@ public:
     void updateFrame(float dt, IGameWorld* world) override;
     bool canRemove(IGameWorld* world) override;
 
-    Boss01* boss = nullptr;
-    bool removable = false;
-    eng::Sprite* picture = nullptr;
+    // What it holds, for its owner, the tests and the players to read.
+    Boss01* getBoss() const { return boss; }
+    bool isRemovable() const { return removable; }
+    void setRemovable(bool value) { removable = value; }
 
 protected:
     friend class eng::MakeAccess;
     Boss01Bullet();
+
+private:
+    Boss01* boss = nullptr;
+    bool removable = false;
+    eng::Sprite* picture = nullptr;
 };

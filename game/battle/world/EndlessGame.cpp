@@ -290,9 +290,9 @@ void EndlessGame::strikeWallWithBoss1Bullet() {
         if (bullet->spent) continue;
         if (!reachedWallBand(bullet->position())) return;
         bullet->spent = true;
-        bullet->removable = true;
+        bullet->setRemovable(true);
         addSpriteSmokeBullet({bullet->position().x, kBulletBurstY});
-        if (!wallSprite->spent && bullet->boss->bulletHarm > 0) wallHurt(bullet->boss->bulletHarm);
+        if (!wallSprite->spent && bullet->getBoss()->bulletHarm > 0) wallHurt(bullet->getBoss()->bulletHarm);
         return;
     }
 }

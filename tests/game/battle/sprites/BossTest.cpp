@@ -319,7 +319,7 @@ TEST_F(BossTest, GunshipBulletsFallStraightDownAndMissilesStay) {
     EXPECT_EQ(missile->position(), eng::Vec2(200, 200));
     EXPECT_EQ(missile->picture->numberOfRunningActions(), 1u);
     EXPECT_FALSE(bullet->canRemove(&world));
-    bullet->removable = true;
+    bullet->setRemovable(true);
     missile->removable = true;
     runFrames(1);
     EXPECT_EQ(bullet->parent(), nullptr);

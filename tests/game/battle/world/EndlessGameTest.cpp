@@ -271,11 +271,11 @@ TEST_P(GunshipBulletTest, TwoBulletsInTheBandStrikeInConsecutiveFrames) {
     Boss01Bullet* right = addGunshipBullet(record, {445.0f, 105.0f});
     const int hp = world->getWallSprite()->getHpLeft();
     world->checkLogic();
-    EXPECT_TRUE(left->spent && left->removable) << c.what;
+    EXPECT_TRUE(left->spent && left->isRemovable()) << c.what;
     EXPECT_FALSE(right->spent) << c.what;
     EXPECT_EQ(world->getWallSprite()->getHpLeft(), hp - c.wallDamage) << c.what;
     world->checkLogic();
-    EXPECT_TRUE(right->spent && right->removable) << c.what;
+    EXPECT_TRUE(right->spent && right->isRemovable()) << c.what;
     EXPECT_EQ(world->getWallSprite()->getHpLeft(), hp - 2 * c.wallDamage) << c.what;
     record->bulletHarm = harm;
     const eng::Ref<Boss01Bullet> kept(left);
@@ -297,7 +297,7 @@ TEST_F(EndlessGameTest, AGunshipBulletThatWaitedPastTheBandStillStrikesAndHoldsN
     Boss01Bullet* aside = addGunshipBullet(Boss01::get(0), {600.0f, 60.0f});
     const int hp = world->getWallSprite()->getHpLeft();
     world->checkLogic();
-    EXPECT_TRUE(late->spent && late->removable);
+    EXPECT_TRUE(late->spent && late->isRemovable());
     world->checkLogic();
     EXPECT_TRUE(next->spent);
     EXPECT_EQ(world->getWallSprite()->getHpLeft(), hp - 2 * Boss01::get(0)->bulletHarm);
