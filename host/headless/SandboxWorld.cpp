@@ -165,6 +165,6 @@ void SandboxWorld::onBoss02Event(const Event& event) {
         const eng::BezierConfig path{missile->position(), bend, flight.target};
         missile->runAction(eng::Sequence::create(
             eng::Spawn::create(eng::BezierTo::create(flight.seconds, path), eng::RotateBy::create(flight.seconds, flight.spin)),
-            eng::CallFunc::create([missile] { missile->removable = true; })));
+            eng::CallFunc::create([missile] { missile->setRemovable(true); })));
     }
 }

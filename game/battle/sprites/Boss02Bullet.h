@@ -15,11 +15,18 @@ public:
 
     bool canRemove(IGameWorld* world) override;
 
-    Boss02* boss = nullptr;
-    bool removable = false;
-    eng::Sprite* picture = nullptr;
+    // What it holds, for its owner, the tests and the players to read.
+    Boss02* getBoss() const { return boss; }
+    bool isRemovable() const { return removable; }
+    void setRemovable(bool value) { removable = value; }
+    eng::Sprite* getPicture() const { return picture; }
 
 protected:
     friend class eng::MakeAccess;
     Boss02Bullet();
+
+private:
+    Boss02* boss = nullptr;
+    bool removable = false;
+    eng::Sprite* picture = nullptr;
 };

@@ -267,12 +267,12 @@ void EndlessGame::shootDownMissiles() {
         for (const eng::Ref<Boss02Bullet>& missile : boss2Bullets) {
             if (missile->spent) continue;
             if (!Utils::isCollideAreaIntersects(bullet->position(), bullet->getBullet()->collideArea, missile->position(),
-                                                missile->boss->missileCollideArea)) {
+                                                missile->getBoss()->missileCollideArea)) {
                 continue;
             }
             if (!bullet->getBullet()->through) bullet->spent = true;
             missile->spent = true;
-            missile->removable = true;
+            missile->setRemovable(true);
             missile->stopAllActions();
             addSpriteSmokeBullet(missile->position());
         }
@@ -467,9 +467,9 @@ void EndlessGame::addSpriteBoss02Bullet(float rotation, const eng::Vec2& start, 
 
 void EndlessGame::onBoss02BulletReachDst(Boss02Bullet* missile) {
     missile->spent = true;
-    missile->removable = true;
+    missile->setRemovable(true);
     addSpriteSmokeBullet(missile->position());
-    if (!wallSprite->spent) wallHurt(missile->boss->missileHarm);
+    if (!wallSprite->spent) wallHurt(missile->getBoss()->missileHarm);
 }
 
 // ---------------------------------------------------------------- the view

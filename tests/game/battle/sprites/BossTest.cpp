@@ -317,10 +317,10 @@ TEST_F(BossTest, GunshipBulletsFallStraightDownAndMissilesStay) {
     EXPECT_NEAR(bullet->position().x, 300.0f, 1e-3f);
     EXPECT_NEAR(bullet->position().y, 300.0f, 0.5f);
     EXPECT_EQ(missile->position(), eng::Vec2(200, 200));
-    EXPECT_EQ(missile->picture->numberOfRunningActions(), 1u);
+    EXPECT_EQ(missile->getPicture()->numberOfRunningActions(), 1u);
     EXPECT_FALSE(bullet->canRemove(&world));
     bullet->setRemovable(true);
-    missile->removable = true;
+    missile->setRemovable(true);
     runFrames(1);
     EXPECT_EQ(bullet->parent(), nullptr);
     EXPECT_EQ(missile->parent(), nullptr);

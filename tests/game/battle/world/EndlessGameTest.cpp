@@ -207,7 +207,7 @@ TEST_P(EndlessHitTest, BulletsAgainstTheBossAndTheMissiles) {
     EXPECT_EQ(hpBefore - boss->hpLeft, c.bossDamage) << c.what;
     int down = 0;
     for (Boss02Bullet* missile : missiles) {
-        down += missile->spent && missile->removable;
+        down += missile->spent && missile->isRemovable();
         if (missile->spent) {
             EXPECT_EQ(missile->numberOfRunningActions(), 0u) << c.what;
         }
@@ -475,7 +475,7 @@ TEST_F(EndlessGameTest, MissilesFlyTheirCurveAndStrikeTheWallOnArrival) {
         EXPECT_EQ(world->getBoss2Bullets()[1]->position(), route.bothFromLeft ? left : right);
         const eng::Ref<Boss02Bullet> first = world->getBoss2Bullets()[0];
         runSeconds(route.longest + 0.05);
-        EXPECT_TRUE(first->spent && first->removable);
+        EXPECT_TRUE(first->spent && first->isRemovable());
         EXPECT_GE(first->position().x, route.firstTarget.x);
         EXPECT_LE(first->position().x, route.firstTarget.x + 10.0f);
         EXPECT_GE(first->position().y, route.firstTarget.y);
