@@ -30,10 +30,13 @@ public:
     void setDayCur(int day);
     void onGetAwardSelected(eng::MenuItem* item);
 
+    // What it holds, for its owner, the tests and the players to read.
+    const std::array<AwardNode*, 7>& getDayNodes() const { return dayNodes; }
+
+private:
     std::array<AwardNode*, kDays> dayNodes{};
     bool hideOnGet = true;
 
-private:
     friend class eng::MakeAccess;
     AwardLayer() { name = s_name; }
 };

@@ -27,7 +27,7 @@ protected:
     static int highlightedDay(const AwardLayer* board) {
         int found = 0;
         for (int day = 1; day <= AwardLayer::kDays; ++day) {
-            if (!board->dayNodes[day - 1]->curSprite->isVisible()) continue;
+            if (!board->getDayNodes()[day - 1]->curSprite->isVisible()) continue;
             found = found == 0 ? day : -1;
         }
         return found;
@@ -41,7 +41,7 @@ TEST_F(AwardLayerTest, TheBoardShowsSevenDaysInTwoRows) {
                                    {159, 113}, {277, 113}, {395, 113}};
     for (int day = 1; day <= AwardLayer::kDays; ++day) {
         SCOPED_TRACE(day);
-        const AwardNode* tile = board->dayNodes[day - 1];
+        const AwardNode* tile = board->getDayNodes()[day - 1];
         ASSERT_NE(tile, nullptr);
         EXPECT_TRUE(shows(tile, Res::award::s_days[day - 1]));
         EXPECT_EQ(tile->position(), positions[day - 1]);
