@@ -26,10 +26,14 @@ public:
     void setup();
     void onItemClosedSelected(eng::MenuItem* item);
 
+    // What it holds, for its owner, the tests and the players to read.
+    const std::array<eng::Sprite*, 6>& getDoneFlags() const { return doneFlags; }
+    const std::array<eng::Label*, 6>& getProgressLabels() const { return progressLabels; }
+
+private:
     std::array<eng::Label*, kTaskCount> progressLabels{};
     std::array<eng::Sprite*, kTaskCount> doneFlags{};
 
-private:
     friend class eng::MakeAccess;
     DailyTaskLayer() = default;
     void fillRows();

@@ -387,8 +387,8 @@ TEST_F(DailyTaskScreenTest, RowsShowTodaysProgressUpToTheGoalAndMarkFinishedTask
         DailyTaskLayer* tasks = DailyTaskLayer::create();
         ASSERT_NE(tasks, nullptr);
         for (int i = 0; i < DailyTaskLayer::kTaskCount; ++i) {
-            EXPECT_EQ(tasks->progressLabels[i]->string(), c.texts[i]) << "row " << i;
-            EXPECT_EQ(tasks->doneFlags[i]->isVisible(), c.done[i]) << "row " << i;
+            EXPECT_EQ(tasks->getProgressLabels()[i]->string(), c.texts[i]) << "row " << i;
+            EXPECT_EQ(tasks->getDoneFlags()[i]->isVisible(), c.done[i]) << "row " << i;
         }
     }
 }
