@@ -256,7 +256,7 @@ void BaseGameWorld::onBeforeShow() {
         changeWeapon(weapons[static_cast<std::size_t>(weaponIndex)]);
     }
     if (auto* overlay = dynamic_cast<TouchContinueLayer*>(dialogLayer->getChildByTag(kTagTouchContinue))) {
-        overlay->tapEnabled = true;
+        overlay->setTapEnabled(true);
     }
     rocketButton->refreshBombNum();
     nuclearButton->refreshBombNum();
@@ -646,7 +646,7 @@ void BaseGameWorld::onItemWeaponChangeSelected(eng::MenuItem*) {
     manager()->playSound(Res::sound::s_click, false);
     showLayerTouchContinue();
     if (auto* overlay = dynamic_cast<TouchContinueLayer*>(dialogLayer->getChildByTag(kTagTouchContinue))) {
-        overlay->tapEnabled = false;
+        overlay->setTapEnabled(false);
     }
     sendEvent(kEventChangeWeapons);
 }

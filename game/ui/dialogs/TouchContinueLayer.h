@@ -23,10 +23,15 @@ public:
     bool init() override;
     bool onTouchBegan(const eng::Touch& touch) override;
 
+    // What it holds, for its owner, the tests and the players to read.
+    bool isTapEnabled() const { return tapEnabled; }
+    void setTapEnabled(bool value) { tapEnabled = value; }
+    eng::Label* getTapLabel() const { return tapLabel; }
+
+private:
     bool tapEnabled = true;
     eng::Label* tapLabel = nullptr;
 
-private:
     friend class eng::MakeAccess;
     TouchContinueLayer() { name = s_name; }
 };

@@ -47,13 +47,13 @@ TEST_F(TouchContinueLayerTest, TheFirstTapAnywhereClosesItAndStopsThere) {
 }
 
 TEST_F(TouchContinueLayerTest, WithTapsOffTheOverlayWaitsAndLetsTouchesPass) {
-    overlay->tapEnabled = false;
+    overlay->setTapEnabled(false);
     tap({400.0f, 240.0f});
     EXPECT_EQ(overlay->parent(), battle);
     EXPECT_EQ(recorder.count(TouchContinueLayer::kEventTouched), 0);
     EXPECT_EQ(battle->touches, 1);
 
-    overlay->tapEnabled = true;
+    overlay->setTapEnabled(true);
     tap({400.0f, 240.0f});
     EXPECT_EQ(recorder.count(TouchContinueLayer::kEventTouched), 1);
     EXPECT_EQ(battle->touches, 1);
@@ -67,15 +67,15 @@ TEST_F(TouchContinueLayerTest, AHiddenOverlayTakesNoTap) {
 }
 
 TEST_F(TouchContinueLayerTest, ItsTextBlinksUnderTheMiddle) {
-    EXPECT_EQ(overlay->tapLabel->string(), "点击屏幕继续");
-    EXPECT_EQ(overlay->tapLabel->position(), (eng::Vec2{400.0f, 150.0f}));
-    EXPECT_FLOAT_EQ(overlay->tapLabel->fontSize(), 23.0f);
-    EXPECT_EQ(overlay->tapLabel->color(), (eng::Color3B{220, 220, 220}));
+    EXPECT_EQ(overlay->getTapLabel()->string(), "点击屏幕继续");
+    EXPECT_EQ(overlay->getTapLabel()->position(), (eng::Vec2{400.0f, 150.0f}));
+    EXPECT_FLOAT_EQ(overlay->getTapLabel()->fontSize(), 23.0f);
+    EXPECT_EQ(overlay->getTapLabel()->color(), (eng::Color3B{220, 220, 220}));
     EXPECT_EQ(overlay->opacity(), 204);
     runSeconds(0.7);
-    EXPECT_LT(overlay->tapLabel->opacity(), 40);
+    EXPECT_LT(overlay->getTapLabel()->opacity(), 40);
     runSeconds(0.2);
-    EXPECT_GT(overlay->tapLabel->opacity(), 200);
+    EXPECT_GT(overlay->getTapLabel()->opacity(), 200);
 }
 
 }  // namespace
