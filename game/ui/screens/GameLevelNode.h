@@ -14,10 +14,14 @@ public:
     void setTaskImg(const std::string& file);
     void setLockShow(bool show);
 
+    // What it holds, for its owner, the tests and the players to read.
+    eng::Sprite* getLockSprite() const { return lockSprite; }
+    eng::Sprite* getTaskSprite() const { return taskSprite; }
+
+private:
     eng::Sprite* taskSprite = nullptr;
     eng::Sprite* lockSprite = nullptr;
 
-private:
     friend class eng::MakeAccess;
     GameLevelNode() = default;
 };

@@ -224,8 +224,8 @@ TEST_F(LevelScreenTest, TheFirstShowCentresTheFirstLevel) {
         auto* item = static_cast<GameLevelNode*>(levels->getItemLayer()->children()[k]);
         EXPECT_FLOAT_EQ(item->position().x, kCentre + kSpacing * k);
         EXPECT_FLOAT_EQ(item->position().y, kRowY);
-        EXPECT_EQ(item->lockSprite->isVisible(), k != 0);
-        EXPECT_TRUE(shows(item->taskSprite, GameLevel::get(k)->picture));
+        EXPECT_EQ(item->getLockSprite()->isVisible(), k != 0);
+        EXPECT_TRUE(shows(item->getTaskSprite(), GameLevel::get(k)->picture));
         EXPECT_NEAR(item->scale(), k == 0 ? 1.0f : 1.0f - 0.3f * kSpacing * k / kCentre, 1e-5);
     }
 }
