@@ -22,10 +22,10 @@ public:
     void setWordPicture(const char* file);
     void show(int comboCount);
 
+private:
     eng::Sprite* comboLabel = nullptr;
     eng::AtlasLabel* comboNum = nullptr;
 
-private:
     friend class eng::MakeAccess;
     ComboDisplay() = default;
     bool initWithWord(const char* wordPicture);
