@@ -92,6 +92,28 @@ bool deliver(const DesktopInput::Result& input, SDL_Window* window, FullscreenTo
     return true;
 }
 
+// What run() set up for the window, taken down in the reverse order on
+// every way out: the game session (its stop does nothing if it never
+// started), the sound, the renderer, SDL.
+class WindowTeardown {
+public:
+    WindowTeardown(GameSession& session, std::unique_ptr<eng::SdlRenderer>& renderer)
+        : m_session(session), m_renderer(renderer) {}
+    ~WindowTeardown() {
+        m_session.stop();
+        eng::AudioEngine::instance().setBackend(nullptr);
+        eng::Director::instance().setRenderer(nullptr);
+        m_renderer.reset();
+        SDL_Quit();
+    }
+    WindowTeardown(const WindowTeardown&) = delete;
+    WindowTeardown& operator=(const WindowTeardown&) = delete;
+
+private:
+    GameSession& m_session;
+    std::unique_ptr<eng::SdlRenderer>& m_renderer;
+};
+
 }  // namespace
 
 int DesktopHost::run(const HostOptions& given) {
@@ -121,6 +143,7 @@ int DesktopHost::run(const HostOptions& given) {
 
     ToastOverlay toast;
     GameSession session;
+    const WindowTeardown teardown(session, renderer);
     GameSession::Bridge bridge;
     bridge.doLog = [](int a, int b, int c) { eng::log("usage report %d %d %d", a, b, c); };
     bridge.toast = [&toast](const std::string& text, bool) {
@@ -140,9 +163,6 @@ int DesktopHost::run(const HostOptions& given) {
         srand48(start.seed);
         if (!recorder.open(options.recordFile, start, error)) {
             std::fprintf(stderr, "lastwall: %s\n", error.c_str());
-            director.setRenderer(nullptr);
-            renderer.reset();
-            SDL_Quit();
             return 1;
         }
     } else if (options.seed) {
@@ -150,17 +170,10 @@ int DesktopHost::run(const HostOptions& given) {
     }
     if (!session.start(options, bridge, kWidth, kHeight, error)) {
         std::fprintf(stderr, "lastwall: %s\n", error.c_str());
-        director.setRenderer(nullptr);
-        renderer.reset();
-        SDL_Quit();
         return 1;
     }
     if (!GameSession::applyStartOptions(options, error)) {
         std::fprintf(stderr, "lastwall: %s\n", error.c_str());
-        session.stop();
-        director.setRenderer(nullptr);
-        renderer.reset();
-        SDL_Quit();
         return 2;
     }
 
@@ -178,10 +191,6 @@ int DesktopHost::run(const HostOptions& given) {
         frameTimes = std::fopen(options.frameTimesFile.c_str(), "w");
         if (frameTimes == nullptr) {
             std::fprintf(stderr, "lastwall: cannot write the frame times '%s'\n", options.frameTimesFile.c_str());
-            session.stop();
-            director.setRenderer(nullptr);
-            renderer.reset();
-            SDL_Quit();
             return 1;
         }
         std::setvbuf(frameTimes, nullptr, _IOLBF, 0);
@@ -226,10 +235,5 @@ int DesktopHost::run(const HostOptions& given) {
 
     const bool recorded = recorder.close(error);
     if (!recorded) std::fprintf(stderr, "lastwall: %s\n", error.c_str());
-    session.stop();
-    eng::AudioEngine::instance().setBackend(nullptr);
-    director.setRenderer(nullptr);
-    renderer.reset();
-    SDL_Quit();
     return recorded ? 0 : 1;
 }
