@@ -9,7 +9,15 @@ namespace contentgen {
 
 namespace {
 constexpr const char* kFont = "WenQuanYi Micro Hei";
+
+// The house face at the style's weight; the caller sets the size and frees it.
+PangoFontDescription* houseFont(const TextStyle& style) {
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, kFont);
+    pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    return font;
 }
+}  // namespace
 
 Rgba Rgba::hex(unsigned rgb, double alpha) {
     return Rgba{((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha};
@@ -134,11 +142,19 @@ void Painter::gloss(double x, double y, double w, double h, double radius) {
     cairo_restore(m_cr);
 }
 
+void Painter::outlineAndFill(const TextStyle& style) {
+    if (style.outlineWidth > 0) {
+        setColor(style.outline);
+        cairo_set_line_width(m_cr, style.outlineWidth * 2);
+        cairo_stroke_preserve(m_cr);
+    }
+    setColor(style.fill);
+    cairo_fill(m_cr);
+}
+
 double Painter::text(const std::string& utf8, double x, double cy, double maxWidth, const TextStyle& style) {
     PangoLayout* layout = pango_cairo_create_layout(m_cr);
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, kFont);
-    pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    PangoFontDescription* font = houseFont(style);
     pango_layout_set_text(layout, utf8.c_str(), -1);
     pango_layout_set_alignment(layout, style.align == Align::Left     ? PANGO_ALIGN_LEFT
                                        : style.align == Align::Right ? PANGO_ALIGN_RIGHT
@@ -158,13 +174,7 @@ double Painter::text(const std::string& utf8, double x, double cy, double maxWid
     cairo_new_path(m_cr);
     cairo_move_to(m_cr, left, cy - h / 2.0);
     pango_cairo_layout_path(m_cr, layout);
-    if (style.outlineWidth > 0) {
-        setColor(style.outline);
-        cairo_set_line_width(m_cr, style.outlineWidth * 2);
-        cairo_stroke_preserve(m_cr);
-    }
-    setColor(style.fill);
-    cairo_fill(m_cr);
+    outlineAndFill(style);
     cairo_restore(m_cr);
     pango_font_description_free(font);
     g_object_unref(layout);
@@ -174,9 +184,7 @@ double Painter::text(const std::string& utf8, double x, double cy, double maxWid
 void Painter::textInBox(const std::string& utf8, double cx, double cy, double boxWidth, double boxHeight,
                         const TextStyle& style) {
     PangoLayout* layout = pango_cairo_create_layout(m_cr);
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, kFont);
-    pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    PangoFontDescription* font = houseFont(style);
     pango_font_description_set_absolute_size(font, style.size * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_layout_set_text(layout, utf8.c_str(), -1);
@@ -195,13 +203,7 @@ void Painter::textInBox(const std::string& utf8, double cx, double cy, double bo
     cairo_move_to(m_cr, -(ink.x + ink.width / 2.0), -(ink.y + ink.height / 2.0));
     pango_cairo_layout_path(m_cr, layout);
     cairo_restore(m_cr);
-    if (style.outlineWidth > 0) {
-        setColor(style.outline);
-        cairo_set_line_width(m_cr, style.outlineWidth * 2);
-        cairo_stroke_preserve(m_cr);
-    }
-    setColor(style.fill);
-    cairo_fill(m_cr);
+    outlineAndFill(style);
     cairo_restore(m_cr);
     pango_font_description_free(font);
     g_object_unref(layout);

@@ -81,6 +81,10 @@ public:
                    const TextStyle& style);
 
 private:
+    // Strokes the current path with the style's outline (when it has one),
+    // then fills it with the style's fill.
+    void outlineAndFill(const TextStyle& style);
+
     cairo_t* m_cr;
     int m_width;
     int m_height;
