@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/DecodedSamples.h"
 #include "tools/contentgen/audio/SoundBank.h"
 #include "tools/contentgen/audio/Track.h"
 
@@ -37,12 +38,7 @@ protected:
 
     // The samples SDL_mixer decodes from the bytes (mono, 44.1 kHz).
     static std::vector<std::int16_t> decoded(const std::vector<unsigned char>& mp3) {
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(mp3.data(), static_cast<int>(mp3.size())), 1);
-        if (chunk == nullptr) return {};
-        const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-        std::vector<std::int16_t> result(samples, samples + chunk->alen / sizeof(std::int16_t));
-        Mix_FreeChunk(chunk);
-        return result;
+        return takeSamples(Mix_LoadWAV_RW(SDL_RWFromConstMem(mp3.data(), static_cast<int>(mp3.size())), 1));
     }
 };
 

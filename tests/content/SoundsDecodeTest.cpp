@@ -3,6 +3,7 @@
 // at the loudness the manifest gives it, bright where its role needs it, and
 // an effect starts the moment it is played.
 #include "tests/support/ContentFolders.h"
+#include "tests/support/DecodedSamples.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -25,12 +26,7 @@ constexpr int kMostPeak = 29204 + 8;
 // The samples of a sound as the game's mixer decodes it (stereo, 44100 Hz,
 // interleaved; a mono file sounds the same on both sides).
 std::vector<std::int16_t> decoded(const std::string& file) {
-    Mix_Chunk* chunk = Mix_LoadWAV((std::string(LASTWALL_CONTENT_DIR) + "/" + file).c_str());
-    if (chunk == nullptr) return {};
-    const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-    std::vector<std::int16_t> result(samples, samples + chunk->alen / sizeof(std::int16_t));
-    Mix_FreeChunk(chunk);
-    return result;
+    return takeSamples(Mix_LoadWAV((std::string(LASTWALL_CONTENT_DIR) + "/" + file).c_str()));
 }
 
 // The RMS of the loudest 50 ms (both channels), in dB below full scale.
@@ -128,18 +124,15 @@ TEST_F(SoundsDecodeTest, EveryEffectDecodesAndIsAudible) {
         }
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         ASSERT_NE(chunk, nullptr) << audio.file << ": " << Mix_GetError();
-        const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-        const std::size_t count = chunk->alen / sizeof(std::int16_t);
         int peak = 0;
         std::size_t atFullScale = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
-            if (std::abs(static_cast<int>(samples[i])) >= 32767) ++atFullScale;
+        for (const std::int16_t sample : takeSamples(chunk)) {
+            peak = std::max(peak, std::abs(static_cast<int>(sample)));
+            if (std::abs(static_cast<int>(sample)) >= 32767) ++atFullScale;
         }
         // The quietest, the clicks, are mixed 26 dB under full scale.
         EXPECT_GT(peak, 3000) << audio.file << " is nearly silent";
         EXPECT_EQ(atFullScale, 0u) << audio.file << " is clipped";
-        Mix_FreeChunk(chunk);
         ++effects;
     }
     EXPECT_EQ(effects, 23);
