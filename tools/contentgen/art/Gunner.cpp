@@ -21,6 +21,10 @@ using namespace house;
 
 const Rgba kPack = Rgba::hex(0x86603a);
 const Rgba kSkin = Rgba::hex(0xd8a27a);
+// Sleeves a shade darker and warmer than the shirt of the front view: the
+// pale grey stone of the wall is right behind them.
+const Rgba kSleeve = kUniformShirt.darker(0.25);
+const Rgba kStrap = Rgba::hex(0x2c2418);
 
 // Where the gun's grip and fore end are, in the gunner's own points (x right,
 // y up from his hips along the gun): the gun frames put their grips here.
@@ -49,10 +53,19 @@ void disc(Painter& p, Point at, double r, const Rgba& color) {
 void arm(Painter& p, Point shoulder, Point hand, double bend) {
     const double dx = hand.x - shoulder.x, dy = hand.y - shoulder.y, length = std::hypot(dx, dy);
     const Point elbow{(shoulder.x + hand.x) / 2 + dy / length * bend, (shoulder.y + hand.y) / 2 - dx / length * bend};
-    limb(p, {shoulder, elbow}, 12, kUniformShirt);
+    limb(p, {shoulder, elbow}, 12, kSleeve);
     // Sleeves rolled to the elbow: bare forearms tell arms from the vest.
     limb(p, {elbow, hand}, 9, kSkin);
-    disc(p, elbow, 6, kUniformShirt.darker(0.15));
+    disc(p, elbow, 6, kSleeve.darker(0.15));
+}
+
+// A hand round the gun: bare knuckles over a dark fingerless glove, so that
+// it reads as a hand and not as a knob of the gun.
+void hand(Painter& p, Point at) {
+    disc(p, at, 6.5, kUniformGlove);
+    p.ellipse(at.x, at.y + 2, 5.5, 3.5);
+    p.fillGradient(kSkin.lighter(0.2), kSkin.darker(0.15), at.y + 5.5, at.y - 1.5);
+    p.outline(kOutline, 1.5);
 }
 
 // A small flag patch on a shoulder: a red field with a gold star.
@@ -94,6 +107,24 @@ void back(Painter& p) {
     p.roundedRect(-39, 48, 42, 9, 4.5);
     p.fillGradient(Rgba::hex(0xc8c078), Rgba::hex(0x7a7440), 57, 48);
     p.outline(kOutline, 2);
+    // The pack's straps run over both shoulders: with the collar between
+    // them they make the cross of a back seen from behind.
+    for (const double side : {-1.0, 1.0}) {
+        const double x = side < 0 ? -32 : -4;
+        cairo_new_path(p.cr());
+        cairo_move_to(p.cr(), x, 44);
+        cairo_curve_to(p.cr(), x + side * 3, 50, x + side * 6, 54, x + side * 9, 58);
+        p.strokeOutlined(kStrap, 5, kOutline, 1.2);
+    }
+    // Light from above along the shoulder line.
+    cairo_new_path(p.cr());
+    cairo_move_to(p.cr(), -44, 47);
+    cairo_curve_to(p.cr(), -40, 55, -28, 56.5, -16, 55);
+    cairo_move_to(p.cr(), 6, 55);
+    cairo_curve_to(p.cr(), 13, 54, 16, 48, 16, 40);
+    p.setColor(Rgba{1, 1, 0.85, 0.45});
+    cairo_set_line_width(p.cr(), 2.5);
+    cairo_stroke(p.cr());
 }
 
 // The helmet from behind and above: the dome, its rim over the neck, a
@@ -115,6 +146,14 @@ void helmet(Painter& p, Point at) {
     p.ellipse(at.x - 18, at.y + 2, 3.4, 4.4);
     p.fill(kSkin.darker(0.12));
     p.outline(kOutline, 1.5);
+    // The far ear, beside the stock.
+    p.ellipse(at.x + 16, at.y - 6, 3, 4);
+    p.fill(kSkin.darker(0.15));
+    p.outline(kOutline, 1.5);
+    // The brim: a darker lip below the dome, over the back of the neck.
+    p.ellipse(at.x, at.y - 3, 20, 14);
+    p.fill(kUniformHelmet.darker(0.45));
+    p.outline(kOutline, 2.5);
     p.ellipse(at.x, at.y, 18, 15);
     p.fillRadialStops(at.x - 5, at.y + 6, 20,
                       {{0, kUniformHelmet.lighter(0.45)}, {0.55, kUniformHelmet}, {1, kUniformHelmet.darker(0.4)}});
@@ -132,7 +171,7 @@ void helmet(Painter& p, Point at) {
     p.outline(kOutline, 3);
     cairo_new_path(p.cr());
     cairo_arc(p.cr(), at.x, at.y + 1, 15, M_PI * 1.08, M_PI * 1.92);
-    p.strokeOutlined(Rgba::hex(0x2a2a22), 3.5, kOutline, 1.5);
+    p.strokeOutlined(Rgba::hex(0x3a3a2c), 2.5, kOutline, 1.2);
     p.roundedRect(at.x - 4, at.y - 13.5, 8, 4, 1.5);  // the goggles' buckle
     p.fill(Rgba::hex(0x9a9a8a));
     p.outline(kOutline, 1);
@@ -151,6 +190,30 @@ Point onBody(Point p, double lean) {
     return turned(scaled, kRightShoulder, lean);
 }
 
+// The figure over one outline of his whole shape, thick and dark inside a
+// thin pale rim: he stands out as one person against the pale wall and the
+// dark field alike, not as a heap of parts.
+void silhouetted(Painter& p, cairo_pattern_t* figure) {
+    const auto spread = [&](double radius, const Rgba& color) {
+        cairo_push_group(p.cr());
+        p.setColor(color.withAlpha(1));
+        constexpr int kSteps = 16;
+        for (int i = 0; i < kSteps; ++i) {
+            const double a = i * 2 * M_PI / kSteps;
+            cairo_save(p.cr());
+            cairo_translate(p.cr(), radius * std::cos(a), radius * std::sin(a));
+            cairo_mask(p.cr(), figure);
+            cairo_restore(p.cr());
+        }
+        cairo_pop_group_to_source(p.cr());
+        cairo_paint_with_alpha(p.cr(), color.a);
+    };
+    spread(4.5, Rgba{1, 0.97, 0.85, 0.55});
+    spread(2.5, kOutline);
+    cairo_set_source(p.cr(), figure);
+    cairo_paint(p.cr());
+}
+
 void gunner(Painter& p, int pose) {
     const double lean = kBandTurn[pose] * kLeanBack * M_PI / 180;
     cairo_save(p.cr());
@@ -158,6 +221,7 @@ void gunner(Painter& p, int pose) {
     cairo_scale(p.cr(), 1, -1);
     // Below the hips he fades out: the lower body is under the screen's edge
     // at most aims, and a cut would show where the turn lifts it.
+    cairo_push_group(p.cr());
     cairo_push_group(p.cr());
     // The body turns about the shouldered butt, which stays on the gun.
     cairo_save(p.cr());
@@ -177,6 +241,7 @@ void gunner(Painter& p, int pose) {
     disc(p, leftShoulder, 12, kUniformShirt);
     arm(p, leftShoulder, kLeftHand, -9);
     limb(p, {neck, {head.x, head.y - 8}}, 15, kUniformShirt.darker(0.15));  // the collar
+    limb(p, {{neck.x - 2, neck.y + 4}, {head.x, head.y - 10}}, 10, kSkin.darker(0.1));  // the neck
     limb(p, {{neck.x - 10, neck.y + 6}, {neck.x + 2, neck.y + 2}, {neck.x + 12, neck.y + 8}}, 8, kUniformScarf);  // the scarf round his neck
     cairo_save(p.cr());
     cairo_translate(p.cr(), head.x, head.y);
@@ -186,8 +251,11 @@ void gunner(Painter& p, int pose) {
     disc(p, kRightShoulder, 12, kUniformShirt);
     patch(p, {kRightShoulder.x + 1, kRightShoulder.y - 1});
     arm(p, kRightShoulder, kRightHand, -8);
-    disc(p, kRightHand, 6.5, kUniformGlove);
-    disc(p, kLeftHand, 6.5, kUniformGlove);
+    hand(p, kRightHand);
+    hand(p, kLeftHand);
+    cairo_pattern_t* figure = cairo_pop_group(p.cr());
+    silhouetted(p, figure);
+    cairo_pattern_destroy(figure);
     cairo_pop_group_to_source(p.cr());
     cairo_pattern_t* fade = cairo_pattern_create_linear(0, 2, 0, 12);
     cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);

@@ -164,17 +164,31 @@ void bloodSpurt(Painter& p) {
 // The nuclear blast's wave, scaled up over the field as it runs: a faint
 // flash inside, a band of dust and fire behind a white-hot front, and a thin
 // dark shadow ahead of it that keeps the ring visible on snow.
+// The nuclear bomb's shock wave, which the game grows over the whole field:
+// a white-hot front, a band of fire and rolling dust behind it and a thin
+// shadow ahead, over a faint glow where it has passed.
 void shockWave(Painter& p) {
-    const double w = p.width(), h = p.height();
-    p.ellipse(w / 2, h / 2, w / 2 - 1, h / 2 - 1);
-    p.fillRadialStops(w / 2, h / 2, w / 2,
+    const double w = p.width(), h = p.height(), cx = w / 2, cy = h / 2, r = w / 2;
+    p.ellipse(cx, cy, r - 1, r - 1);
+    p.fillRadialStops(cx, cy, r,
                       {{0, Rgba{1, 1, 0.9, 0.08}},
-                       {0.55, Rgba{1, 0.85, 0.5, 0.18}},
-                       {0.78, Rgba{0.95, 0.55, 0.2, 0.55}},
-                       {0.9, Rgba{1, 0.97, 0.85, 0.95}},
-                       {0.95, Rgba{1, 1, 1, 1}},
-                       {0.975, Rgba{0.25, 0.12, 0.05, 0.45}},
+                       {0.55, Rgba{1, 0.85, 0.5, 0.2}},
+                       {0.76, Rgba{0.95, 0.5, 0.15, 0.6}},
+                       {0.88, Rgba{1, 0.8, 0.4, 0.9}},
+                       {0.93, Rgba{1, 1, 0.95, 1}},
+                       {0.965, Rgba{1, 1, 1, 1}},
+                       {0.98, Rgba{0.25, 0.12, 0.05, 0.5}},
                        {1, Rgba{0.25, 0.12, 0.05, 0}}});
+    // Dust rolling just behind the front, lumpy so the ring reads as a blast
+    // and not as a drawn circle.
+    Rng rng("shock wave");
+    for (int i = 0; i < 64; ++i) {
+        const double a = i * 2 * M_PI / 64 + rng.range(-0.03, 0.03), d = r * rng.range(0.74, 0.84);
+        const double puff = r * rng.range(0.08, 0.12);
+        p.ellipse(cx + std::cos(a) * d, cy + std::sin(a) * d, puff, puff);
+        p.fillRadial(Rgba{0.7, 0.5, 0.32, 0.3}, Rgba{0.45, 0.3, 0.18, 0}, cx + std::cos(a) * d, cy + std::sin(a) * d, puff);
+        cairo_new_path(p.cr());
+    }
 }
 
 void transitionStrip(Painter& p, bool win) {
