@@ -9,6 +9,8 @@
 #include "engine/actions/Animation.h"
 #include "engine/scene/ProgressTimer.h"
 
+#include <cstdint>
+
 namespace {
 
 const eng::Vec2 kBossBloodBarPosition{0.0f, 100.0f};
@@ -21,6 +23,11 @@ constexpr float kSmokeSpread = 70.0f;
 constexpr float kSmokeStagger = 0.5f;
 constexpr int kSmokeFrames = 5;
 constexpr float kSmokeFrameDelay = 0.2f;
+// Each hit adds the body's own picture over it once more, fading out: the
+// red tint only darkens (it multiplies), so this is what makes a hit flash.
+constexpr float kHitFlashSeconds = 0.1f;
+constexpr std::uint8_t kHitFlashOpacity = 255;
+constexpr int kHitFlashZ = 1;
 
 }  // namespace
 
@@ -112,6 +119,7 @@ void BossSprite::hurt(int damage) {
         die();
         return;
     }
+    flashWhite();
     if (redState != 0) {
         redState = 0;
         tintHurtNodes(kHitTint);
@@ -120,6 +128,43 @@ void BossSprite::hurt(int damage) {
     }
     scheduleOnce(&BossSprite::onRedEnd, m_style.redSeconds);
     Utils::animToProgress(bloodBar, static_cast<float>(hpLeft), static_cast<float>(m_style.hp), kBloodBarRate);
+}
+
+void BossSprite::flashWhite() {
+    if (m_hitFlash == nullptr) {
+        m_hitFlash = eng::Sprite::create();
+        m_hitFlash->setAnchorPoint({0.0f, 0.0f});
+        m_hitFlash->setBlendMode(eng::BlendMode::Additive);
+        body->addChild(m_hitFlash, kHitFlashZ);
+    }
+    followBody();
+    m_hitFlash->stopAllActions();
+    m_hitFlash->setVisible(true);
+    m_hitFlash->setOpacity(kHitFlashOpacity);
+    m_hitFlash->runAction(eng::Sequence::create(eng::FadeOut::create(kHitFlashSeconds), eng::Hide::create()));
+    if (!isScheduled(&BossSprite::onHitFlashTick)) schedule(&BossSprite::onHitFlashTick);
+}
+
+// The body may be in the middle of its own animation: the flash shows the
+// frame the body shows now, frame by frame.
+void BossSprite::followBody() {
+    m_hitFlash->setTexture(body->texture());
+    m_hitFlash->setTextureRect(body->textureRect());
+}
+
+void BossSprite::onHitFlashTick(float) {
+    if (m_hitFlash->isVisible()) {
+        followBody();
+        return;
+    }
+    unschedule(&BossSprite::onHitFlashTick);
+}
+
+void BossSprite::endHitFlash() {
+    if (m_hitFlash == nullptr) return;
+    m_hitFlash->stopAllActions();
+    m_hitFlash->setVisible(false);
+    unschedule(&BossSprite::onHitFlashTick);
 }
 
 void BossSprite::onRedEnd(float) {
@@ -156,6 +201,7 @@ void BossSprite::die() {
     removeChild(bloodBar);
     bloodBar = nullptr;
     stopAttacks();
+    endHitFlash();
     sendEvent(kEventBeamEnd, nullptr, 0, 0);
     setInAttackArea(false);
     addDeathSmoke();

@@ -13,7 +13,7 @@ class ProgressTimer;
 
 // What both boss kinds share: they float up and down between attacks,
 // never open with the first attack twice in a row, sweep the wall with a
-// beam that ticks every 0.1 s, flash red when hit, show a blood bar and die
+// beam that ticks every 0.1 s, go red and flash white when hit, show a blood bar and die
 // in a cloud of smoke before they may be removed.
 class BossSprite : public BaseSprite {
 public:
@@ -34,7 +34,10 @@ public:
     // stands then is its station, the height every float comes back to.
     void attack1();
     void attack2();
+    // Takes the hit points off, tints the boss red and flashes it white.
     void hurt(int damage);
+    // The white flash over the body after a hit; null before the first hit.
+    const eng::Sprite* hitFlash() const { return m_hitFlash; }
     // Tints the boss while a bomb is being aimed at it.
     void setInAttackArea(bool inside);
     bool canRemove(IGameWorld* world) override;
@@ -101,12 +104,17 @@ protected:
 private:
     void holdStation();
     void onRedEnd(float dt);
+    void flashWhite();
+    void followBody();
+    void onHitFlashTick(float dt);
+    void endHitFlash();
     void onBeamTick(float dt);
     void onBeamEnd(float dt);
     void die();
     void addDeathSmoke();
     void showWreck();
 
+    eng::Sprite* m_hitFlash = nullptr;
     bool m_stationHeld = false;
     eng::Vec2 m_station;
 };

@@ -183,9 +183,12 @@ void helmet(Painter& p, Point at) {
 // The body is drawn this much larger than its points about the shoulder,
 // so that the part above the screen's bottom edge fills out.
 constexpr double kBodyScale = 1.55;
+// And a little narrower than tall, so that his outline keeps off the
+// frame's left edge whatever the pose.
+constexpr double kBodyNarrowing = 0.92;
 
 Point onBody(Point p, double lean) {
-    const Point scaled{kRightShoulder.x + (p.x - kRightShoulder.x) * kBodyScale,
+    const Point scaled{kRightShoulder.x + (p.x - kRightShoulder.x) * kBodyScale * kBodyNarrowing,
                        kRightShoulder.y + (p.y - kRightShoulder.y) * kBodyScale};
     return turned(scaled, kRightShoulder, lean);
 }
@@ -227,7 +230,7 @@ void gunner(Painter& p, int pose) {
     cairo_save(p.cr());
     cairo_translate(p.cr(), kRightShoulder.x, kRightShoulder.y);
     cairo_rotate(p.cr(), lean);
-    cairo_scale(p.cr(), kBodyScale, kBodyScale);
+    cairo_scale(p.cr(), kBodyScale * kBodyNarrowing, kBodyScale);
     cairo_translate(p.cr(), -kRightShoulder.x, -kRightShoulder.y);
     back(p);
     cairo_restore(p.cr());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -215,6 +216,40 @@ TEST_F(BossTest, HitsKeepTheBossRedUntilTheFlashAfterTheLastHit) {
         EXPECT_EQ(boss->hpLeft, hpOf(c) - 200);
         runSeconds(0.5);
         EXPECT_NEAR(boss->bloodBar->percentage(), (hpOf(c) - 200) * 100.0f / hpOf(c), 0.01f);
+        boss->removeFromParent();
+    }
+}
+
+// The red tint multiplies, so it can only darken: a hit also lays the body's
+// own picture over it additively, following the body's animation, and lets
+// it fade out soon after the last hit.
+TEST_F(BossTest, EachHitFlashesTheBodyWhiteOverItsRedTint) {
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(kindName(c));
+        BossSprite* boss = bossOf(c);
+        EXPECT_EQ(boss->hitFlash(), nullptr);
+        boss->hurt(100);
+        const eng::Sprite* flash = boss->hitFlash();
+        ASSERT_NE(flash, nullptr);
+        EXPECT_EQ(boss->body->color(), kTintRed);
+        EXPECT_EQ(flash->color(), kNoTint);
+        EXPECT_EQ(flash->blendMode(), eng::BlendMode::Additive);
+        EXPECT_TRUE(flash->isVisible());
+        EXPECT_GT(flash->opacity(), 150);
+        for (int frame = 0; frame < 5; ++frame) {
+            EXPECT_EQ(flash->texture(), boss->body->texture());
+            EXPECT_EQ(flash->textureRect(), boss->body->textureRect());
+            EXPECT_EQ(flash->position(), eng::Vec2(0.0f, 0.0f));
+            EXPECT_EQ(flash->anchorPoint(), eng::Vec2(0.0f, 0.0f));
+            runFrames(1);
+        }
+        const std::uint8_t fading = flash->opacity();
+        boss->hurt(100);
+        EXPECT_GT(flash->opacity(), fading);
+        runSeconds(0.2);
+        EXPECT_FALSE(flash->isVisible());
+        boss->hurt(hpOf(c));
+        EXPECT_FALSE(flash->isVisible());
         boss->removeFromParent();
     }
 }
