@@ -1,12 +1,13 @@
 // Serves the built web folder (build/web) over HTTP with the types a
-// browser needs (application/wasm above all), for `make web-serve` and the
-// browser tests. Prints the address it listens on; port 0 takes a free one.
+// browser needs (application/wasm above all), gzipped where that helps, for
+// `make web-serve` and the browser tests. Prints the address it listens on; port 0 takes a free one.
 //   node host/web/serve.mjs [--root DIR] [--host ADDRESS] [--port N]
 // Exit codes: 0 when stopped, 2 for a bad argument, 1 when it cannot listen.
 import { createReadStream, promises as fs } from 'node:fs';
 import { createServer } from 'node:http';
 import { networkInterfaces } from 'node:os';
 import path from 'node:path';
+import { createGzip } from 'node:zlib';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -25,6 +26,9 @@ const TYPES = {
   '.plist': 'application/xml',
   '.txt': 'text/plain; charset=utf-8',
 };
+// Worth compressing: the module, the scripts, the face, the text content
+// (pictures and sounds are compressed already).
+const COMPRESSIBLE = new Set(['.html', '.js', '.mjs', '.json', '.webmanifest', '.wasm', '.ttf', '.ttc', '.xml', '.plist', '.txt']);
 
 export function serve({ root, host = '127.0.0.1', port = 0 }) {
   const base = path.resolve(root);
@@ -47,12 +51,18 @@ export function serve({ root, host = '127.0.0.1', port = 0 }) {
         file = path.join(file, 'index.html');
         stat = await fs.stat(file);
       }
-      response.writeHead(200, {
-        'Content-Type': TYPES[path.extname(file).toLowerCase()] || 'application/octet-stream',
-        'Content-Length': stat.size,
-        'Cache-Control': 'no-cache',
-      });
+      const extension = path.extname(file).toLowerCase();
+      const gzip = COMPRESSIBLE.has(extension) && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+      const headers = { 'Content-Type': TYPES[extension] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+      if (gzip) {
+        headers['Content-Encoding'] = 'gzip';
+        headers.Vary = 'Accept-Encoding';
+      } else {
+        headers['Content-Length'] = stat.size;
+      }
+      response.writeHead(200, headers);
       if (request.method === 'HEAD') response.end();
+      else if (gzip) createReadStream(file).pipe(createGzip()).pipe(response);
       else createReadStream(file).pipe(response);
     } catch {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
