@@ -466,6 +466,13 @@ bool GameWorld::onGuideStep(GuideLayer*, int tag, int step, eng::Rect& touchArea
         return true;
     }
     if (step != 0) return false;
+    drawGuide(tag, content);
+    const eng::Size& window = eng::Director::instance().designSize();
+    touchArea = eng::Rect(0.0f, 0.0f, window.width, window.height);
+    return false;
+}
+
+void GameWorld::drawGuide(int tag, eng::Node* content) {
     const char* known = Res::str::getStr(Res::str::s_i_known);
     if (tag == kTagGuideRocket) {
         content->addChild(GuideLayer::createCircle(kRocketCircle, kRocketCircleSeconds));
@@ -476,14 +483,11 @@ bool GameWorld::onGuideStep(GuideLayer*, int tag, int step, eng::Rect& touchArea
         content->addChild(GuideLayer::createCircle(kNuclearCircle, kNuclearCircleSeconds));
         content->addChild(GuideLayer::createFinger(kNuclearFinger, kNuclearFingerSeconds));
         content->addChild(GuideLayer::createText(known, kBombGuideFontSize, {0.0f, 0.5f}, kNuclearText));
-    } else {
+    } else if (tag == kTagGuideWeapons) {
         for (const eng::Vec2& circle : kWeaponCircles) content->addChild(GuideLayer::createCircle(circle, 0.0f));
         content->addChild(GuideLayer::createText(kWeaponGuideText, kWeaponGuideFontSize, {0.5f, 0.5f},
                                                  kWeaponGuideTextPosition));
     }
-    const eng::Size& window = eng::Director::instance().designSize();
-    touchArea = eng::Rect(0.0f, 0.0f, window.width, window.height);
-    return false;
 }
 
 // ---------------------------------------------------------------- victory

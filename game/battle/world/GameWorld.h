@@ -45,6 +45,9 @@ public:
     using BaseGameWorld::init;
     bool init(GameLevel::Type level, LevelTask* task);
     bool onGuideStep(GuideLayer* guide, int tag, int step, eng::Rect& touchArea, eng::Node* content) override;
+    // Draws into `content` what the guide of `tag` shows (the rocket's, the
+    // nuclear bomb's or the weapon switching's); nothing for another tag.
+    static void drawGuide(int tag, eng::Node* content);
 
     void update(float dt) override;
     void onTouchMoveBomb(const eng::Touch& touch) override;

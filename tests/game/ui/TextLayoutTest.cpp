@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/content/Weapon.h"
+#include "game/battle/world/GameWorld.h"
 #include "game/battle/world/GuideLayer.h"
 #include "game/battle/world/IGuideListener.h"
 #include "game/battle/world/RewardBoards.h"
@@ -316,38 +317,37 @@ eng::Node* showGunBoard(TextLayoutTest& t, int weaponType) {
     return board;
 }
 
-// The battle's guides as it draws them: the "got it" line beside the bomb
-// buttons and the line about the gun buttons.
+// The battle's guides as the level battle draws them: the "got it" lines
+// beside the bomb buttons and the line about the gun buttons.
 class GuideTexts : public IGuideListener {
 public:
-    explicit GuideTexts(bool bombs) : m_bombs(bombs) {}
+    explicit GuideTexts(int tag) : m_tag(tag) {}
     bool onGuideStep(GuideLayer*, int, int step, eng::Rect& touchArea, eng::Node* content) override {
         if (step != 0) return true;
-        if (m_bombs) {
-            content->addChild(GuideLayer::createText(Res::str::getStr(Res::str::s_i_known), 30.0f, {0.0f, 0.5f}, {120.0f, 120.0f}));
-        } else {
-            content->addChild(GuideLayer::createText("+, -按钮可以切换武器！", 23.0f, {0.5f, 0.5f}, {400.0f, 110.0f}));
-        }
+        GameWorld::drawGuide(m_tag, content);
         touchArea = eng::Rect(0.0f, 0.0f, kScreenWidth, kScreenHeight);
         return false;
     }
 
 private:
-    bool m_bombs;
+    int m_tag;
 };
 
-eng::Node* showGuide(TextLayoutTest& t, bool bombs) {
-    static GuideTexts bombGuide(true), gunGuide(false);
+GuideTexts s_rocketGuide(GameWorld::kTagGuideRocket), s_nuclearGuide(GameWorld::kTagGuideNuclear),
+    s_gunGuide(GameWorld::kTagGuideWeapons);
+
+eng::Node* showGuide(TextLayoutTest& t, GuideTexts& texts) {
     GuideLayer* guide = GuideLayer::create();
-    guide->guideBegin(bombs ? &bombGuide : &gunGuide);
+    guide->guideBegin(&texts);
     t.dialog(guide);
     t.run(0.5);
     return guide;
 }
 
 const Moment kMoments[] = {
-    {"guide_bombs", [](TextLayoutTest& t) { return showGuide(t, true); }},
-    {"guide_guns", [](TextLayoutTest& t) { return showGuide(t, false); }},
+    {"guide_bombs", [](TextLayoutTest& t) { return showGuide(t, s_rocketGuide); }},
+    {"guide_nuclear", [](TextLayoutTest& t) { return showGuide(t, s_nuclearGuide); }},
+    {"guide_guns", [](TextLayoutTest& t) { return showGuide(t, s_gunGuide); }},
     {"loading_done",
      [](TextLayoutTest& t) -> eng::Node* {
          LoadingLayer* loading = t.screen(LoadingLayer::create());
