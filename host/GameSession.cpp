@@ -51,7 +51,7 @@ bool GameSession::start(const HostOptions& options, const Bridge& bridge, int wi
 bool GameSession::applyStartOptions(const HostOptions& options, std::string& error) {
     if (options.unlockAll) {
         for (GameLevel* level : GameLevel::copyAll()) {
-            level->locked = false;
+            level->setLocked(false);
             level->saveLocked();
         }
         GameMap::checkInit();
@@ -61,7 +61,7 @@ bool GameSession::applyStartOptions(const HostOptions& options, std::string& err
         }
     }
     if (options.startEndless) {
-        if (GameLevel::get(GameScene::kEndlessUnlockLevel)->locked) {
+        if (GameLevel::get(GameScene::kEndlessUnlockLevel)->isLocked()) {
             error = "the endless battle is locked in this store (win the first three levels, or give --unlock-all)";
             return false;
         }
@@ -70,7 +70,7 @@ bool GameSession::applyStartOptions(const HostOptions& options, std::string& err
     }
     if (!options.startLevel) return true;
     const int level = *options.startLevel;
-    if (GameLevel::get(level)->locked) {
+    if (GameLevel::get(level)->isLocked()) {
         error = "level " + std::to_string(level) + " is locked in this store (win the level before it, or give --unlock-all)";
         return false;
     }

@@ -37,6 +37,14 @@ public:
     void readAll();
     void saveLocked();
 
+    // What it holds, for its owner, the tests and the players to read.
+    GameLevel::Type getIndex() const { return index; }
+    bool isLocked() const { return locked; }
+    const char* getPicture() const { return picture; }
+    void setLocked(bool value) { locked = value; }
+    GameMap* getMap() const { return map; }
+
+private:
     Type index = 0;
     const char* picture = nullptr;
     bool locked = true;

@@ -508,7 +508,7 @@ void GameScene::onMainLayerEvent(const IEventListener::Event& event) {
             break;
         case MainLayer::kEventEndless:
             CallJava::doLog(CallJava::kReportEndlessPressed);
-            if (GameLevel::get(kEndlessUnlockLevel)->locked) {
+            if (GameLevel::get(kEndlessUnlockLevel)->isLocked()) {
                 AlertLayer::Builder builder;
                 builder.type = AlertLayer::kTypePositive;
                 builder.message = s_endlessLocked;

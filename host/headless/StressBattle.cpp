@@ -13,7 +13,7 @@
 
 void StressBattle::unlockLevels() {
     for (GameLevel* level : GameLevel::copyAll()) {
-        level->locked = false;
+        level->setLocked(false);
         level->saveLocked();
     }
 }

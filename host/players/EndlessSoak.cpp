@@ -63,7 +63,7 @@ public:
         eng::AudioEngine::instance().setBackend(std::make_unique<eng::NullAudioBackend>());
         m_game = std::make_unique<InProcessGame>();
         driver = &m_game->driver();
-        GameLevel::get(GameScene::kEndlessUnlockLevel)->locked = false;
+        GameLevel::get(GameScene::kEndlessUnlockLevel)->setLocked(false);
         GameLevel::get(GameScene::kEndlessUnlockLevel)->saveLocked();
         return true;
     }

@@ -64,7 +64,7 @@ protected:
     // The start-up, then the endless battle's loading; the gun and the gold
     // are set once the start-up has read them, before the battle takes them.
     bool startEndless(int golden) {
-        GameLevel::get(GameScene::kEndlessUnlockLevel)->locked = false;
+        GameLevel::get(GameScene::kEndlessUnlockLevel)->setLocked(false);
         GameScene::s_startPlan = {GameScene::StartPlan::kEndless, 0};
         for (int i = 0; i < 120 && GameView::pages().size() < 2; ++i) {
             if (GameView::screen() == GameScene::kScreenLoading) tap({400.0f, 240.0f});

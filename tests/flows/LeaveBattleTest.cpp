@@ -89,7 +89,7 @@ public:
 
 TEST_P(LeaveBattleTest, LeavesNoNodeTimerSoundOrBlockedTouchBehind) {
     const Leaving& c = GetParam();
-    GameLevel::get(kPlainLevel)->locked = false;
+    GameLevel::get(kPlainLevel)->setLocked(false);
     GameLevel::get(kPlainLevel)->saveLocked();
     GameScene::s_startPlan = {GameScene::StartPlan::kLevel, kPlainLevel};
     ASSERT_TRUE(reachScreen(GameScene::kScreenLoading));
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         Leaving{"defeat, back", [](LeaveBattleTest& t) { t.loseAndTap(false); }, GameScene::kScreenLevels, 0}));
 
 TEST_F(LeaveBattleTest, ABattleAfterABattleLeavesNoMoreNodesOrPicturesAlive) {
-    GameLevel::get(kPlainLevel)->locked = false;
+    GameLevel::get(kPlainLevel)->setLocked(false);
     GameLevel::get(kPlainLevel)->saveLocked();
     GameScene::s_startPlan = {GameScene::StartPlan::kLevel, kPlainLevel};
     std::size_t nodes[2] = {};

@@ -177,7 +177,7 @@ TEST_F(LevelBattleFlowTest, TheFirstLevelIsWonWithItsGuidesRewardsGiftsAndMedals
     EXPECT_EQ(seen.gunBoards, 1) << "the uzi at the first fat kill";
     EXPECT_FALSE(Weapon::getWeapon(1)->locked);
     EXPECT_GE(seen.taskBoards, 1) << "first blood";
-    EXPECT_FALSE(GameLevel::get(1)->locked);
+    EXPECT_FALSE(GameLevel::get(1)->isLocked());
 
     const int goldBeforeGifts = GameView::gold();
     const int earnedBeforeGifts = won.battleGolden;
@@ -204,7 +204,7 @@ TEST_F(LevelBattleFlowTest, TheFirstLevelIsWonWithItsGuidesRewardsGiftsAndMedals
 }
 
 TEST_F(LevelBattleFlowTest, TheSecondLevelShowsTheWeaponGuideAtEveryStartButNotOnItsReturn) {
-    GameLevel::get(1)->locked = false;
+    GameLevel::get(1)->setLocked(false);
     GameLevel::get(1)->saveLocked();
     ASSERT_TRUE(startLevel(1));
     ASSERT_NE(dialog(GuideLayer::kTagWeaponSwitch), nullptr);
@@ -286,7 +286,7 @@ TEST_F(LevelBattleFlowTest, TheFirstLevelIsLostWithoutAShotAndRetriedThroughTheW
     EXPECT_EQ(battle()->killNum, 0);
     EXPECT_EQ(battle()->wallHp, 0);
     EXPECT_TRUE(battle()->paused);
-    EXPECT_TRUE(GameLevel::get(1)->locked) << "a defeat opens nothing";
+    EXPECT_TRUE(GameLevel::get(1)->isLocked()) << "a defeat opens nothing";
     seconds(3.5);
     auto* result = dynamic_cast<GameResultLayer*>(dialog(BaseGameWorld::kTagResult));
     ASSERT_NE(result, nullptr);
@@ -305,7 +305,7 @@ TEST_F(LevelBattleFlowTest, TheFirstLevelIsLostWithoutAShotAndRetriedThroughTheW
 }
 
 TEST_F(LevelBattleFlowTest, AStartedLevelTakesTouchesWhereTheScreensBehindItHaveButtons) {
-    GameLevel::get(3)->locked = false;
+    GameLevel::get(3)->setLocked(false);
     GameLevel::get(3)->saveLocked();
     ASSERT_TRUE(startLevel(3));
     // The level screen's daily task button and the weapons screen's begin

@@ -111,8 +111,8 @@ void GameLevelLayer::refreshItems() {
         item->setPosition(itemX, itemY);
         itemLayer->addChild(item);
         itemX += item->contentSize().width + kItemGap;
-        item->setTaskImg(level->picture);
-        item->setLockShow(level->locked);
+        item->setTaskImg(level->getPicture());
+        item->setLockShow(level->isLocked());
     }
     updateDot(0);
 }
@@ -246,7 +246,7 @@ void GameLevelLayer::tapAt(const eng::Vec2& worldPoint) {
         if (std::fabs(items[i]->position().x - c) > kCentredDistance) continue;
         if (!Utils::isPointInNode(worldPoint, items[i])) return;
         GameLevel* level = levels[i];
-        if (level->locked) {
+        if (level->isLocked()) {
             AlertLayer::Builder builder;
             builder.type = AlertLayer::kTypePositive;
             builder.message = Res::str::getStr(Res::str::s_passPrevLevel);
@@ -254,7 +254,7 @@ void GameLevelLayer::tapAt(const eng::Vec2& worldPoint) {
             return;
         }
         GameManager::sharedInstance()->playSound(Res::sound::s_click, false);
-        int index = level->index;
+        int index = level->getIndex();
         sendEvent(kEventLevelChosen, &index);
         return;
     }

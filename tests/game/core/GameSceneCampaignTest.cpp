@@ -131,7 +131,7 @@ TEST_F(GameSceneCampaignTest, TheMainMenusWeaponsButtonOnlyBrowses) {
 }
 
 TEST_F(GameSceneCampaignTest, OpenEndlessGoesThroughTheWeaponsToItsLoading) {
-    GameLevel::get(GameScene::kEndlessUnlockLevel)->locked = false;
+    GameLevel::get(GameScene::kEndlessUnlockLevel)->setLocked(false);
     game->getMainLayer()->sendEvent(MainLayer::kEventEndless);
     EXPECT_EQ(reports, (std::vector<int>{CallJava::kReportEndlessPressed}));
     EXPECT_EQ(game->getCurrentScreen(), GameScene::kScreenWeapons);

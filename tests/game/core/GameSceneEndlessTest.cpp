@@ -31,10 +31,10 @@ protected:
         game = GameScene::running();
         ASSERT_NE(game, nullptr);
         game->getMainLayer();
-        GameLevel::get(GameScene::kEndlessUnlockLevel)->locked = false;
+        GameLevel::get(GameScene::kEndlessUnlockLevel)->setLocked(false);
     }
     void TearDown() override {
-        GameLevel::get(GameScene::kEndlessUnlockLevel)->locked = true;
+        GameLevel::get(GameScene::kEndlessUnlockLevel)->setLocked(true);
         CampaignFixture::TearDown();
     }
 

@@ -262,7 +262,7 @@ TEST_F(GameSceneTest, LifeCycleAndUnknownIdsChangeNothing) {
 TEST_F(GameSceneTest, EndlessStaysClosedWhileLevelTwoIsLocked) {
     reachMainMenu();
     takeAward();
-    ASSERT_TRUE(GameLevel::get(GameScene::kEndlessUnlockLevel)->locked);
+    ASSERT_TRUE(GameLevel::get(GameScene::kEndlessUnlockLevel)->isLocked());
     game->onMainLayerEvent({game->getMainLayer(), 0, "MainLayer", MainLayer::kEventEndless, nullptr, 0, 0});
     EXPECT_EQ(reports, (std::vector<int>{CallJava::kReportEndlessPressed}));
     const auto shown = alerts();

@@ -28,7 +28,7 @@ protected:
     static std::vector<int> unlockedLevels() {
         std::vector<int> open;
         for (GameLevel* level : GameLevel::copyAll()) {
-            if (!level->locked) open.push_back(level->index);
+            if (!level->isLocked()) open.push_back(level->getIndex());
         }
         return open;
     }
@@ -44,8 +44,8 @@ protected:
 TEST_F(ProgressTest, FreshInstallOpensOnlyTheFirstMapAndLevel) {
     EXPECT_EQ(unlockedLevels(), std::vector<int>{0});
     EXPECT_EQ(unlockedMaps(), std::vector<int>{0});
-    EXPECT_FALSE(GameLevel::get(0)->locked);
-    EXPECT_TRUE(GameLevel::get(1)->locked);
+    EXPECT_FALSE(GameLevel::get(0)->isLocked());
+    EXPECT_TRUE(GameLevel::get(1)->isLocked());
 }
 
 struct WinCase {
@@ -84,12 +84,12 @@ TEST_F(ProgressTest, LevelsBelongToTheirMapInOrder) {
     std::vector<GameLevel*> levels = GameLevel::copyByGameMap(&GameMap::s_all[3]);
     ASSERT_EQ(levels.size(), 10u);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(levels[i]->index, 30 + i);
-        EXPECT_EQ(levels[i]->map, &GameMap::s_all[3]);
+        EXPECT_EQ(levels[i]->getIndex(), 30 + i);
+        EXPECT_EQ(levels[i]->getMap(), &GameMap::s_all[3]);
     }
     GameLevel::copyByGameMap(&GameMap::s_all[9], levels);
     ASSERT_EQ(levels.size(), 20u);
-    EXPECT_EQ(levels.back()->index, 99);
+    EXPECT_EQ(levels.back()->getIndex(), 99);
     EXPECT_TRUE(GameLevel::copyByGameMap(nullptr).empty());
 }
 
@@ -131,7 +131,7 @@ TEST_F(ProgressTest, LevelsFindTheirBattlefieldAndPreview) {
         LevelTask* task = LevelTask::getByGameLevel(c.level, 0);
         ASSERT_NE(task, nullptr) << c.level;
         EXPECT_EQ(task->getId(), c.battlefield) << c.level;
-        EXPECT_STREQ(GameLevel::get(c.level)->picture, c.preview) << c.level;
+        EXPECT_STREQ(GameLevel::get(c.level)->getPicture(), c.preview) << c.level;
     }
 }
 

@@ -225,7 +225,7 @@ TEST_F(LevelScreenTest, TheFirstShowCentresTheFirstLevel) {
         EXPECT_FLOAT_EQ(item->position().x, kCentre + kSpacing * k);
         EXPECT_FLOAT_EQ(item->position().y, kRowY);
         EXPECT_EQ(item->getLockSprite()->isVisible(), k != 0);
-        EXPECT_TRUE(shows(item->getTaskSprite(), GameLevel::get(k)->picture));
+        EXPECT_TRUE(shows(item->getTaskSprite(), GameLevel::get(k)->getPicture()));
         EXPECT_NEAR(item->scale(), k == 0 ? 1.0f : 1.0f - 0.3f * kSpacing * k / kCentre, 1e-5);
     }
 }
@@ -271,7 +271,7 @@ TEST_F(LevelScreenTest, TheEndsNeverPassTheCentre) {
 }
 
 TEST_F(LevelScreenTest, ATapStartsTheCentredLevelOnly) {
-    GameLevel::get(1)->locked = false;
+    GameLevel::get(1)->setLocked(false);
     showLevels();
     // Under 12 points of travel is still a tap.
     driver->touchDown(1, {400.0f, 264.0f});
@@ -298,7 +298,7 @@ struct ChosenLevel : IEventListener {
 TEST_F(LevelScreenTest, TheChosenLevelIsReportedByItsGlobalIndex) {
     for (int map : {0, 3, 9}) {
         SCOPED_TRACE(map);
-        GameLevel::get(map * GameLevel::kPerMap)->locked = false;
+        GameLevel::get(map * GameLevel::kPerMap)->setLocked(false);
         showLevels(map);
         ChosenLevel chosen;
         levels->listener = &chosen;

@@ -273,7 +273,7 @@ TEST_P(UnlockTest, WinningOpensTheNextLevelAndAfterAMapsLastTheNextMap) {
     runFrames(1);
     ASSERT_EQ(world->getGameOver(), BaseGameWorld::kWon);
     for (int level = 1; level < GameLevel::kCount; ++level) {
-        EXPECT_EQ(GameLevel::get(level)->locked, level != c.levelOpened) << "level " << level;
+        EXPECT_EQ(GameLevel::get(level)->isLocked(), level != c.levelOpened) << "level " << level;
     }
     for (int map = 1; map < GameMap::kCount; ++map) {
         EXPECT_EQ(GameMap::s_all[map].locked, map != c.mapOpened) << "map " << map;
