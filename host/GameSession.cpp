@@ -56,7 +56,7 @@ bool GameSession::applyStartOptions(const HostOptions& options, std::string& err
         }
         GameMap::checkInit();
         for (GameMap& map : GameMap::s_all) {
-            map.locked = false;
+            map.setLocked(false);
             map.saveLocked();
         }
     }

@@ -61,7 +61,7 @@ void GameLevel::initAll() {
 std::vector<GameLevel*>& GameLevel::copyByGameMap(const GameMap* map, std::vector<GameLevel*>& levels) {
     if (!s_inited) initAll();
     for (GameLevel& level : s_allLevels) {
-        if (map != nullptr && level.map->index == map->index) levels.push_back(&level);
+        if (map != nullptr && level.map->getIndex() == map->getIndex()) levels.push_back(&level);
     }
     return levels;
 }
@@ -91,7 +91,7 @@ void GameLevel::unlockAfterWin(Type won) {
     next->saveLocked();
     if (won % kPerMap == kPerMap - 1) {
         GameMap& nextMap = GameMap::s_all[next->index / kPerMap];
-        nextMap.locked = false;
+        nextMap.setLocked(false);
         nextMap.saveLocked();
     }
 }

@@ -18,6 +18,14 @@ public:
     void saveLocked();
     void saveAll() { saveLocked(); }
 
+    // What it holds, for its owner, the tests and the players to read.
+    int getIndex() const { return index; }
+    bool isLocked() const { return locked; }
+    const char* getNamePicture() const { return namePicture; }
+    const char* getPicture() const { return picture; }
+    void setLocked(bool value) { locked = value; }
+
+private:
     int index = 0;
     bool locked = true;
     const char* picture = nullptr;

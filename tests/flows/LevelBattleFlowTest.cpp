@@ -272,7 +272,7 @@ TEST_F(LevelBattleFlowTest, BackFromAStartedLevelShowsTheLevelsOfItsMap) {
     EXPECT_EQ(GameView::screen(), GameScene::kScreenLevels);
     EXPECT_TRUE(GameView::pages().empty());
     ASSERT_NE(scene()->getGameLevelLayer()->getGameMap(), nullptr);
-    EXPECT_EQ(scene()->getGameLevelLayer()->getGameMap()->index, 1);
+    EXPECT_EQ(scene()->getGameLevelLayer()->getGameMap()->getIndex(), 1);
 }
 
 TEST_F(LevelBattleFlowTest, TheFirstLevelIsLostWithoutAShotAndRetriedThroughTheWeaponsScreen) {

@@ -52,11 +52,11 @@ void GameMapsLayer::updateMapItemNodes() {
     int current = 0;
     for (int i = 0; i < GameMap::kCount; ++i) {
         MapItemNode* tile = mapItems[i];
-        UiFactory::setPicture(tile->getPictureSprite(), maps[i]->picture);
-        UiFactory::setPicture(tile->getNameSprite(), maps[i]->namePicture);
+        UiFactory::setPicture(tile->getPictureSprite(), maps[i]->getPicture());
+        UiFactory::setPicture(tile->getNameSprite(), maps[i]->getNamePicture());
         tile->stopEffect();
-        tile->getLockSprite()->setVisible(maps[i]->locked);
-        if (!maps[i]->locked) current = i;
+        tile->getLockSprite()->setVisible(maps[i]->isLocked());
+        if (!maps[i]->isLocked()) current = i;
     }
     mapItems[current]->setIsCurrent(true);
     mapItems[current]->startEffect();
@@ -95,7 +95,7 @@ void GameMapsLayer::onTouchEnded(const eng::Touch& touch) {
             GameManager::sharedInstance()->playSound(Res::sound::s_click, false);
             GameMap::checkInit();
             GameMap* map = &GameMap::s_all[touchedIndex];
-            if (!map->locked) sendEvent(kEventMapChosen, map);
+            if (!map->isLocked()) sendEvent(kEventMapChosen, map);
         }
         touchUp();
     }

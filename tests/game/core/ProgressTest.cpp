@@ -35,7 +35,7 @@ protected:
     static std::vector<int> unlockedMaps() {
         std::vector<int> open;
         for (const GameMap& map : GameMap::s_all) {
-            if (!map.locked) open.push_back(map.index);
+            if (!map.isLocked()) open.push_back(map.getIndex());
         }
         return open;
     }
@@ -98,8 +98,8 @@ TEST_F(ProgressTest, MapPicturesFollowTheirTable) {
                               "ui/map_img_05.png", "ui/map_img_06.png", "ui/map_img_01.png", "ui/map_img_04.png",
                               "ui/map_img_05.png", "ui/map_img_02.png"};
     for (int i = 0; i < GameMap::kCount; ++i) {
-        EXPECT_STREQ(GameMap::s_all[i].picture, pictures[i]) << i;
-        EXPECT_EQ(GameMap::s_all[i].namePicture, "text/map_name_" + std::string(i < 9 ? "0" : "") +
+        EXPECT_STREQ(GameMap::s_all[i].getPicture(), pictures[i]) << i;
+        EXPECT_EQ(GameMap::s_all[i].getNamePicture(), "text/map_name_" + std::string(i < 9 ? "0" : "") +
                                                          std::to_string(i + 1) + ".png");
     }
 }

@@ -35,8 +35,8 @@ protected:
         return maps;
     }
     static void openMaps(std::initializer_list<int> open) {
-        for (GameMap& map : GameMap::s_all) map.locked = true;
-        for (int index : open) GameMap::s_all[index].locked = false;
+        for (GameMap& map : GameMap::s_all) map.setLocked(true);
+        for (int index : open) GameMap::s_all[index].setLocked(false);
     }
     static int currentTile(const GameMapsLayer* maps) {
         int glowing = -1;
@@ -61,8 +61,8 @@ TEST_F(MapsScreenTest, AFreshInstallOpensTheFirstMapOnly) {
         SCOPED_TRACE(i);
         EXPECT_EQ(maps->getMapItems()[i]->getLockSprite()->isVisible(), i != 0);
         EXPECT_EQ(maps->getMapItems()[i]->position(), GameMapsLayer::kTilePositions[i]);
-        EXPECT_TRUE(shows(maps->getMapItems()[i]->getPictureSprite(), GameMap::s_all[i].picture));
-        EXPECT_TRUE(shows(maps->getMapItems()[i]->getNameSprite(), GameMap::s_all[i].namePicture));
+        EXPECT_TRUE(shows(maps->getMapItems()[i]->getPictureSprite(), GameMap::s_all[i].getPicture()));
+        EXPECT_TRUE(shows(maps->getMapItems()[i]->getNameSprite(), GameMap::s_all[i].getNamePicture()));
     }
 }
 

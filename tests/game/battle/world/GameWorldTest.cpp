@@ -276,7 +276,7 @@ TEST_P(UnlockTest, WinningOpensTheNextLevelAndAfterAMapsLastTheNextMap) {
         EXPECT_EQ(GameLevel::get(level)->isLocked(), level != c.levelOpened) << "level " << level;
     }
     for (int map = 1; map < GameMap::kCount; ++map) {
-        EXPECT_EQ(GameMap::s_all[map].locked, map != c.mapOpened) << "map " << map;
+        EXPECT_EQ(GameMap::s_all[map].isLocked(), map != c.mapOpened) << "map " << map;
     }
 }
 
