@@ -142,7 +142,7 @@ void SandboxWorld::onBoss01Event(const Event& event) {
     boss->getLeftBulletPos(muzzles[0]);
     boss->getRightBulletPos(muzzles[1]);
     for (const eng::Vec2& muzzle : muzzles) {
-        Boss01Bullet* shot = Boss01Bullet::createWithBoss01(boss->boss);
+        Boss01Bullet* shot = Boss01Bullet::createWithBoss01(boss->getBoss());
         shot->setPosition(muzzle);
         addSprite(shot, kShotZ);
     }

@@ -24,9 +24,10 @@ public:
 
     virtual bool initWithBoss01(Boss01* boss);
 
-    Boss01* boss = nullptr;
-    eng::Sprite* leftGun = nullptr;
-    eng::Sprite* rightGun = nullptr;
+    // What it holds, for its owner, the tests and the players to read.
+    Boss01* getBoss() const { return boss; }
+    eng::Sprite* getLeftGun() const { return leftGun; }
+    eng::Sprite* getRightGun() const { return rightGun; }
 
 protected:
     friend class eng::MakeAccess;
@@ -42,6 +43,10 @@ protected:
     void clearWreck() override;
 
 private:
+    Boss01* boss = nullptr;
+    eng::Sprite* leftGun = nullptr;
+    eng::Sprite* rightGun = nullptr;
+
     void onGunsDown();
     void addGunFire(eng::Sprite* gun);
     void shake();

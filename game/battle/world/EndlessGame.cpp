@@ -145,10 +145,10 @@ BossSprite* EndlessGame::boss() const {
 }
 
 const eng::Rect& EndlessGame::bossArea() const {
-    return boss1 != nullptr ? boss1->boss->collideArea : boss2->boss->collideArea;
+    return boss1 != nullptr ? boss1->getBoss()->collideArea : boss2->boss->collideArea;
 }
 
-int EndlessGame::bossGolden() const { return boss1 != nullptr ? boss1->boss->golden : boss2->boss->golden; }
+int EndlessGame::bossGolden() const { return boss1 != nullptr ? boss1->getBoss()->golden : boss2->boss->golden; }
 
 // ---------------------------------------------------------------- the frame
 
@@ -355,14 +355,14 @@ void EndlessGame::onBoss01Event(const Event& event) {
         case BossSprite::kEventBeamTick:
             if (wallSprite->spent) break;
             playSound(kSoundBossLight, false);
-            wallHurt(sender->boss->lightHarm);
+            wallHurt(sender->getBoss()->lightHarm);
             break;
         default: break;
     }
 }
 
 void EndlessGame::addSpriteBoss01Bullet(const eng::Vec2& point) {
-    Boss01Bullet* bullet = Boss01Bullet::createWithBoss01(boss1->boss);
+    Boss01Bullet* bullet = Boss01Bullet::createWithBoss01(boss1->getBoss());
     if (bullet == nullptr) return;
     bullet->setPosition(point);
     putGunshipBullet(bullet);
@@ -484,7 +484,7 @@ void EndlessGame::describe(BattleState& state) {
     target.position = current->position();
     target.area = Utils::areaAt(current->position(), bossArea());
     target.hp = current->hpLeft;
-    target.hpMax = boss1 != nullptr ? boss1->boss->hp : boss2->boss->hp;
+    target.hpMax = boss1 != nullptr ? boss1->getBoss()->hp : boss2->boss->hp;
     target.type = bossKind;
     target.attackable = !current->spent;
     state.bosses.push_back(target);

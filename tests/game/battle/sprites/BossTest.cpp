@@ -161,9 +161,9 @@ TEST_F(BossTest, GunshipFiresVolleysForOnePointOneSeconds) {
     const double start = now();
     boss->attack1();
     runSeconds(0.25);
-    EXPECT_FLOAT_EQ(boss->leftGun->position().x, -45.0f);
-    EXPECT_NE(boss->leftGun->getChildByTag(Boss01Sprite::kTagGunFire), nullptr);
-    EXPECT_NE(boss->rightGun->getChildByTag(Boss01Sprite::kTagGunFire), nullptr);
+    EXPECT_FLOAT_EQ(boss->getLeftGun()->position().x, -45.0f);
+    EXPECT_NE(boss->getLeftGun()->getChildByTag(Boss01Sprite::kTagGunFire), nullptr);
+    EXPECT_NE(boss->getRightGun()->getChildByTag(Boss01Sprite::kTagGunFire), nullptr);
     runSeconds(1.5);
     const std::vector<double> volleys = events->timesOf(BossSprite::kEventAttack);
     ASSERT_GE(volleys.size(), 4u);
@@ -172,8 +172,8 @@ TEST_F(BossTest, GunshipFiresVolleysForOnePointOneSeconds) {
         // The guns take 0.2 s to come down; then a volley every 0.22 s.
         EXPECT_NEAR(volleys[i] - start, 0.2 + 0.22 * static_cast<double>(i + 1), 2 * kFrame) << i;
     }
-    EXPECT_EQ(boss->leftGun->getChildByTag(Boss01Sprite::kTagGunFire), nullptr);
-    EXPECT_EQ(boss->rightGun->position(), eng::Vec2(45, -90));
+    EXPECT_EQ(boss->getLeftGun()->getChildByTag(Boss01Sprite::kTagGunFire), nullptr);
+    EXPECT_EQ(boss->getRightGun()->position(), eng::Vec2(45, -90));
     EXPECT_EQ(boss->lastAttack, 1);
 }
 
@@ -258,10 +258,10 @@ TEST_F(BossTest, AimedBombTintsTheBossUntilItLeaves) {
     auto* gunship = static_cast<Boss01Sprite*>(bossOf(kKinds[0]));
     gunship->setInAttackArea(true);
     EXPECT_EQ(gunship->body->color(), kTintRed);
-    EXPECT_EQ(gunship->leftGun->color(), kTintRed);
+    EXPECT_EQ(gunship->getLeftGun()->color(), kTintRed);
     gunship->setInAttackArea(false);
     EXPECT_EQ(gunship->body->color(), kNoTint);
-    EXPECT_EQ(gunship->rightGun->color(), kNoTint);
+    EXPECT_EQ(gunship->getRightGun()->color(), kNoTint);
 }
 
 TEST_F(BossTest, KillingHitMidVolleyStopsTheAttackAtOnce) {
@@ -276,7 +276,7 @@ TEST_F(BossTest, KillingHitMidVolleyStopsTheAttackAtOnce) {
     EXPECT_EQ(boss->hpLeft, 0);
     EXPECT_EQ(boss->bloodBar, nullptr);
     EXPECT_EQ(boss->getChildByTag(BossSprite::kTagBloodBarFrame), nullptr);
-    EXPECT_EQ(boss->leftGun->getChildByTag(Boss01Sprite::kTagGunFire), nullptr);
+    EXPECT_EQ(boss->getLeftGun()->getChildByTag(Boss01Sprite::kTagGunFire), nullptr);
     EXPECT_EQ(events->entries.back().event.id, BossSprite::kEventBeamEnd);
     runSeconds(1.0);
     EXPECT_EQ(events->countOf(BossSprite::kEventAttack), volleys);
@@ -317,7 +317,7 @@ TEST_F(BossTest, RemovableOnlyAfterTheSmokeAndTheFade) {
         EXPECT_EQ(boss->parent(), nullptr);
         if (c.kind == Kind::Gunship) {
             EXPECT_EQ(boss->getChildByTag(Boss01Sprite::kTagShadow), nullptr);
-            EXPECT_EQ(static_cast<Boss01Sprite*>(boss)->leftGun, nullptr);
+            EXPECT_EQ(static_cast<Boss01Sprite*>(boss)->getLeftGun(), nullptr);
         }
     }
 }

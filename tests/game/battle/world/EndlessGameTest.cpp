@@ -153,7 +153,7 @@ TEST_P(BossCycleTest, EachBossBringsTheNextOfTheCycle) {
     ASSERT_NE(world->boss(), nullptr);
     if (c.gunship) {
         ASSERT_NE(world->getBoss1(), nullptr);
-        EXPECT_EQ(world->getBoss1()->boss, Boss01::get(c.type));
+        EXPECT_EQ(world->getBoss1()->getBoss(), Boss01::get(c.type));
     } else {
         ASSERT_NE(world->getBoss2(), nullptr);
         EXPECT_EQ(world->getBoss2()->boss, Boss02::get(c.type));
