@@ -156,7 +156,7 @@ void SandboxWorld::onBoss02Event(const Event& event) {
     boss->getLeftBulletPos(left);
     boss->getRightBulletPos(right);
     for (const MissileFlight& flight : kMissileRoutes[event.value]) {
-        Boss02Bullet* missile = Boss02Bullet::createWithBoss02(boss->boss);
+        Boss02Bullet* missile = Boss02Bullet::createWithBoss02(boss->getBoss());
         missile->setPosition(flight.leftMuzzle ? left : right);
         missile->setRotation(flight.startRotation);
         addSprite(missile, kShotZ);

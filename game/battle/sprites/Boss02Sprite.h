@@ -17,7 +17,8 @@ public:
 
     virtual bool initWithBoss02(Boss02* boss);
 
-    Boss02* boss = nullptr;
+    // What it holds, for its owner, the tests and the players to read.
+    Boss02* getBoss() const { return boss; }
 
 protected:
     friend class eng::MakeAccess;
@@ -31,5 +32,7 @@ protected:
     void stopAttacks() override;
 
 private:
+    Boss02* boss = nullptr;
+
     void onLaunchEnd();
 };

@@ -145,10 +145,10 @@ BossSprite* EndlessGame::boss() const {
 }
 
 const eng::Rect& EndlessGame::bossArea() const {
-    return boss1 != nullptr ? boss1->getBoss()->collideArea : boss2->boss->collideArea;
+    return boss1 != nullptr ? boss1->getBoss()->collideArea : boss2->getBoss()->collideArea;
 }
 
-int EndlessGame::bossGolden() const { return boss1 != nullptr ? boss1->getBoss()->golden : boss2->boss->golden; }
+int EndlessGame::bossGolden() const { return boss1 != nullptr ? boss1->getBoss()->golden : boss2->getBoss()->golden; }
 
 // ---------------------------------------------------------------- the frame
 
@@ -403,7 +403,7 @@ void EndlessGame::onBoss02Event(const Event& event) {
         case BossSprite::kEventBeamTick:
             if (wallSprite->spent) break;
             playSound(kSoundBossLight, false);
-            wallHurt(sender->boss->beamHarm);
+            wallHurt(sender->getBoss()->beamHarm);
             break;
         default: break;
     }
@@ -451,7 +451,7 @@ void EndlessGame::launchMissile(const eng::Vec2& start, float targetX, float tar
 
 void EndlessGame::addSpriteBoss02Bullet(float rotation, const eng::Vec2& start, const eng::Vec2& target,
                                         float bendAngle, float bendRadius, float duration, float spin) {
-    Boss02Bullet* missile = Boss02Bullet::createWithBoss02(boss2->boss);
+    Boss02Bullet* missile = Boss02Bullet::createWithBoss02(boss2->getBoss());
     if (missile == nullptr) return;
     missile->setPosition(start);
     missile->setRotation(rotation);
@@ -484,7 +484,7 @@ void EndlessGame::describe(BattleState& state) {
     target.position = current->position();
     target.area = Utils::areaAt(current->position(), bossArea());
     target.hp = current->hpLeft;
-    target.hpMax = boss1 != nullptr ? boss1->getBoss()->hp : boss2->boss->hp;
+    target.hpMax = boss1 != nullptr ? boss1->getBoss()->hp : boss2->getBoss()->hp;
     target.type = bossKind;
     target.attackable = !current->spent;
     state.bosses.push_back(target);

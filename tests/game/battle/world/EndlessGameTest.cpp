@@ -128,7 +128,7 @@ TEST_F(EndlessGameTest, TheBattleStartsWithTheFirstBossOfTheCycleAboveTheField) 
     EXPECT_EQ(world->getNextBoss(), EndlessGame::kBoss2Type0);
     ASSERT_NE(world->getBoss2(), nullptr);
     EXPECT_EQ(world->getBoss1(), nullptr);
-    EXPECT_EQ(world->getBoss2()->boss, Boss02::get(0));
+    EXPECT_EQ(world->getBoss2()->getBoss(), Boss02::get(0));
     EXPECT_EQ(world->getBoss2()->parent(), world->getGameLayer());
     EXPECT_EQ(world->getBoss2()->zOrder(), 2);
     // One frame on its way down from (400, 580) at 60 points a second.
@@ -156,7 +156,7 @@ TEST_P(BossCycleTest, EachBossBringsTheNextOfTheCycle) {
         EXPECT_EQ(world->getBoss1()->getBoss(), Boss01::get(c.type));
     } else {
         ASSERT_NE(world->getBoss2(), nullptr);
-        EXPECT_EQ(world->getBoss2()->boss, Boss02::get(c.type));
+        EXPECT_EQ(world->getBoss2()->getBoss(), Boss02::get(c.type));
     }
     EXPECT_EQ(world->boss()->position(), eng::Vec2(400.0f, 580.0f));
 }
