@@ -29,10 +29,13 @@ public:
     void resLoadEnd();
     void onSplashEnd();
 
+    // What it holds, for its owner, the tests and the players to read.
+    eng::Sprite* getLastSplash() const { return lastSplash; }
+
+private:
     // Stays on screen until resLoadEnd fades it out.
     eng::Sprite* lastSplash = nullptr;
 
-private:
     eng::Sprite* addPicture(const char* file);
     void buildOnePicture();
     void buildTwoPictures();

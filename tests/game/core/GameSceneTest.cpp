@@ -63,7 +63,7 @@ TEST_F(StartUpConfigurationTest, TheSplashIsTheKindTheConfigurationAsksFor) {
         eng::Director::instance().runWithScene(GameScene::scene());
         const auto* splash = dynamic_cast<const SplashLayer*>(GameScene::running()->getCurrentLayer());
         ASSERT_NE(splash, nullptr);
-        EXPECT_TRUE(shows(splash->lastSplash, c.lastPicture));
+        EXPECT_TRUE(shows(splash->getLastSplash(), c.lastPicture));
         EXPECT_EQ(splash->children().size(), c.pictures);
     }
 }

@@ -61,7 +61,7 @@ TEST_F(SplashTest, TheSplashTypeChoosesOneOrTwoPicturesAndTheirTiming) {
         GameManager::s_cfgInts[0] = c.type;
         SplashLayer* splash = place(SplashLayer::create());
         ASSERT_NE(splash, nullptr);
-        EXPECT_TRUE(shows(splash->lastSplash, c.lastPicture));
+        EXPECT_TRUE(shows(splash->getLastSplash(), c.lastPicture));
         EXPECT_EQ(splash->children().size(), static_cast<size_t>(c.pictures));
         for (eng::Node* picture : splash->children()) {
             EXPECT_EQ(picture->opacity(), 0);
@@ -70,14 +70,14 @@ TEST_F(SplashTest, TheSplashTypeChoosesOneOrTwoPicturesAndTheirTiming) {
         EXPECT_FALSE(splash->isTouchEnabled());
 
         EXPECT_NEAR(secondsUntil(SplashLayer::kEventShownFully, 10), c.shownAfter, kFrame);
-        EXPECT_EQ(splash->lastSplash->opacity(), 255);
+        EXPECT_EQ(splash->getLastSplash()->opacity(), 255);
         if (c.pictures == 2) {
             EXPECT_FALSE(splash->children().front()->isVisible());
         }
 
         splash->resLoadEnd();
         EXPECT_NEAR(secondsUntil(SplashLayer::kEventFaded, 10), 0.8, kFrame);
-        EXPECT_EQ(splash->lastSplash->opacity(), 0);
+        EXPECT_EQ(splash->getLastSplash()->opacity(), 0);
         EXPECT_EQ(recorder.ids(), (std::vector<int>{SplashLayer::kEventShownFully, SplashLayer::kEventFaded}));
         splash->removeFromParent();
     }
