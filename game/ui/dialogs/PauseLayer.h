@@ -23,10 +23,14 @@ public:
     void onRetrySelected(eng::MenuItem* item);
     void onExitSelected(eng::MenuItem* item);
 
+    // What it holds, for its owner, the tests and the players to read.
+    bool isHideOnSelect() const { return hideOnSelect; }
+    void setHideOnSelect(bool value) { hideOnSelect = value; }
+
+private:
     // Hide before sending a button's event.
     bool hideOnSelect = true;
 
-private:
     friend class eng::MakeAccess;
     PauseLayer() { name = s_name; }
 

@@ -71,7 +71,7 @@ TEST_F(PauseLayerTest, TheMenuSwallowsTouchesOffItsButtonsAndCanStayAfterAPress)
     EXPECT_EQ(battle->touches, 0);
     EXPECT_EQ(recorder.ids(), (std::vector<int>{DialogLayer::kEventShown}));
 
-    pause->hideOnSelect = false;
+    pause->setHideOnSelect(false);
     tapItem(items()[1]);
     tapItem(items()[1]);
     EXPECT_EQ(recorder.count(PauseLayer::kEventRetry), 2);
