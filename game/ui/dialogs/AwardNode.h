@@ -13,9 +13,12 @@ public:
     void setDay(int day);
     void setCur(bool current);
 
-    eng::Sprite* curSprite = nullptr;
+    // What it holds, for its owner, the tests and the players to read.
+    eng::Sprite* getCurSprite() const { return curSprite; }
 
 private:
+    eng::Sprite* curSprite = nullptr;
+
     friend class eng::MakeAccess;
     AwardNode() = default;
 };

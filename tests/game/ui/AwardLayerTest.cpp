@@ -27,7 +27,7 @@ protected:
     static int highlightedDay(const AwardLayer* board) {
         int found = 0;
         for (int day = 1; day <= AwardLayer::kDays; ++day) {
-            if (!board->getDayNodes()[day - 1]->curSprite->isVisible()) continue;
+            if (!board->getDayNodes()[day - 1]->getCurSprite()->isVisible()) continue;
             found = found == 0 ? day : -1;
         }
         return found;
@@ -46,7 +46,7 @@ TEST_F(AwardLayerTest, TheBoardShowsSevenDaysInTwoRows) {
         EXPECT_TRUE(shows(tile, Res::award::s_days[day - 1]));
         EXPECT_EQ(tile->position(), positions[day - 1]);
         EXPECT_EQ(tile->parent(), board->contentNode);
-        EXPECT_FALSE(tile->curSprite->isVisible());
+        EXPECT_FALSE(tile->getCurSprite()->isVisible());
     }
     EXPECT_TRUE(shows(static_cast<eng::Sprite*>(board->contentNode), Res::ui::s_bg_alert));
     EXPECT_EQ(board->contentNode->position(), (eng::Vec2{400, 249}));
