@@ -1,5 +1,6 @@
 #include "game/battle/sprites/BossSprite.h"
 
+#include "game/battle/sprites/HitFlash.h"
 #include "game/core/RandomDraw.h"
 #include "game/core/RemoveSelf.h"
 #include "game/core/Res.h"
@@ -8,8 +9,6 @@
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
 #include "engine/scene/ProgressTimer.h"
-
-#include <cstdint>
 
 namespace {
 
@@ -23,10 +22,10 @@ constexpr float kSmokeSpread = 70.0f;
 constexpr float kSmokeStagger = 0.5f;
 constexpr int kSmokeFrames = 5;
 constexpr float kSmokeFrameDelay = 0.2f;
-// Each hit adds the body's own picture over it once more, fading out: the
-// red tint only darkens (it multiplies), so this is what makes a hit flash.
+// Each hit adds the body's own picture over it twice more, fading out in
+// 0.1 s: two layers take the steel's dim channels most of the way to white.
 constexpr float kHitFlashSeconds = 0.1f;
-constexpr std::uint8_t kHitFlashOpacity = 255;
+constexpr int kHitFlashLayers = 2;
 constexpr int kHitFlashZ = 1;
 
 }  // namespace
@@ -132,39 +131,10 @@ void BossSprite::hurt(int damage) {
 
 void BossSprite::flashWhite() {
     if (m_hitFlash == nullptr) {
-        m_hitFlash = eng::Sprite::create();
-        m_hitFlash->setAnchorPoint({0.0f, 0.0f});
-        m_hitFlash->setBlendMode(eng::BlendMode::Additive);
+        m_hitFlash = HitFlash::create(kHitFlashLayers);
         body->addChild(m_hitFlash, kHitFlashZ);
     }
-    followBody();
-    m_hitFlash->stopAllActions();
-    m_hitFlash->setVisible(true);
-    m_hitFlash->setOpacity(kHitFlashOpacity);
-    m_hitFlash->runAction(eng::Sequence::create(eng::FadeOut::create(kHitFlashSeconds), eng::Hide::create()));
-    if (!isScheduled(&BossSprite::onHitFlashTick)) schedule(&BossSprite::onHitFlashTick);
-}
-
-// The body may be in the middle of its own animation: the flash shows the
-// frame the body shows now, frame by frame.
-void BossSprite::followBody() {
-    m_hitFlash->setTexture(body->texture());
-    m_hitFlash->setTextureRect(body->textureRect());
-}
-
-void BossSprite::onHitFlashTick(float) {
-    if (m_hitFlash->isVisible()) {
-        followBody();
-        return;
-    }
-    unschedule(&BossSprite::onHitFlashTick);
-}
-
-void BossSprite::endHitFlash() {
-    if (m_hitFlash == nullptr) return;
-    m_hitFlash->stopAllActions();
-    m_hitFlash->setVisible(false);
-    unschedule(&BossSprite::onHitFlashTick);
+    m_hitFlash->flash(kHitFlashSeconds);
 }
 
 void BossSprite::onRedEnd(float) {
@@ -201,7 +171,7 @@ void BossSprite::die() {
     removeChild(bloodBar);
     bloodBar = nullptr;
     stopAttacks();
-    endHitFlash();
+    if (m_hitFlash != nullptr) m_hitFlash->end();
     sendEvent(kEventBeamEnd, nullptr, 0, 0);
     setInAttackArea(false);
     addDeathSmoke();

@@ -10,6 +10,7 @@ class ActionInterval;
 class Animate;
 class ProgressTimer;
 }  // namespace eng
+class HitFlash;
 
 // What both boss kinds share: they float up and down between attacks,
 // never open with the first attack twice in a row, sweep the wall with a
@@ -37,7 +38,7 @@ public:
     // Takes the hit points off, tints the boss red and flashes it white.
     void hurt(int damage);
     // The white flash over the body after a hit; null before the first hit.
-    const eng::Sprite* hitFlash() const { return m_hitFlash; }
+    const HitFlash* hitFlash() const { return m_hitFlash; }
     // Tints the boss while a bomb is being aimed at it.
     void setInAttackArea(bool inside);
     bool canRemove(IGameWorld* world) override;
@@ -105,16 +106,13 @@ private:
     void holdStation();
     void onRedEnd(float dt);
     void flashWhite();
-    void followBody();
-    void onHitFlashTick(float dt);
-    void endHitFlash();
     void onBeamTick(float dt);
     void onBeamEnd(float dt);
     void die();
     void addDeathSmoke();
     void showWreck();
 
-    eng::Sprite* m_hitFlash = nullptr;
+    HitFlash* m_hitFlash = nullptr;
     bool m_stationHeld = false;
     eng::Vec2 m_station;
 };

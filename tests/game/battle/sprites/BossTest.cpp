@@ -12,6 +12,7 @@
 #include "game/battle/sprites/Boss01Sprite.h"
 #include "game/battle/sprites/Boss02Bullet.h"
 #include "game/battle/sprites/Boss02Sprite.h"
+#include "game/battle/sprites/HitFlash.h"
 #include "engine/scene/ProgressTimer.h"
 #include "tests/support/SpriteStage.h"
 
@@ -229,25 +230,35 @@ TEST_F(BossTest, EachHitFlashesTheBodyWhiteOverItsRedTint) {
         BossSprite* boss = bossOf(c);
         EXPECT_EQ(boss->hitFlash(), nullptr);
         boss->hurt(100);
-        const eng::Sprite* flash = boss->hitFlash();
-        ASSERT_NE(flash, nullptr);
         EXPECT_EQ(boss->body->color(), kTintRed);
+        const HitFlash* flash = boss->hitFlash();
+        ASSERT_NE(flash, nullptr);
+        EXPECT_EQ(flash->parent(), boss->body);
         EXPECT_EQ(flash->color(), kNoTint);
         EXPECT_EQ(flash->blendMode(), eng::BlendMode::Additive);
-        EXPECT_TRUE(flash->isVisible());
-        EXPECT_GT(flash->opacity(), 150);
-        for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(flash->position(), eng::Vec2(0.0f, 0.0f));
+        EXPECT_EQ(flash->anchorPoint(), eng::Vec2(0.0f, 0.0f));
+        // Under steady fire the flash stays up and keeps to the carrier's
+        // animated body frame by frame.
+        const eng::Rect firstFrame = boss->body->textureRect();
+        bool bodyMoved = false;
+        for (int frame = 0; frame < 24; ++frame) {
+            if (frame % 4 == 0) boss->hurt(1);
+            runFrames(1);
+            EXPECT_TRUE(flash->isVisible());
+            EXPECT_GT(flash->opacity(), 50);
             EXPECT_EQ(flash->texture(), boss->body->texture());
             EXPECT_EQ(flash->textureRect(), boss->body->textureRect());
-            EXPECT_EQ(flash->position(), eng::Vec2(0.0f, 0.0f));
-            EXPECT_EQ(flash->anchorPoint(), eng::Vec2(0.0f, 0.0f));
-            runFrames(1);
+            bodyMoved = bodyMoved || !(boss->body->textureRect() == firstFrame);
         }
+        EXPECT_EQ(bodyMoved, c.kind == Kind::Carrier);
+        // It fades out soon after the last hit, and goes when the boss dies.
         const std::uint8_t fading = flash->opacity();
-        boss->hurt(100);
-        EXPECT_GT(flash->opacity(), fading);
+        runFrames(2);
+        EXPECT_LT(flash->opacity(), fading);
         runSeconds(0.2);
         EXPECT_FALSE(flash->isVisible());
+        boss->hurt(100);
         boss->hurt(hpOf(c));
         EXPECT_FALSE(flash->isVisible());
         boss->removeFromParent();

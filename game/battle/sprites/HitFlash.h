@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/Sprite.h"
+
+// The white flash of a hit on a sprite that is tinted red when hit: the red
+// tint multiplies, so it can only darken; this draws the sprite's own frame
+// once more over it with an additive blend, fading out after each flash().
+// Added as a child of the sprite it flashes, it shows whatever frame that
+// sprite shows when drawn, so the sprite may go on animating.
+class HitFlash : public eng::Sprite {
+public:
+    // `layers` additive copies (more take the picture's dim channels nearer
+    // to white).
+    static HitFlash* create(int layers);
+
+    // Starts the flash again at full strength; it fades out over `seconds`
+    // and then hides.
+    void flash(float seconds);
+    // Hides it at once (the flashed sprite is dying or changing its look).
+    void end();
+
+    void draw(eng::Renderer& renderer, const eng::AffineTransform& nodeToOutput) override;
+
+protected:
+    friend class eng::MakeAccess;
+    HitFlash() = default;
+    bool initWithLayers(int layers);
+
+private:
+    int m_layers = 1;
+};
