@@ -2,21 +2,15 @@
 
 #include <vector>
 
-#include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "host/desktop/ToastOverlay.h"
+#include "tests/support/RunningSceneTest.h"
 
 namespace {
 
-class ToastOverlayTest : public ::testing::Test {
+class ToastOverlayTest : public RunningSceneTest {
 protected:
-    void SetUp() override {
-        scene = eng::Scene::create();
-        eng::Director::instance().runWithScene(scene);
-    }
-    void TearDown() override { eng::Director::instance().reset(); }
-
     std::vector<eng::Label*> lines() const {
         std::vector<eng::Label*> found;
         for (eng::Node* child : scene->children()) {
@@ -24,8 +18,6 @@ protected:
         }
         return found;
     }
-
-    eng::Scene* scene = nullptr;
 };
 
 TEST_F(ToastOverlayTest, ALineShowsOverTheGameUntilItsTimeIsUp) {
