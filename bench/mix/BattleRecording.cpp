@@ -108,7 +108,7 @@ bool BattleRecording::endless(const std::string& contentDir, double seconds, Rec
     bool played = false;
     {
         RecordedGame game(contentDir, recording.calls);
-        GameLevel::get(GameScene::kEndlessUnlockLevel)->locked = false;
+        GameLevel::get(GameScene::kEndlessUnlockLevel)->setLocked(false);
         GameLevel::get(GameScene::kEndlessUnlockLevel)->saveLocked();
         GameScene::s_startPlan = {GameScene::StartPlan::kEndless, 0};
         Wall::getWall(0)->hp = wallHp * 100;
