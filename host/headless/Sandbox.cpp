@@ -46,20 +46,30 @@ namespace {
 // Each sandbox puts its sprites on a world and may give it a script.
 using Stage = std::function<void(SandboxWorld& world)>;
 
-// Every zombie type in turn, one every 0.8 s, on the routes of the first
-// battlefield, walking to the wall and beating on it.
-void stageZombies(SandboxWorld& world) {
+// Makes zombie type n walking route n % (number of routes) of the first
+// battlefield; empty when that battlefield has no routes.
+using Walkers = std::function<EnemySprite*(int type)>;
+Walkers firstFieldWalkers() {
     const LevelTask* field = LevelTask::checkInit(0);
     Route::initRoutes(field);
     const auto routes = Route::s_fileRoutesDict.find(field->getRoutesFile());
-    if (routes == Route::s_fileRoutesDict.end() || routes->second.empty()) return;
-    const std::size_t routeCount = routes->second.size();
-    world.setScript([routeCount, file = std::string(field->getRoutesFile()), next = 0](SandboxWorld& w,
-                                                                                float elapsed) mutable {
+    if (routes == Route::s_fileRoutesDict.end() || routes->second.empty()) return {};
+    const int routeCount = static_cast<int>(routes->second.size());
+    return [routeCount, file = std::string(field->getRoutesFile())](int type) {
+        Route* route = Route::getRoute(file, type % routeCount);
+        return EnemySprite::create(Enemy::getEnemy(type), RouteWalkAI::create(route));
+    };
+}
+
+// Every zombie type in turn, one every 0.8 s, on the routes of the first
+// battlefield, walking to the wall and beating on it.
+void stageZombies(SandboxWorld& world) {
+    const Walkers walker = firstFieldWalkers();
+    if (!walker) return;
+    world.setScript([walker, next = 0](SandboxWorld& w, float elapsed) mutable {
         constexpr float kSpawnEvery = 0.8f;
         if (next >= Enemy::kCount || elapsed < kSpawnEvery * static_cast<float>(next)) return;
-        Route* route = Route::getRoute(file, next % static_cast<int>(routeCount));
-        w.addSprite(EnemySprite::create(Enemy::getEnemy(next), RouteWalkAI::create(route)), 0);
+        w.addSprite(walker(next), 0);
         ++next;
     });
 }
@@ -68,25 +78,20 @@ void stageZombies(SandboxWorld& world) {
 // 0.3 s from its first second on until it dies: the hit's spurt and flash,
 // then the shared death, for every costume.
 void stageHits(SandboxWorld& world) {
-    const LevelTask* field = LevelTask::checkInit(0);
-    Route::initRoutes(field);
-    const auto routes = Route::s_fileRoutesDict.find(field->getRoutesFile());
-    if (routes == Route::s_fileRoutesDict.end() || routes->second.empty()) return;
-    const std::size_t routeCount = routes->second.size();
+    const Walkers walker = firstFieldWalkers();
+    if (!walker) return;
     struct Target {
         eng::Ref<EnemySprite> zombie;
         float bornAt;
         float nextShot;
     };
-    world.setScript([routeCount, file = std::string(field->getRoutesFile()), next = 0,
-                     targets = std::vector<Target>()](SandboxWorld& w, float elapsed) mutable {
+    world.setScript([walker, next = 0, targets = std::vector<Target>()](SandboxWorld& w, float elapsed) mutable {
         constexpr float kSpawnEvery = 0.6f;
         constexpr float kFirstShotAfter = 1.0f;
         constexpr float kShotEvery = 0.3f;
         constexpr int kDamage = 20;
         if (next < Enemy::kCount && elapsed >= kSpawnEvery * static_cast<float>(next)) {
-            Route* route = Route::getRoute(file, next % static_cast<int>(routeCount));
-            EnemySprite* zombie = EnemySprite::create(Enemy::getEnemy(next), RouteWalkAI::create(route));
+            EnemySprite* zombie = walker(next);
             w.addSprite(zombie, 0);
             targets.push_back({eng::Ref<EnemySprite>(zombie), elapsed, elapsed + kFirstShotAfter});
             ++next;
