@@ -152,6 +152,19 @@ void Painter::outlineAndFill(const TextStyle& style) {
     cairo_fill(m_cr);
 }
 
+double Painter::textWidth(const std::string& utf8, const TextStyle& style) {
+    PangoLayout* layout = pango_cairo_create_layout(m_cr);
+    PangoFontDescription* font = houseFont(style);
+    pango_font_description_set_absolute_size(font, style.size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, utf8.c_str(), -1);
+    int w = 0, h = 0;
+    pango_layout_get_pixel_size(layout, &w, &h);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    return w + 2 * style.outlineWidth;
+}
+
 double Painter::text(const std::string& utf8, double x, double cy, double maxWidth, const TextStyle& style) {
     PangoLayout* layout = pango_cairo_create_layout(m_cr);
     PangoFontDescription* font = houseFont(style);

@@ -70,6 +70,8 @@ public:
     // A glossy highlight over the top half of a rounded box.
     void gloss(double x, double y, double w, double h, double radius);
 
+    // The width text takes at the style's size, outline included.
+    double textWidth(const std::string& utf8, const TextStyle& style);
     // Draws text centred vertically on `cy`, shrunk to fit `maxWidth`.
     // Answers the width the text took.
     double text(const std::string& utf8, double x, double cy, double maxWidth, const TextStyle& style);

@@ -38,21 +38,36 @@ void digitStrip(Painter& p, const TextStyle& style) {
     }
 }
 
+// The taunt is centred at (268,66) and pulses up to 1.2 times, right over
+// the HUD's bottom row: the bubble keeps to the upper part of its picture,
+// between columns that stay right of the nuclear button and above the
+// previous-gun arrow at that scale, and only as wide as its words; its tail
+// rises from the top edge towards the field, where the zombies speak from.
 void speechBubble(Painter& p, const std::string& text) {
-    const double w = p.width(), h = p.height();
-    p.softShadow([&] { p.roundedRect(6, 4, w - 12, h - 24, 18); }, 0, 2, 3);
-    cairo_new_path(p.cr());
-    p.roundedRect(6, 4, w - 12, h - 24, 18);
-    cairo_move_to(p.cr(), 30, h - 21);
-    cairo_line_to(p.cr(), 22, h - 3);
-    cairo_line_to(p.cr(), 52, h - 21);
-    p.fillGradient(Rgba::hex(0xf4ffe8), Rgba::hex(0xb8d8a0), 4, h - 20);
-    p.outline(kOutline, 3);
-    TextStyle style = caption(24);
+    constexpr double kLeft = 32, kRight = 216, kTop = 14, kBottom = 47, kPadding = 11;
+    TextStyle style = caption(19);
     style.fill = Rgba::hex(0x8a1a10);
     style.outline = Rgba::hex(0xffffff);
     style.outlineWidth = 2;
-    p.text(text, w / 2, (h - 20) / 2.0 + 4, w - 28, style);
+    const double width = std::min(kRight - kLeft, p.textWidth(text, style) + 2 * kPadding);
+    const double left = (kLeft + kRight - width) / 2;
+    const auto shape = [&] {
+        p.roundedRect(left, kTop, width, kBottom - kTop, 14);
+        const double base = left + width * 0.62;
+        cairo_move_to(p.cr(), base, kTop + 2);
+        cairo_line_to(p.cr(), base + 26, 1);
+        cairo_line_to(p.cr(), base + 20, kTop + 2);
+        cairo_close_path(p.cr());
+    };
+    p.softShadow(shape, 0, 2, 2);
+    // The outline is stroked under the fill, so the tail and the bubble
+    // share one edge with no seam across the tail's root.
+    shape();
+    p.outline(kOutline, 5);
+    shape();
+    p.fillGradient(Rgba::hex(0xf4ffe8), Rgba::hex(0xb8d8a0), kTop, kBottom);
+    cairo_new_path(p.cr());
+    p.text(text, left + width / 2, (kTop + kBottom) / 2, width - 8, style);
 }
 
 void lines(Painter& p, const std::vector<std::string>& texts, double rowHeight, const TextStyle& style, double x) {
