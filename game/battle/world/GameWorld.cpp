@@ -78,7 +78,8 @@ constexpr float kNuclearFingerSeconds = 0.15f;
 const eng::Vec2 kNuclearText{180.0f, 120.0f};
 constexpr float kBombGuideFontSize = 30.0f;
 const eng::Vec2 kWeaponCircles[] = {{285.0f, 27.0f}, {519.0f, 27.0f}};
-constexpr char kWeaponGuideText[] = "+, -按钮可以切换武器！";
+// The HUD's gun buttons are the two arrows beside the gunner.
+constexpr char kWeaponGuideText[] = "左右箭头可以切换武器！";
 constexpr float kWeaponGuideFontSize = 23.0f;
 const eng::Vec2 kWeaponGuideTextPosition{400.0f, 110.0f};
 

@@ -5,7 +5,6 @@
 // the screen with and without it; the boards' text areas are the ones the
 // content generator draws them with.
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -41,46 +40,22 @@
 #include "game/ui/screens/WeaponsLayer.h"
 #include "tests/support/BattleStandIn.h"
 #include "tests/support/CampaignFixture.h"
+#include "tests/support/ScreenInk.h"
 #include "tools/contentgen/PanelAreas.h"
 
 namespace {
 
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 480;
+using screen_ink::Box;
+using screen_ink::describe;
+using screen_ink::Frame;
+using screen_ink::Ink;
+using screen_ink::inkOf;
+using screen_ink::kScreenHeight;
+using screen_ink::kScreenWidth;
+
 // Room a text keeps from its area's edge and from the screen's.
 constexpr float kMargin = 2.0f;
 constexpr double kLeastContrast = 4.5;
-// A pixel counts as the text's ink when drawing the text moved it by more
-// than this (the sum over red, green and blue).
-constexpr int kInkThreshold = 40;
-
-struct Box {
-    float left, bottom, right, top;
-    bool empty() const { return right < left; }
-    bool inside(const Box& other, float margin) const {
-        return left >= other.left + margin && right <= other.right - margin && bottom >= other.bottom + margin &&
-               top <= other.top - margin;
-    }
-};
-
-std::string describe(const Box& b) {
-    char text[96];
-    std::snprintf(text, sizeof text, "(%.0f..%.0f, %.0f..%.0f)", b.left, b.right, b.bottom, b.top);
-    return text;
-}
-
-double luminance(const eng::Color4B& c) {
-    const auto linear = [](unsigned char v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-
-double contrast(const eng::Color4B& a, const eng::Color4B& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 bool shownOnScreen(const eng::Node* node) {
     for (const eng::Node* n = node; n != nullptr; n = n->parent()) {
@@ -121,63 +96,12 @@ std::vector<Box> areasUnder(const eng::Node* node) {
         const contentgen::PanelAreas* panel = contentgen::panelAreas(*file);
         if (panel == nullptr) continue;
         std::vector<Box> boxes;
-        const eng::AffineTransform toWorld = n->nodeToWorldTransform();
         for (const contentgen::PanelArea& area : panel->areas) {
-            // The areas are in picture pixels from the top-left corner.
-            const float height = n->contentSize().height;
-            const eng::Rect world = eng::transformRect(
-                    {static_cast<float>(area.x), height - static_cast<float>(area.y + area.height),
-                     static_cast<float>(area.width), static_cast<float>(area.height)},
-                    toWorld);
-            boxes.push_back({world.minX(), world.minY(), world.maxX(), world.maxY()});
+            boxes.push_back(screen_ink::pictureAreaOnScreen(n, area.x, area.y, area.width, area.height));
         }
         return boxes;
     }
     return {};
-}
-
-class Frame {
-public:
-    explicit Frame(eng::SoftwareRenderer& renderer) : m_renderer(renderer) {}
-    void draw() {
-        m_renderer.beginFrame();
-        if (eng::Scene* scene = eng::Director::instance().runningScene()) {
-            scene->visit(m_renderer, m_renderer.designToOutput());
-        }
-        m_renderer.endFrame();
-        m_pixels.resize(static_cast<std::size_t>(kScreenWidth * kScreenHeight));
-        for (int y = 0; y < kScreenHeight; ++y) {
-            for (int x = 0; x < kScreenWidth; ++x) m_pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = m_renderer.pixelAt(x, y);
-        }
-    }
-    const eng::Color4B& at(int x, int y) const { return m_pixels[static_cast<std::size_t>(y * kScreenWidth + x)]; }
-
-private:
-    eng::SoftwareRenderer& m_renderer;
-    std::vector<eng::Color4B> m_pixels;
-};
-
-struct Ink {
-    Box box{1e9f, 1e9f, -1e9f, -1e9f};
-    // Per pixel of ink, how far it stands out from what is behind it.
-    std::vector<double> contrasts;
-};
-
-Ink inkOf(const Frame& with, const Frame& without) {
-    Ink ink;
-    for (int y = 0; y < kScreenHeight; ++y) {
-        for (int x = 0; x < kScreenWidth; ++x) {
-            const eng::Color4B& a = with.at(x, y);
-            const eng::Color4B& b = without.at(x, y);
-            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= kInkThreshold) continue;
-            // Pixels from the top; the boxes are in points from the bottom.
-            const float px = static_cast<float>(x), py = static_cast<float>(kScreenHeight - 1 - y);
-            ink.box = {std::min(ink.box.left, px), std::min(ink.box.bottom, py), std::max(ink.box.right, px + 1),
-                       std::max(ink.box.top, py + 1)};
-            ink.contrasts.push_back(contrast(a, b));
-        }
-    }
-    return ink;
 }
 
 // A text reads when its fill or its outline stands out, whichever carries
