@@ -29,10 +29,9 @@ const Rgba kUniformGlove = Rgba::hex(0x2e2a26);
 // His red scarf: what picks him out from the olive field and the zombies.
 const Rgba kUniformScarf = Rgba::hex(0xd8362a);
 
-// A row of the weapons list is a 204 x 47 picture, but the battle's HUD
-// shows the equipped gun's row at 0.8 scale centred at (218,37), between the
-// nuclear button's caption (ending at x 157) and the previous-weapon arrow
-// (from x 253): so a row is drawn only between these columns.
+// A row of the weapons list is a 204 x 47 picture whose plate lies only
+// between these columns: the list's lock, equip flag and selection frame are
+// placed around that plate.
 constexpr double kWeaponRowLeft = 24, kWeaponRowRight = 146;
 
 struct Point {

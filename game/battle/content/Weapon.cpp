@@ -96,6 +96,7 @@ void writeBuiltIn(Weapon& weapon, int index, SoundPlayer* sharedPlayer) {
     weapon.rateText = Res::str::getStr(row.rateKey);
     weapon.clipText = Res::str::getStr(row.clipKey);
     weapon.namePicture = StrUtils::formatNumbers("weapons/w_%02d.png", index + 1, 0);
+    weapon.hudPicture = StrUtils::formatNumbers("weapons/w_hud_%02d.png", index + 1, 0);
     weapon.detailPicture = StrUtils::formatNumbers("weapons/w_img_%02d.jpg", index + 1, 0);
     weapon.buyText = row.buyKey ? Res::str::getStr(row.buyKey) : nullptr;
     weapon.goldPrice = row.goldPrice;

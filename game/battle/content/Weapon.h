@@ -80,6 +80,7 @@ public:
     std::string rateText;
     std::string clipText;
     std::string namePicture;
+    std::string hudPicture;  // the battle HUD's plate of the gun in hand
     std::string detailPicture;
     const char* buyText = nullptr;  // only for the weapons bought with gold
     int goldPrice = 0;

@@ -617,7 +617,7 @@ void BaseGameWorld::addSpriteAbuse() {
 void BaseGameWorld::changeWeapon(Weapon* weapon) {
     if (weapon == nullptr) return;
     player->changeWeapon(weapon);
-    hud.showWeapon(weapon->namePicture);
+    hud.showWeapon(weapon->hudPicture);
 }
 
 bool BaseGameWorld::acceptsHudItem() const { return touchId == -1 && gameOver == kRunning; }

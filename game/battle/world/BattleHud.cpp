@@ -56,7 +56,7 @@ void BattleHud::build(eng::Layer* layer, const Buttons& buttons) {
     layer->addChild(menu, 0);
 
     Utils::placedPicture(layer, Res::text::s_weapons_small, kWeaponsCaptionPosition);
-    weaponIcon = Utils::placedPicture(layer, Res::weapons::s_w_01, kWeaponIconPosition);
+    weaponIcon = Utils::placedPicture(layer, Res::weapons::s_w_hud_01, kWeaponIconPosition);
     weaponIcon->setScale(kWeaponIconScale);
 
     eng::Sprite* goldBox = Utils::placedPicture(layer, Res::ui::s_bg_golden, kGoldBoxPosition);
@@ -79,8 +79,8 @@ void BattleHud::clearWallBlood() {
     bloodProgress->setPercentage(0.0f);
 }
 
-void BattleHud::showWeapon(const std::string& namePicture) {
-    weaponIcon->setTexture(eng::TextureCache::instance().addImage(namePicture));
+void BattleHud::showWeapon(const std::string& hudPicture) {
+    weaponIcon->setTexture(eng::TextureCache::instance().addImage(hudPicture));
 }
 
 float BattleHud::wallBloodPercentage() const { return bloodProgress->percentage(); }

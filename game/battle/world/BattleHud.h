@@ -35,8 +35,8 @@ public:
     void showWallBlood(int hp, int max);
     // Empties the wall's bar at once.
     void clearWallBlood();
-    // The name picture of the gun in hand.
-    void showWeapon(const std::string& namePicture);
+    // The HUD plate picture of the gun in hand.
+    void showWeapon(const std::string& hudPicture);
     // The wall's bar as it shows now, in percent.
     float wallBloodPercentage() const;
 

@@ -1,9 +1,11 @@
 // The ten guns: their battle frames (upright, muzzle at the point where the
 // game puts the flash, with recoil over the animation), muzzle flashes,
 // bullets and the bullet explosion; the weapons screen's name plates and
-// showcase pictures, and the guns of the reward dialog.
+// showcase pictures, the battle HUD's plate of the gun in hand, and the guns
+// of the reward dialog.
 #include "tools/contentgen/ArtFamily.h"
 #include "tools/contentgen/HouseStyle.h"
+#include "tools/contentgen/PanelAreas.h"
 #include "tools/contentgen/art/FrameNames.h"
 #include "tools/contentgen/Rng.h"
 
@@ -565,6 +567,23 @@ void drawInBox(Painter& p, double x, double y, double w, double h, const GunSpec
     cairo_restore(p.cr());
 }
 
+// The battle HUD's plate of the gun in hand: shown at 0.8 scale, so it
+// spends the whole picture on the name, in letters that stay about 19
+// points tall on the screen, with the gun small at its right end.
+void hudPlate(Painter& p, const GunSpec& gun) {
+    const double w = p.width(), h = p.height();
+    const PanelArea& name = kHudGunNameArea;
+    p.roundedRect(2, 2, w - 4, h - 4, 9);
+    p.fillGradient(Rgba::hex(0x4a5660), Rgba::hex(0x232a30), 2, h - 2);
+    p.outline(kOutline, 2.5);
+    const double iconLeft = name.x + name.width + 3;
+    p.roundedRect(iconLeft, 5, w - 5 - iconLeft, h - 10, 5);
+    p.fill(Rgba::hex(0x12171b));
+    cairo_new_path(p.cr());
+    drawInBox(p, iconLeft + 2, 6, w - 9 - iconLeft, h - 12, gun);
+    p.text(gun.name, name.x + name.width / 2, name.y + name.height / 2, name.width, caption(24));
+}
+
 void rocketIcon(Painter& p, double cx, double cy, double length) {
     cairo_save(p.cr());
     cairo_translate(p.cr(), cx, cy);
@@ -682,6 +701,7 @@ void drawWeapon(Painter& p, const ArtRequest& request) {
             }
         }, rocket ? "火箭弹" : "核弹");
     }
+    if (n.rfind("weapons/w_hud_", 0) == 0) return hudPlate(p, kGuns[number(14, 1, 10) - 1]);
     if (n.rfind("weapons/w_", 0) == 0) {
         const GunSpec& gun = kGuns[number(10, 1, 10) - 1];
         return namePlate(p, gun.name, [&] {
