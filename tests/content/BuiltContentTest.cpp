@@ -3,6 +3,7 @@
 // sound is an MP3 of a sensible length, every data file is copied as written.
 #include "design/Battlefields.h"
 #include "tests/support/ContentFolders.h"
+#include "tools/contentgen/PanelAreas.h"
 #include "engine/resources/PlistReader.h"
 
 #include <SDL.h>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -153,6 +156,46 @@ const unsigned char* pixelAt(SDL_Surface* s, int x, int y) {
 }
 
 }  // namespace
+
+// The weapons list's rows are one plate with a name and a dark square for
+// the gun's or the bomb's picture: around the square every row is the same
+// plate, so a picture that sticks out of its square shows as a difference
+// from the first row there.
+TEST(BuiltContentTest, EveryWeaponRowsPictureStaysInsideItsSquare) {
+    std::vector<std::string> rows;
+    for (int gun = 1; gun <= 10; ++gun) rows.push_back("weapons/w_" + std::string(gun < 10 ? "0" : "") + std::to_string(gun) + ".png");
+    rows.push_back("weapons/ws_01.png");
+    rows.push_back("weapons/ws_02.png");
+    SDL_Surface* first = loadRgba(kBuiltContent + "/" + rows.front());
+    ASSERT_NE(first, nullptr) << rows.front() << ": " << IMG_GetError();
+    const contentgen::PanelArea& square = contentgen::kWeaponRowIconArea;
+    const auto inSquare = [&](int x, int y) {
+        return x >= square.x && x < square.x + square.width && y >= square.y && y < square.y + square.height;
+    };
+    for (const std::string& row : rows) {
+        SDL_Surface* picture = loadRgba(kBuiltContent + "/" + row);
+        ASSERT_NE(picture, nullptr) << row << ": " << IMG_GetError();
+        ASSERT_EQ(picture->w, first->w);
+        ASSERT_EQ(picture->h, first->h);
+        int differing = 0;
+        std::string firstPlace;
+        // From just right of the name to the picture's right edge.
+        for (int y = 0; y < picture->h; ++y) {
+            for (int x = static_cast<int>(square.x) - 1; x < picture->w; ++x) {
+                if (inSquare(x, y)) continue;
+                const unsigned char* a = pixelAt(picture, x, y);
+                const unsigned char* b = pixelAt(first, x, y);
+                int most = 0;
+                for (int c = 0; c < 4; ++c) most = std::max(most, std::abs(a[c] - b[c]));
+                if (most <= 12) continue;
+                if (differing++ == 0) firstPlace = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        }
+        EXPECT_EQ(differing, 0) << row << " leaves its square, first at " << firstPlace;
+        SDL_FreeSurface(picture);
+    }
+    SDL_FreeSurface(first);
+}
 
 // Zombies walk behind a mask, so it must show exactly what the battlefield
 // picture shows under its opaque pixels.

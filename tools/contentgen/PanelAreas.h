@@ -26,6 +26,9 @@ constexpr PanelArea kTitlePlateArea{14, 8, 224, 50};
 // The daily task and login award boards' title plate: the game centres the
 // title about 50 points below the board's top.
 constexpr PanelArea kBoardTitlePlateArea{164, 25, 232, 50};
+// The dark square of a weapons list row (204 x 47) that holds the gun's or
+// the bomb's picture, right of the name.
+constexpr PanelArea kWeaponRowIconArea{100, 5, 43, 37};
 // The battle HUD's plate of the gun in hand (204 x 47): the name on its
 // left, the gun's picture to the right of it.
 constexpr PanelArea kHudGunNameArea{8, 5, 136, 37};

@@ -152,14 +152,18 @@ void medal(Painter& p, bool big) {
     star(p, w / 2, cy, r * 0.62, r * 0.27, big ? kGold : Rgba::hex(0xe6e6f0));
 }
 
+// The weapons screen's scroll hint (30 x 60, centred at (20,254)): the
+// list's locks hang from x 24 on, so the chevrons keep to the left 19
+// pixels of the picture, outlines included.
 void arrowHint(Painter& p, int frame) {
-    const double w = p.width(), h = p.height();
+    const double h = p.height();
+    constexpr double kLeft = 6, kRight = 16;
     for (int i = 0; i < 3; ++i) {
         const double y = h * 0.2 + i * h * 0.25;
         const double alpha = i == frame ? 1.0 : 0.35;
-        cairo_move_to(p.cr(), w * 0.2, y);
-        cairo_line_to(p.cr(), w * 0.5, y + h * 0.14);
-        cairo_line_to(p.cr(), w * 0.8, y);
+        cairo_move_to(p.cr(), kLeft, y);
+        cairo_line_to(p.cr(), (kLeft + kRight) / 2, y + h * 0.12);
+        cairo_line_to(p.cr(), kRight, y);
         p.setColor(kOutline.withAlpha(alpha));
         cairo_set_line_width(p.cr(), 7);
         cairo_stroke_preserve(p.cr());
@@ -408,9 +412,20 @@ const std::map<std::string, Look>& looks() {
              p.text("获得金币", 188, h - 65, 150, label);
          }}},
         // The weapons list ends 12 points into the panel's left edge, so the
-        // board starts there; its pictures and labels begin at x 20.
+        // board starts there; its labels begin at x 28. The big picture
+        // (280 x 190, centred at (160,173) from the bottom-left) starts at
+        // x 20, over the rim: it gets a window of its own, framed like the
+        // level picture's, so it sits in the board instead of covering its
+        // bevel.
         {"weapon_detail", {[](Painter& p, bool) {
              board(p, 12, 0, p.width() - 12, p.height(), kSteel, Rgba::hex(0x1a232b));
+             const double left = 160 - 140, top = p.height() - 173 - 95;
+             p.roundedRect(left - 3, top - 3, 286, 196, 6);
+             p.fill(Rgba::hex(0x0b0f12));
+             p.roundedRect(left - 3, top - 3, 286, 196, 6);
+             p.outline(kSteel.lighter(0.35), 3);
+             p.roundedRect(left - 5.5, top - 5.5, 291, 201, 8);
+             p.outline(kOutline, 2);
          }}},
         {"weapons_side", boardLook(kSteel, Rgba::hex(0x1f2a33))},
         {"frame_level", {[](Painter& p, bool) {

@@ -544,14 +544,15 @@ void sparks(Painter& p, int frame) {
 // A row of the weapons list. The list puts a lock at x 13, left of the
 // plate, and the equipped badge at 60 % of the row's width, so the name
 // comes first and the gun's picture, under the badge, last.
-constexpr double kPlateTextRight = 98, kPlateIconLeft = 100;
+constexpr double kPlateTextRight = 98;
 
 void namePlate(Painter& p, const std::string& name, const std::function<void()>& icon) {
     const double h = p.height();
+    const PanelArea& square = kWeaponRowIconArea;
     p.roundedRect(kWeaponRowLeft, 2, kWeaponRowRight - kWeaponRowLeft, h - 4, 8);
     p.fillGradient(Rgba::hex(0x4a5660), Rgba::hex(0x232a30), 2, h - 2);
     p.outline(kOutline, 2.5);
-    p.roundedRect(kPlateIconLeft, 5, kWeaponRowRight - 3 - kPlateIconLeft, h - 10, 5);
+    p.roundedRect(square.x, square.y, square.width, square.height, 5);
     p.fill(Rgba::hex(0x12171b));
     cairo_new_path(p.cr());
     icon();
@@ -704,16 +705,23 @@ void drawWeapon(Painter& p, const ArtRequest& request) {
     if (n.rfind("weapons/w_hud_", 0) == 0) return hudPlate(p, kGuns[number(14, 1, 10) - 1]);
     if (n.rfind("weapons/w_", 0) == 0) {
         const GunSpec& gun = kGuns[number(10, 1, 10) - 1];
+        const PanelArea& square = kWeaponRowIconArea;
         return namePlate(p, gun.name, [&] {
-            drawInBox(p, kPlateIconLeft + 2, 6, kWeaponRowRight - 7 - kPlateIconLeft, p.height() - 12, gun);
+            drawInBox(p, square.x + 2, square.y + 1, square.width - 7, square.height - 2, gun);
         });
     }
     if (n.rfind("weapons/ws_", 0) == 0) {
         const bool rocket = number(11, 1, 2) == 1;
+        const PanelArea& square = kWeaponRowIconArea;
+        const double cx = square.x + square.width / 2, cy = square.y + square.height / 2;
+        // Sized so that the slanted rocket's tip and fins, and the bomb's
+        // tail ring, stay inside the dark square with their outlines. The
+        // slanted rocket reaches further down-left than up-right of its
+        // middle: moved by a tenth of its length, it sits centred.
+        constexpr double kRocket = 34, kNuke = 36;
         return namePlate(p, rocket ? "火箭弹" : "核弹", [&] {
-            const double iconX = (kPlateIconLeft + kWeaponRowRight - 3) / 2;
-            if (rocket) rocketIcon(p, iconX, p.height() / 2.0, 40);
-            else nukeIcon(p, iconX, p.height() / 2.0, 40);
+            if (rocket) rocketIcon(p, cx + kRocket * 0.09, cy - kRocket * 0.115, kRocket);
+            else nukeIcon(p, cx, cy, kNuke);
         });
     }
     if (n.rfind("ui/wqhd_", 0) == 0) {
