@@ -544,12 +544,19 @@ const std::map<std::string, Look>& looks() {
         {"lock_task", {[](Painter& p, bool) { padlock(p, p.width() / 2, p.height() / 2, p.height() * 0.9); }}},
         {"medal_big", {[](Painter& p, bool) { medal(p, true); }}},
         {"medal_small", {[](Painter& p, bool) { medal(p, false); }}},
+        // The reward boards' ornament on their bottom frame: a steel clasp
+        // bolted to the frame (loose chain links there hung from nothing).
         {"link", {[](Painter& p, bool) {
-             for (int i = 0; i < 3; ++i) {
-                 p.roundedRect(4 + i * 24, 7, 30, 16, 8);
-                 p.outline(kOutline, 6);
-                 p.roundedRect(4 + i * 24, 7, 30, 16, 8);
-                 p.outline(Rgba::hex(0xc0c6cc), 3);
+             const double w = p.width(), h = p.height();
+             p.roundedRect(3, 6, w - 6, h - 12, 7);
+             p.fillGradient(kSteel.lighter(0.45), kSteel.darker(0.3), 6, h - 6);
+             p.outline(kOutline, 2.5);
+             p.roundedRect(w / 2 - 14, h / 2 - 3, 28, 6, 3);
+             p.fill(Rgba::hex(0x1a2026));
+             for (double x : {12.0, w - 12}) {
+                 p.ellipse(x, h / 2, 3.2, 3.2);
+                 p.fillGradient(Rgba::hex(0xeeeeee), Rgba::hex(0x666666), h / 2 - 3, h / 2 + 3);
+                 p.outline(kOutline.withAlpha(0.7), 1);
              }
          }}},
         {"daily_task_effect", {[](Painter& p, bool) { glow(p, kGold, 0.9); }}},
