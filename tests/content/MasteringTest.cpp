@@ -22,19 +22,9 @@ using contentgen::Track;
 
 constexpr int kRate = 44100;
 
-class MasteringTest : public testing::Test {
+class MasteringTest : public DecodingMixerTest {
 protected:
-    void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        ASSERT_EQ(Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3, MIX_INIT_MP3) << Mix_GetError();
-        ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
-    }
-    void TearDown() override {
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    MasteringTest() : DecodingMixerTest(kRate, 1) {}
 
     // The samples SDL_mixer decodes from the bytes (mono, 44.1 kHz).
     static std::vector<std::int16_t> decoded(const std::vector<unsigned char>& mp3) {

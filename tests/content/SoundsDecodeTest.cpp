@@ -42,20 +42,9 @@ double loudnessDb(const std::vector<std::int16_t>& samples) {
     return 10 * std::log10(std::max(1e-20, loudest / window));
 }
 
-class SoundsDecodeTest : public testing::Test {
+class SoundsDecodeTest : public DecodingMixerTest {
 protected:
-    void SetUp() override {
-        // Decoding needs an open mixer, not a sound card.
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        ASSERT_EQ(Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3, MIX_INIT_MP3) << Mix_GetError();
-        ASSERT_EQ(Mix_OpenAudio(kDecodedRate, AUDIO_S16SYS, kChannels, 1024), 0) << Mix_GetError();
-    }
-    void TearDown() override {
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    SoundsDecodeTest() : DecodingMixerTest(kDecodedRate, kChannels) {}
 };
 
 // The sound's average spectrum in third-octave bands from 60 Hz up (left
