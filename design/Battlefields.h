@@ -50,4 +50,35 @@ inline const std::vector<Box>& obstacles(int battlefield) {
     return battlefield >= 0 && battlefield < kBattlefields ? kByBattlefield[battlefield] : kNone;
 }
 
+// A foreground mask: a cut-out of the battlefield picture that the battle
+// lays above the zombies so that they walk behind a tree or a building.
+// The picture is width x height pixels; the battle centres it on (x, y)
+// in design coordinates.
+struct Mask {
+    const char* picture;
+    float x, y;
+    int width, height;
+};
+
+// The masks of each battlefield (0-9; none for any other), in the order the
+// battle adds them: the game places their pictures, the content generator
+// draws them as the cut-outs of the battlefield at those places.
+inline const std::vector<Mask>& masks(int battlefield) {
+    static const std::vector<Mask> kByBattlefield[kBattlefields] = {
+        {{"maps/mask_01_01.png", 21, 168, 42, 96}},
+        {{"maps/mask_02_01.png", 45, 415, 90, 130}, {"maps/mask_02_02.png", 21, 153, 42, 110}},
+        {},
+        {{"maps/mask_05_01.png", 770, 332, 60, 124}},
+        {},
+        {},
+        {},
+        {{"maps/mask_08_01.png", 62, 454, 124, 52}, {"maps/mask_08_02.png", 396, 408, 124, 80},
+         {"maps/mask_08_03.png", 726, 448, 148, 64}},
+        {{"maps/mask_09_02.png", 687, 455, 140, 50}},
+        {{"maps/mask_10_01.png", 459, 405, 130, 90}},
+    };
+    static const std::vector<Mask> kNone;
+    return battlefield >= 0 && battlefield < kBattlefields ? kByBattlefield[battlefield] : kNone;
+}
+
 }  // namespace design

@@ -137,12 +137,6 @@ TEST(BuiltContentTest, EveryDataFileIsCopiedAsWritten) {
 
 namespace {
 
-struct MaskPlace {
-    const char* mask;
-    const char* battlefield;
-    int centreX, centreY;  // where the battle puts the mask, origin bottom-left
-};
-
 SDL_Surface* loadRgba(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return nullptr;
@@ -200,35 +194,36 @@ TEST(BuiltContentTest, EveryWeaponRowsPictureStaysInsideItsSquare) {
 // Zombies walk behind a mask, so it must show exactly what the battlefield
 // picture shows under its opaque pixels.
 TEST(BuiltContentTest, EveryMaskIsTheCutOutOfItsBattlefield) {
-    const MaskPlace places[] = {
-        {"maps/mask_01_01.png", "maps/map_01.jpg", 21, 168},  {"maps/mask_02_01.png", "maps/map_02.jpg", 45, 415},
-        {"maps/mask_02_02.png", "maps/map_02.jpg", 21, 153},  {"maps/mask_05_01.png", "maps/map_04.jpg", 770, 332},
-        {"maps/mask_08_01.png", "maps/map_08.jpg", 62, 454},  {"maps/mask_08_02.png", "maps/map_08.jpg", 396, 408},
-        {"maps/mask_08_03.png", "maps/map_08.jpg", 726, 448}, {"maps/mask_09_02.png", "maps/map_09.jpg", 687, 455},
-        {"maps/mask_10_01.png", "maps/map_10.jpg", 459, 405},
-    };
-    for (const MaskPlace& place : places) {
-        SCOPED_TRACE(place.mask);
-        SDL_Surface* mask = loadRgba(kBuiltContent + "/" + place.mask);
-        SDL_Surface* map = loadRgba(kBuiltContent + "/" + place.battlefield);
-        ASSERT_TRUE(mask && map) << IMG_GetError();
-        const int left = place.centreX - mask->w / 2, top = 480 - place.centreY - mask->h / 2;
-        long opaque = 0;
-        double difference = 0;
-        for (int y = 0; y < mask->h; ++y) {
-            for (int x = 0; x < mask->w; ++x) {
-                const unsigned char* m = pixelAt(mask, x, y);
-                const int mx = left + x, my = top + y;
-                if (m[3] != 255 || mx < 0 || my < 0 || mx >= map->w || my >= map->h) continue;
-                const unsigned char* b = pixelAt(map, mx, my);
-                difference += std::abs(m[0] - b[0]) + std::abs(m[1] - b[1]) + std::abs(m[2] - b[2]);
-                ++opaque;
+    for (int battlefield = 0; battlefield < design::kBattlefields; ++battlefield) {
+        for (const design::Mask& place : design::masks(battlefield)) {
+            SCOPED_TRACE(place.picture);
+            char picture[32];
+            std::snprintf(picture, sizeof picture, "maps/map_%02d.jpg", battlefield + 1);
+            SDL_Surface* mask = loadRgba(kBuiltContent + "/" + place.picture);
+            SDL_Surface* map = loadRgba(kBuiltContent + "/" + picture);
+            ASSERT_TRUE(mask && map) << IMG_GetError();
+            EXPECT_EQ(mask->w, place.width);
+            EXPECT_EQ(mask->h, place.height);
+            // The battle centres the mask on its place, the origin bottom-left.
+            const int left = static_cast<int>(place.x) - mask->w / 2;
+            const int top = 480 - static_cast<int>(place.y) - mask->h / 2;
+            long opaque = 0;
+            double difference = 0;
+            for (int y = 0; y < mask->h; ++y) {
+                for (int x = 0; x < mask->w; ++x) {
+                    const unsigned char* m = pixelAt(mask, x, y);
+                    const int mx = left + x, my = top + y;
+                    if (m[3] != 255 || mx < 0 || my < 0 || mx >= map->w || my >= map->h) continue;
+                    const unsigned char* b = pixelAt(map, mx, my);
+                    difference += std::abs(m[0] - b[0]) + std::abs(m[1] - b[1]) + std::abs(m[2] - b[2]);
+                    ++opaque;
+                }
             }
+            EXPECT_GT(opaque, mask->w * mask->h / 10) << "a mask must cover something";
+            EXPECT_LT(difference / std::max(1L, opaque * 3), 12.0) << "mask differs from the picture it covers";
+            SDL_FreeSurface(mask);
+            SDL_FreeSurface(map);
         }
-        EXPECT_GT(opaque, mask->w * mask->h / 10) << "a mask must cover something";
-        EXPECT_LT(difference / std::max(1L, opaque * 3), 12.0) << "mask differs from the picture it covers";
-        SDL_FreeSurface(mask);
-        SDL_FreeSurface(map);
     }
 }
 

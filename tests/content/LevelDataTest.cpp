@@ -330,18 +330,12 @@ std::vector<Box> obstaclesOf(int battlefield) {
     return boxes;
 }
 
-const std::vector<std::vector<Box>> kMasks = {
-    {centred(21, 168, 42, 96)},
-    {centred(45, 415, 90, 130), centred(21, 153, 42, 110)},
-    {},
-    {centred(770, 332, 60, 124)},
-    {},
-    {},
-    {},
-    {centred(62, 454, 124, 52), centred(396, 408, 124, 80), centred(726, 448, 148, 64)},
-    {centred(687, 455, 140, 50)},
-    {centred(459, 405, 130, 90)},
-};
+std::vector<Box> masksOf(int battlefield) {
+    std::vector<Box> boxes;
+    for (const design::Mask& mask : design::masks(battlefield))
+        boxes.push_back(centred(mask.x, mask.y, static_cast<float>(mask.width), static_cast<float>(mask.height)));
+    return boxes;
+}
 
 // The gunner turns about this point; bullets appear 130 points out.
 constexpr Point kPivot{400, -30};
@@ -382,7 +376,7 @@ bool inTheOpen(int field, Point feet) {
         const Box padded{o.x - kBulletHalfSize, o.y - kBulletHalfSize, o.w + 2 * kBulletHalfSize, o.h + 2 * kBulletHalfSize};
         if (segmentMeetsBox(start, body, padded)) return false;
     }
-    for (Box m : kMasks[field])
+    for (Box m : masksOf(field))
         if (m.contains(body)) return false;
     return true;
 }

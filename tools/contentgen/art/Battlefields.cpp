@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cmath>
+#include <stdexcept>
 
 namespace contentgen {
 
@@ -38,25 +39,20 @@ std::vector<Box> obstaclesOf(int picture) {
 
 enum class Piece { LampPost, Palm, Cactus, Building, Crates, Container, Bollards, Pipes, DeadTree };
 
-struct MaskPlace {
-    const char* file;
-    int picture;
-    double cx, cy;  // design coordinates of the mask's centre
-    int w, h;
-    Piece piece;
-};
-
-const MaskPlace kMasks[] = {
-    {"maps/mask_01_01.png", 1, 21, 168, 42, 96, Piece::LampPost},
-    {"maps/mask_02_01.png", 2, 45, 415, 90, 130, Piece::Palm},
-    {"maps/mask_02_02.png", 2, 21, 153, 42, 110, Piece::Cactus},
-    {"maps/mask_05_01.png", 4, 770, 332, 60, 124, Piece::Building},
-    {"maps/mask_08_01.png", 8, 62, 454, 124, 52, Piece::Crates},
-    {"maps/mask_08_02.png", 8, 396, 408, 124, 80, Piece::Container},
-    {"maps/mask_08_03.png", 8, 726, 448, 148, 64, Piece::Bollards},
-    {"maps/mask_09_02.png", 9, 687, 455, 140, 50, Piece::Pipes},
-    {"maps/mask_10_01.png", 10, 459, 405, 130, 90, Piece::DeadTree},
-};
+// What each foreground mask of design/Battlefields.h shows.
+Piece pieceOf(const std::string& mask) {
+    static const std::pair<const char*, Piece> kPieces[] = {
+        {"maps/mask_01_01.png", Piece::LampPost}, {"maps/mask_02_01.png", Piece::Palm},
+        {"maps/mask_02_02.png", Piece::Cactus},   {"maps/mask_05_01.png", Piece::Building},
+        {"maps/mask_08_01.png", Piece::Crates},   {"maps/mask_08_02.png", Piece::Container},
+        {"maps/mask_08_03.png", Piece::Bollards}, {"maps/mask_09_02.png", Piece::Pipes},
+        {"maps/mask_10_01.png", Piece::DeadTree},
+    };
+    for (const auto& [file, piece] : kPieces) {
+        if (mask == file) return piece;
+    }
+    throw std::runtime_error("no foreground piece for " + mask);
+}
 
 enum class Block { Barrier, Sandbag, Ice, Brick, Log, Rock, Stone };
 
@@ -543,9 +539,9 @@ void piece(Painter& p, Piece kind, double x, double y, double w, double h) {
 
 // The foreground pieces of a picture, each inside its mask's box.
 void foreground(Painter& p, int picture) {
-    for (const MaskPlace& mask : kMasks) {
-        if (mask.picture != picture) continue;
-        piece(p, mask.piece, mask.cx - mask.w / 2.0, toPixelY(mask.cy) - mask.h / 2.0, mask.w, mask.h);
+    for (const design::Mask& mask : design::masks(picture - 1)) {
+        piece(p, pieceOf(mask.picture), mask.x - mask.width / 2.0, toPixelY(mask.y) - mask.height / 2.0, mask.width,
+              mask.height);
     }
 }
 
@@ -695,10 +691,10 @@ void battlefield(Painter& p, int picture, const std::string& sourceFolder) {
     cairo_paint(p.cr());
 }
 
-void mask(Painter& p, const MaskPlace& place) {
+void mask(Painter& p, int picture, const design::Mask& place) {
     cairo_save(p.cr());
-    cairo_translate(p.cr(), -(place.cx - place.w / 2.0), -(toPixelY(place.cy) - place.h / 2.0));
-    foreground(p, place.picture);
+    cairo_translate(p.cr(), -(place.x - place.width / 2.0), -(toPixelY(place.y) - place.height / 2.0));
+    foreground(p, picture);
     cairo_restore(p.cr());
 }
 
@@ -737,8 +733,10 @@ void drawBattlefield(Painter& p, const ArtRequest& request) {
     if (n.rfind("maps/map_", 0) == 0) return battlefield(p, numberAfter(n, 9), request.sourceFolder);
     if (n.rfind("levels/level_", 0) == 0) return levelPreview(p, numberAfter(n, 13), request.sourceFolder);
     if (n.rfind("ui/map_img_", 0) == 0) return mapTile(p, numberAfter(n, 11), request.sourceFolder);
-    for (const MaskPlace& place : kMasks) {
-        if (n == place.file) return mask(p, place);
+    for (int picture = 1; picture <= design::kBattlefields; ++picture) {
+        for (const design::Mask& place : design::masks(picture - 1)) {
+            if (n == place.picture) return mask(p, picture, place);
+        }
     }
     fallbackArt().draw(p, request);
 }
