@@ -3,12 +3,17 @@
 #include "game/core/IEventListener.h"
 
 // The one listener slot of every sender: screens, dialogs, battle sprites
-// and the game manager. The owner writes both fields right after creating
+// and the game manager. The owner sets the slot right after creating
 // the sender; a null listener silences it.
 class EventSender {
 public:
-    IEventListener* listener = nullptr;
-    IEventListener::Handler handler = nullptr;
+    // Both at once: a listener belongs with the handler it is called through.
+    void setListener(IEventListener* owner, IEventListener::Handler ownerHandler) {
+        listener = owner;
+        handler = ownerHandler;
+    }
+    IEventListener* getListener() const { return listener; }
+    IEventListener::Handler getHandler() const { return handler; }
 
     // Calls the handler synchronously; does nothing while either field is
     // null.
@@ -16,4 +21,8 @@ public:
         if (listener == nullptr || handler == nullptr) return;
         (listener->*handler)(event);
     }
+
+private:
+    IEventListener* listener = nullptr;
+    IEventListener::Handler handler = nullptr;
 };

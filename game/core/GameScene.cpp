@@ -158,8 +158,7 @@ ScreenLayer* GameScene::adopt(ScreenLayer* layer, void (GameScene::*handler)(con
     if (layer == nullptr) return nullptr;
     layer->setAnchorPoint({0.0f, 0.0f});
     layer->setPosition(0.0f, 0.0f);
-    layer->listener = this;
-    layer->handler = handlerOf(handler);
+    layer->setListener(this, handlerOf(handler));
     addChild(layer);
     return layer;
 }
@@ -640,8 +639,7 @@ void GameScene::keyBackClicked() {
     AlertLayer* dialog = builder.showAt(this);
     if (dialog == nullptr) return;
     dialog->setTag(kTagExitDialog);
-    dialog->listener = this;
-    dialog->handler = handlerOf(&GameScene::onExitLayerEvent);
+    dialog->setListener(this, handlerOf(&GameScene::onExitLayerEvent));
 }
 
 void GameScene::menuCloseCallback(eng::Object*) { eng::Director::instance().end(); }

@@ -64,8 +64,7 @@ bool SandboxWorld::initWithBackground(const std::string& background) {
 
 void SandboxWorld::addSprite(BaseSprite* sprite, int zOrder) {
     if (sprite == nullptr) return;
-    sprite->listener = this;
-    sprite->handler = handlerOf(&SandboxWorld::onSpriteEvent);
+    sprite->setListener(this, handlerOf(&SandboxWorld::onSpriteEvent));
     addChild(sprite, zOrder);
     m_sprites.emplace_back(sprite);
 }

@@ -42,8 +42,7 @@ GameWorld* BattleFixture::startBattle(int level) {
 EnemySprite* BattleFixture::addZombie(int type, const eng::Vec2& at, int hp) {
     Route* route = Route::getRoute(world->getTask()->getRoutesFile(), 0);
     EnemySprite* zombie = EnemySprite::create(Enemy::getEnemy(type), RouteWalkAI::create(route));
-    zombie->listener = world;
-    zombie->handler = IEventListener::handlerOf(&GameWorld::onEnemyEvent);
+    zombie->setListener(world, IEventListener::handlerOf(&GameWorld::onEnemyEvent));
     zombie->setPosition(at);
     zombie->setHpLeft(hp);
     zombie->setUntouchable(false);

@@ -130,7 +130,7 @@ void BattleRun::expectNothingLeftOf(eng::Ref<BaseGameWorld> kept, std::size_t ti
     EXPECT_FALSE(touches.hasDelegate(kept.get())) << what;
     kept.reset();
     frames(1);
-    EXPECT_EQ(GameManager::sharedInstance()->listener, nullptr) << what;
+    EXPECT_EQ(GameManager::sharedInstance()->getListener(), nullptr) << what;
     for (Weapon::Type type = 0; type < Weapon::kCount; ++type) {
         const Weapon* weapon = Weapon::getWeapon(type);
         if (weapon->soundPlayer) {

@@ -31,8 +31,7 @@ void CoreFixture::SetUp() {
     setLocalHour(12);
 
     GameManager* manager = GameManager::sharedInstance();
-    manager->listener = nullptr;
-    manager->handler = nullptr;
+    manager->setListener(nullptr, nullptr);
     manager->setAudioPauseCount(0);
     GameManager::s_cfgInts[0] = 0;
     Res::str::reset();

@@ -13,8 +13,7 @@ public:
 
     template <class Sender>
     void listenTo(Sender* sender) {
-        sender->listener = this;
-        sender->handler = handlerOf(&EventLog::onEvent);
+        sender->setListener(this, handlerOf(&EventLog::onEvent));
     }
 
     int countOf(int id) const {

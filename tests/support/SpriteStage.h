@@ -27,8 +27,7 @@ public:
 
     template <class Sender>
     void listenTo(Sender* sender) {
-        sender->listener = this;
-        sender->handler = handlerOf(&TimedEvents::onEvent);
+        sender->setListener(this, handlerOf(&TimedEvents::onEvent));
     }
 
     void onEvent(const Event& event) { entries.push_back({m_clock->seconds(), event}); }

@@ -53,8 +53,7 @@ protected:
 
     template <class Layer>
     Layer* listenTo(Layer* layer, EventRecorder& recorder) {
-        layer->listener = &recorder;
-        layer->handler = recorder.handler();
+        layer->setListener(&recorder, recorder.handler());
         return layer;
     }
 

@@ -97,7 +97,7 @@ void BombButton::onDropBomb2(float) {
 bool BombButton::dropBomb() {
     dropped += 1;
     // Nobody would put an unwired button's bombs on the field: make none.
-    if (listener != nullptr) {
+    if (getListener() != nullptr) {
         BombSprite* sprite = Bomb::getBombGenerator()->createBombSprite(this, bomb);
         if (sprite != nullptr) sendEvent(kEventBombCreated, sprite, 0, 0);
     }

@@ -179,7 +179,7 @@ bool PlayerSprite::nextBullet() {
 
 void PlayerSprite::sendNewBullet() {
     // Only a wired gunner has a world to put its bullets in.
-    if (listener == nullptr) return;
+    if (getListener() == nullptr) return;
     BulletSprite* bullet = DefaultBulletGenerator::getInstance(0)->createBulletSprite(weapon);
     if (bullet != nullptr) sendEvent(kEventBullet, bullet, 0, 0);
 }

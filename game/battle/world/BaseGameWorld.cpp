@@ -126,9 +126,8 @@ BaseGameWorld::~BaseGameWorld() {
     eng::TextureCache& textures = eng::TextureCache::instance();
     for (const char* picture : kBattlePictures) textures.removeTextureForName(picture);
     for (const char* picture : Res::text::s_abuse_all) textures.removeTextureForName(picture);
-    if (manager()->listener == this) {
-        manager()->listener = nullptr;
-        manager()->handler = nullptr;
+    if (manager()->getListener() == this) {
+        manager()->setListener(nullptr, nullptr);
     }
     manager()->playMusic(Res::music::s_menu, true);
     eng::SpriteFrameCache::instance().removeAllSpriteFrames();
@@ -138,8 +137,7 @@ bool BaseGameWorld::init() {
     if (!BaseUILayer::init()) return false;
     soundPlayed.fill(false);
     std::copy(std::begin(kSlotSounds), std::end(kSlotSounds), sounds.begin());
-    manager()->listener = this;
-    manager()->handler = handlerOf(&BaseGameWorld::onGameManagerEvent);
+    manager()->setListener(this, handlerOf(&BaseGameWorld::onGameManagerEvent));
     bombSoundId = -1;
     helpSoundId = -1;
     comboCount = 0;
@@ -205,8 +203,7 @@ void BaseGameWorld::initGameLayer(eng::Layer* layer) {
     nuclearButton = BombButton::create(Bomb::getBomb(Bomb::kNuclear));
     for (auto [button, position] : {std::pair{rocketButton, kRocketButtonPosition}, {nuclearButton, kNuclearButtonPosition}}) {
         button->setPosition(position);
-        button->listener = this;
-        button->handler = handlerOf(&BaseGameWorld::onBombButtonEvent);
+        button->setListener(this, handlerOf(&BaseGameWorld::onBombButtonEvent));
         layer->addChild(button, kBombButtonZ);
     }
     comboCount = 0;
@@ -228,8 +225,7 @@ void BaseGameWorld::initGameLayer2(eng::Layer* layer) {
     bulletPos = {halfWidth, kFirstMuzzleY};
     player = PlayerSprite::create();
     player->setPosition(playerPos);
-    player->listener = this;
-    player->handler = handlerOf(&BaseGameWorld::onHeroEvent);
+    player->setListener(this, handlerOf(&BaseGameWorld::onHeroEvent));
     layer->addChild(player, 0);
 
     bloodScreenLeft = Utils::pictureSprite(Res::game::s_blood_screen_left);
@@ -481,8 +477,7 @@ void BaseGameWorld::putBullet(BulletSprite* bullet) {
 void BaseGameWorld::onBombButtonEvent(const Event& event) {
     if (event.id != BombButton::kEventBombCreated || event.data == nullptr) return;
     auto* bomb = static_cast<BombSprite*>(event.data);
-    bomb->listener = this;
-    bomb->handler = handlerOf(&BaseGameWorld::onBombEvent);
+    bomb->setListener(this, handlerOf(&BaseGameWorld::onBombEvent));
     gameLayer->addChild(bomb, kBombZ);
     bombs.emplace_back(bomb);
 }
@@ -657,8 +652,7 @@ void BaseGameWorld::showLayerTouchContinue() {
     pauseGameIfNotPaused();
     TouchContinueLayer* overlay = TouchContinueLayer::create();
     overlay->setTag(kTagTouchContinue);
-    overlay->listener = this;
-    overlay->handler = handlerOf(&BaseGameWorld::onTouchContinueLayerEvent);
+    overlay->setListener(this, handlerOf(&BaseGameWorld::onTouchContinueLayerEvent));
     overlay->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
 }
 
@@ -677,8 +671,7 @@ void BaseGameWorld::onItemPauseSelected(eng::MenuItem*) {
     pauseGameIfNotPaused();
     PauseLayer* pause = PauseLayer::create();
     pause->setTag(kTagPause);
-    pause->listener = this;
-    pause->handler = handlerOf(&BaseGameWorld::onPauseLayerEvent);
+    pause->setListener(this, handlerOf(&BaseGameWorld::onPauseLayerEvent));
     pause->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
 }
 
@@ -749,8 +742,7 @@ void BaseGameWorld::onCallbackOrderOther(DataObj*) {}
 void BaseGameWorld::showLayerRenWuJiangLi() {
     RenWuJiangLiDialog* board = RewardBoards::taskBoard(taskIndex);
     if (board == nullptr) return;
-    board->listener = this;
-    board->handler = handlerOf(&BaseGameWorld::onLayerEventRenWuJiangLi);
+    board->setListener(this, handlerOf(&BaseGameWorld::onLayerEventRenWuJiangLi));
     board->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
 }
 
@@ -769,8 +761,7 @@ void BaseGameWorld::onLayerEventRenWuJiangLi(const Event& event) {
 
 void BaseGameWorld::showLayerHuoDeWuQi() {
     HuoDeWuQiDialog* board = RewardBoards::gunBoard(dropWeapon);
-    board->listener = this;
-    board->handler = handlerOf(&BaseGameWorld::onLayerEventHuoDeWuQi);
+    board->setListener(this, handlerOf(&BaseGameWorld::onLayerEventHuoDeWuQi));
     board->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
 }
 
@@ -839,8 +830,7 @@ void BaseGameWorld::showLayerFail() {
     builder.isFail = true;
     GameResultLayer* result = builder.create();
     result->setTag(kTagResult);
-    result->listener = this;
-    result->handler = handlerOf(&BaseGameWorld::onLayerFailEvent);
+    result->setListener(this, handlerOf(&BaseGameWorld::onLayerFailEvent));
     result->setKillNum(killNum);
     result->setGolden(battleGolden);
     result->setMedalCount(0);

@@ -102,8 +102,7 @@ void EndlessGame::bringInGunship(int type, int kind) {
     if (boss1 == nullptr) return;
     bossKind = kind;
     nextBoss = kind;
-    boss1->listener = this;
-    boss1->handler = handlerOf(&EndlessGame::onBoss01Event);
+    boss1->setListener(this, handlerOf(&EndlessGame::onBoss01Event));
     bringIn(boss1, kBoss1StopHeight, kBoss1Station, &EndlessGame::onBoss01MoveOutEnd);
 }
 
@@ -112,8 +111,7 @@ void EndlessGame::bringInCarrier(int type, int kind) {
     if (boss2 == nullptr) return;
     bossKind = kind;
     nextBoss = kind;
-    boss2->listener = this;
-    boss2->handler = handlerOf(&EndlessGame::onBoss02Event);
+    boss2->setListener(this, handlerOf(&EndlessGame::onBoss02Event));
     bringIn(boss2, kBoss2StopHeight, kBoss2Station, &EndlessGame::onBoss02MoveOutEnd);
 }
 

@@ -190,8 +190,7 @@ void GameWorld::clearZombies() {
 void GameWorld::onWaveOrder(WaveOrder* order) {
     if (Route* route = Route::getRoute(task->getRoutesFile(), order->routeId)) {
         if (EnemySprite* enemy = EnemySprite::create(Enemy::getEnemy(order->enemyType), RouteWalkAI::create(route))) {
-            enemy->listener = this;
-            enemy->handler = handlerOf(&GameWorld::onEnemyEvent);
+            enemy->setListener(this, handlerOf(&GameWorld::onEnemyEvent));
             putZombie(enemy);
         }
     }
@@ -512,8 +511,7 @@ void GameWorld::showTransitionWin() {
 void GameWorld::showLayerWinTouch() {
     WinTouchLayer* gifts = WinTouchLayer::create();
     gifts->setTag(kTagWinTouch);
-    gifts->listener = this;
-    gifts->handler = handlerOf(&GameWorld::onLayerWinTouchEvent);
+    gifts->setListener(this, handlerOf(&GameWorld::onLayerWinTouchEvent));
     gifts->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
 }
 
@@ -556,8 +554,7 @@ void GameWorld::showLayerWin() {
     builder.isFail = false;
     GameResultLayer* result = builder.create();
     result->setTag(kTagResult);
-    result->listener = this;
-    result->handler = handlerOf(&GameWorld::onLayerWinEvent);
+    result->setListener(this, handlerOf(&GameWorld::onLayerWinEvent));
     result->setKillNum(killNum);
     result->setGolden(battleGolden);
     result->setMedalCount(medalsFor(hud.wallBloodPercentage()));

@@ -267,8 +267,7 @@ void GameResultLayer::onLotteryBoxOpenFinsh(float /*dt*/) {
     sendEvent(prize.nuclearBombs > 0 ? kEventLotteryNuclear : kEventLotteryGolden);
     AlertLayer* alert = AlertLayer::Builder{AlertLayer::kTypePositive, message}.showAt(this);
     if (alert == nullptr) return;
-    alert->listener = this;
-    alert->handler = handlerOf(&GameResultLayer::onLotteryResultEvent);
+    alert->setListener(this, handlerOf(&GameResultLayer::onLotteryResultEvent));
     dressAsPrize(alert, prize);
 }
 

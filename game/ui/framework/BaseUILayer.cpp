@@ -36,7 +36,7 @@ void BaseUILayer::hideEnd() {
 bool BaseUILayer::onBackKeyClicked() { return false; }
 
 void BaseUILayer::sendEvent(int id, void* data, int value, int value2) {
-    if (listener == nullptr || handler == nullptr) return;
+    if (getListener() == nullptr || getHandler() == nullptr) return;
     const eng::Ref<BaseUILayer> keepAlive(this);
     const IEventListener::Event event{this, tag(), name, id, data, value, value2};
     notifyListener(event);

@@ -293,8 +293,7 @@ void GameLevelLayer::onDailyTaskSeeSelected(eng::MenuItem* /*item*/) {
     GameManager::sharedInstance()->updateDailyAwardTip();
     DailyTaskLayer* tasks = DailyTaskLayer::create();
     if (tasks == nullptr) return;
-    tasks->listener = this;
-    tasks->handler = handlerOf(&GameLevelLayer::onDailyTaskLayerEvent);
+    tasks->setListener(this, handlerOf(&GameLevelLayer::onDailyTaskLayerEvent));
     tasks->showAt(this, {0.0f, 0.0f}, {0.0f, 0.0f});
 }
 

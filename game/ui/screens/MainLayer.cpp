@@ -214,8 +214,7 @@ void MainLayer::onScCallbackCheckLogin(float /*dt*/) {
         award->showStyle = DialogStyles::get(0);
         award->setTag(kTagAwardDialog);
         award->setDayCur(loginDay);
-        award->listener = this;
-        award->handler = IEventListener::handlerOf(&MainLayer::onAwardLayerEvent);
+        award->setListener(this, IEventListener::handlerOf(&MainLayer::onAwardLayerEvent));
         award->showAt(this, {0.0f, 0.0f}, {0.0f, 0.0f});
     }
     introRunning = false;

@@ -307,8 +307,7 @@ void WeaponsLayer::onBuySelected() {
     builder.message = gun != nullptr ? gun->buyText : nullptr;
     AlertLayer* confirm = builder.showAt(this);
     if (confirm == nullptr) return;
-    confirm->listener = this;
-    confirm->handler = handlerOf(&WeaponsLayer::onBuyConfirmLayerEvent);
+    confirm->setListener(this, handlerOf(&WeaponsLayer::onBuyConfirmLayerEvent));
 }
 
 void WeaponsLayer::onBuyConfirmLayerEvent(const IEventListener::Event& event) {

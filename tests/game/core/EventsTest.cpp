@@ -42,15 +42,14 @@ public:
 
 TEST(EventSenderTest, AFreshSenderSendsNothing) {
     Dialog dialog;
-    EXPECT_EQ(dialog.listener, nullptr);
-    EXPECT_EQ(dialog.handler, nullptr);
+    EXPECT_EQ(dialog.getListener(), nullptr);
+    EXPECT_EQ(dialog.getHandler(), nullptr);
     dialog.send(1, 0);  // nothing to call, nothing to crash
 
     Owner owner;
-    dialog.listener = &owner;
+    dialog.setListener(&owner, nullptr);
     dialog.send(2, 0);
-    dialog.listener = nullptr;
-    dialog.handler = IEventListener::handlerOf(&Owner::onPlainEvent);
+    dialog.setListener(nullptr, IEventListener::handlerOf(&Owner::onPlainEvent));
     dialog.send(3, 0);
     EXPECT_TRUE(owner.seen.empty());
 }
@@ -69,8 +68,7 @@ TEST(EventSenderTest, HandlersRunOnTheirOwnerAndDispatchVirtually) {
     for (const Case& c : cases) {
         c.listener->seen.clear();
         Dialog dialog;
-        dialog.listener = c.listener;
-        dialog.handler = IEventListener::handlerOf(c.handler);
+        dialog.setListener(c.listener, IEventListener::handlerOf(c.handler));
         dialog.send(4, 0);
         EXPECT_EQ(c.listener->seen, std::vector<std::string>{c.expected}) << c.expected;
     }
@@ -80,9 +78,8 @@ TEST(EventSenderTest, SettingTheSlotAgainReplacesTheListener) {
     Owner first;
     Owner second;
     Dialog dialog;
-    dialog.listener = &first;
-    dialog.handler = IEventListener::handlerOf(&Owner::onPlainEvent);
-    dialog.listener = &second;
+    dialog.setListener(&first, IEventListener::handlerOf(&Owner::onPlainEvent));
+    dialog.setListener(&second, dialog.getHandler());
     dialog.send(6, 0);
     EXPECT_TRUE(first.seen.empty());
     EXPECT_EQ(second.seen.size(), 1u);
@@ -103,8 +100,7 @@ TEST(EventSenderTest, HandlersMaySendWhileHandling) {
     Dialog dialog;
     Relay relay;
     relay.source = &dialog;
-    dialog.listener = &relay;
-    dialog.handler = IEventListener::handlerOf(&Relay::onEvent);
+    dialog.setListener(&relay, IEventListener::handlerOf(&Relay::onEvent));
     dialog.send(3, 0);
     EXPECT_EQ(relay.ids, (std::vector<int>{3, 2, 1, 0}));
 }

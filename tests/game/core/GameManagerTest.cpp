@@ -303,11 +303,10 @@ public:
 TEST_F(GameManagerTest, SendsItsRecordOnlyWhileSomeoneListens) {
     Recorder recorder;
     gameManager().sendEvent(GameManager::kEventBackground, nullptr);
-    gameManager().listener = &recorder;
-    gameManager().handler = IEventListener::handlerOf(&Recorder::onManagerEvent);
+    gameManager().setListener(&recorder, IEventListener::handlerOf(&Recorder::onManagerEvent));
     int payload = 0;
     gameManager().sendEvent(GameManager::kEventForeground, &payload);
-    gameManager().listener = nullptr;
+    gameManager().setListener(nullptr, gameManager().getHandler());
     gameManager().sendEvent(GameManager::kEventBackground, nullptr);
 
     ASSERT_EQ(recorder.events.size(), 1u);

@@ -21,11 +21,10 @@ class NativeEntryTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        GameManager::sharedInstance()->listener = &recorder;
-        GameManager::sharedInstance()->handler = recorder.handler();
+        GameManager::sharedInstance()->setListener(&recorder, recorder.handler());
     }
     void TearDown() override {
-        GameManager::sharedInstance()->listener = nullptr;
+        GameManager::sharedInstance()->setListener(nullptr, nullptr);
         eng::NotificationCenter::instance().removeAllObservers(this);
         NativeEntry::shutdown();
         UiFixture::TearDown();

@@ -78,8 +78,7 @@ protected:
     ProbeDialog* makeDialog(bool styled) {
         ProbeDialog* dialog = ProbeDialog::create(log);
         if (styled) dialog->showStyle = DialogStyles::get(0);
-        dialog->listener = &listener;
-        dialog->handler = IEventListener::handlerOf(&LoggingListener::onEvent);
+        dialog->setListener(&listener, IEventListener::handlerOf(&LoggingListener::onEvent));
         return dialog;
     }
 
@@ -89,8 +88,7 @@ protected:
 };
 
 TEST_F(FrameworkTest, AScreenReportsShownAndHiddenAfterItsHooks) {
-    screen->listener = &listener;
-    screen->handler = IEventListener::handlerOf(&LoggingListener::onEvent);
+    screen->setListener(&listener, IEventListener::handlerOf(&LoggingListener::onEvent));
     screen->setTag(7);
     screen->hide();
     EXPECT_FALSE(screen->isVisible());

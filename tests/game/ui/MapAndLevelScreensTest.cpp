@@ -301,8 +301,7 @@ TEST_F(LevelScreenTest, TheChosenLevelIsReportedByItsGlobalIndex) {
         GameLevel::get(map * GameLevel::kPerMap)->setLocked(false);
         showLevels(map);
         ChosenLevel chosen;
-        levels->listener = &chosen;
-        levels->handler = IEventListener::handlerOf(&ChosenLevel::onEvent);
+        levels->setListener(&chosen, IEventListener::handlerOf(&ChosenLevel::onEvent));
         tap({400.0f, 264.0f});
         EXPECT_EQ(chosen.index, map * GameLevel::kPerMap);
         levels->hide();
@@ -319,7 +318,7 @@ TEST_F(LevelScreenTest, ALockedLevelShowsTheAlertAndSendsNothing) {
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0]->getMessageLabel()->string(), Res::str::getStr(Res::str::s_passPrevLevel));
     EXPECT_EQ(alerts[0]->getNegativeItem(), nullptr);
-    EXPECT_EQ(alerts[0]->listener, nullptr);
+    EXPECT_EQ(alerts[0]->getListener(), nullptr);
     EXPECT_TRUE(recorder.events.empty());
     EXPECT_EQ(effectPlays(Res::sound::s_click), 0);
 }

@@ -31,7 +31,7 @@ TEST_F(BaseSpriteTest, UnwiredSpriteSendsNothing) {
     eng::Ref<BaseSprite> sprite(BaseSprite::create());
     EventLog log;
     sprite->sendEvent(3, nullptr, 1, 2);
-    sprite->listener = &log;  // a listener without a handler is still silent
+    sprite->setListener(&log, nullptr);  // a listener without a handler is still silent
     sprite->sendEvent(3, nullptr, 1, 2);
     EXPECT_TRUE(log.events.empty());
 }

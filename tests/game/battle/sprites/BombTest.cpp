@@ -41,8 +41,7 @@ protected:
         explicit ButtonListener(BombTest* owner) : m_owner(owner) {}
         template <class Sender>
         void listenTo(Sender* sender) {
-            sender->listener = this;
-            sender->handler = handlerOf(&ButtonListener::onEvent);
+            sender->setListener(this, handlerOf(&ButtonListener::onEvent));
         }
         void onEvent(const Event& event) {
             ids.push_back(event.id);

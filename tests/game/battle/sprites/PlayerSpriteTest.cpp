@@ -142,8 +142,7 @@ TEST_F(PlayerSpriteTest, BulletsAreTheWeaponsBulletType) {
     class BulletKeeper : public IEventListener {
     public:
         void listenTo(PlayerSprite* gunner) {
-            gunner->listener = this;
-            gunner->handler = handlerOf(&BulletKeeper::onEvent);
+            gunner->setListener(this, handlerOf(&BulletKeeper::onEvent));
         }
         void onEvent(const Event& event) {
             if (event.id == PlayerSprite::kEventBullet) bullets.emplace_back(static_cast<BulletSprite*>(event.data));
