@@ -87,7 +87,9 @@ constexpr float kComboGoldenRise = 50.0f;
 // Taunts.
 constexpr int kAbuseFirstSeconds = 10;
 constexpr int kAbuseSpreadSeconds = 10;
-const eng::Vec2 kAbusePosition{268.0f, 66.0f};
+// Over the HUD's gun plate (its top edge is at 95), not on it: the bubble
+// fills the upper part of its picture, so at its largest it clears the plate.
+const eng::Vec2 kAbusePosition{268.0f, 110.0f};
 constexpr float kAbuseScale = 0.9f;
 constexpr float kAbuseBigScale = 1.2f;
 constexpr float kAbusePulseSeconds = 0.1f;

@@ -4,6 +4,7 @@
 
 namespace eng {
 class Node;
+class Sprite;
 }  // namespace eng
 
 // The gold a battle shows moving: the amount a kill gave rising from the
@@ -17,11 +18,11 @@ public:
     // Coins fly at 1000 points a second.
     static constexpr float kSecondsPerPoint = 0.001f;
 
-    // "+gold" rising over the point, then a coin from the point.
+    // A coin from the point, and "+gold" rising beside it.
     static void enemyGolden(eng::Node* figureLayer, eng::Node* coinLayer, const eng::Vec2& point, int gold);
     // A coin that hops up, flips and flies into the gold box.
-    static void coinToGoldBox(eng::Node* layer, const eng::Vec2& point);
-    // "-cost" jumping down to the left of the gunner.
+    static eng::Sprite* coinToGoldBox(eng::Node* layer, const eng::Vec2& point);
+    // "-cost" jumping down to the left over the gunner.
     static void gunCost(eng::Node* layer, float gunnerX, int cost);
     // A coin of the reward shower, falling from a random point above the
     // screen into the gold box.

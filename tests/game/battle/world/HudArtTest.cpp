@@ -1,7 +1,8 @@
 // The battle's HUD as the player sees it, drawn with the built content: the
-// plate of the gun in hand reads at the size the HUD shows it, and the
-// zombies' taunt, which pops up over the HUD's bottom row, leaves the
-// buttons and their counts in sight.
+// plate of the gun in hand reads at the size the HUD shows it, the zombies'
+// taunt, which pops up near the HUD's bottom row, leaves the buttons, their
+// counts and the gun plate in sight, and the gold figures that pop up over the field
+// stay on the screen, clear of the HUD and of the coin that goes with them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,8 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/content/Weapon.h"
 #include "game/battle/sprites/BombButton.h"
+#include "game/battle/sprites/PlayerSprite.h"
+#include "game/battle/world/CoinEffects.h"
 #include "game/battle/world/GameWorld.h"
 #include "game/core/Res.h"
 #include "tests/support/BattleFixture.h"
@@ -35,6 +38,36 @@ using screen_ink::Frame;
 constexpr float kLeastNameHeight = 14.0f;
 
 bool bright(const eng::Color4B& c) { return c.r + c.g + c.b > 3 * 170; }
+
+const Box kScreen{0.0f, 0.0f, static_cast<float>(screen_ink::kScreenWidth), static_cast<float>(screen_ink::kScreenHeight)};
+
+// The boxes of a gold figure's pieces (its sign, digits and dollar), put
+// together, where the screen shows them.
+Box figureOnScreen(const eng::Node* figure) {
+    Box all{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const eng::Node* piece : figure->children()) {
+        const Box box = screen_ink::nodeOnScreen(piece);
+        all = {std::min(all.left, box.left), std::min(all.bottom, box.bottom), std::max(all.right, box.right),
+               std::max(all.top, box.top)};
+    }
+    return all;
+}
+
+bool holds(const eng::Node* layer, const eng::Node* node) {
+    const auto& children = layer->children();
+    return std::find(children.begin(), children.end(), node) != children.end();
+}
+
+// The child that the call added to the layer.
+template <typename Call>
+eng::Node* addedBy(const eng::Node* layer, Call call) {
+    const std::vector<eng::Node*> before(layer->children().begin(), layer->children().end());
+    call();
+    for (eng::Node* child : layer->children()) {
+        if (std::find(before.begin(), before.end(), child) == before.end()) return child;
+    }
+    return nullptr;
+}
 
 void collectBoxes(const eng::Node* node, std::vector<Box>& boxes) {
     if (!node->isVisible()) return;
@@ -103,7 +136,7 @@ TEST_F(HudArtTest, EveryGunsNameOnTheHudPlateIsTallEnoughToRead) {
     }
 }
 
-TEST_F(HudArtTest, TheTauntAtItsLargestLeavesTheHudButtonsInSight) {
+TEST_F(HudArtTest, TheTauntAtItsLargestLeavesTheHudInSight) {
     for (int frame = 0; frame < 25 * 60 && taunt() == nullptr; ++frame) runFrames(1);
     eng::Sprite* shown = taunt();
     ASSERT_NE(shown, nullptr) << "no taunt within 25 s";
@@ -115,8 +148,9 @@ TEST_F(HudArtTest, TheTauntAtItsLargestLeavesTheHudButtonsInSight) {
     }
     shown->stopAllActions();
     shown->setScale(largest);
-    const std::vector<Box> buttons = hudButtons();
+    std::vector<Box> buttons = hudButtons();
     ASSERT_GE(buttons.size(), 6u) << "two bombs, pause, change, previous, next";
+    buttons.push_back(screen_ink::nodeOnScreen(world->getWeaponIcon()));
     Frame with(*renderer), without(*renderer);
     for (const char* picture : Res::text::s_abuse_all) {
         if (picture == Res::text::s_abuse_all[0]) continue;  // never drawn
@@ -129,7 +163,61 @@ TEST_F(HudArtTest, TheTauntAtItsLargestLeavesTheHudButtonsInSight) {
         ASSERT_FALSE(ink.contrasts.empty()) << picture << " draws nothing";
         for (const Box& button : buttons) {
             EXPECT_FALSE(ink.box.overlaps(button))
-                    << picture << " at " << describe(ink.box) << " covers a HUD button at " << describe(button);
+                    << picture << " at " << describe(ink.box) << " covers the HUD at " << describe(button);
+        }
+    }
+}
+
+TEST_F(HudArtTest, TheClipsPriceHopsOnTheScreenClearOfTheHud) {
+    clearField();
+    std::vector<Box> hud = hudButtons();
+    hud.push_back(screen_ink::nodeOnScreen(world->getWeaponIcon()));
+    eng::Node* layer = world->getGameLayer();
+    const float gunnerX = world->getPlayerSprite()->position().x;
+    const eng::Node* figure = addedBy(layer, [&] { CoinEffects::gunCost(layer, gunnerX, 28); });
+    ASSERT_NE(figure, nullptr);
+    int frames = 0;
+    for (; holds(layer, figure); ++frames) {
+        const Box box = figureOnScreen(figure);
+        ASSERT_TRUE(box.inside(kScreen, 0.0f)) << "frame " << frames << ": the price at " << describe(box);
+        for (const Box& item : hud) {
+            ASSERT_FALSE(box.overlaps(item))
+                    << "frame " << frames << ": the price at " << describe(box) << " under the HUD at " << describe(item);
+        }
+        runFrames(1);
+    }
+    EXPECT_GE(frames, 45) << "the hop takes 0.8 s";
+}
+
+TEST_F(HudArtTest, AKillsGoldRisesOnTheScreenBesideItsCoin) {
+    clearField();
+    // Kills in the middle of the field and by each of its edges and corners;
+    // the widest figure the game makes (five digits) and a short one.
+    const eng::Vec2 spots[] = {{400, 240}, {790, 240}, {6, 200}, {785, 470}, {10, 476}, {600, 130}};
+    eng::Node* figures = world->getGameLayer();
+    eng::Node* coins = world->getGameLayer2();
+    for (const int gold : {6, 12345}) {
+        for (const eng::Vec2& spot : spots) {
+            eng::Node* coin = nullptr;
+            const eng::Node* figure = addedBy(figures, [&] {
+                coin = addedBy(coins, [&] { CoinEffects::enemyGolden(figures, coins, spot, gold); });
+            });
+            ASSERT_NE(figure, nullptr);
+            ASSERT_NE(coin, nullptr);
+            const std::string where = "+" + std::to_string(gold) + " from (" + std::to_string(static_cast<int>(spot.x)) +
+                                      ", " + std::to_string(static_cast<int>(spot.y)) + ")";
+            // While the coin hops and flips over the spot, before it flies off.
+            constexpr int kCoinOverTheSpotFrames = 15;
+            for (int frame = 0; holds(figures, figure); ++frame) {
+                const Box box = figureOnScreen(figure);
+                ASSERT_TRUE(box.inside(kScreen, 0.0f)) << where << ", frame " << frame << ": at " << describe(box);
+                if (frame < kCoinOverTheSpotFrames && holds(coins, coin)) {
+                    ASSERT_FALSE(box.overlaps(screen_ink::nodeOnScreen(coin)))
+                            << where << ", frame " << frame << ": the coin at "
+                            << describe(screen_ink::nodeOnScreen(coin)) << " covers the figure at " << describe(box);
+                }
+                runFrames(1);
+            }
         }
     }
 }
