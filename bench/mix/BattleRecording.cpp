@@ -104,14 +104,14 @@ bool BattleRecording::level(const std::string& contentDir, int level, std::uint6
 
 bool BattleRecording::endless(const std::string& contentDir, double seconds, Recording& recording,
                               std::string& error) {
-    const int wallHp = Wall::getWall(0)->hp;
+    const int wallHp = Wall::getWall(0)->getHp();
     bool played = false;
     {
         RecordedGame game(contentDir, recording.calls);
         GameLevel::get(GameScene::kEndlessUnlockLevel)->setLocked(false);
         GameLevel::get(GameScene::kEndlessUnlockLevel)->saveLocked();
         GameScene::s_startPlan = {GameScene::StartPlan::kEndless, 0};
-        Wall::getWall(0)->hp = wallHp * 100;
+        Wall::getWall(0)->setHp(wallHp * 100);
         HeadlessDriver& driver = game.driver();
         for (int i = 0; i < static_cast<int>(kMostLoadingSeconds * 2) && GameView::screen() != GameScene::kScreenEndlessBattle;
              ++i) {
@@ -141,7 +141,7 @@ bool BattleRecording::endless(const std::string& contentDir, double seconds, Rec
         }
         GameScene::s_startPlan = GameScene::StartPlan();
     }
-    Wall::getWall(0)->hp = wallHp;
+    Wall::getWall(0)->setHp(wallHp);
     if (!played) error = "the endless battle did not start or did not last " + std::to_string(seconds) + " s";
     return played;
 }

@@ -29,9 +29,11 @@ public:
     // lost.
     void award() override;
 
-    int day;
+    int getDay() const { return day; }
 
 private:
+    int day;
+
     // The login record a due day writes once its award is taken.
     struct PendingLogin {
         int day;

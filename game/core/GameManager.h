@@ -135,15 +135,21 @@ public:
     // largest int rather than wrapping.
     static int countPlus(int count, int delta);
 
-    const char* dailyAwardKeys[DailyTaskCount];
-    int valInts[ValIntCount] = {};
-    int valDayInts[ValDayIntCount] = {};
+    int getValInt(ValInt which) const { return valInts[which]; }
+    // Saved by saveValInt.
+    void setValInt(ValInt which, int value) { valInts[which] = value; }
+    int getValDayInt(ValDayInt which) const { return valDayInts[which]; }
+    // Saved by saveValDayInt.
+    void setValDayInt(ValDayInt which, int value) { valDayInts[which] = value; }
 
     // What it holds, for its owner, the tests and the players to read.
     int getAudioPauseCount() const { return audioPauseCount; }
     void setAudioPauseCount(int value) { audioPauseCount = value; }
 
 private:
+    const char* dailyAwardKeys[DailyTaskCount];
+    int valInts[ValIntCount] = {};
+    int valDayInts[ValDayIntCount] = {};
     int golden = 0;
     int enemyKillNum = 0;
     int enemyFatKillNum = 0;

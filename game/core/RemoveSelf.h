@@ -13,8 +13,10 @@ public:
     void update(float time) override;
 
     // Whether the removal also stops the node's actions and timers.
-    bool cleanup;
+    bool isCleanup() const { return cleanup; }
 
 private:
     explicit RemoveSelf(bool cleanup) : cleanup(cleanup) {}
+
+    bool cleanup;
 };

@@ -98,11 +98,11 @@ void stageHits(SandboxWorld& world) {
         }
         for (Target& target : targets) {
             EnemySprite* zombie = target.zombie.get();
-            if (zombie->spent || elapsed < target.nextShot) continue;
+            if (zombie->isSpent() || elapsed < target.nextShot) continue;
             target.nextShot = elapsed + kShotEvery;
             zombie->beAttacked(kDamage);
             if (zombie->getHpLeft() > 0) continue;
-            zombie->spent = true;
+            zombie->markSpent();
             zombie->deadEffect(false);
         }
     });

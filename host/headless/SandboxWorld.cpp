@@ -122,7 +122,7 @@ void SandboxWorld::onSpriteEvent(const Event& event) {
         auto* zombie = static_cast<EnemySprite*>(event.sender);
         m_wall->beattack(zombie->getEnemy()->hurt);
         // The sandbox wall never falls, so every blow keeps flashing it.
-        if (m_wall->getHpLeft() < m_wall->getWall()->hp / 2) m_wall->setHpLeft(m_wall->getWall()->hp);
+        if (m_wall->getHpLeft() < m_wall->getWall()->getHp() / 2) m_wall->setHpLeft(m_wall->getWall()->getHp());
     }
 }
 

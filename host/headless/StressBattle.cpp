@@ -21,8 +21,8 @@ void StressBattle::unlockLevels() {
 StressBattle::StressBattle(GameWorld& world, std::size_t zombies) : m_world(world), m_zombies(zombies) {
     // The day's tasks are done already: no reward board stops the battle.
     GameManager* manager = GameManager::sharedInstance();
-    manager->valDayInts[GameManager::KillTaskStage] = 3;
-    manager->valDayInts[GameManager::FatKillTaskDone] = 1;
+    manager->setValDayInt(GameManager::KillTaskStage, 3);
+    manager->setValDayInt(GameManager::FatKillTaskDone, 1);
     // Walkers spread along their routes rather than queued at the start.
     topUp();
     for (int i = 0; i < 600; ++i) {
@@ -34,7 +34,7 @@ StressBattle::StressBattle(GameWorld& world, std::size_t zombies) : m_world(worl
 
 void StressBattle::topUp() {
     m_world.setTotalEnemies(m_world.getKillNum() + 1000000);
-    m_world.getWallSprite()->setHpLeft(m_world.getWallSprite()->getWall()->hp);
+    m_world.getWallSprite()->setHpLeft(m_world.getWallSprite()->getWall()->getHp());
     while (m_world.getEnemies().size() < m_zombies) {
         const int route = 1 + static_cast<int>(next() % 3);
         const Enemy::Type type = static_cast<Enemy::Type>(next() % Enemy::kCount);

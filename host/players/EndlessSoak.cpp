@@ -16,7 +16,6 @@
 #include "game/core/GameView.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/input/MenuItemSprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Node.h"
@@ -24,7 +23,7 @@
 #include "host/headless/HeadlessDriver.h"
 #include "host/headless/InProcessGame.h"
 #include "host/players/BossHunter.h"
-#include "game/ui/screens/WeaponsLayer.h"
+#include "host/players/Places.h"
 
 namespace fs = std::filesystem;
 
@@ -120,12 +119,8 @@ void pauseAndChoose(Session& session, const eng::Vec2& button) {
 }
 
 bool beginFromTheWeaponsScreen(Session& session) {
-    GameScene* scene = GameScene::running();
-    if (scene == nullptr || GameView::screen() != GameScene::kScreenWeapons) {
-        return false;
-    }
-    const eng::Rect box = scene->getWeaponsLayer()->getBeginBattleButton()->worldBoundingBox();
-    session.tap({box.midX(), box.midY()});
+    if (GameView::screen() != GameScene::kScreenWeapons) return false;
+    session.tap(places::kBeginBattle);
     return session.reach(GameScene::kScreenEndlessBattle);
 }
 
@@ -158,7 +153,7 @@ std::size_t EndlessSoak::residentBytes() {
 bool EndlessSoak::run(const std::string& contentDir, double seconds, double sampleSeconds, Result& result,
                       std::string& error) {
     const auto began = std::chrono::steady_clock::now();
-    const int wallHp = Wall::getWall(0)->hp;
+    const int wallHp = Wall::getWall(0)->getHp();
     bool played = false;
     {
         Session session;
@@ -176,7 +171,7 @@ bool EndlessSoak::run(const std::string& contentDir, double seconds, double samp
         Weapon::writeUsedWeapon(gun);
         GameManager::sharedInstance()->setGolden(kGold);
         GameManager::sharedInstance()->saveGolden();
-        Wall::getWall(0)->hp = kWallHp;
+        Wall::getWall(0)->setHp(kWallHp);
         BossHunter hunter(*session.driver);
         if (!session.reach(GameScene::kScreenEndlessBattle)) {
             error = "the endless battle did not start";
@@ -202,7 +197,7 @@ bool EndlessSoak::run(const std::string& contentDir, double seconds, double samp
         }
         GameScene::s_startPlan = GameScene::StartPlan();
     }
-    Wall::getWall(0)->hp = wallHp;
+    Wall::getWall(0)->setHp(wallHp);
     result.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     return played;
 }

@@ -55,7 +55,7 @@ struct Arrival {
 class EndlessBattleFlowTest : public BattleRun {
 protected:
     void TearDown() override {
-        Wall::getWall(0)->hp = m_wallHp;
+        Wall::getWall(0)->setHp(m_wallHp);
         BattleRun::TearDown();
     }
 
@@ -140,13 +140,13 @@ protected:
         return false;
     }
 
-    int m_wallHp = Wall::getWall(0)->hp;
+    int m_wallHp = Wall::getWall(0)->getHp();
 };
 
 TEST_F(EndlessBattleFlowTest, TheFirstFourBossesComeInTheirCycleAndFallToTheGunThenTheWallFalls) {
     srand48(5);
     // Enough wall for four bosses under fire, not for many more.
-    Wall::getWall(0)->hp = 6000;
+    Wall::getWall(0)->setHp(6000);
     ASSERT_TRUE(startEndless(100000));
     EXPECT_EQ(battle()->weapon, kGun);
     EXPECT_EQ(GameView::pages().size(), 1u);

@@ -10,11 +10,6 @@ class IGameWorld;
 // Happenings go to one listener as events carrying the class name.
 class BaseSprite : public eng::Sprite, public EventSender {
 public:
-    const char* name = "BaseSprite";
-    // Set by the world once the sprite is used up (a bullet that hit, a killed
-    // zombie); collision tests skip spent sprites.
-    bool spent = false;
-
     static BaseSprite* create();
 
     virtual void updateFrame(float dt, IGameWorld* world);
@@ -23,7 +18,17 @@ public:
     // Does nothing until a listener is wired.
     void sendEvent(int id, void* data, int value, int value2);
 
+    const char* getName() const { return name; }
+    // Set by the world once the sprite is used up (a bullet that hit, a killed
+    // zombie); collision tests skip spent sprites.
+    bool isSpent() const { return spent; }
+    void markSpent() { spent = true; }
+
 protected:
     friend class eng::MakeAccess;
-    BaseSprite() = default;
+    explicit BaseSprite(const char* className = "BaseSprite") : name(className) {}
+
+private:
+    const char* name;
+    bool spent = false;
 };

@@ -26,7 +26,7 @@ constexpr int kMostOffsetDraws = 1000;
 
 }  // namespace
 
-BombButton::BombButton() { name = "BombButton"; }
+BombButton::BombButton() : BaseSprite("BombButton") {}
 
 BombButton* BombButton::create(Bomb* bomb) { return eng::make<BombButton>(bomb); }
 

@@ -37,7 +37,7 @@ void drop(eng::Animation*& slot) {
 
 }  // namespace
 
-BombSprite::BombSprite() { name = "BombSprite"; }
+BombSprite::BombSprite() : BaseSprite("BombSprite") {}
 
 BombSprite* BombSprite::create(Bomb* bomb) { return eng::make<BombSprite>(bomb); }
 

@@ -12,7 +12,7 @@ constexpr float kHalfTurnSeconds = 0.8f;
 
 }  // namespace
 
-Boss01Bullet::Boss01Bullet() { name = "Boss01Bullet"; }
+Boss01Bullet::Boss01Bullet() : BaseSprite("Boss01Bullet") {}
 
 Boss01Bullet* Boss01Bullet::createWithBoss01(Boss01* record) { return eng::make<Boss01Bullet>(&Boss01Bullet::initWithBoss01, record); }
 

@@ -57,14 +57,12 @@ bool Boss01Sprite::initWithBoss01(Boss01* record) {
     rightGun = Utils::frameSprite(boss->gunFrame);
     rightGun->setPosition(kGunX, kGunUpY);
     addChild(rightGun);
-    body = Utils::frameSprite(boss->bodyFrame);
-    addChild(body);
+    addBody(boss->bodyFrame);
     addBloodBar();
     return true;
 }
 
 void Boss01Sprite::startAttack1() {
-    lastAttack = 1;
     stopAllActions();
     leftGun->runAction(eng::MoveTo::create(kGunMoveSeconds, {-kGunX, kGunDownY}));
     rightGun->runAction(eng::Sequence::create(eng::MoveTo::create(kGunMoveSeconds, {kGunX, kGunDownY}),
@@ -120,7 +118,6 @@ void Boss01Sprite::stopGuns() {
 }
 
 void Boss01Sprite::startAttack2() {
-    lastAttack = 2;
     stopAllActions();
     eng::Sprite* left = Utils::frameSprite(boss->lightAttackEffFrame0);
     left->setPosition(-35.0f, -10.0f);
@@ -173,7 +170,7 @@ void Boss01Sprite::stopAttacks() {
 }
 
 void Boss01Sprite::tintHurtNodes(const eng::Color3B& color) {
-    body->setColor(color);
+    getBody()->setColor(color);
     for (eng::Sprite* gun : {leftGun, rightGun}) {
         if (gun == nullptr) continue;
         gun->setColor(color);

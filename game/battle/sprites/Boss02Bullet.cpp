@@ -13,7 +13,7 @@ constexpr float kMissileDelay = 0.1f;
 
 }  // namespace
 
-Boss02Bullet::Boss02Bullet() { name = "Boss02Bullet"; }
+Boss02Bullet::Boss02Bullet() : BaseSprite("Boss02Bullet") {}
 
 Boss02Bullet* Boss02Bullet::createWithBoss02(Boss02* record) { return eng::make<Boss02Bullet>(&Boss02Bullet::initWithBoss02, record); }
 

@@ -43,15 +43,12 @@ bool Boss02Sprite::initWithBoss02(Boss02* record) {
     takeStyle(styleOf(record));
     if (record == nullptr || !eng::Sprite::init()) return false;
     boss = record;
-    body = Utils::frameSprite(boss->mainFrame0);
-    addChild(body);
-    runForever(body, animate(boss->mainPattern, kBodyDelay, kBodyFrames));
+    runForever(addBody(boss->mainFrame0), animate(boss->mainPattern, kBodyDelay, kBodyFrames));
     addBloodBar();
     return true;
 }
 
 void Boss02Sprite::startAttack1() {
-    lastAttack = 1;
     eng::Sprite* left = Utils::frameSprite(boss->missileLaunchFrame0);
     left->setPosition(-70.0f, 23.0f);
     addChild(left, 0, kTagLeftLaunch);
@@ -71,7 +68,6 @@ void Boss02Sprite::onLaunchEnd() {
 }
 
 void Boss02Sprite::startAttack2() {
-    lastAttack = 2;
     eng::Sprite* beam = Utils::frameSprite(boss->beamFrame0);
     beam->setPosition(7.0f, -12.0f);
     beam->setAnchorPoint({0.5f, 1.0f});
@@ -89,6 +85,6 @@ void Boss02Sprite::stopAttacks() {
 }
 
 void Boss02Sprite::tintHurtNodes(const eng::Color3B& color) {
-    body->setColor(color);
+    getBody()->setColor(color);
     for (int tag = kTagLeftLaunch; tag <= kTagBeam; ++tag) Utils::setSpriteColorByTag(this, tag, color);
 }

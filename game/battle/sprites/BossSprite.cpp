@@ -30,7 +30,7 @@ constexpr int kHitFlashZ = 1;
 
 }  // namespace
 
-BossSprite::BossSprite(const char* className) { name = className; }
+BossSprite::BossSprite(const char* className) : BaseSprite(className) {}
 
 void BossSprite::takeStyle(const Style& style) {
     m_style = style;
@@ -46,6 +46,12 @@ void BossSprite::runForever(eng::Node* node, eng::ActionInterval* action) {
     if (action != nullptr) node->runAction(eng::RepeatForever::create(action));
 }
 
+eng::Sprite* BossSprite::addBody(const std::string& frame) {
+    body = Utils::frameSprite(frame);
+    addChild(body);
+    return body;
+}
+
 void BossSprite::addBloodBar() {
     eng::Sprite* frame = Utils::pictureSprite(Res::game::s_boss_blood_bar);
     frame->setPosition(kBossBloodBarPosition);
@@ -58,11 +64,13 @@ void BossSprite::addBloodBar() {
 
 void BossSprite::attack1() {
     holdStation();
+    lastAttack = 1;
     startAttack1();
 }
 
 void BossSprite::attack2() {
     holdStation();
+    lastAttack = 2;
     startAttack2();
 }
 
@@ -112,7 +120,7 @@ void BossSprite::onBeamEnd(float) {
 
 void BossSprite::hurt(int damage) {
     // A dying boss takes no more hits.
-    if (spent) return;
+    if (isSpent()) return;
     hpLeft -= damage;
     if (hpLeft <= 0) {
         die();
@@ -166,7 +174,7 @@ void BossSprite::getRightBulletPos(eng::Vec2& point) const { point = convertToWo
 
 void BossSprite::die() {
     hpLeft = 0;
-    spent = true;
+    markSpent();
     removeChildByTag(kTagBloodBarFrame);
     removeChild(bloodBar);
     bloodBar = nullptr;

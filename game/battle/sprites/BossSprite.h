@@ -59,14 +59,16 @@ public:
         std::string dieFrame;
     };
 
-    bool inAttackArea = false;
-    int hpLeft = 0;
-    int attackMode = 0;  // 0: each attack is chosen at random
-    int lastAttack = 0;
-    bool removable = false;
-    int redState = 2;
-    eng::Sprite* body = nullptr;
-    eng::ProgressTimer* bloodBar = nullptr;
+    bool isInAttackArea() const { return inAttackArea; }
+    int getHpLeft() const { return hpLeft; }
+    // 1 or 2: the attack started last.
+    int getLastAttack() const { return lastAttack; }
+    bool isRemovable() const { return removable; }
+    // 2 until the first hit, 0 while red, 1 after a flash.
+    int getRedState() const { return redState; }
+    eng::Sprite* getBody() const { return body; }
+    // Null once the boss died.
+    eng::ProgressTimer* getBloodBar() const { return bloodBar; }
 
 protected:
     explicit BossSprite(const char* className);
@@ -77,6 +79,9 @@ protected:
 
     virtual void startAttack1() = 0;
     virtual void startAttack2() = 0;
+
+    // Adds the boss's body from that frame: what is tinted and flashes.
+    eng::Sprite* addBody(const std::string& frame);
 
     // Frames numbered from 0; null when none of them exist.
     static eng::Animate* animate(const std::string& pattern, float delay, int count);
@@ -112,6 +117,13 @@ private:
     void addDeathSmoke();
     void showWreck();
 
+    bool inAttackArea = false;
+    int hpLeft = 0;
+    int lastAttack = 0;
+    bool removable = false;
+    int redState = 2;
+    eng::Sprite* body = nullptr;
+    eng::ProgressTimer* bloodBar = nullptr;
     HitFlash* m_hitFlash = nullptr;
     bool m_stationHeld = false;
     eng::Vec2 m_station;

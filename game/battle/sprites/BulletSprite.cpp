@@ -64,7 +64,7 @@ void BulletSprite::onExplodeFinish(eng::Node* node) {
 }
 
 bool BulletSprite::canRemove(IGameWorld* world) {
-    if (spent && explodeState > Exploding) return true;
+    if (isSpent() && explodeState > Exploding) return true;
     const eng::Vec2& p = position();
     return p.x < world->getLeft() || p.x > world->getRight() || p.y < world->getBottom() || p.y > world->getTop();
 }

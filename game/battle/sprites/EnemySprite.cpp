@@ -94,7 +94,6 @@ EnemySprite::~EnemySprite() {
 
 bool EnemySprite::init(Enemy* record, WalkAI* ai) {
     if (record == nullptr || ai == nullptr || !eng::Sprite::init()) return false;
-    name = "EnemySprite";
     enemy = record;
     hpLeft = record->hp;
     walkAI = ai;

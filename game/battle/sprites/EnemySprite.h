@@ -99,7 +99,7 @@ private:
     // Only the initialiser with its record makes a zombie; the engine's plain one
     // stays hidden.
     using eng::Sprite::init;
-    EnemySprite() = default;
+    EnemySprite() : BaseSprite("EnemySprite") {}
 
     static eng::Animation* getEnemyAnim(const Enemy* record, Enemy::Anim anim);
     static eng::Animation* getBombAnim(int index);

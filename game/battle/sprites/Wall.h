@@ -13,11 +13,24 @@ public:
     // Built on first use; null for a type outside 0..2.
     static Wall* getWall(Type type);
 
+    int getHp() const { return hp; }
+    // The long-running players and benchmarks arrange a wall no boss brings
+    // down, and give the built-in one back afterwards.
+    void setHp(int hitPoints) { hp = hitPoints; }
+    // Seconds of the red flash after a blow.
+    float getRedTime() const { return redTime; }
+    const std::string& getPicture() const { return picture; }
+    const std::string& getRedPicture() const { return redPicture; }
+
+private:
+    Wall() = default;
+    Wall(int hitPoints, float flashSeconds, const char* wallPicture, const char* flashPicture)
+        : hp(hitPoints), redTime(flashSeconds), picture(wallPicture), redPicture(flashPicture) {}
+
     int hp = 0;
-    float redTime = 0.0f;  // seconds of the red flash after a blow
+    float redTime = 0.0f;
     std::string picture;
     std::string redPicture;
 
-private:
     static bool s_inited;
 };

@@ -561,7 +561,7 @@ void BaseGameWorld::playHelpSound() {
 void BaseGameWorld::uiRefreshGolden() { hud.showGold(manager()->getGolden()); }
 
 void BaseGameWorld::uiRefreshBlood() {
-    hud.showWallBlood(wallSprite->getHpLeft(), wallSprite->getWall()->hp);
+    hud.showWallBlood(wallSprite->getHpLeft(), wallSprite->getWall()->getHp());
 }
 
 void BaseGameWorld::showCombo() { comboNode->show(comboCount); }
@@ -713,22 +713,19 @@ void BaseGameWorld::checkTodoStack1() { orders.checkTodoStack1(); }
 void BaseGameWorld::checkTodoStack1HasNext() { orders.checkTodoStack1HasNext(); }
 
 void BaseGameWorld::queueTaskReward(GameManager::DailyTask task) {
-    DataObj* order = DataObj::create(DataObj::kTypeTaskReward);
-    order->data = task;
-    order->delay = kRewardDelay;
-    queueOrder(order);
+    queueOrder(DataObj::create(DataObj::kTypeTaskReward, task, kRewardDelay));
 }
 
 void BaseGameWorld::onCallbackOrder(DataObj* order) {
-    switch (order->type) {
+    switch (order->getType()) {
         case DataObj::kTypeTaskReward:
-            taskIndex = order->data;
+            taskIndex = order->getData();
             cancelTouchTarget();
             showLayerRenWuJiangLi();
             pauseGameIfNotPaused();
             break;
         case DataObj::kTypeWeaponReward:
-            dropWeapon = order->data;
+            dropWeapon = order->getData();
             cancelTouchTarget();
             showLayerHuoDeWuQi();
             pauseGameIfNotPaused();
@@ -862,7 +859,7 @@ void BaseGameWorld::describe(BattleState& state) {
     state.gameOver = gameOver;
     state.killNum = killNum;
     state.wallHp = wallSprite->getHpLeft();
-    state.wallHpMax = wallSprite->getWall()->hp;
+    state.wallHpMax = wallSprite->getWall()->getHp();
     state.battleGolden = battleGolden;
     state.paused = paused;
     state.weapon = player->getWeapon() != nullptr ? player->getWeapon()->type : -1;

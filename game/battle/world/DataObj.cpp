@@ -1,3 +1,5 @@
 #include "game/battle/world/DataObj.h"
 
-DataObj* DataObj::create(int type) { return eng::autoreleased(new DataObj(type)); }
+DataObj* DataObj::create(int type, int data, float delay) {
+    return eng::autoreleased(new DataObj(type, data, delay));
+}

@@ -10,15 +10,19 @@ public:
     static constexpr int kTypeWeaponReward = 2;  // data: the weapon type
     static constexpr int kTypeVictory = 3;
 
-    // An order of the type with data 0 and no delay.
-    static DataObj* create(int type);
+    // The data and the delay are fixed when the order is made.
+    static DataObj* create(int type, int data = 0, float delay = 0.0f);
 
     bool isReward() const { return type == kTypeTaskReward || type == kTypeWeaponReward; }
 
-    int type = 0;
-    int data = 0;
-    float delay = 0.0f;
+    int getType() const { return type; }
+    int getData() const { return data; }
+    float getDelay() const { return delay; }
 
 private:
-    explicit DataObj(int orderType) : type(orderType) {}
+    DataObj(int orderType, int orderData, float seconds) : type(orderType), data(orderData), delay(seconds) {}
+
+    int type;
+    int data;
+    float delay;
 };

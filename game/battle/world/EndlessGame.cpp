@@ -234,11 +234,11 @@ void EndlessGame::hitBossWithBullets() {
     if (current == nullptr) return;
     bool killed = false;
     for (const eng::Ref<BulletSprite>& bullet : bullets) {
-        if (current->spent) break;
-        if (bullet->spent || !Utils::isPointCollideArea(bullet->position(), current, bossArea())) continue;
-        bullet->spent = true;
+        if (current->isSpent()) break;
+        if (bullet->isSpent() || !Utils::isPointCollideArea(bullet->position(), current, bossArea())) continue;
+        bullet->markSpent();
         current->hurt(hitDamage(bullet.get()));
-        if (!current->spent) continue;
+        if (!current->isSpent()) continue;
         comboCount += 1;
         bossDestroyed();
         killed = true;
@@ -261,15 +261,15 @@ void EndlessGame::bossDestroyed() {
 // not even used up.
 void EndlessGame::shootDownMissiles() {
     for (const eng::Ref<BulletSprite>& bullet : bullets) {
-        if (bullet->spent) continue;
+        if (bullet->isSpent()) continue;
         for (const eng::Ref<Boss02Bullet>& missile : boss2Bullets) {
-            if (missile->spent) continue;
+            if (missile->isSpent()) continue;
             if (!Utils::isCollideAreaIntersects(bullet->position(), bullet->getBullet()->collideArea, missile->position(),
                                                 missile->getBoss()->missileCollideArea)) {
                 continue;
             }
-            if (!bullet->getBullet()->through) bullet->spent = true;
-            missile->spent = true;
+            if (!bullet->getBullet()->through) bullet->markSpent();
+            missile->markSpent();
             missile->setRemovable(true);
             missile->stopAllActions();
             addSpriteSmokeBullet(missile->position());
@@ -285,12 +285,12 @@ void EndlessGame::shootDownMissiles() {
 void EndlessGame::strikeWallWithBoss1Bullet() {
     if (bossKind != kBoss1Type0 && bossKind != kBoss1Type1) return;
     for (const eng::Ref<Boss01Bullet>& bullet : boss1Bullets) {
-        if (bullet->spent) continue;
+        if (bullet->isSpent()) continue;
         if (!reachedWallBand(bullet->position())) return;
-        bullet->spent = true;
+        bullet->markSpent();
         bullet->setRemovable(true);
         addSpriteSmokeBullet({bullet->position().x, kBulletBurstY});
-        if (!wallSprite->spent && bullet->getBoss()->bulletHarm > 0) wallHurt(bullet->getBoss()->bulletHarm);
+        if (!wallSprite->isSpent() && bullet->getBoss()->bulletHarm > 0) wallHurt(bullet->getBoss()->bulletHarm);
         return;
     }
 }
@@ -304,7 +304,7 @@ bool EndlessGame::reachedWallBand(const eng::Vec2& point) const {
 
 void EndlessGame::bombHarm(BombSprite* bomb) {
     BossSprite* current = boss();
-    if (current == nullptr || current->spent) return;
+    if (current == nullptr || current->isSpent()) return;
     // A nuclear bomb strikes the boss wherever it is.
     if (bomb->getBomb()->type != Bomb::kNuclear &&
         !Utils::isCollideAreaIntersects(bomb->position(), bomb->getBomb()->harmArea, current->position(), bossArea())) {
@@ -312,7 +312,7 @@ void EndlessGame::bombHarm(BombSprite* bomb) {
     }
     current->hurt(bomb->getBomb()->harm);
     // Bomb kills do not count in the combo.
-    if (current->spent) bossDestroyed();
+    if (current->isSpent()) bossDestroyed();
 }
 
 void EndlessGame::onTouchMoveBomb(const eng::Touch& touch) {
@@ -326,7 +326,7 @@ void EndlessGame::onTouchMoveBomb(const eng::Touch& touch) {
     attackArea->setVisible(true);
     attackArea->setPosition(point);
     if (current == nullptr) return;
-    current->setInAttackArea(!current->spent &&
+    current->setInAttackArea(!current->isSpent() &&
                              Utils::isCollideAreaIntersects(point, kBossAimArea, current->position(), bossArea()));
 }
 
@@ -351,7 +351,7 @@ void EndlessGame::onBoss01Event(const Event& event) {
             break;
         case BossSprite::kEventBeamEnd: removeSmokes(); break;
         case BossSprite::kEventBeamTick:
-            if (wallSprite->spent) break;
+            if (wallSprite->isSpent()) break;
             playSound(kSoundBossLight, false);
             wallHurt(sender->getBoss()->lightHarm);
             break;
@@ -399,7 +399,7 @@ void EndlessGame::onBoss02Event(const Event& event) {
         case BossSprite::kEventBeamStart: boss2Attack2Smoke(); break;
         case BossSprite::kEventBeamEnd: removeSmokes(); break;
         case BossSprite::kEventBeamTick:
-            if (wallSprite->spent) break;
+            if (wallSprite->isSpent()) break;
             playSound(kSoundBossLight, false);
             wallHurt(sender->getBoss()->beamHarm);
             break;
@@ -464,10 +464,10 @@ void EndlessGame::addSpriteBoss02Bullet(float rotation, const eng::Vec2& start, 
 }
 
 void EndlessGame::onBoss02BulletReachDst(Boss02Bullet* missile) {
-    missile->spent = true;
+    missile->markSpent();
     missile->setRemovable(true);
     addSpriteSmokeBullet(missile->position());
-    if (!wallSprite->spent) wallHurt(missile->getBoss()->missileHarm);
+    if (!wallSprite->isSpent()) wallHurt(missile->getBoss()->missileHarm);
 }
 
 // ---------------------------------------------------------------- the view
@@ -481,9 +481,9 @@ void EndlessGame::describe(BattleState& state) {
     BattleState::Target target;
     target.position = current->position();
     target.area = Utils::areaAt(current->position(), bossArea());
-    target.hp = current->hpLeft;
+    target.hp = current->getHpLeft();
     target.hpMax = boss1 != nullptr ? boss1->getBoss()->hp : boss2->getBoss()->hp;
     target.type = bossKind;
-    target.attackable = !current->spent;
+    target.attackable = !current->isSpent();
     state.bosses.push_back(target);
 }

@@ -223,7 +223,7 @@ void GameWorld::giveFreeBombOnce(int bombType) {
 }
 
 void GameWorld::onEnemyEvent(const Event& event) {
-    if (event.id != EnemySprite::kEventBlow || wallSprite->spent) return;
+    if (event.id != EnemySprite::kEventBlow || wallSprite->isSpent()) return;
     wallHurt(static_cast<EnemySprite*>(static_cast<BaseSprite*>(event.sender))->getEnemy()->hurt);
 }
 
@@ -250,9 +250,7 @@ void GameWorld::checkGameStatus() {
     unlockNextLevel();
     cancelTouchTarget();
     gameOver = kWon;
-    DataObj* victory = DataObj::create(DataObj::kTypeVictory);
-    victory->delay = kVictoryDelay;
-    queueOrder(victory);
+    queueOrder(DataObj::create(DataObj::kTypeVictory, 0, kVictoryDelay));
 }
 
 void GameWorld::unlockNextLevel() {
@@ -299,19 +297,19 @@ void GameWorld::checkCollision() {
     m_collisionGrid.clear();
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         EnemySprite* enemy = enemies[i].get();
-        if (enemy->spent || !enemy->canBeattack(this)) continue;
+        if (enemy->isSpent() || !enemy->canBeattack(this)) continue;
         m_enemyAreas[i] = Utils::areaAt(enemy->position(), enemy->getEnemy()->collideArea);
         m_collisionGrid.add(i, m_enemyAreas[i]);
     }
     for (const eng::Ref<BulletSprite>& bullet : bullets) {
-        if (bullet->spent) continue;
+        if (bullet->isSpent()) continue;
         const eng::Rect area = Utils::areaAt(bullet->position(), bullet->getBullet()->collideArea);
         const std::size_t hit = m_collisionGrid.firstHit(
-            area, [&](std::size_t i) { return !enemies[i]->spent && area.intersectsRect(m_enemyAreas[i]); },
+            area, [&](std::size_t i) { return !enemies[i]->isSpent() && area.intersectsRect(m_enemyAreas[i]); },
             enemies.size());
         if (hit == enemies.size()) continue;
         EnemySprite* enemy = enemies[hit].get();
-        if (!bullet->getBullet()->through) bullet->spent = true;
+        if (!bullet->getBullet()->through) bullet->markSpent();
         enemy->beAttacked(hitDamage(bullet.get(), enemy));
         if (enemy->getHpLeft() <= 0) {
             comboCount += 1;
@@ -329,16 +327,16 @@ void GameWorld::checkCollision() {
         }
     }
     for (const eng::Ref<BulletSprite>& bullet : bullets) {
-        if (bullet->spent || !mapObstacle || !mapObstacle->bulletCollide(bullet.get())) continue;
+        if (bullet->isSpent() || !mapObstacle || !mapObstacle->bulletCollide(bullet.get())) continue;
         bullet->explodeEffect();
-        bullet->spent = true;
+        bullet->markSpent();
         playSound(kSoundObstacleHit, false);
     }
     checkKilledEnemyNumGolden(oldKills, oldGold);
 }
 
 void GameWorld::killEnemy(EnemySprite* enemy, bool burnt) {
-    enemy->spent = true;
+    enemy->markSpent();
     enemy->deadEffect(burnt);
     const int gold = enemy->getEnemy()->golden;
     addSpriteEnemyGolden(enemy->position(), gold);
@@ -388,15 +386,12 @@ void GameWorld::uiRefreshEnemyNum() {
 
 void GameWorld::checkShowHuoDeWuQi() {
     for (const GunDrop& drop : kGunDrops) {
-        if (drop.level != level || manager()->valInts[drop.flag] != 0) continue;
-        manager()->valInts[drop.flag] = 1;
+        if (drop.level != level || manager()->getValInt(drop.flag) != 0) continue;
+        manager()->setValInt(drop.flag, 1);
         manager()->saveValInt(drop.flag);
         const Weapon* weapon = Weapon::getWeapon(drop.weapon);
         if (weapon == nullptr || !weapon->locked) return;
-        DataObj* order = DataObj::create(DataObj::kTypeWeaponReward);
-        order->data = drop.weapon;
-        order->delay = kRewardDelay;
-        queueOrder(order);
+        queueOrder(DataObj::create(DataObj::kTypeWeaponReward, drop.weapon, kRewardDelay));
         return;
     }
 }
@@ -409,7 +404,7 @@ void GameWorld::bombHarm(BombSprite* bomb) {
     const bool nuclear = bomb->getBomb()->type == Bomb::kNuclear;
     for (std::size_t i = enemies.size(); i-- > 0;) {
         EnemySprite* enemy = enemies[i].get();
-        if (enemy->spent) continue;
+        if (enemy->isSpent()) continue;
         if (!nuclear && !Utils::isCollideAreaIntersects(enemy->position(), enemy->getEnemy()->collideArea, bomb->position(),
                                                         bomb->getBomb()->harmArea)) {
             continue;
@@ -430,7 +425,7 @@ void GameWorld::onTouchMoveBomb(const eng::Touch& touch) {
     attackArea->setVisible(true);
     attackArea->setPosition(point);
     for (const eng::Ref<EnemySprite>& enemy : enemies) {
-        enemy->setInAttackArea(!enemy->spent && Utils::isCollideAreaIntersects(point, kZombieAimArea, enemy->position(),
+        enemy->setInAttackArea(!enemy->isSpent() && Utils::isCollideAreaIntersects(point, kZombieAimArea, enemy->position(),
                                                                                 enemy->getEnemy()->collideArea));
     }
 }
@@ -493,7 +488,7 @@ void GameWorld::drawGuide(int tag, eng::Node* content) {
 // ---------------------------------------------------------------- victory
 
 void GameWorld::onCallbackOrderOther(DataObj* order) {
-    if (order->type != DataObj::kTypeVictory) return;
+    if (order->getType() != DataObj::kTypeVictory) return;
     manager()->playSound(Res::sound::s_victor, false);
     showTransitionWin();
     checkTodoStack1HasNext();
@@ -583,7 +578,7 @@ void GameWorld::describe(BattleState& state) {
     state.totalEnemies = totalEnemies;
     state.spawnCount = spawnCount;
     for (const eng::Ref<EnemySprite>& enemy : enemies) {
-        if (enemy->spent) continue;
+        if (enemy->isSpent()) continue;
         BattleState::Target zombie;
         zombie.position = enemy->position();
         zombie.area = Utils::areaAt(enemy->position(), enemy->getEnemy()->collideArea);

@@ -11,14 +11,14 @@ void OrderQueue::add(DataObj* order) {
 
 void OrderQueue::checkTodoStack1() {
     if (m_orders.size() != 1) return;
-    runAfter(m_orders.front()->delay, m_orders.front().get());
+    runAfter(m_orders.front()->getDelay(), m_orders.front().get());
 }
 
 void OrderQueue::checkTodoStack1HasNext() {
     if (m_orders.size() >= 2) {
         DataObj* next = m_orders[1].get();
-        float wait = next->delay;
-        if (next->type == DataObj::kTypeVictory && m_orders.front()->isReward()) wait += kVictoryAfterRewardSeconds;
+        float wait = next->getDelay();
+        if (next->getType() == DataObj::kTypeVictory && m_orders.front()->isReward()) wait += kVictoryAfterRewardSeconds;
         runAfter(wait, next);
     }
     if (!m_orders.empty()) m_orders.erase(m_orders.begin());

@@ -32,7 +32,7 @@ RenWuJiangLiDialog* RewardBoards::taskBoard(int dailyTask) {
     def.description = reward->description;
     def.picture = reward->picture;
     RenWuJiangLiDialog* board = RenWuJiangLiDialog::createWithDef(def);
-    board->showStyle = DialogStyles::get(0);
+    board->setShowStyle(DialogStyles::get(0));
     return board;
 }
 
@@ -47,7 +47,7 @@ HuoDeWuQiDialog* RewardBoards::gunBoard(int weaponType) {
         def.picture = reward->picture;
     }
     HuoDeWuQiDialog* board = HuoDeWuQiDialog::createWithDef(def);
-    board->showStyle = DialogStyles::get(0);
+    board->setShowStyle(DialogStyles::get(0));
     return board;
 }
 

@@ -61,7 +61,7 @@ void AlertLayer::setup(const Builder& builder) {
     menu->setPosition(0.0f, 0.0f);
     picture->addChild(menu);
 
-    contentNode = picture;
+    setContentNode(picture);
 }
 
 void AlertLayer::onPositiveSelected(eng::MenuItem* /*item*/) { menuItemSelected(kEventPositive); }
@@ -76,7 +76,7 @@ void AlertLayer::menuItemSelected(int id) {
 
 AlertLayer* AlertLayer::fromBuilder(const Builder& builder) {
     setup(builder);
-    showStyle = DialogStyles::get(0);
+    setShowStyle(DialogStyles::get(0));
     return this;
 }
 

@@ -66,7 +66,7 @@ private:
     eng::Label* messageLabel = nullptr;
 
     friend class eng::MakeAccess;
-    AlertLayer() { name = s_name; }
+    AlertLayer() : DialogLayer(s_name) {}
 
     AlertLayer* fromBuilder(const Builder& builder);
 };

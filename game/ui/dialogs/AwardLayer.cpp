@@ -56,7 +56,7 @@ bool AwardLayer::init() {
     menu->setPosition(0.0f, 0.0f);
     board->addChild(menu);
 
-    contentNode = board;
+    setContentNode(board);
     return true;
 }
 

@@ -38,5 +38,5 @@ private:
     bool hideOnGet = true;
 
     friend class eng::MakeAccess;
-    AwardLayer() { name = s_name; }
+    AwardLayer() : DialogLayer(s_name) {}
 };

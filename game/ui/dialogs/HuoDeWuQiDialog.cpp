@@ -67,7 +67,7 @@ bool HuoDeWuQiDialog::initWithDef(const Def& def) {
                type, kEventNegative);
     // Without a gun to tap the board could never be reached, and the
     // swallowing dialog would hold the battle for good: show it at once.
-    board->setVisible(!springGun());
+    getBoard()->setVisible(!springGun());
     return true;
 }
 
@@ -140,5 +140,5 @@ void HuoDeWuQiDialog::onItemGunSelected(eng::MenuItem* /*item*/) {
     removeChildByTag(kTagGunMenu, true);
     removeChildByTag(kTagEffect, true);
     removeChildByTag(kTagCue, true);
-    board->setVisible(true);
+    getBoard()->setVisible(true);
 }

@@ -32,7 +32,7 @@ private:
     bool hideOnSelect = true;
 
     friend class eng::MakeAccess;
-    PauseLayer() { name = s_name; }
+    PauseLayer() : DialogLayer(s_name) {}
 
     void menuItemSelected(int id);
 };

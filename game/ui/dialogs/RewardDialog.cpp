@@ -86,8 +86,8 @@ void RewardDialog::buildBoard(const BoardText& text, int type, int singleConfirm
     }
     board->addChild(menu);
 
-    contentNode = board;
-    showStyle = DialogStyles::get(0);
+    setContentNode(board);
+    setShowStyle(DialogStyles::get(0));
 }
 
 void RewardDialog::onItemNegativeSelected(eng::MenuItem* /*item*/) { buttonSelected(kEventNegative); }

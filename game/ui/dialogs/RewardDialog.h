@@ -36,7 +36,7 @@ public:
     void onItemPositiveSelected(eng::MenuItem* item);
     void onCallbackHide();
 
-    eng::Sprite* board = nullptr;
+    eng::Sprite* getBoard() const { return board; }
 
 protected:
     RewardDialog() = default;
@@ -48,4 +48,6 @@ protected:
 
 private:
     void buttonSelected(int id);
+
+    eng::Sprite* board = nullptr;
 };

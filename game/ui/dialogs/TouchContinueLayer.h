@@ -33,5 +33,5 @@ private:
     eng::Label* tapLabel = nullptr;
 
     friend class eng::MakeAccess;
-    TouchContinueLayer() { name = s_name; }
+    TouchContinueLayer() : DialogLayer(s_name) {}
 };

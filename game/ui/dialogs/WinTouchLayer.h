@@ -58,7 +58,7 @@ private:
 
     static constexpr int kNoTouch = -1;
 
-    WinTouchLayer() { name = s_name; }
+    WinTouchLayer() : DialogLayer(s_name) {}
 
     void countTap();
     void openGift();

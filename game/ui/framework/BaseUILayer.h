@@ -28,8 +28,8 @@ public:
     // call even if the handler removes it.
     void sendEvent(int id, void* data = nullptr, int value = 0, int value2 = 0);
 
-    const char* name;
-    int touchPriority;
+    const char* getName() const { return name; }
+    int getTouchPriority() const { return touchPriority; }
 
 protected:
     bool init() override;
@@ -38,4 +38,8 @@ protected:
     virtual void onBeforeHide() {}
     virtual void onAfterShow() {}
     virtual void onAfterHide() {}
+
+private:
+    const char* name;
+    int touchPriority;
 };

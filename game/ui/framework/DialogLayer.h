@@ -42,22 +42,27 @@ public:
     // The dialog stays alive during the call even if the handler removes it.
     void sendEvent(int id, void* data = nullptr, int value = 0, int value2 = 0);
 
-    IDialogStyle* showStyle = nullptr;
-    IDialogStyle* hideStyle = nullptr;
-    bool modal = true;
-    const char* name = s_name;
-    int touchPriority = kTouchPriority;
-    // While a style animates, no touch reaches anything.
-    bool blockTouchesWhileAnimating = true;
-    bool removeOnHide = true;
+    const char* getName() const { return name; }
+    int getTouchPriority() const { return touchPriority; }
+    // A modal dialog swallows every touch while it is up.
+    bool isModal() const { return modal; }
+    void setModal(bool swallows) { modal = swallows; }
+    IDialogStyle* getShowStyle() const { return showStyle; }
+    void setShowStyle(IDialogStyle* style) { showStyle = style; }
+    IDialogStyle* getHideStyle() const { return hideStyle; }
+    void setHideStyle(IDialogStyle* style) { hideStyle = style; }
+    bool isRemoveOnHide() const { return removeOnHide; }
+    void setRemoveOnHide(bool remove) { removeOnHide = remove; }
     // What a style grows in and what it fades in; the dialog itself unless
-    // a subclass points them at its panel.
-    eng::Node* contentNode = this;
-    eng::Node* backgroundNode = this;
+    // pointed at its panel. Null leaves that part of the style out.
+    eng::Node* getContentNode() const { return contentNode; }
+    void setContentNode(eng::Node* node) { contentNode = node; }
+    eng::Node* getBackgroundNode() const { return backgroundNode; }
+    void setBackgroundNode(eng::Node* node) { backgroundNode = node; }
 
 protected:
     friend class eng::MakeAccess;
-    DialogLayer() = default;
+    explicit DialogLayer(const char* className = s_name) : name(className) {}
 
     virtual void onBeforeShow() {}
     virtual void onAfterShow() {}
@@ -65,5 +70,16 @@ protected:
     virtual void onAfterHide() {}
 
 private:
+    IDialogStyle* showStyle = nullptr;
+    IDialogStyle* hideStyle = nullptr;
+    bool modal = true;
+    const char* name;
+    int touchPriority = kTouchPriority;
+    // While a style animates, no touch reaches anything.
+    bool blockTouchesWhileAnimating = true;
+    bool removeOnHide = true;
+    eng::Node* contentNode = this;
+    eng::Node* backgroundNode = this;
+
     TouchBlock touchBlock;
 };

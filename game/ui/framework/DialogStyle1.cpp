@@ -6,15 +6,15 @@
 void DialogStyle1::dialogShow(DialogLayer* dialog) {
     dialog->setVisible(true);
     eng::CallFunc* finish = eng::CallFunc::create([this, dialog] { onShowFinish(dialog); });
-    eng::Node* background = dialog->backgroundNode;
+    eng::Node* background = dialog->getBackgroundNode();
     if (background != nullptr) {
         const uint8_t opacity = background->opacity();
         background->setOpacity(0);
         eng::FiniteTimeAction* fade = eng::FadeTo::create(kFadeSeconds, opacity);
         // Without a panel to grow, the show ends with the fade.
-        background->runAction(dialog->contentNode ? fade : eng::Sequence::create(fade, finish));
+        background->runAction(dialog->getContentNode() ? fade : eng::Sequence::create(fade, finish));
     }
-    if (eng::Node* content = dialog->contentNode) {
+    if (eng::Node* content = dialog->getContentNode()) {
         content->setScale(0.0f);
         content->runAction(eng::Sequence::create(eng::ScaleTo::create(kGrowSeconds, 1.0f), finish));
     } else if (background == nullptr) {

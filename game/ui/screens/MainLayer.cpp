@@ -211,7 +211,7 @@ void MainLayer::onScCallbackCheckLogin(float /*dt*/) {
     loginDay = AwardLayer::checkLoginDay();
     if (loginDay > 0) {
         AwardLayer* award = AwardLayer::create();
-        award->showStyle = DialogStyles::get(0);
+        award->setShowStyle(DialogStyles::get(0));
         award->setTag(kTagAwardDialog);
         award->setDayCur(loginDay);
         award->setListener(this, IEventListener::handlerOf(&MainLayer::onAwardLayerEvent));

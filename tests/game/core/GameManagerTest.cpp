@@ -54,7 +54,7 @@ TEST_P(DayTestTest, DailyValuesSurviveOnlyWithinOneLocalDate) {
     gameManager().initGameData();
     gameManager().diffEnemyKillNum(7);
     gameManager().saveEnemyKillNum();
-    gameManager().valDayInts[GameManager::DailyTaskTip] = 1;
+    gameManager().setValDayInt(GameManager::DailyTaskTip, 1);
     gameManager().saveValDayInt(GameManager::DailyTaskTip);
 
     advanceHours(c.hoursLater);
@@ -246,22 +246,22 @@ TEST_F(GameManagerTest, FlagsAndDailyAwardKeysPersist) {
     gameManager().setBombGetted(true);
     gameManager().setNuclearGetted(true);
     gameManager().dailyAwardGetted(GameManager::TaskRocket30);
-    gameManager().valInts[GameManager::GunDropLevel1] = 1;
+    gameManager().setValInt(GameManager::GunDropLevel1, 1);
     gameManager().saveValInt(GameManager::GunDropLevel1);
-    gameManager().valDayInts[GameManager::RocketTaskDone] = 1;
+    gameManager().setValDayInt(GameManager::RocketTaskDone, 1);
     gameManager().saveValDayInt(GameManager::RocketTaskDone);
 
     reopenStoreFile();
-    gameManager().valInts[GameManager::GunDropLevel1] = 0;
+    gameManager().setValInt(GameManager::GunDropLevel1, 0);
     gameManager().initGameData();
     EXPECT_TRUE(gameManager().isBombGetted());
     EXPECT_TRUE(gameManager().isNuclearGetted());
     EXPECT_TRUE(gameManager().isDailyAwardGetted(GameManager::TaskRocket30));
     EXPECT_FALSE(gameManager().isDailyAwardGetted(GameManager::TaskNuclear20));
     EXPECT_TRUE(store().getBool("dailyAward_5", false));
-    EXPECT_EQ(gameManager().valInts[GameManager::GunDropLevel1], 1);
+    EXPECT_EQ(gameManager().getValInt(GameManager::GunDropLevel1), 1);
     EXPECT_EQ(store().getInt("valInt_01", 0), 1);
-    EXPECT_EQ(gameManager().valDayInts[GameManager::RocketTaskDone], 1);
+    EXPECT_EQ(gameManager().getValDayInt(GameManager::RocketTaskDone), 1);
     EXPECT_EQ(store().getInt("valDayInt_02", 0), 1);
 }
 
@@ -277,7 +277,7 @@ TEST_F(GameManagerTest, WeaponChangeTipIsWrittenWithoutFlushing) {
 
 TEST_F(GameManagerTest, DailyTaskTipClearsWhenTheTaskScreenIsSeen) {
     gameManager().initGameData();
-    gameManager().valDayInts[GameManager::DailyTaskTip] = 1;
+    gameManager().setValDayInt(GameManager::DailyTaskTip, 1);
     EXPECT_TRUE(gameManager().hasDailyAwardTip());
     gameManager().updateDailyAwardTip();
     EXPECT_FALSE(gameManager().hasDailyAwardTip());
@@ -343,7 +343,7 @@ TEST_F(DailyTaskTest, KillTasksCompleteInOrderOneStepPerCheck) {
     for (const Step& step : steps) {
         gameManager().setEnemyKillNum(step.kills);
         EXPECT_EQ(gameManager().checkKillTasks(), step.task) << step.kills;
-        EXPECT_EQ(gameManager().valDayInts[GameManager::KillTaskStage], step.stage);
+        EXPECT_EQ(gameManager().getValDayInt(GameManager::KillTaskStage), step.stage);
         EXPECT_EQ(eng::UserDefaults::instance().getInt("valDayInt_00", -1), step.stage);
     }
     EXPECT_TRUE(gameManager().hasDailyAwardTip());

@@ -318,8 +318,8 @@ TEST_F(UtilsTest, RemoveSelfEndsASequenceByLeavingTheParent) {
         scene->removeAllChildren();
     }
     RemoveSelf* action = RemoveSelf::create(false);
-    EXPECT_FALSE(action->copy()->cleanup);
-    EXPECT_FALSE(action->reverse()->cleanup);
+    EXPECT_FALSE(action->copy()->isCleanup());
+    EXPECT_FALSE(action->reverse()->isCleanup());
 }
 
 }  // namespace

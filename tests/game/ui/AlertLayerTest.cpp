@@ -57,16 +57,16 @@ TEST_F(AlertLayerTest, ButtonsAreLaidOutUnderThePictureByType) {
             EXPECT_EQ(alert->getNegativeItem()->position(), (eng::Vec2{116.5f, -30.5f}));
             EXPECT_TRUE(shows(static_cast<eng::Sprite*>(alert->getNegativeItem()->normalImage()), Res::ui::s_negative_01));
         }
-        EXPECT_EQ(alert->getPositiveItem()->parent()->parent(), alert->contentNode);
-        EXPECT_EQ(alert->showStyle, static_cast<IDialogStyle*>(DialogStyles::get(0)));
+        EXPECT_EQ(alert->getPositiveItem()->parent()->parent(), alert->getContentNode());
+        EXPECT_EQ(alert->getShowStyle(), static_cast<IDialogStyle*>(DialogStyles::get(0)));
         EXPECT_EQ(alert->parent(), nullptr);
     }
 }
 
 TEST_F(AlertLayerTest, TheFramedPictureCarriesTheMessageAndGrowsIn) {
     AlertLayer* alert = AlertLayer::Builder{AlertLayer::kTypePositive, "A\nB"}.create();
-    auto* picture = static_cast<eng::Sprite*>(alert->contentNode);
-    ASSERT_NE(alert->contentNode, static_cast<eng::Node*>(alert));
+    auto* picture = static_cast<eng::Sprite*>(alert->getContentNode());
+    ASSERT_NE(alert->getContentNode(), static_cast<eng::Node*>(alert));
     EXPECT_TRUE(shows(picture, Res::ui::s_alert_dialog));
     EXPECT_EQ(picture->position(), (eng::Vec2{400.0f, 271.0f}));
     EXPECT_EQ(alert->getMessageLabel()->string(), "A\nB");
@@ -77,8 +77,8 @@ TEST_F(AlertLayerTest, TheFramedPictureCarriesTheMessageAndGrowsIn) {
     EXPECT_FLOAT_EQ(alert->getMessageLabel()->fontSize(), 22.0f);
     EXPECT_EQ(alert->getMessageLabel()->color(), (eng::Color3B{220, 220, 220}));
     EXPECT_EQ(alert->opacity(), 204);
-    EXPECT_STREQ(alert->name, "AlertLayer");
-    EXPECT_EQ(alert->touchPriority, -128);
+    EXPECT_STREQ(alert->getName(), "AlertLayer");
+    EXPECT_EQ(alert->getTouchPriority(), -128);
 
     AlertLayer* empty = AlertLayer::Builder{}.create();
     EXPECT_EQ(empty->getMessageLabel()->string(), "");
@@ -178,7 +178,7 @@ TEST_F(AlertLayerTest, TheButtonsAreCentredOnTheBoardAsDrawn) {
     for (int type : {AlertLayer::kTypePositive, AlertLayer::kTypeNegativePositive}) {
         SCOPED_TRACE(type);
         AlertLayer* alert = showAlert(type);
-        const float boardMiddle = alert->contentNode->convertToWorldSpace({board.middle(), 0.0f}).x;
+        const float boardMiddle = alert->getContentNode()->convertToWorldSpace({board.middle(), 0.0f}).x;
         const auto middleOf = [](eng::MenuItemSprite* item, const Columns& drawn) {
             return item->normalImage()->convertToWorldSpace({drawn.middle(), 0.0f}).x;
         };

@@ -45,13 +45,13 @@ TEST_F(AwardLayerTest, TheBoardShowsSevenDaysInTwoRows) {
         ASSERT_NE(tile, nullptr);
         EXPECT_TRUE(shows(tile, Res::award::s_days[day - 1]));
         EXPECT_EQ(tile->position(), positions[day - 1]);
-        EXPECT_EQ(tile->parent(), board->contentNode);
+        EXPECT_EQ(tile->parent(), board->getContentNode());
         EXPECT_FALSE(tile->getCurSprite()->isVisible());
     }
-    EXPECT_TRUE(shows(static_cast<eng::Sprite*>(board->contentNode), Res::ui::s_bg_alert));
-    EXPECT_EQ(board->contentNode->position(), (eng::Vec2{400, 249}));
+    EXPECT_TRUE(shows(static_cast<eng::Sprite*>(board->getContentNode()), Res::ui::s_bg_alert));
+    EXPECT_EQ(board->getContentNode()->position(), (eng::Vec2{400, 249}));
     EXPECT_EQ(board->opacity(), 204);
-    EXPECT_STREQ(board->name, "AwardLayer");
+    EXPECT_STREQ(board->getName(), "AwardLayer");
     const auto buttons = menuItemsUnder(board);
     ASSERT_EQ(buttons.size(), 1u);
     EXPECT_EQ(buttons[0]->position(), (eng::Vec2{277, 43}));

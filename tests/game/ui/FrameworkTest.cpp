@@ -77,7 +77,7 @@ protected:
 
     ProbeDialog* makeDialog(bool styled) {
         ProbeDialog* dialog = ProbeDialog::create(log);
-        if (styled) dialog->showStyle = DialogStyles::get(0);
+        if (styled) dialog->setShowStyle(DialogStyles::get(0));
         dialog->setListener(&listener, IEventListener::handlerOf(&LoggingListener::onEvent));
         return dialog;
     }
@@ -105,8 +105,8 @@ TEST_F(FrameworkTest, AScreenReportsShownAndHiddenAfterItsHooks) {
 
 TEST_F(FrameworkTest, ScreensWithoutAListenerSendNothingAndAnswerNoToTheBackKey) {
     BaseUILayer plain;
-    EXPECT_STREQ(plain.name, "undefined");
-    EXPECT_EQ(plain.touchPriority, 0);
+    EXPECT_STREQ(plain.getName(), "undefined");
+    EXPECT_EQ(plain.getTouchPriority(), 0);
     screen->show();
     screen->sendEvent(3);
     EXPECT_EQ(log, (Log{"beforeShow", "afterShow"}));
@@ -138,7 +138,7 @@ TEST_F(FrameworkTest, TheStyleGrowsOnlyThePanelWhenTheDialogNamesOne) {
     ProbeDialog* dialog = makeDialog(true);
     eng::Node* panel = eng::Node::create();
     dialog->addChild(panel);
-    dialog->contentNode = panel;
+    dialog->setContentNode(panel);
     dialog->showAt(screen, {0, 0}, {0, 0});
     EXPECT_FLOAT_EQ(panel->scale(), 0.0f);
     EXPECT_FLOAT_EQ(dialog->scale(), 1.0f);
@@ -156,8 +156,8 @@ TEST_F(FrameworkTest, ADialogWithoutAPanelIsShownWhenItsBackgroundHasFadedIn) {
         SCOPED_TRACE(c.background);
         log.clear();
         ProbeDialog* dialog = makeDialog(true);
-        dialog->contentNode = nullptr;
-        if (!c.background) dialog->backgroundNode = nullptr;
+        dialog->setContentNode(nullptr);
+        if (!c.background) dialog->setBackgroundNode(nullptr);
         dialog->showAt(screen, {0, 0}, {0, 0});
         int frames = 0;
         while (log.size() < 3 && frames < 60) {
@@ -198,8 +198,8 @@ TEST_F(FrameworkTest, HidingRemovesTheDialogAfterTheListenerHeardOfIt) {
         SCOPED_TRACE(testing::Message() << "removeOnHide " << c.removeOnHide << " styled hide " << c.styled);
         log.clear();
         eng::Ref<ProbeDialog> dialog(makeDialog(false));
-        dialog->removeOnHide = c.removeOnHide;
-        if (c.styled) dialog->hideStyle = DialogStyles::get(0);
+        dialog->setRemoveOnHide(c.removeOnHide);
+        if (c.styled) dialog->setHideStyle(DialogStyles::get(0));
         dialog->showAt(screen, {0, 0}, {0, 0});
         log.clear();
         dialog->hide();
@@ -226,7 +226,7 @@ TEST_F(FrameworkTest, TouchesPassADialogThatIsNotModalHiddenOrOnAHiddenScreen) {
         screen->addChild(holder);
         ProbeDialog* dialog = makeDialog(false);
         dialog->showAt(holder, {0, 0}, {0, 0});
-        if (c == NotModal) dialog->modal = false;
+        if (c == NotModal) dialog->setModal(false);
         if (c == DialogHidden) dialog->setVisible(false);
         if (c == ParentHidden) holder->setVisible(false);
         tap({400, 240});
@@ -265,12 +265,12 @@ TEST_F(FrameworkTest, TheDialogDefaults) {
     EXPECT_EQ(dialog->contentSize(), (eng::Size{300, 200}));
     EXPECT_EQ(dialog->color(), (eng::Color3B{10, 20, 30}));
     EXPECT_EQ(dialog->opacity(), 40);
-    EXPECT_STREQ(dialog->name, "DialogLayer");
-    EXPECT_EQ(dialog->touchPriority, -128);
-    EXPECT_TRUE(dialog->modal);
+    EXPECT_STREQ(dialog->getName(), "DialogLayer");
+    EXPECT_EQ(dialog->getTouchPriority(), -128);
+    EXPECT_TRUE(dialog->isModal());
     EXPECT_TRUE(dialog->isTouchEnabled());
-    EXPECT_EQ(dialog->contentNode, dialog);
-    EXPECT_EQ(dialog->backgroundNode, dialog);
+    EXPECT_EQ(dialog->getContentNode(), dialog);
+    EXPECT_EQ(dialog->getBackgroundNode(), dialog);
     ProbeDialog* plain = ProbeDialog::create(log);
     EXPECT_EQ(plain->opacity(), 200);
     EXPECT_EQ(plain->contentSize(), (eng::Size{800, 480}));

@@ -100,7 +100,7 @@ TEST_F(LoadingTest, TheScreenShowsTheBarAndHidesTheTapText) {
     EXPECT_EQ(loading->getBar()->midpoint(), (eng::Vec2{0, 0}));
     EXPECT_EQ(loading->getBar()->barChangeRate(), (eng::Vec2{1, 0}));
     EXPECT_FLOAT_EQ(loading->getBar()->percentage(), 0.0f);
-    EXPECT_STREQ(loading->name, "LoadingLayer");
+    EXPECT_STREQ(loading->getName(), "LoadingLayer");
 }
 
 TEST_F(LoadingTest, TheBarMovesThirtyMillisecondsAPercent) {
@@ -277,7 +277,7 @@ TEST_F(HelpTest, BackReportsZeroOncePerPressWithTheClickWhenSoundIsOn) {
         audio->clearCalls();
         HelpLayer* help = place(HelpLayer::create());
         ASSERT_NE(help, nullptr);
-        EXPECT_STREQ(help->name, "undefined");
+        EXPECT_STREQ(help->getName(), "undefined");
         tap({52, 453});
         EXPECT_EQ(recorder.ids(), std::vector<int>{HelpLayer::kEventBack});
         EXPECT_EQ(effectPlays(Res::sound::s_click), sound ? 1 : 0);

@@ -76,7 +76,7 @@ TEST_F(GameResultLayerTest, ADefeatShowsBothButtonsAtOnceWithoutMedalsOrLottery)
         GameResultLayer* layer = showResult(true, 0);
         const eng::Ref<GameResultLayer> keep(layer);
         EXPECT_EQ(layer->opacity(), 204);
-        EXPECT_STREQ(layer->name, "DialogLayer");
+        EXPECT_STREQ(layer->getName(), "DialogLayer");
         EXPECT_EQ(layer->getFirstItem()->position(), (eng::Vec2{358.0f, 59.0f}));
         EXPECT_TRUE(shows(static_cast<eng::Sprite*>(layer->getFirstItem()->normalImage()), Res::ui::s_back02_01));
         EXPECT_EQ(layer->getSecondItem()->position(), (eng::Vec2{518.0f, 59.0f}));

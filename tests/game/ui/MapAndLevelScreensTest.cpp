@@ -55,7 +55,7 @@ protected:
 
 TEST_F(MapsScreenTest, AFreshInstallOpensTheFirstMapOnly) {
     GameMapsLayer* maps = showMaps();
-    EXPECT_STREQ(maps->name, "GameMapsLayer");
+    EXPECT_STREQ(maps->getName(), "GameMapsLayer");
     EXPECT_EQ(currentTile(maps), 0);
     for (int i = 0; i < GameMap::kCount; ++i) {
         SCOPED_TRACE(i);
@@ -349,7 +349,7 @@ TEST_F(LevelScreenTest, EachShowCentresTheFirstLevelAgain) {
 
 TEST_F(LevelScreenTest, TheDailyTaskButtonReportsClearsTheTipAndOpensTheTasks) {
     GameManager* manager = GameManager::sharedInstance();
-    manager->valDayInts[GameManager::DailyTaskTip] = 1;
+    manager->setValDayInt(GameManager::DailyTaskTip, 1);
     showLevels();
     EXPECT_TRUE(levels->getNewFlag()->isVisible());
     tap({46.0f, 239.0f});

@@ -42,7 +42,7 @@ protected:
     }
     // The board's buttons, by position.
     static eng::MenuItem* buttonAt(const RewardDialog* dialog, const eng::Vec2& position) {
-        for (eng::MenuItem* item : menuItemsUnder(dialog->board)) {
+        for (eng::MenuItem* item : menuItemsUnder(dialog->getBoard())) {
             if (item->position() == position) return item;
         }
         return nullptr;
@@ -81,15 +81,15 @@ TEST_F(RewardDialogsTest, TheTaskBoardShowsItsTextsAndPictureOverAClearBackgroun
             {RewardDialog::kTypeConfirm, "T", "D", Res::ui::s_text_renWuJiangLi300});
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->opacity(), 0);
-    EXPECT_EQ(dialog->touchPriority, -128);
-    EXPECT_EQ(dialog->contentNode, static_cast<eng::Node*>(dialog->board));
-    EXPECT_EQ(dialog->showStyle, static_cast<IDialogStyle*>(DialogStyles::get(0)));
-    EXPECT_TRUE(shows(dialog->board, Res::ui::s_dialog_bg_02));
-    EXPECT_EQ(dialog->board->position(), (eng::Vec2{406.0f, 275.0f}));
-    EXPECT_TRUE(dialog->board->isVisible());
-    EXPECT_EQ(labelTexts(dialog->board), (std::vector<std::string>{"T", "D"}));
+    EXPECT_EQ(dialog->getTouchPriority(), -128);
+    EXPECT_EQ(dialog->getContentNode(), static_cast<eng::Node*>(dialog->getBoard()));
+    EXPECT_EQ(dialog->getShowStyle(), static_cast<IDialogStyle*>(DialogStyles::get(0)));
+    EXPECT_TRUE(shows(dialog->getBoard(), Res::ui::s_dialog_bg_02));
+    EXPECT_EQ(dialog->getBoard()->position(), (eng::Vec2{406.0f, 275.0f}));
+    EXPECT_TRUE(dialog->getBoard()->isVisible());
+    EXPECT_EQ(labelTexts(dialog->getBoard()), (std::vector<std::string>{"T", "D"}));
     bool picture = false;
-    for (const eng::Node* child : dialog->board->children()) {
+    for (const eng::Node* child : dialog->getBoard()->children()) {
         const auto* sprite = dynamic_cast<const eng::Sprite*>(child);
         if (sprite && shows(sprite, Res::ui::s_text_renWuJiangLi300)) picture = child->position() == eng::Vec2{181.0f, 38.0f};
     }
@@ -97,7 +97,7 @@ TEST_F(RewardDialogsTest, TheTaskBoardShowsItsTextsAndPictureOverAClearBackgroun
 
     RenWuJiangLiDialog* bare = RenWuJiangLiDialog::createWithDef({RewardDialog::kTypeCloseConfirm, "T", nullptr, nullptr});
     ASSERT_NE(bare, nullptr);
-    EXPECT_EQ(labelTexts(bare->board), (std::vector<std::string>{"T", ""}));
+    EXPECT_EQ(labelTexts(bare->getBoard()), (std::vector<std::string>{"T", ""}));
 }
 
 // Every kind of board, each of its buttons pressed: the button's id is sent
@@ -127,7 +127,7 @@ void RewardDialogsTest::pressEachButton() {
                 ? static_cast<RewardDialog*>(show(HuoDeWuQiDialog::createWithDef({c.type, nullptr, "T", "D", nullptr})))
                 : static_cast<RewardDialog*>(show(RenWuJiangLiDialog::createWithDef({c.type, "T", "D", nullptr})));
         const eng::Ref<RewardDialog> keep(dialog);
-        EXPECT_EQ(menuItemsUnder(dialog->board).size(), c.buttons);
+        EXPECT_EQ(menuItemsUnder(dialog->getBoard()).size(), c.buttons);
         tapItem(buttonAt(dialog, c.pressed));
         EXPECT_EQ(recorder.ids(),
                   (std::vector<int>{DialogLayer::kEventShown, c.id, DialogLayer::kEventHidden}));
@@ -165,7 +165,7 @@ TEST_F(RewardDialogsTest, TheGunSpringsUpShinesAndOnlyThenOpensTheBoardWhenTappe
     HuoDeWuQiDialog* dialog = show(HuoDeWuQiDialog::createWithDef(
             {RewardDialog::kTypeConfirm, &uzi, "T", nullptr, Res::ui::s_text_eWaiJiangLi100}));
     const eng::Ref<HuoDeWuQiDialog> keep(dialog);
-    EXPECT_FALSE(dialog->board->isVisible());
+    EXPECT_FALSE(dialog->getBoard()->isVisible());
     auto* menu = static_cast<eng::Menu*>(dialog->getChildByTag(HuoDeWuQiDialog::kTagGunMenu));
     ASSERT_NE(menu, nullptr);
     auto* gun = static_cast<eng::MenuItemSprite*>(menuItemsUnder(menu).at(0));
@@ -180,7 +180,7 @@ TEST_F(RewardDialogsTest, TheGunSpringsUpShinesAndOnlyThenOpensTheBoardWhenTappe
     tap(HuoDeWuQiDialog::kGunPosition);
     runSeconds(1.2);  // 1.8 s in
     tap(HuoDeWuQiDialog::kGunPosition);
-    EXPECT_FALSE(dialog->board->isVisible());
+    EXPECT_FALSE(dialog->getBoard()->isVisible());
     EXPECT_EQ(effectPlays(Res::sound::s_click), 0);
 
     runSeconds(0.3);  // past 2.05 s: the finger waits for the tap
@@ -190,7 +190,7 @@ TEST_F(RewardDialogsTest, TheGunSpringsUpShinesAndOnlyThenOpensTheBoardWhenTappe
     EXPECT_NE(dialog->getChildByTag(HuoDeWuQiDialog::kTagCue), nullptr) << "the waiting gun is lit";
     EXPECT_TRUE(menu->isEnabled());
     tapItem(gun);
-    EXPECT_TRUE(dialog->board->isVisible());
+    EXPECT_TRUE(dialog->getBoard()->isVisible());
     EXPECT_EQ(effectPlays(Res::sound::s_click), 1);
     EXPECT_EQ(dialog->getChildByTag(HuoDeWuQiDialog::kTagGunMenu), nullptr);
     EXPECT_EQ(dialog->getChildByTag(HuoDeWuQiDialog::kTagEffect), nullptr);
@@ -223,7 +223,7 @@ TEST_F(RewardDialogsTest, OnlyTheThreeGunsThatCanBeWonHaveAPicture) {
         gun.type = c.type;
         HuoDeWuQiDialog* dialog = HuoDeWuQiDialog::createWithDef({RewardDialog::kTypeConfirm, &gun, "T", "D", nullptr});
         EXPECT_EQ(dialog->getChildByTag(HuoDeWuQiDialog::kTagGunMenu) != nullptr, c.picture != nullptr);
-        EXPECT_EQ(dialog->board->isVisible(), c.picture == nullptr);
+        EXPECT_EQ(dialog->getBoard()->isVisible(), c.picture == nullptr);
         EXPECT_EQ(dialog->getWeapon(), &gun);
         EXPECT_EQ(dialog->getTitle(), "T");
         EXPECT_EQ(dialog->getDescription(), "D");

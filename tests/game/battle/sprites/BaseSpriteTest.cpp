@@ -23,8 +23,8 @@ TEST_F(BaseSpriteTest, BaseStaysAndDoesNothingPerFrame) {
     sprite->updateFrame(1.0f, &world);
     EXPECT_FALSE(sprite->canRemove(&world));
     EXPECT_EQ(sprite->position(), eng::Vec2(10, 20));
-    EXPECT_FALSE(sprite->spent);
-    EXPECT_STREQ(sprite->name, "BaseSprite");
+    EXPECT_FALSE(sprite->isSpent());
+    EXPECT_STREQ(sprite->getName(), "BaseSprite");
 }
 
 TEST_F(BaseSpriteTest, UnwiredSpriteSendsNothing) {
@@ -36,10 +36,15 @@ TEST_F(BaseSpriteTest, UnwiredSpriteSendsNothing) {
     EXPECT_TRUE(log.events.empty());
 }
 
+// A kind of battle sprite names itself when it is made.
+class NamedSprite : public BaseSprite {
+public:
+    NamedSprite() : BaseSprite("NamedSprite") {}
+};
+
 TEST_F(BaseSpriteTest, EventCarriesSenderTagNameAndValues) {
-    eng::Ref<BaseSprite> sprite(BaseSprite::create());
+    eng::Ref<BaseSprite> sprite(eng::make<NamedSprite>());
     sprite->setTag(77);
-    sprite->name = "EnemySprite";
     EventLog log;
     log.listenTo(sprite.get());
     int payload = 5;
@@ -48,7 +53,7 @@ TEST_F(BaseSpriteTest, EventCarriesSenderTagNameAndValues) {
     const IEventListener::Event& event = log.events[0];
     EXPECT_EQ(event.sender, sprite.get());
     EXPECT_EQ(event.tag, 77);
-    EXPECT_STREQ(event.name, "EnemySprite");
+    EXPECT_STREQ(event.name, "NamedSprite");
     EXPECT_EQ(event.id, 2);
     EXPECT_EQ(event.data, &payload);
     EXPECT_EQ(event.value, 11);

@@ -116,7 +116,7 @@ TEST_F(BombTest, CountsArePersistentPerType) {
 
 TEST_F(BombTest, ButtonCoolsDownForTwoSecondsThenIsReadyOnce) {
     BombButton* button = wiredButton(Bomb::kRocket);
-    EXPECT_STREQ(button->name, "BombButton");
+    EXPECT_STREQ(button->getName(), "BombButton");
     EXPECT_EQ(button->contentSize(), eng::Size(77, 64));
     EXPECT_FALSE(button->isReady());
     runSeconds(1.0);
@@ -339,7 +339,7 @@ TEST_F(BombTest, BombSpritesFallWithTheirOwnFrames) {
         const Bomb& bomb = *Bomb::getBomb(type);
         BombSprite* sprite = stage(BombSprite::create(Bomb::getBomb(type)));
         ASSERT_NE(sprite, nullptr);
-        EXPECT_STREQ(sprite->name, "BombSprite");
+        EXPECT_STREQ(sprite->getName(), "BombSprite");
         EXPECT_EQ(sprite->getState(), BombSprite::kStateFalling);
         auto* falling = dynamic_cast<eng::Sprite*>(sprite->getChildByTag(BombSprite::kTagFall));
         ASSERT_NE(falling, nullptr);

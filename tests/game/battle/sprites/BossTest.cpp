@@ -148,7 +148,7 @@ TEST_F(BossTest, BeamTicksForOnePointTwoSecondsThenFloats) {
         EXPECT_GE(ticks.size(), 11u);
         EXPECT_LE(ticks.size(), 12u);
         for (double tick : ticks) EXPECT_LE(tick, ends[0] + 1e-6);
-        EXPECT_EQ(boss->lastAttack, 2);
+        EXPECT_EQ(boss->getLastAttack(), 2);
         // Floating now: away from home and above it.
         EXPECT_FLOAT_EQ(boss->position().x, home.x);
         EXPECT_GT(boss->position().y, home.y);
@@ -175,7 +175,7 @@ TEST_F(BossTest, GunshipFiresVolleysForOnePointOneSeconds) {
     }
     EXPECT_EQ(boss->getLeftGun()->getChildByTag(Boss01Sprite::kTagGunFire), nullptr);
     EXPECT_EQ(boss->getRightGun()->position(), eng::Vec2(45, -90));
-    EXPECT_EQ(boss->lastAttack, 1);
+    EXPECT_EQ(boss->getLastAttack(), 1);
 }
 
 TEST_F(BossTest, CarrierLaunchesMissilesOnOneOfThreeRoutes) {
@@ -202,21 +202,21 @@ TEST_F(BossTest, HitsKeepTheBossRedUntilTheFlashAfterTheLastHit) {
     for (const KindCase& c : kKinds) {
         SCOPED_TRACE(kindName(c));
         BossSprite* boss = bossOf(c);
-        EXPECT_EQ(boss->redState, 2);
+        EXPECT_EQ(boss->getRedState(), 2);
         boss->hurt(100);
-        EXPECT_EQ(boss->body->color(), kTintRed);
-        EXPECT_EQ(boss->redState, 0);
+        EXPECT_EQ(boss->getBody()->color(), kTintRed);
+        EXPECT_EQ(boss->getRedState(), 0);
         runSeconds(0.03);
         boss->hurt(100);
         // Past the first hit's flash, inside the second's.
         runSeconds(c.redSeconds - 0.01);
-        EXPECT_EQ(boss->body->color(), kTintRed);
+        EXPECT_EQ(boss->getBody()->color(), kTintRed);
         runSeconds(0.03);
-        EXPECT_EQ(boss->body->color(), kNoTint);
-        EXPECT_EQ(boss->redState, 1);
-        EXPECT_EQ(boss->hpLeft, hpOf(c) - 200);
+        EXPECT_EQ(boss->getBody()->color(), kNoTint);
+        EXPECT_EQ(boss->getRedState(), 1);
+        EXPECT_EQ(boss->getHpLeft(), hpOf(c) - 200);
         runSeconds(0.5);
-        EXPECT_NEAR(boss->bloodBar->percentage(), (hpOf(c) - 200) * 100.0f / hpOf(c), 0.01f);
+        EXPECT_NEAR(boss->getBloodBar()->percentage(), (hpOf(c) - 200) * 100.0f / hpOf(c), 0.01f);
         boss->removeFromParent();
     }
 }
@@ -230,26 +230,26 @@ TEST_F(BossTest, EachHitFlashesTheBodyWhiteOverItsRedTint) {
         BossSprite* boss = bossOf(c);
         EXPECT_EQ(boss->hitFlash(), nullptr);
         boss->hurt(100);
-        EXPECT_EQ(boss->body->color(), kTintRed);
+        EXPECT_EQ(boss->getBody()->color(), kTintRed);
         const HitFlash* flash = boss->hitFlash();
         ASSERT_NE(flash, nullptr);
-        EXPECT_EQ(flash->parent(), boss->body);
+        EXPECT_EQ(flash->parent(), boss->getBody());
         EXPECT_EQ(flash->color(), kNoTint);
         EXPECT_EQ(flash->blendMode(), eng::BlendMode::Additive);
         EXPECT_EQ(flash->position(), eng::Vec2(0.0f, 0.0f));
         EXPECT_EQ(flash->anchorPoint(), eng::Vec2(0.0f, 0.0f));
         // Under steady fire the flash stays up and keeps to the carrier's
         // animated body frame by frame.
-        const eng::Rect firstFrame = boss->body->textureRect();
+        const eng::Rect firstFrame = boss->getBody()->textureRect();
         bool bodyMoved = false;
         for (int frame = 0; frame < 24; ++frame) {
             if (frame % 4 == 0) boss->hurt(1);
             runFrames(1);
             EXPECT_TRUE(flash->isVisible());
             EXPECT_GT(flash->opacity(), 50);
-            EXPECT_EQ(flash->texture(), boss->body->texture());
-            EXPECT_EQ(flash->textureRect(), boss->body->textureRect());
-            bodyMoved = bodyMoved || !(boss->body->textureRect() == firstFrame);
+            EXPECT_EQ(flash->texture(), boss->getBody()->texture());
+            EXPECT_EQ(flash->textureRect(), boss->getBody()->textureRect());
+            bodyMoved = bodyMoved || !(boss->getBody()->textureRect() == firstFrame);
         }
         EXPECT_EQ(bodyMoved, c.kind == Kind::Carrier);
         // It fades out soon after the last hit, and goes when the boss dies.
@@ -268,10 +268,10 @@ TEST_F(BossTest, EachHitFlashesTheBodyWhiteOverItsRedTint) {
 TEST_F(BossTest, AimedBombTintsTheBossUntilItLeaves) {
     auto* gunship = static_cast<Boss01Sprite*>(bossOf(kKinds[0]));
     gunship->setInAttackArea(true);
-    EXPECT_EQ(gunship->body->color(), kTintRed);
+    EXPECT_EQ(gunship->getBody()->color(), kTintRed);
     EXPECT_EQ(gunship->getLeftGun()->color(), kTintRed);
     gunship->setInAttackArea(false);
-    EXPECT_EQ(gunship->body->color(), kNoTint);
+    EXPECT_EQ(gunship->getBody()->color(), kNoTint);
     EXPECT_EQ(gunship->getRightGun()->color(), kNoTint);
 }
 
@@ -283,16 +283,16 @@ TEST_F(BossTest, KillingHitMidVolleyStopsTheAttackAtOnce) {
     ASSERT_GE(events->countOf(BossSprite::kEventAttack), 1);
     const int volleys = events->countOf(BossSprite::kEventAttack);
     boss->hurt(Boss01::get(0)->hp);
-    EXPECT_TRUE(boss->spent);
-    EXPECT_EQ(boss->hpLeft, 0);
-    EXPECT_EQ(boss->bloodBar, nullptr);
+    EXPECT_TRUE(boss->isSpent());
+    EXPECT_EQ(boss->getHpLeft(), 0);
+    EXPECT_EQ(boss->getBloodBar(), nullptr);
     EXPECT_EQ(boss->getChildByTag(BossSprite::kTagBloodBarFrame), nullptr);
     EXPECT_EQ(boss->getLeftGun()->getChildByTag(Boss01Sprite::kTagGunFire), nullptr);
     EXPECT_EQ(events->entries.back().event.id, BossSprite::kEventBeamEnd);
     runSeconds(1.0);
     EXPECT_EQ(events->countOf(BossSprite::kEventAttack), volleys);
     boss->hurt(1000);
-    EXPECT_EQ(boss->hpLeft, 0);
+    EXPECT_EQ(boss->getHpLeft(), 0);
 }
 
 TEST_F(BossTest, KillingHitDuringTheBeamRemovesItAndItsTicks) {
@@ -321,10 +321,10 @@ TEST_F(BossTest, RemovableOnlyAfterTheSmokeAndTheFade) {
         boss->hurt(hpOf(c));
         const double removableAt = 2.975 + c.fadeSeconds;
         runSeconds(removableAt - 0.05);
-        EXPECT_FALSE(boss->removable);
+        EXPECT_FALSE(boss->isRemovable());
         EXPECT_FALSE(boss->canRemove(&world));
         runSeconds(0.1);
-        EXPECT_TRUE(boss->removable);
+        EXPECT_TRUE(boss->isRemovable());
         EXPECT_EQ(boss->parent(), nullptr);
         if (c.kind == Kind::Gunship) {
             EXPECT_EQ(boss->getChildByTag(Boss01Sprite::kTagShadow), nullptr);
@@ -355,8 +355,8 @@ TEST_F(BossTest, GunshipBulletsFallStraightDownAndMissilesStay) {
     // Held, so that they can be looked at after the stage let them go.
     const eng::Ref<Boss01Bullet> bullet(stage(Boss01Bullet::createWithBoss01(Boss01::get(0))));
     const eng::Ref<Boss02Bullet> missile(stage(Boss02Bullet::createWithBoss02(Boss02::get(1))));
-    EXPECT_STREQ(bullet->name, "Boss01Bullet");
-    EXPECT_STREQ(missile->name, "Boss02Bullet");
+    EXPECT_STREQ(bullet->getName(), "Boss01Bullet");
+    EXPECT_STREQ(missile->getName(), "Boss02Bullet");
     bullet->setPosition({300, 400});
     missile->setPosition({200, 200});
     runSeconds(1.0);

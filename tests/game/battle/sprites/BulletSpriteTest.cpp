@@ -35,7 +35,7 @@ TEST_F(BulletSpriteTest, StartsFlyingUpShowingItsPicture) {
     EXPECT_EQ(bullet->getAngle(), 90);
     EXPECT_EQ(bullet->getExplodeState(), BulletSprite::Flying);
     EXPECT_EQ(bullet->getBullet(), &record);
-    EXPECT_STREQ(bullet->name, "BaseSprite");
+    EXPECT_STREQ(bullet->getName(), "BaseSprite");
     ASSERT_EQ(bullet->getChildByTag(BulletSprite::kBodyTag), bullet->getBody());
     EXPECT_TRUE(shows(bullet->getBody(), record.picture));
     EXPECT_EQ(BulletSprite::create(nullptr), nullptr);
@@ -102,12 +102,12 @@ TEST_F(BulletSpriteTest, FliesOutOfTheFieldAndIsRemoved) {
 
 TEST_F(BulletSpriteTest, SpentBulletGoesAtOnceUnlessItIsExploding) {
     BulletSprite* hit = addBullet({400, 240});
-    hit->spent = true;
+    hit->markSpent();
     EXPECT_TRUE(hit->canRemove(&world));
 
     BulletSprite* stopped = addBullet({400, 240});
     stopped->explodeEffect();
-    stopped->spent = true;
+    stopped->markSpent();
     EXPECT_FALSE(stopped->canRemove(&world));
 }
 
@@ -115,7 +115,7 @@ TEST_F(BulletSpriteTest, ExplosionHoldsTheBulletForTwoFramesOfATenthThenFinishes
     BulletSprite* bullet = addBullet({400, 240});
     bullet->setAngle(30);
     bullet->explodeEffect();
-    bullet->spent = true;
+    bullet->markSpent();
     EXPECT_EQ(bullet->getExplodeState(), BulletSprite::Exploding);
     EXPECT_EQ(bullet->getChildByTag(BulletSprite::kBodyTag), nullptr);
     ASSERT_EQ(bullet->children().size(), 1u);

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(EnemySpriteTest, StartsOnItsRouteWithOneBodyShownAndTheBarHiddenAboveIt) {
     EnemySprite* zombie = addWalker();
-    EXPECT_STREQ(zombie->name, "EnemySprite");
+    EXPECT_STREQ(zombie->getName(), "EnemySprite");
     EXPECT_EQ(zombie->getHpLeft(), record.hp);
     EXPECT_EQ(zombie->position(), eng::Vec2(400, 400));
     EXPECT_EQ(zombie->zOrder(), 80);

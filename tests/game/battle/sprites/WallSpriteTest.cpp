@@ -37,10 +37,10 @@ TEST_F(WallSpriteTest, ThreeWallsOfFifteenHundredWithTheirPictures) {
     for (const Case& c : cases) {
         const Wall* record = Wall::getWall(c.type);
         ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->hp, 1500);
-        EXPECT_FLOAT_EQ(record->redTime, 0.5f);
-        EXPECT_EQ(record->picture, c.picture);
-        EXPECT_EQ(record->redPicture, c.redPicture);
+        EXPECT_EQ(record->getHp(), 1500);
+        EXPECT_FLOAT_EQ(record->getRedTime(), 0.5f);
+        EXPECT_EQ(record->getPicture(), c.picture);
+        EXPECT_EQ(record->getRedPicture(), c.redPicture);
     }
     EXPECT_EQ(Wall::getWall(-1), nullptr);
     EXPECT_EQ(Wall::getWall(3), nullptr);
@@ -51,7 +51,7 @@ TEST_F(WallSpriteTest, StartsWholeShowingItsPicture) {
     EXPECT_EQ(wall->getHpLeft(), 1500);
     EXPECT_EQ(wall->getRedState(), WallSprite::NeverHit);
     EXPECT_TRUE(shows(wall, "wall_01.png"));
-    EXPECT_STREQ(wall->name, "BaseSprite");
+    EXPECT_STREQ(wall->getName(), "BaseSprite");
 }
 
 TEST_F(WallSpriteTest, BlowTakesHitPointsAndFlashesRedForHalfASecond) {
@@ -96,13 +96,13 @@ TEST_F(WallSpriteTest, LastHitPointsGoneMakeTheWallSpentAndDeaf) {
         heard.listenTo(fresh);
         fresh->beattack(c.firstBlow);
         EXPECT_EQ(fresh->getHpLeft(), c.hpLeft);
-        EXPECT_EQ(fresh->spent, c.spent);
+        EXPECT_EQ(fresh->isSpent(), c.spent);
         fresh->beattack(1);
         EXPECT_EQ(fresh->getHpLeft(), 0);
         EXPECT_EQ(heard.countOf(WallSprite::kEventHit), c.spent ? 1 : 2);
         fresh->beattack(1);
         EXPECT_EQ(fresh->getHpLeft(), 0);
-        EXPECT_TRUE(fresh->spent);
+        EXPECT_TRUE(fresh->isSpent());
     }
 }
 

@@ -218,10 +218,10 @@ TEST_F(BaseGameWorldTest, TheThirtiethRocketOfTheDayOpensItsRewardSoonAfter) {
     EXPECT_TRUE(world->getDialogLayer()->children().empty());
     up({300.0f, 300.0f});
     EXPECT_EQ(rocket->count, 4);
-    EXPECT_EQ(GameManager::sharedInstance()->valDayInts[GameManager::RocketTaskDone], 1);
-    EXPECT_EQ(GameManager::sharedInstance()->valDayInts[GameManager::DailyTaskTip], 1);
+    EXPECT_EQ(GameManager::sharedInstance()->getValDayInt(GameManager::RocketTaskDone), 1);
+    EXPECT_EQ(GameManager::sharedInstance()->getValDayInt(GameManager::DailyTaskTip), 1);
     ASSERT_EQ(world->getOrders().size(), 1u);
-    EXPECT_EQ(world->getOrders().front()->data, GameManager::TaskRocket30);
+    EXPECT_EQ(world->getOrders().front()->getData(), GameManager::TaskRocket30);
     EXPECT_EQ(world->getDialogLayer()->children().size(), 1u) << "the board opens 0.01 s later, in the same frame";
     EXPECT_TRUE(world->isPaused());
 }
@@ -234,7 +234,7 @@ TEST_F(BaseGameWorldTest, ACryForHelpStartsAtMostOncePerItsLength) {
     const int cries = effectPlays(Res::sound::s_rocket2) + effectPlays(Res::sound::s_rocket3);
     EXPECT_GE(cries, 1);
     EXPECT_LE(cries, 1) << "one second of blows holds one cry at most";
-    EXPECT_EQ(world->getWallSprite()->getHpLeft(), world->getWallSprite()->getWall()->hp - 60);
+    EXPECT_EQ(world->getWallSprite()->getHpLeft(), world->getWallSprite()->getWall()->getHp() - 60);
 }
 
 TEST_F(BaseGameWorldTest, AnExplosionSoundIsCutByTheNext) {

@@ -42,8 +42,8 @@ protected:
         world->setTotalEnemies(1000000);  // no victory ends it
         // The day's tasks are done: no reward board pauses either run.
         GameManager* manager = GameManager::sharedInstance();
-        manager->valDayInts[GameManager::KillTaskStage] = 3;
-        manager->valDayInts[GameManager::FatKillTaskDone] = 1;
+        manager->setValDayInt(GameManager::KillTaskStage, 3);
+        manager->setValDayInt(GameManager::FatKillTaskDone, 1);
         srand48(11);
         m_seed = 5;
         for (int i = 0; i < kCrowdZombies; ++i) {
@@ -70,10 +70,10 @@ private:
         std::string line = "kills " + std::to_string(world->getKillNum()) + " gold " + std::to_string(world->getBattleGolden()) +
                            " combo " + std::to_string(world->getComboCount()) + " blood";
         for (const auto& zombie : world->getEnemies()) {
-            line += ' ' + std::to_string(zombie->getHpLeft()) + (zombie->spent ? "x" : "");
+            line += ' ' + std::to_string(zombie->getHpLeft()) + (zombie->isSpent() ? "x" : "");
         }
         line += " bullets";
-        for (const auto& bullet : world->getBullets()) line += bullet->spent ? 'x' : '.';
+        for (const auto& bullet : world->getBullets()) line += bullet->isSpent() ? 'x' : '.';
         return line;
     }
 

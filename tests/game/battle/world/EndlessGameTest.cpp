@@ -123,7 +123,7 @@ private:
 }  // namespace
 
 TEST_F(EndlessGameTest, TheBattleStartsWithTheFirstBossOfTheCycleAboveTheField) {
-    EXPECT_STREQ(world->name, "EndlessGame");
+    EXPECT_STREQ(world->getName(), "EndlessGame");
     EXPECT_EQ(world->getBossKind(), EndlessGame::kBoss2Type0);
     EXPECT_EQ(world->getNextBoss(), EndlessGame::kBoss2Type0);
     ASSERT_NE(world->getBoss2(), nullptr);
@@ -198,22 +198,22 @@ TEST_P(EndlessHitTest, BulletsAgainstTheBossAndTheMissiles) {
     const HitCase& c = GetParam();
     letTheBossArrive();
     BossSprite* boss = world->boss();
-    const int hpBefore = boss->hpLeft;
+    const int hpBefore = boss->getHpLeft();
     const eng::Vec2 at = c.atBoss ? boss->position() : eng::Vec2{150.0f, 200.0f};
     BulletSprite* bullet = addBullet(bulletRecord(c.harm, c.critical, c.through), at);
     std::vector<Boss02Bullet*> missiles;
     for (int i = 0; i < c.missiles; ++i) missiles.push_back(addMissile({at.x + 2.0f * static_cast<float>(i), at.y}));
     world->checkLogic();
-    EXPECT_EQ(hpBefore - boss->hpLeft, c.bossDamage) << c.what;
+    EXPECT_EQ(hpBefore - boss->getHpLeft(), c.bossDamage) << c.what;
     int down = 0;
     for (Boss02Bullet* missile : missiles) {
-        down += missile->spent && missile->isRemovable();
-        if (missile->spent) {
+        down += missile->isSpent() && missile->isRemovable();
+        if (missile->isSpent()) {
             EXPECT_EQ(missile->numberOfRunningActions(), 0u) << c.what;
         }
     }
     EXPECT_EQ(down, c.missilesDown) << c.what;
-    EXPECT_EQ(bullet->spent, c.bulletSpent) << c.what;
+    EXPECT_EQ(bullet->isSpent(), c.bulletSpent) << c.what;
     // No critical mark over a boss.
     for (const eng::Node* child : world->getGameLayer()->children()) {
         const auto* sprite = dynamic_cast<const eng::Sprite*>(child);
@@ -237,11 +237,11 @@ TEST_F(EndlessGameTest, ABulletThatDestroysTheBossPaysItsGoldAtOnceAndCountsInTh
     manager()->setGolden(1000);
     world->setComboCount(3);
     BossSprite* boss = world->boss();
-    addBullet(bulletRecord(boss->hpLeft, 0, false), boss->position());
-    BulletSprite* late = addBullet(bulletRecord(boss->hpLeft, 0, false), boss->position());
+    addBullet(bulletRecord(boss->getHpLeft(), 0, false), boss->position());
+    BulletSprite* late = addBullet(bulletRecord(boss->getHpLeft(), 0, false), boss->position());
     world->checkLogic();
-    EXPECT_TRUE(boss->spent);
-    EXPECT_FALSE(late->spent) << "a destroyed boss takes no more bullets";
+    EXPECT_TRUE(boss->isSpent());
+    EXPECT_FALSE(late->isSpent()) << "a destroyed boss takes no more bullets";
     EXPECT_EQ(world->getKillNum(), 1);
     EXPECT_EQ(world->getComboCount(), 4);
     EXPECT_EQ(world->getBattleGolden(), Boss02::get(0)->golden);
@@ -271,11 +271,11 @@ TEST_P(GunshipBulletTest, TwoBulletsInTheBandStrikeInConsecutiveFrames) {
     Boss01Bullet* right = addGunshipBullet(record, {445.0f, 105.0f});
     const int hp = world->getWallSprite()->getHpLeft();
     world->checkLogic();
-    EXPECT_TRUE(left->spent && left->isRemovable()) << c.what;
-    EXPECT_FALSE(right->spent) << c.what;
+    EXPECT_TRUE(left->isSpent() && left->isRemovable()) << c.what;
+    EXPECT_FALSE(right->isSpent()) << c.what;
     EXPECT_EQ(world->getWallSprite()->getHpLeft(), hp - c.wallDamage) << c.what;
     world->checkLogic();
-    EXPECT_TRUE(right->spent && right->isRemovable()) << c.what;
+    EXPECT_TRUE(right->isSpent() && right->isRemovable()) << c.what;
     EXPECT_EQ(world->getWallSprite()->getHpLeft(), hp - 2 * c.wallDamage) << c.what;
     record->bulletHarm = harm;
     const eng::Ref<Boss01Bullet> kept(left);
@@ -297,19 +297,19 @@ TEST_F(EndlessGameTest, AGunshipBulletThatWaitedPastTheBandStillStrikesAndHoldsN
     Boss01Bullet* aside = addGunshipBullet(Boss01::get(0), {600.0f, 60.0f});
     const int hp = world->getWallSprite()->getHpLeft();
     world->checkLogic();
-    EXPECT_TRUE(late->spent && late->isRemovable());
+    EXPECT_TRUE(late->isSpent() && late->isRemovable());
     world->checkLogic();
-    EXPECT_TRUE(next->spent);
+    EXPECT_TRUE(next->isSpent());
     EXPECT_EQ(world->getWallSprite()->getHpLeft(), hp - 2 * Boss01::get(0)->bulletHarm);
     world->checkLogic();
-    EXPECT_FALSE(aside->spent) << "beside the wall band is not the wall";
+    EXPECT_FALSE(aside->isSpent()) << "beside the wall band is not the wall";
 }
 
 TEST_F(EndlessGameTest, GunshipBulletsAreLeftAloneWhileTheCarrierIsOnTheField) {
     ASSERT_EQ(world->getBossKind(), EndlessGame::kBoss2Type0);
     Boss01Bullet* bullet = addGunshipBullet(Boss01::get(0), {400.0f, 100.0f});
     world->checkLogic();
-    EXPECT_FALSE(bullet->spent);
+    EXPECT_FALSE(bullet->isSpent());
 }
 
 // ---------------------------------------------------------------- bombs and the rocket's aim
@@ -327,11 +327,11 @@ TEST_P(EndlessBombTest, ABombStrikesTheBossWhereItsHarmReaches) {
     const BombCase& c = GetParam();
     letTheBossArrive();
     BossSprite* boss = world->boss();
-    const int hp = boss->hpLeft;
+    const int hp = boss->getHpLeft();
     BombSprite* bomb = BombSprite::create(Bomb::getBomb(c.bombType));
     bomb->setPosition(boss->position() + c.offset);
     world->bombHarm(bomb);
-    EXPECT_EQ(hp - boss->hpLeft, c.strikes ? Bomb::getBomb(c.bombType)->harm : 0) << c.what;
+    EXPECT_EQ(hp - boss->getHpLeft(), c.strikes ? Bomb::getBomb(c.bombType)->harm : 0) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bombs, EndlessBombTest,
@@ -342,11 +342,11 @@ INSTANTIATE_TEST_SUITE_P(Bombs, EndlessBombTest,
 TEST_F(EndlessGameTest, ABombKillPaysButLeavesTheCombo) {
     letTheBossArrive();
     BossSprite* boss = world->boss();
-    boss->hpLeft = 100;
+    boss->hurt(boss->getHpLeft() - 100);
     world->setComboCount(2);
     BombSprite* bomb = BombSprite::create(Bomb::getBomb(Bomb::kNuclear));
     world->bombHarm(bomb);
-    EXPECT_TRUE(boss->spent);
+    EXPECT_TRUE(boss->isSpent());
     EXPECT_EQ(world->getKillNum(), 1);
     EXPECT_EQ(world->getComboCount(), 2);
     EXPECT_EQ(world->getBattleGolden(), Boss02::get(0)->golden);
@@ -362,17 +362,17 @@ TEST_F(EndlessGameTest, TheRocketsAimLightsTheBossUpNearTheFinger) {
     down(world->getRocketButton()->position());
     move(boss->position() + eng::Vec2{0.0f, -150.0f});
     EXPECT_TRUE(world->getAttackArea()->isVisible());
-    EXPECT_TRUE(boss->inAttackArea);
+    EXPECT_TRUE(boss->isInAttackArea());
     move({100.0f, 420.0f});
-    EXPECT_FALSE(boss->inAttackArea);
+    EXPECT_FALSE(boss->isInAttackArea());
     move(boss->position());
-    EXPECT_TRUE(boss->inAttackArea);
+    EXPECT_TRUE(boss->isInAttackArea());
     move(world->getRocketButton()->position());
     EXPECT_FALSE(world->getAttackArea()->isVisible());
-    EXPECT_FALSE(boss->inAttackArea);
+    EXPECT_FALSE(boss->isInAttackArea());
     move(boss->position());
     up(boss->position());
-    EXPECT_TRUE(boss->inAttackArea) << "the drop leaves the highlight as it was";
+    EXPECT_TRUE(boss->isInAttackArea()) << "the drop leaves the highlight as it was";
     EXPECT_EQ(Bomb::getBomb(Bomb::kRocket)->count, 2);
 }
 
@@ -406,9 +406,9 @@ TEST_P(EndlessTaskTest, TheDailyBombTasksProgressHere) {
         up(button->position());
     }
     EXPECT_EQ(bomb->count, 1) << c.what;
-    EXPECT_EQ(manager()->valDayInts[c.doneFlag], 1) << c.what;
+    EXPECT_EQ(manager()->getValDayInt(c.doneFlag), 1) << c.what;
     ASSERT_EQ(world->getOrders().size(), 1u) << c.what;
-    EXPECT_EQ(world->getOrders().front()->data, c.task) << c.what;
+    EXPECT_EQ(world->getOrders().front()->getData(), c.task) << c.what;
     EXPECT_EQ(world->getDialogLayer()->children().size(), 1u) << c.what;
     EXPECT_TRUE(world->isPaused()) << c.what;
 }
@@ -475,7 +475,7 @@ TEST_F(EndlessGameTest, MissilesFlyTheirCurveAndStrikeTheWallOnArrival) {
         EXPECT_EQ(world->getBoss2Bullets()[1]->position(), route.bothFromLeft ? left : right);
         const eng::Ref<Boss02Bullet> first = world->getBoss2Bullets()[0];
         runSeconds(route.longest + 0.05);
-        EXPECT_TRUE(first->spent && first->isRemovable());
+        EXPECT_TRUE(first->isSpent() && first->isRemovable());
         EXPECT_GE(first->position().x, route.firstTarget.x);
         EXPECT_LE(first->position().x, route.firstTarget.x + 10.0f);
         EXPECT_GE(first->position().y, route.firstTarget.y);
@@ -490,7 +490,7 @@ TEST_F(EndlessGameTest, TheCarriersBeamPutsThreeSmokesAtTheWallUntilItEnds) {
     carrier->sendEvent(BossSprite::kEventBeamStart, nullptr, 0, 0);
     EXPECT_EQ(childrenWithTag(0), 3);
     world->getWallSprite()->setHpLeft(0);
-    world->getWallSprite()->spent = true;
+    world->getWallSprite()->markSpent();
     carrier->sendEvent(BossSprite::kEventBeamTick, nullptr, 0, 0);
     EXPECT_EQ(world->getWallSprite()->getHpLeft(), 0) << "a spent wall takes no more";
     carrier->sendEvent(BossSprite::kEventBeamEnd, nullptr, 0, 0);

@@ -107,7 +107,7 @@ TEST_F(GameWorldTest, APiercingBulletHitsAgainInEveryFrameItOverlaps) {
     world->checkCollision();
     world->checkCollision();
     EXPECT_EQ(zombie->getHpLeft(), 80);
-    EXPECT_FALSE(world->getBullets().front()->spent);
+    EXPECT_FALSE(world->getBullets().front()->isSpent());
 }
 
 TEST_F(GameWorldTest, AnOrdinaryBulletIsUsedUpOnItsFirstHit) {
@@ -116,7 +116,7 @@ TEST_F(GameWorldTest, AnOrdinaryBulletIsUsedUpOnItsFirstHit) {
     world->checkCollision();
     world->checkCollision();
     EXPECT_EQ(zombie->getHpLeft(), 90);
-    EXPECT_TRUE(world->getBullets().front()->spent);
+    EXPECT_TRUE(world->getBullets().front()->isSpent());
 }
 
 TEST_F(GameWorldTest, AKillPaysItsGoldAndCountsForTheBattleAndTheDay) {
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, ComboBonusTest,
 
 TEST_F(GameWorldTest, BombKillsCountEverywhereButInTheCombo) {
     startOnEmptyField(3);
-    manager()->valDayInts[GameManager::KillTaskStage] = 0;
+    manager()->setValDayInt(GameManager::KillTaskStage, 0);
     manager()->setEnemyKillNum(0);
     addZombie(0, {200.0f, 300.0f}, 50);
     addZombie(1, {600.0f, 250.0f}, 50);
@@ -172,9 +172,9 @@ TEST_F(GameWorldTest, BombKillsCountEverywhereButInTheCombo) {
     EXPECT_EQ(world->getKillNum(), 2);
     EXPECT_EQ(world->getComboCount(), 5);
     EXPECT_EQ(world->getBattleGolden(), Enemy::getEnemy(0)->golden + Enemy::getEnemy(1)->golden);
-    EXPECT_EQ(manager()->valDayInts[GameManager::KillTaskStage], 1) << "first blood";
+    EXPECT_EQ(manager()->getValDayInt(GameManager::KillTaskStage), 1) << "first blood";
     ASSERT_EQ(world->getOrders().size(), 1u);
-    EXPECT_EQ(world->getOrders().front()->data, GameManager::TaskKill1);
+    EXPECT_EQ(world->getOrders().front()->getData(), GameManager::TaskKill1);
 }
 
 TEST_F(GameWorldTest, ARocketStrikesOnlyTheZombiesInItsHarmArea) {
@@ -201,16 +201,16 @@ class KillTaskTest : public GameWorldTest, public ::testing::WithParamInterface<
 TEST_P(KillTaskTest, TheKillTasksCompleteInOrderOneStepAFrame) {
     startOnEmptyField(3);
     const KillTaskCase& c = GetParam();
-    manager()->valDayInts[GameManager::KillTaskStage] = c.stage;
+    manager()->setValDayInt(GameManager::KillTaskStage, c.stage);
     manager()->setEnemyKillNum(c.killsBefore);
     zombieUnderBullet(1, record(10, 0, false));
     world->checkCollision();
-    EXPECT_EQ(manager()->valDayInts[GameManager::KillTaskStage], c.stageAfter) << c.what;
+    EXPECT_EQ(manager()->getValDayInt(GameManager::KillTaskStage), c.stageAfter) << c.what;
     if (c.task < 0) {
         EXPECT_TRUE(world->getOrders().empty()) << c.what;
     } else {
         ASSERT_EQ(world->getOrders().size(), 1u) << c.what;
-        EXPECT_EQ(world->getOrders().front()->data, c.task) << c.what;
+        EXPECT_EQ(world->getOrders().front()->getData(), c.task) << c.what;
     }
 }
 
@@ -225,16 +225,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameWorldTest, TheFatZombieTaskTakesTheBoardOfAKillTaskDoneInTheSameFrame) {
     startOnEmptyField(3);
-    manager()->valDayInts[GameManager::KillTaskStage] = 0;
-    manager()->valDayInts[GameManager::FatKillTaskDone] = 0;
+    manager()->setValDayInt(GameManager::KillTaskStage, 0);
+    manager()->setValDayInt(GameManager::FatKillTaskDone, 0);
     manager()->setEnemyKillNum(0);
     manager()->setEnemyFatKillNum(GameManager::kFatKillGoal - 1);
     zombieUnderBullet(1, record(10, 0, false), Enemy::kFatType);
     world->checkCollision();
-    EXPECT_EQ(manager()->valDayInts[GameManager::KillTaskStage], 1) << "first blood is recorded";
-    EXPECT_EQ(manager()->valDayInts[GameManager::FatKillTaskDone], 1);
+    EXPECT_EQ(manager()->getValDayInt(GameManager::KillTaskStage), 1) << "first blood is recorded";
+    EXPECT_EQ(manager()->getValDayInt(GameManager::FatKillTaskDone), 1);
     ASSERT_EQ(world->getOrders().size(), 1u);
-    EXPECT_EQ(world->getOrders().front()->data, GameManager::TaskKillFat200);
+    EXPECT_EQ(world->getOrders().front()->getData(), GameManager::TaskKillFat200);
 }
 
 TEST_F(GameWorldTest, TheLastZombieDyingAsTheWallFallsWinsTheBattle) {
@@ -242,7 +242,7 @@ TEST_F(GameWorldTest, TheLastZombieDyingAsTheWallFallsWinsTheBattle) {
     world->setTotalEnemies(world->getKillNum() + 1);
     zombieUnderBullet(1, record(10, 0, false));
     world->getWallSprite()->beattack(world->getWallSprite()->getHpLeft());
-    ASSERT_TRUE(world->getWallSprite()->spent);
+    ASSERT_TRUE(world->getWallSprite()->isSpent());
     world->checkCollision();
     world->checkGameStatus();
     EXPECT_EQ(world->getGameOver(), BaseGameWorld::kWon);
@@ -301,26 +301,26 @@ INSTANTIATE_TEST_SUITE_P(Blood, MedalTest,
 
 TEST_F(GameWorldTest, TheFirstLevelsGunIsOfferedOnceAndNotWhenOwned) {
     startOnEmptyField(0);
-    manager()->valInts[GameManager::GunDropLevel0] = 0;
+    manager()->setValInt(GameManager::GunDropLevel0, 0);
     Weapon::getWeapon(1)->locked = true;
     world->checkShowHuoDeWuQi();
     ASSERT_EQ(world->getOrders().size(), 1u);
-    EXPECT_EQ(world->getOrders().front()->type, DataObj::kTypeWeaponReward);
-    EXPECT_EQ(world->getOrders().front()->data, 1);
-    EXPECT_EQ(manager()->valInts[GameManager::GunDropLevel0], 1);
+    EXPECT_EQ(world->getOrders().front()->getType(), DataObj::kTypeWeaponReward);
+    EXPECT_EQ(world->getOrders().front()->getData(), 1);
+    EXPECT_EQ(manager()->getValInt(GameManager::GunDropLevel0), 1);
     world->checkShowHuoDeWuQi();
     EXPECT_EQ(world->getOrders().size(), 1u) << "once per install";
 
-    manager()->valInts[GameManager::GunDropLevel0] = 0;
+    manager()->setValInt(GameManager::GunDropLevel0, 0);
     Weapon::getWeapon(1)->locked = false;
     world->checkShowHuoDeWuQi();
     EXPECT_EQ(world->getOrders().size(), 1u) << "the uzi is owned already";
-    EXPECT_EQ(manager()->valInts[GameManager::GunDropLevel0], 1);
+    EXPECT_EQ(manager()->getValInt(GameManager::GunDropLevel0), 1);
 }
 
 TEST_F(GameWorldTest, TheGunRewardHandsTheGunOverInItsPlace) {
     startOnEmptyField(0);
-    manager()->valInts[GameManager::GunDropLevel0] = 0;
+    manager()->setValInt(GameManager::GunDropLevel0, 0);
     Weapon::getWeapon(1)->locked = true;
     // With no room to spare the list moves when the gun goes in (the list
     // is the world's own; only its spare room goes).

@@ -11,9 +11,7 @@
 namespace {
 
 DataObj* order(int type, float delay) {
-    DataObj* made = DataObj::create(type);
-    made->delay = delay;
-    return made;
+    return DataObj::create(type, 0, delay);
 }
 
 }  // namespace
@@ -31,7 +29,7 @@ protected:
 
     std::vector<std::pair<int, double>> started;
     eng::Layer* clock = nullptr;
-    OrderQueue queue{[this](DataObj* running) { started.emplace_back(running->type, driver->seconds()); }};
+    OrderQueue queue{[this](DataObj* running) { started.emplace_back(running->getType(), driver->seconds()); }};
 };
 
 TEST_F(OrderQueueTest, AnOrderWaitsForTheOneBeforeItToFinish) {
