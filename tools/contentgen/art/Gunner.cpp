@@ -1,11 +1,13 @@
 // The gunner, seen like everything on the battlefield in three-quarter view
 // from behind and above: his helmet, shoulders and pack towards the player,
-// the gun shouldered and pointing up the field over the wall. The game turns
-// the whole gunner towards the finger about his hips (the middle of the
-// frame's bottom edge) and hangs the gun on that turn at (0,80), muzzle up;
-// each of the five poses (one per band of aims) leans the body back against
-// the turn, so that whatever the aim he stands nearly upright, twisting from
-// the gun on his right shoulder. Also the flash of the change-gun effect.
+// his hands on the gun. The game turns the whole gunner towards the finger
+// about a point 30 below the screen's bottom edge (the middle of the frame's
+// bottom edge) and hangs the gun on that turn at (0,80), muzzle up. Each of
+// the five poses (one per band of aims) draws him upright on the screen at
+// the middle of its band, placed in the frame so that at both ends of the
+// band his shoulders and helmet stay above the screen's edge: at the far
+// aims he holds the gun low at his side. Also the flash of the change-gun
+// effect.
 #include "tools/contentgen/ArtFamily.h"
 #include "tools/contentgen/HouseStyle.h"
 
@@ -26,16 +28,31 @@ const Rgba kSkin = Rgba::hex(0xd8a27a);
 const Rgba kSleeve = kUniformShirt.darker(0.25);
 const Rgba kStrap = Rgba::hex(0x2c2418);
 
-// Where the gun's grip and fore end are, in the gunner's own points (x right,
-// y up from his hips along the gun): the gun frames put their grips here.
+// Where the gun's grip and fore end are, in the frame's points (x right,
+// y up from the turning point): the gun frames put their grips here.
 constexpr Point kRightHand{2, 70};
 constexpr Point kLeftHand{-5, 91};
-// The butt rests on his right shoulder, on the gun's line.
-constexpr Point kRightShoulder{7, 46};
-// The middle aims of the five bands (20-51, 51-77, 77-103, 103-129 and
-// 129-160 degrees) less the upright 90; a pose leans back by most of it.
-constexpr double kBandTurn[5] = {54.5, 26, 0, -26, -54.5};
-constexpr double kLeanBack = 0.75;
+
+// A pose: the game turns its frame by `turn` degrees clockwise at the middle
+// of its band of aims (20-51, 51-77, 77-103, 103-129 and 129-160 degrees),
+// so he is drawn turned back by as much; `shoulders` is the middle of his
+// shoulders in the frame. The places were found by a search over the frame:
+// both shoulders and the helmet as high above the screen's edge as they go
+// at the band's worst end, the gun in sight beside him (on his right up to
+// 103 degrees, on his left beyond), everything inside the frame, and little
+// movement where one pose gives way to the next (but for the change of side).
+struct GunnerPose {
+    double turn;
+    Point shoulders;
+};
+constexpr GunnerPose kGunnerPoses[5] = {{54.5, {-28, 82}}, {26, {-12, 78}}, {0, {-12, 78}}, {-26, {40, 72}}, {-54.5, {46, 70}}};
+
+// His figure, in its own points: upright, the middle of the shoulders at the
+// origin.
+constexpr double kShoulderX = 28;
+constexpr double kElbowX = 42, kElbowY = -22;
+constexpr Point kHelmet{-16, 24};
+constexpr double kHelmetScale = 1.3;
 
 Point turned(Point p, Point about, double angle) {
     const double c = std::cos(angle), s = std::sin(angle);
@@ -49,10 +66,8 @@ void disc(Painter& p, Point at, double r, const Rgba& color) {
     p.outline(kOutline, 2.5);
 }
 
-// A bent arm from the shoulder to the hand, its elbow pushed out to one side.
-void arm(Painter& p, Point shoulder, Point hand, double bend) {
-    const double dx = hand.x - shoulder.x, dy = hand.y - shoulder.y, length = std::hypot(dx, dy);
-    const Point elbow{(shoulder.x + hand.x) / 2 + dy / length * bend, (shoulder.y + hand.y) / 2 - dx / length * bend};
+// An arm from the shoulder down to the elbow and on to the hand.
+void arm(Painter& p, Point shoulder, Point elbow, Point hand) {
     limb(p, {shoulder, elbow}, 12, kSleeve);
     // Sleeves rolled to the elbow: bare forearms tell arms from the vest.
     limb(p, {elbow, hand}, 9, kSkin);
@@ -76,52 +91,53 @@ void patch(Painter& p, Point at) {
     star(p, at.x, at.y, 3, 1.3, kGold);
 }
 
-// The back from the hips up: vest, belt and the pack with its rolled mat, in
-// the body's own points (before the lean).
+// The back from the hips up, in the figure's points: vest, belt and the
+// pack with its rolled mat, the straps over both shoulders.
 void back(Painter& p) {
     const auto outlinePath = [&] {
         cairo_new_path(p.cr());
-        cairo_move_to(p.cr(), -24, 8);
-        cairo_curve_to(p.cr(), -44, 12, -50, 30, -47, 46);
-        cairo_curve_to(p.cr(), -45, 56, -30, 58, -16, 56);
-        cairo_line_to(p.cr(), 4, 56);
-        cairo_curve_to(p.cr(), 16, 56, 20, 46, 18, 34);
-        cairo_curve_to(p.cr(), 16, 20, 12, 10, 6, 8);
+        cairo_move_to(p.cr(), -28, -78);
+        cairo_curve_to(p.cr(), -33, -50, -42, -26, -39, -6);
+        cairo_curve_to(p.cr(), -37, 4, -27, 9, -11, 8);
+        cairo_line_to(p.cr(), 11, 8);
+        cairo_curve_to(p.cr(), 27, 9, 37, 4, 39, -6);
+        cairo_curve_to(p.cr(), 42, -26, 33, -50, 28, -78);
         cairo_close_path(p.cr());
     };
     outlinePath();
-    p.fillGradient(kUniformVest.lighter(0.3), kUniformVest.darker(0.35), 56, 8);
+    p.fillGradient(kUniformVest.lighter(0.3), kUniformVest.darker(0.4), 8, -70);
     outlinePath();
     p.outline(kOutline, 3);
     // Belt across the hips.
-    p.roundedRect(-40, 12, 54, 7, 3);
-    p.fillGradient(Rgba::hex(0x5a4630), Rgba::hex(0x2e2418), 19, 12);
+    p.roundedRect(-30, -72, 60, 8, 3);
+    p.fillGradient(Rgba::hex(0x5a4630), Rgba::hex(0x2e2418), -64, -72);
     p.outline(kOutline, 1.8);
     // The pack, its flap and the mat rolled on top.
-    p.roundedRect(-35, 20, 34, 30, 7);
-    p.fillGradient(kPack.lighter(0.3), kPack.darker(0.3), 50, 20);
+    p.roundedRect(-22, -56, 44, 44, 8);
+    p.fillGradient(kPack.lighter(0.3), kPack.darker(0.3), -12, -56);
     p.outline(kOutline, 2.5);
-    p.roundedRect(-33, 36, 30, 12, 5);
-    p.fillGradient(kPack.lighter(0.45), kPack.darker(0.05), 48, 36);
+    p.roundedRect(-20, -30, 40, 16, 6);
+    p.fillGradient(kPack.lighter(0.45), kPack.darker(0.05), -14, -30);
     p.outline(kOutline, 2);
-    p.roundedRect(-39, 48, 42, 9, 4.5);
-    p.fillGradient(Rgba::hex(0xc8c078), Rgba::hex(0x7a7440), 57, 48);
+    p.roundedRect(-7, -40, 14, 8, 2);  // the flap's buckle
+    p.fill(Rgba::hex(0x9a9a8a));
+    p.outline(kOutline, 1.2);
+    p.roundedRect(-26, -16, 52, 12, 6);
+    p.fillGradient(Rgba::hex(0xc8c078), Rgba::hex(0x7a7440), -4, -16);
     p.outline(kOutline, 2);
-    // The pack's straps run over both shoulders: with the collar between
-    // them they make the cross of a back seen from behind.
+    // The pack's straps run from its top over both shoulders.
     for (const double side : {-1.0, 1.0}) {
-        const double x = side < 0 ? -32 : -4;
         cairo_new_path(p.cr());
-        cairo_move_to(p.cr(), x, 44);
-        cairo_curve_to(p.cr(), x + side * 3, 50, x + side * 6, 54, x + side * 9, 58);
-        p.strokeOutlined(kStrap, 5, kOutline, 1.2);
+        cairo_move_to(p.cr(), side * 15, -10);
+        cairo_curve_to(p.cr(), side * 17, -2, side * 20, 4, side * 23, 8);
+        p.strokeOutlined(kStrap, 6, kOutline, 1.2);
     }
     // Light from above along the shoulder line.
     cairo_new_path(p.cr());
-    cairo_move_to(p.cr(), -44, 47);
-    cairo_curve_to(p.cr(), -40, 55, -28, 56.5, -16, 55);
-    cairo_move_to(p.cr(), 6, 55);
-    cairo_curve_to(p.cr(), 13, 54, 16, 48, 16, 40);
+    cairo_move_to(p.cr(), -36, -4);
+    cairo_curve_to(p.cr(), -33, 4, -25, 6.5, -13, 6);
+    cairo_move_to(p.cr(), 13, 6);
+    cairo_curve_to(p.cr(), 25, 6.5, 33, 4, 36, -4);
     p.setColor(Rgba{1, 1, 0.85, 0.45});
     cairo_set_line_width(p.cr(), 2.5);
     cairo_stroke(p.cr());
@@ -180,19 +196,6 @@ void helmet(Painter& p, Point at) {
     cairo_new_path(p.cr());
 }
 
-// The body is drawn this much larger than its points about the shoulder,
-// so that the part above the screen's bottom edge fills out.
-constexpr double kBodyScale = 1.55;
-// And a little narrower than tall, so that his outline keeps off the
-// frame's left edge whatever the pose.
-constexpr double kBodyNarrowing = 0.92;
-
-Point onBody(Point p, double lean) {
-    const Point scaled{kRightShoulder.x + (p.x - kRightShoulder.x) * kBodyScale * kBodyNarrowing,
-                       kRightShoulder.y + (p.y - kRightShoulder.y) * kBodyScale};
-    return turned(scaled, kRightShoulder, lean);
-}
-
 // The figure over one outline of his whole shape, thick and dark inside a
 // thin pale rim: he stands out as one person against the pale wall and the
 // dark field alike, not as a heap of parts.
@@ -217,48 +220,52 @@ void silhouetted(Painter& p, cairo_pattern_t* figure) {
     cairo_paint(p.cr());
 }
 
-void gunner(Painter& p, int pose) {
-    const double lean = kBandTurn[pose] * kLeanBack * M_PI / 180;
+// The figure upright in its own points, the hands where the gun's grips are.
+// The arms go in first, so that the back hides whatever of them is in front
+// of him; what shows is what a player sees from behind.
+void gunnerFigure(Painter& p, Point rightHand, Point leftHand) {
+    const Point leftShoulder{-kShoulderX, -2}, rightShoulder{kShoulderX, -2};
+    // The elbows stand out beside his back, as a rifleman's do.
+    arm(p, leftShoulder, {-kElbowX, kElbowY}, leftHand);
+    arm(p, rightShoulder, {kElbowX, kElbowY}, rightHand);
+    hand(p, leftHand);
+    hand(p, rightHand);
+    back(p);
+    disc(p, leftShoulder, 12, kSleeve);
+    patch(p, {leftShoulder.x - 1, leftShoulder.y});
+    disc(p, rightShoulder, 12, kSleeve);
+    limb(p, {{-6, 6}, {kHelmet.x * 0.6, kHelmet.y - 10}}, 12, kSkin.darker(0.1));  // the neck
+    limb(p, {{-16, 6}, {-2, 10}, {12, 6}}, 9, kUniformScarf);  // the scarf round his neck
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), kHelmet.x, kHelmet.y);
+    cairo_scale(p.cr(), kHelmetScale, kHelmetScale);
+    helmet(p, {0, 0});
+    cairo_restore(p.cr());
+}
+
+void gunner(Painter& p, int index) {
+    const GunnerPose& pose = kGunnerPoses[index];
+    const double turn = pose.turn * M_PI / 180;
+    // The hands in the figure's points: the figure is the frame turned back
+    // about its shoulders.
+    const auto inFigure = [&](Point hand) {
+        return turned({hand.x - pose.shoulders.x, hand.y - pose.shoulders.y}, {0, 0}, -turn);
+    };
     cairo_save(p.cr());
     cairo_translate(p.cr(), p.width() / 2.0, p.height());
     cairo_scale(p.cr(), 1, -1);
-    // Below the hips he fades out: the lower body is under the screen's edge
-    // at most aims, and a cut would show where the turn lifts it.
+    // Along the frame's bottom he fades out: at the middle aims that is under
+    // the screen's edge, and a cut would show where the turn lifts it.
     cairo_push_group(p.cr());
     cairo_push_group(p.cr());
-    // The body turns about the shouldered butt, which stays on the gun.
     cairo_save(p.cr());
-    cairo_translate(p.cr(), kRightShoulder.x, kRightShoulder.y);
-    cairo_rotate(p.cr(), lean);
-    cairo_scale(p.cr(), kBodyScale * kBodyNarrowing, kBodyScale);
-    cairo_translate(p.cr(), -kRightShoulder.x, -kRightShoulder.y);
-    back(p);
+    cairo_translate(p.cr(), pose.shoulders.x, pose.shoulders.y);
+    cairo_rotate(p.cr(), turn);
+    gunnerFigure(p, inFigure(kRightHand), inFigure(kLeftHand));
     cairo_restore(p.cr());
-    // He leans into the aim: his head is forward over the stock, well up
-    // the gun from the shoulder it rests on.
-    // The helmet stays beside the gun, left of its line, whatever the lean:
-    // round, it needs no turning back.
-    const Point leftShoulder = onBody({-38, 54}, lean);
-    const Point neck = onBody({-12, 56}, lean);
-    const Point head{-25, 86};
-    disc(p, leftShoulder, 12, kUniformShirt);
-    arm(p, leftShoulder, kLeftHand, -9);
-    limb(p, {neck, {head.x, head.y - 8}}, 15, kUniformShirt.darker(0.15));  // the collar
-    limb(p, {{neck.x - 2, neck.y + 4}, {head.x, head.y - 10}}, 10, kSkin.darker(0.1));  // the neck
-    limb(p, {{neck.x - 10, neck.y + 6}, {neck.x + 2, neck.y + 2}, {neck.x + 12, neck.y + 8}}, 8, kUniformScarf);  // the scarf round his neck
-    cairo_save(p.cr());
-    cairo_translate(p.cr(), head.x, head.y);
-    cairo_scale(p.cr(), kBodyScale * 0.9, kBodyScale * 0.9);
-    helmet(p, {0, 0});
-    cairo_restore(p.cr());
-    disc(p, kRightShoulder, 12, kUniformShirt);
-    patch(p, {kRightShoulder.x + 1, kRightShoulder.y - 1});
-    arm(p, kRightShoulder, kRightHand, -8);
-    hand(p, kRightHand);
-    hand(p, kLeftHand);
-    cairo_pattern_t* figure = cairo_pop_group(p.cr());
-    silhouetted(p, figure);
-    cairo_pattern_destroy(figure);
+    cairo_pattern_t* drawn = cairo_pop_group(p.cr());
+    silhouetted(p, drawn);
+    cairo_pattern_destroy(drawn);
     cairo_pop_group_to_source(p.cr());
     cairo_pattern_t* fade = cairo_pattern_create_linear(0, 2, 0, 12);
     cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
