@@ -1,7 +1,6 @@
 #include "game/battle/world/BaseGameWorld.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/battle/content/Bomb.h"
 #include "game/battle/content/Weapon.h"
@@ -16,7 +15,7 @@
 #include "game/battle/world/BattleState.h"
 #include "game/battle/world/CoinEffects.h"
 #include "game/battle/world/ComboDisplay.h"
-#include "game/battle/world/RewardBoards.h"
+#include "game/battle/world/FinishedSprites.h"
 #include "game/core/RandomDraw.h"
 #include "game/core/RemoveSelf.h"
 #include "game/core/Res.h"
@@ -48,36 +47,17 @@ const eng::Vec2 kComboPosition{590.0f, 451.0f};
 constexpr int kComboZ = 13;
 constexpr int kWallZ = 4;
 const eng::Vec2 kWallPosition{400.0f, 50.0f};
-constexpr int kAttackAreaZ = 5;
-constexpr float kAttackAreaHalfTurnSeconds = 3.0f;
-constexpr int kBombButtonZ = 11;
-const eng::Vec2 kRocketButtonPosition{59.0f, 61.0f};
-const eng::Vec2 kNuclearButtonPosition{130.0f, 61.0f};
 constexpr int kBulletZ = 6;
-constexpr int kBombZ = 10;
-
-// The HUD's gold and blood.
 
 // The gunner's layer.
-constexpr float kPlayerPivotY = -30.0f;
-constexpr float kFirstMuzzleY = 130.0f;
 constexpr int kBloodScreenZ = 6;
 constexpr float kBloodBlinkSeconds = 0.2f;
 
-// Scatter of a weapon that fires several bullets a burst.
-constexpr float kScatterHeight = 2.0f;
-constexpr float kScatterDegrees = 3.5f;
-
-// Bombs and their sounds; the timers of the explosion and the cry for help
-// run as actions with these tags on the HUD layer.
-constexpr int kBombSoundActionTag = 0;
+// The cry for help; its timer runs as an action with this tag on the HUD
+// layer (the bombs' explosion sound has tag 0 there).
 constexpr int kHelpSoundActionTag = 1;
-constexpr float kBomb1Seconds = 6.2f;
-constexpr float kOtherBombSeconds = 4.2f;
 constexpr float kHelpShortSeconds = 1.2f;
 constexpr float kHelpLongSeconds = 2.2f;
-constexpr int kShakeSteps = 14;
-constexpr float kShakeReach = 5.0f;
 
 // The combo bonus picture.
 const eng::Vec2 kComboGoldenPosition{580.0f, 395.0f};
@@ -95,11 +75,7 @@ constexpr float kAbuseBigScale = 1.2f;
 constexpr float kAbusePulseSeconds = 0.1f;
 constexpr float kAbuseStaySeconds = 2.0f;
 
-// The banner of a finished daily task and its coin shower.
-constexpr int kBannerTag = 0;
-constexpr int kShowerCoinTag = 1;
-constexpr int kBannerZ = 4;
-constexpr int kShowerCoins = 50;
+// The coins of a reward shower fall one after another.
 constexpr float kShowerCoinSeconds = 0.02f;
 
 // The failure picture.
@@ -120,7 +96,7 @@ const char* const kBattlePictures[] = {
 }  // namespace
 
 BaseGameWorld::BaseGameWorld(const char* name)
-    : BaseUILayer(name, 0), orders([this](DataObj* order) { onCallbackOrder(order); }) {}
+    : BaseUILayer(name, 0), rewards([this](DataObj* order) { onCallbackOrder(order); }) {}
 
 BaseGameWorld::~BaseGameWorld() {
     PlayerSprite::releaseAllAnim();
@@ -140,13 +116,10 @@ bool BaseGameWorld::init() {
     soundPlayed.fill(false);
     std::copy(std::begin(kSlotSounds), std::end(kSlotSounds), sounds.begin());
     manager()->setListener(this, handlerOf(&BaseGameWorld::onGameManagerEvent));
-    bombSoundId = -1;
     helpSoundId = -1;
     comboCount = 0;
     killNum = 0;
     battleGolden = 0;
-    shakeCount = 0;
-    niuGoldenLeft = 0;
     touchId = -1;
     touchMode = kTouchNone;
     gameOver = kRunning;
@@ -155,13 +128,13 @@ bool BaseGameWorld::init() {
     scheduleUpdate();
 
     gameLayer = addLayer(kGameLayerZ);
-    orders.setClock(gameLayer);
     initGameLayer(gameLayer);
     uiLayer = addLayer(kUiLayerZ);
     initUiLayer(uiLayer);
     gameLayer2 = addLayer(kGameLayer2Z);
     initGameLayer2(gameLayer2);
     dialogLayer = addLayer(kDialogLayerZ);
+    rewards.build(gameLayer, gameLayer2, dialogLayer);
     initDialogLayer(dialogLayer);
     checkNextAbuse();
     return true;
@@ -194,20 +167,7 @@ void BaseGameWorld::initGameLayer(eng::Layer* layer) {
     wallSprite->setPosition(kWallPosition);
     layer->addChild(wallSprite, kWallZ);
 
-    attackArea = Utils::pictureSprite(Res::game::s_attack_area);
-    attackArea->setVisible(false);
-    attackArea->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::RotateTo::create(kAttackAreaHalfTurnSeconds, 180.0f),
-                              eng::RotateTo::create(kAttackAreaHalfTurnSeconds, 360.0f))));
-    layer->addChild(attackArea, kAttackAreaZ);
-
-    rocketButton = BombButton::create(Bomb::getBomb(Bomb::kRocket));
-    nuclearButton = BombButton::create(Bomb::getBomb(Bomb::kNuclear));
-    for (auto [button, position] : {std::pair{rocketButton, kRocketButtonPosition}, {nuclearButton, kNuclearButtonPosition}}) {
-        button->setPosition(position);
-        button->setListener(this, handlerOf(&BaseGameWorld::onBombButtonEvent));
-        layer->addChild(button, kBombButtonZ);
-    }
+    bombs.build(layer, this, handlerOf(&BaseGameWorld::onBombButtonEvent));
     comboCount = 0;
 }
 
@@ -222,13 +182,7 @@ void BaseGameWorld::initUiLayer(eng::Layer* layer) {
 }
 
 void BaseGameWorld::initGameLayer2(eng::Layer* layer) {
-    const float halfWidth = eng::Director::instance().designSize().width / 2.0f;
-    playerPos = {halfWidth, kPlayerPivotY};
-    bulletPos = {halfWidth, kFirstMuzzleY};
-    player = PlayerSprite::create();
-    player->setPosition(playerPos);
-    player->setListener(this, handlerOf(&BaseGameWorld::onHeroEvent));
-    layer->addChild(player, 0);
+    gunner.build(layer, this, handlerOf(&BaseGameWorld::onHeroEvent));
 
     bloodScreenLeft = Utils::pictureSprite(Res::game::s_blood_screen_left);
     bloodScreenLeft->setAnchorPoint({0.0f, 0.0f});
@@ -246,18 +200,11 @@ void BaseGameWorld::initDialogLayer(eng::Layer*) {}
 // ---------------------------------------------------------------- showing
 
 void BaseGameWorld::onBeforeShow() {
-    weapons.clear();
-    Weapon::copyCanUseWeapons(weapons);
-    if (!weapons.empty()) {
-        const auto inHand = std::find_if(weapons.begin(), weapons.end(), [](const Weapon* w) { return w->used; });
-        weaponIndex = inHand != weapons.end() ? static_cast<int>(inHand - weapons.begin()) : 0;
-        changeWeapon(weapons[static_cast<std::size_t>(weaponIndex)]);
-    }
+    if (Weapon* inHand = gunner.takeUpWeapons()) changeWeapon(inHand);
     if (auto* overlay = dynamic_cast<TouchContinueLayer*>(dialogLayer->getChildByTag(kTagTouchContinue))) {
         overlay->setTapEnabled(true);
     }
-    rocketButton->refreshBombNum();
-    nuclearButton->refreshBombNum();
+    bombs.refreshCounts();
 }
 
 void BaseGameWorld::onAfterShow() { setTouchEnabled(true); }
@@ -285,19 +232,20 @@ bool BaseGameWorld::onTouchBegan(const eng::Touch& touch) {
     if (gameOver != kRunning || touchId != -1) return true;
     touchId = touch.id;
     const eng::Vec2 point = worldPoint(touch);
-    if (Utils::isPointInNode(point, rocketButton)) {
-        beginTouchOnButton(touch, rocketButton, Bomb::kRocket, kTouchRocket);
-    } else if (Utils::isPointInNode(point, nuclearButton)) {
-        beginTouchOnButton(touch, nuclearButton, Bomb::kNuclear, kTouchNuclear);
+    if (Utils::isPointInNode(point, bombs.rocketButton())) {
+        beginTouchOnButton(touch, bombs.rocketButton(), Bomb::kRocket, kTouchRocket);
+    } else if (Utils::isPointInNode(point, bombs.nuclearButton())) {
+        beginTouchOnButton(touch, bombs.nuclearButton(), Bomb::kNuclear, kTouchNuclear);
     } else {
         touchMode = kTouchFire;
         changePlayerAngle(point);
-        const int cost = player->getWeapon() != nullptr ? player->getWeapon()->cost : 0;
+        const Weapon* weapon = gunner.weaponInHand();
+        const int cost = weapon != nullptr ? weapon->cost : 0;
         if (manager()->getGolden() < cost) {
             manager()->playSound(Res::sound::s_click, false);
             touchId = -1;
         } else {
-            player->startFire();
+            gunner.sprite()->startFire();
         }
     }
     return true;
@@ -348,7 +296,7 @@ void BaseGameWorld::cancelTouchTarget() {
     if (touchId == -1) return;
     const int mode = touchMode;
     touchMode = kTouchNone;
-    if (mode == kTouchRocket) attackArea->setVisible(false);
+    if (mode == kTouchRocket) bombs.attackArea()->setVisible(false);
     if (mode == kTouchFire) stopFire();
     touchId = -1;
 }
@@ -359,63 +307,38 @@ void BaseGameWorld::onTouchMoveBomb(const eng::Touch&) {}
 
 void BaseGameWorld::onTouchMoveNuclear(const eng::Touch&) {}
 
-int BaseGameWorld::aimAngle(float dx, float dy) {
-    int angle = 0;
-    if (dy < 0.0f && dx < 0.0f) {
-        angle = kAngleLeftBelow;
-    } else if (dy == 0.0f) {
-        angle = 0;
-    } else if (dx == 0.0f) {
-        angle = 90;
-    } else {
-        angle = static_cast<int>(std::atan2(dy, dx) * 180.0f / Utils::kPi);
-    }
-    if (angle > kAngleLeftBelow) return kAngleLeftLimit;
-    if (angle < kAngleRightThreshold) return kAngleRightLimit;
-    return angle;
-}
-
-void BaseGameWorld::changePlayerAngle(const eng::Vec2& point) {
-    const int angle = aimAngle(point.x - player->position().x, point.y - player->position().y);
-    if (!player->setAngle(angle)) return;
-    const float r = static_cast<float>(angle) * Utils::kPi / 180.0f;
-    bulletPos = {std::cos(r) * kMuzzleDistance + playerPos.x, std::sin(r) * kMuzzleDistance + playerPos.y};
-}
+void BaseGameWorld::changePlayerAngle(const eng::Vec2& point) { gunner.aimAt(point); }
 
 void BaseGameWorld::onTouchEndedBomb(const eng::Touch& touch) {
     // Lifted over the button: the drag is given up.
-    if (!attackArea->isVisible()) return;
-    rocketButton->attack(worldPoint(touch));
-    attackArea->setVisible(false);
-    launchedBomb(rocketButton, Bomb::kRocket, GameManager::RocketTaskDone, manager()->diffRocketUseNum(1),
+    if (!bombs.attackArea()->isVisible()) return;
+    bombs.rocketButton()->attack(worldPoint(touch));
+    bombs.attackArea()->setVisible(false);
+    launchedBomb(bombs.rocketButton(), Bomb::kRocket, GameManager::RocketTaskDone, manager()->diffRocketUseNum(1),
                  GameManager::kRocketGoal, GameManager::TaskRocket30);
     manager()->saveRocketUseNum();
 }
 
 void BaseGameWorld::onTouchEndedNuclear(const eng::Touch& touch) {
     const eng::Vec2 point = worldPoint(touch);
-    if (!Utils::isPointInNode(point, nuclearButton)) return;
-    nuclearButton->attack(point);
-    launchedBomb(nuclearButton, Bomb::kNuclear, GameManager::NuclearTaskDone, manager()->diffNuclearUseNum(1),
+    if (!Utils::isPointInNode(point, bombs.nuclearButton())) return;
+    bombs.nuclearButton()->attack(point);
+    launchedBomb(bombs.nuclearButton(), Bomb::kNuclear, GameManager::NuclearTaskDone, manager()->diffNuclearUseNum(1),
                  GameManager::kNuclearGoal, GameManager::TaskNuclear20);
     manager()->saveNuclearUseNum();
 }
 
 void BaseGameWorld::launchedBomb(BombButton* button, int bombType, GameManager::ValDayInt taskFlag, int used,
                                  int goal, GameManager::DailyTask task) {
-    Bomb* bomb = Bomb::getBomb(bombType);
-    bomb->add(-1);
-    bomb->save();
-    button->refreshBombNum();
-    if (manager()->checkDailyTask(taskFlag, used, goal)) queueTaskReward(task);
+    if (bombs.spend(button, bombType, taskFlag, used, goal)) queueTaskReward(task);
     playBombSound();
 }
 
-void BaseGameWorld::onTouchCancelBomb(const eng::Touch&) { attackArea->setVisible(false); }
+void BaseGameWorld::onTouchCancelBomb(const eng::Touch&) { bombs.attackArea()->setVisible(false); }
 
 void BaseGameWorld::stopFire() {
     comboCount = 0;
-    player->stopFire();
+    gunner.sprite()->stopFire();
 }
 
 // ---------------------------------------------------------------- firing
@@ -424,17 +347,14 @@ void BaseGameWorld::onHeroEvent(const Event& event) {
     switch (event.id) {
         case PlayerSprite::kEventFireStart:
         case PlayerSprite::kEventFireCycle: chargeClip(); break;
-        case PlayerSprite::kEventFireEnd:
-            if (soundWeapon != nullptr) soundWeapon->soundPlayer->stop();
-            soundWeapon = nullptr;
-            break;
+        case PlayerSprite::kEventFireEnd: gunner.endGunfireSound(); break;
         case PlayerSprite::kEventBullet: addSpriteNormalBullet(static_cast<BulletSprite*>(event.data)); break;
         default: break;
     }
 }
 
 void BaseGameWorld::chargeClip() {
-    Weapon* weapon = player->getWeapon();
+    const Weapon* weapon = gunner.weaponInHand();
     if (weapon == nullptr) return;
     if (weapon->cost > 0) {
         if (manager()->getGolden() < weapon->cost) {
@@ -445,27 +365,14 @@ void BaseGameWorld::chargeClip() {
         manager()->diffGolden(-weapon->cost);
         manager()->saveGolden();
         uiRefreshGolden();
-        CoinEffects::gunCost(gameLayer, player->position().x, weapon->cost);
+        CoinEffects::gunCost(gameLayer, gunner.sprite()->position().x, weapon->cost);
     }
-    if (weapon->soundPlayer) {
-        weapon->soundPlayer->startPlay();
-        soundWeapon = weapon;
-    }
+    gunner.startGunfireSound();
 }
 
 void BaseGameWorld::addSpriteNormalBullet(BulletSprite* bullet) {
     if (bullet == nullptr) return;
-    eng::Vec2 at = bulletPos;
-    int angle = player->getAngle();
-    if (player->getWeapon() != nullptr && player->getWeapon()->bulletNumOnce > 1) {
-        const float height = kScatterHeight * randomFloat();
-        at.y = randomFloat() >= 0.5f ? at.y - height : at.y + height;
-        const float turn = kScatterDegrees * randomFloat();
-        const float a = static_cast<float>(angle);
-        angle = static_cast<int>(randomFloat() >= 0.5f ? a - turn : a + turn);
-    }
-    bullet->setPosition(at);
-    bullet->setAngle(angle);
+    gunner.aimBullet(bullet);
     putBullet(bullet);
 }
 
@@ -474,14 +381,18 @@ void BaseGameWorld::putBullet(BulletSprite* bullet) {
     bullets.emplace_back(bullet);
 }
 
+void BaseGameWorld::updateBullets(float dt) {
+    // A bullet's update may add others: walk over a copy.
+    for (const auto& bullet : std::vector<eng::Ref<BulletSprite>>(bullets)) bullet->updateFrame(dt, this);
+}
+
+void BaseGameWorld::removeFinishedBullets() { removeFinishedSprites(bullets, gameLayer, this); }
+
 // ---------------------------------------------------------------- bombs
 
 void BaseGameWorld::onBombButtonEvent(const Event& event) {
     if (event.id != BombButton::kEventBombCreated || event.data == nullptr) return;
-    auto* bomb = static_cast<BombSprite*>(event.data);
-    bomb->setListener(this, handlerOf(&BaseGameWorld::onBombEvent));
-    gameLayer->addChild(bomb, kBombZ);
-    bombs.emplace_back(bomb);
+    bombs.put(static_cast<BombSprite*>(event.data), this, handlerOf(&BaseGameWorld::onBombEvent));
 }
 
 void BaseGameWorld::onBombEvent(const Event& event) {
@@ -489,37 +400,9 @@ void BaseGameWorld::onBombEvent(const Event& event) {
     if (event.id == BombSprite::kEventHarm) bombHarm(static_cast<BombSprite*>(static_cast<BaseSprite*>(event.sender)));
 }
 
-void BaseGameWorld::shakeGround() {
-    shakeCount = 0;
-    mapSprite->stopAllActions();
-    shakeStep();
-}
+void BaseGameWorld::shakeGround() { bombs.shake(mapSprite); }
 
-void BaseGameWorld::shakeStep() {
-    shakeCount += 1;
-    if (shakeCount > kShakeSteps) {
-        mapSprite->setPosition(0.0f, 0.0f);
-        return;
-    }
-    const float x = 2.0f * kShakeReach * randomFloat() - kShakeReach;
-    const float y = 2.0f * kShakeReach * randomFloat() - kShakeReach;
-    const float seconds = 0.01f * randomFloat() + 0.005f;
-    mapSprite->runAction(eng::Sequence::create(eng::MoveTo::create(seconds, {x, y}),
-                                               eng::CallFunc::create([this] { shakeStep(); })));
-}
-
-void BaseGameWorld::playBombSound() {
-    if (bombSoundId >= 0) {
-        uiLayer->stopActionByTag(kBombSoundActionTag);
-        manager()->stopSound(static_cast<unsigned>(bombSoundId));
-    }
-    const int k = randomBelow(10) % 3;
-    bombSoundId = static_cast<int>(manager()->playSound(Res::sound::s_bombAll[k], false));
-    eng::Action* timer = eng::Sequence::create(eng::DelayTime::create(k == 1 ? kBomb1Seconds : kOtherBombSeconds),
-                                               eng::CallFunc::create([this] { bombSoundId = -1; }));
-    timer->setTag(kBombSoundActionTag);
-    uiLayer->runAction(timer);
-}
+void BaseGameWorld::playBombSound() { bombs.playSound(uiLayer); }
 
 // ---------------------------------------------------------------- sounds, wall, combos
 
@@ -613,7 +496,7 @@ void BaseGameWorld::addSpriteAbuse() {
 
 void BaseGameWorld::changeWeapon(Weapon* weapon) {
     if (weapon == nullptr) return;
-    player->changeWeapon(weapon);
+    gunner.hold(weapon);
     hud.showWeapon(weapon->hudPicture);
 }
 
@@ -626,16 +509,7 @@ void BaseGameWorld::onItemWeaponLeftSelected(eng::MenuItem*) { switchWeapon(-1);
 void BaseGameWorld::switchWeapon(int step) {
     if (!acceptsHudItem()) return;
     manager()->playSound(Res::sound::s_click, false);
-    if (weapons.size() < 2) return;
-    Weapon* current = weapons[static_cast<std::size_t>(weaponIndex)];
-    current->used = false;
-    current->save();
-    const int count = static_cast<int>(weapons.size());
-    weaponIndex = (weaponIndex + step + count) % count;
-    Weapon* next = weapons[static_cast<std::size_t>(weaponIndex)];
-    next->used = true;
-    next->save();
-    changeWeapon(next);
+    if (Weapon* next = gunner.switchBy(step)) changeWeapon(next);
 }
 
 void BaseGameWorld::onItemWeaponChangeSelected(eng::MenuItem*) {
@@ -690,7 +564,7 @@ void BaseGameWorld::onPauseLayerEvent(const Event& event) {
 void BaseGameWorld::pauseGameIfNotPaused() {
     if (paused) return;
     paused = true;
-    if (soundWeapon != nullptr) soundWeapon->soundPlayer->stop();
+    gunner.stopGunfireSound();
     Utils::pauseNode(gameLayer, true);
     Utils::pauseNode(gameLayer2, true);
     pauseSchedulerAndActions();
@@ -706,28 +580,22 @@ void BaseGameWorld::resumeGameIfPaused() {
 
 // ---------------------------------------------------------------- the order queue
 
-void BaseGameWorld::queueOrder(DataObj* order) { orders.add(order); }
+void BaseGameWorld::queueOrder(DataObj* order) { rewards.queue().add(order); }
 
-void BaseGameWorld::checkTodoStack1() { orders.checkTodoStack1(); }
+void BaseGameWorld::checkTodoStack1() { rewards.queue().checkTodoStack1(); }
 
-void BaseGameWorld::checkTodoStack1HasNext() { orders.checkTodoStack1HasNext(); }
-
-void BaseGameWorld::queueTaskReward(GameManager::DailyTask task) {
-    queueOrder(DataObj::create(DataObj::kTypeTaskReward, task, kRewardDelay));
-}
+void BaseGameWorld::checkTodoStack1HasNext() { rewards.queue().checkTodoStack1HasNext(); }
 
 void BaseGameWorld::onCallbackOrder(DataObj* order) {
     switch (order->getType()) {
         case DataObj::kTypeTaskReward:
-            taskIndex = order->getData();
             cancelTouchTarget();
-            showLayerRenWuJiangLi();
+            showLayerRenWuJiangLi(order->getData());
             pauseGameIfNotPaused();
             break;
         case DataObj::kTypeWeaponReward:
-            dropWeapon = order->getData();
             cancelTouchTarget();
-            showLayerHuoDeWuQi();
+            showLayerHuoDeWuQi(order->getData());
             pauseGameIfNotPaused();
             break;
         default: onCallbackOrderOther(order); break;
@@ -738,79 +606,60 @@ void BaseGameWorld::onCallbackOrderOther(DataObj*) {}
 
 // ---------------------------------------------------------------- rewards
 
-void BaseGameWorld::showLayerRenWuJiangLi() {
-    RenWuJiangLiDialog* board = RewardBoards::taskBoard(taskIndex);
-    if (board == nullptr) return;
-    board->setListener(this, handlerOf(&BaseGameWorld::onLayerEventRenWuJiangLi));
-    board->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
+void BaseGameWorld::showLayerRenWuJiangLi(int dailyTask) {
+    rewards.showTaskBoard(dailyTask, this, handlerOf(&BaseGameWorld::onLayerEventRenWuJiangLi));
 }
 
 void BaseGameWorld::onLayerEventRenWuJiangLi(const Event& event) {
     if (event.id != RenWuJiangLiDialog::kEventPositive && event.id != RenWuJiangLiDialog::kEventNegative) return;
-    const BattleRewards::Task* reward = BattleRewards::task(taskIndex);
-    const int gold = reward != nullptr ? reward->gold : 0;
-    battleGolden += gold;
-    manager()->diffGolden(gold);
-    manager()->saveGolden();
-    uiRefreshGolden();
-    taskFinish(static_cast<GameManager::DailyTask>(taskIndex));
+    earnRewardGold(rewards.taskGold());
+    taskFinish(static_cast<GameManager::DailyTask>(rewards.task()));
     checkTodoStack1HasNext();
     resumeGameIfPaused();
 }
 
-void BaseGameWorld::showLayerHuoDeWuQi() {
-    HuoDeWuQiDialog* board = RewardBoards::gunBoard(dropWeapon);
-    board->setListener(this, handlerOf(&BaseGameWorld::onLayerEventHuoDeWuQi));
-    board->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
+void BaseGameWorld::showLayerHuoDeWuQi(int weaponType) {
+    rewards.showGunBoard(weaponType, this, handlerOf(&BaseGameWorld::onLayerEventHuoDeWuQi));
 }
 
 void BaseGameWorld::onLayerEventHuoDeWuQi(const Event& event) {
     if (event.id != HuoDeWuQiDialog::kEventPositive && event.id != HuoDeWuQiDialog::kEventNegative) return;
     // The gun, its place in hand and the reward's gold go into one commit,
     // so a game killed here has either all of the reward or none of it.
-    if (Weapon* won = Weapon::getWeapon(dropWeapon)) {
+    if (Weapon* won = Weapon::getWeapon(rewards.droppedWeapon())) {
         won->locked = false;
         won->write();
-        const auto after = std::find_if(weapons.begin(), weapons.end(), [won](const Weapon* w) { return w->type > won->type; });
-        // The insertion may move the list, so its start is read after it.
-        const auto placed = weapons.insert(after, won);
-        weaponIndex = static_cast<int>(placed - weapons.begin());
+        gunner.addWon(won);
         changeWeapon(won);
         Weapon::writeUsedWeapon(won);
     }
-    battleGolden += BattleRewards::kGunRewardGold;
-    manager()->diffGolden(BattleRewards::kGunRewardGold);
-    manager()->saveGolden();
-    uiRefreshGolden();
+    earnRewardGold(BattleRewards::kGunRewardGold);
     showNiuGolden();
     resumeGameIfPaused();
     checkTodoStack1HasNext();
 }
 
+void BaseGameWorld::earnRewardGold(int gold) {
+    battleGolden += gold;
+    manager()->diffGolden(gold);
+    manager()->saveGolden();
+    uiRefreshGolden();
+}
+
 void BaseGameWorld::taskFinish(GameManager::DailyTask task) {
-    Utils::removeAllNodesByTag(gameLayer2, kBannerTag, true);
     addSpriteNiu(task);
     showNiuGolden();
 }
 
-void BaseGameWorld::addSpriteNiu(GameManager::DailyTask task) {
-    gameLayer2->addChild(RewardBoards::taskBanner(task), kBannerZ, kBannerTag);
-}
+void BaseGameWorld::addSpriteNiu(GameManager::DailyTask task) { rewards.showBanner(task); }
 
 void BaseGameWorld::showNiuGolden() {
-    niuGoldenLeft = kShowerCoins;
-    CoinEffects::showerCoin(gameLayer2, kShowerCoinTag);
-    manager()->playSound(Res::sound::s_jinBiChuan, false);
+    rewards.startShower();
     schedule(&BaseGameWorld::onNiuGoldenNext, kShowerCoinSeconds);
 }
 
 void BaseGameWorld::onNiuGoldenNext(float) {
-    if (niuGoldenLeft <= 0) {
-        unschedule(&BaseGameWorld::onNiuGoldenNext);
-        return;
-    }
-    niuGoldenLeft -= 1;
-    CoinEffects::showerCoin(gameLayer2, kShowerCoinTag);
+    if (!rewards.nextShowerCoin()) unschedule(&BaseGameWorld::onNiuGoldenNext);
 }
 
 // ---------------------------------------------------------------- defeat
@@ -862,22 +711,12 @@ void BaseGameWorld::describe(BattleState& state) {
     state.wallHpMax = wallSprite->getWall()->getHp();
     state.battleGolden = battleGolden;
     state.paused = paused;
-    state.weapon = player->getWeapon() != nullptr ? player->getWeapon()->type : -1;
-    for (const Weapon* weapon : weapons) state.weapons.push_back(weapon->type);
-    state.gunner = player->position();
-    state.gunnerAngle = player->getAngle();
-    state.muzzle = bulletPos;
+    gunner.describe(state);
     state.touchFollowed = touchId != -1;
     for (const eng::Node* dialog : dialogLayer->children()) state.dialogs.push_back(dialog->tag());
     if (hasDialog()) addTappableButtons(dialogLayer->children().back(), state.dialogButtons);
     if (const auto* result = dynamic_cast<const GameResultLayer*>(dialogLayer->getChildByTag(kTagResult))) {
         state.medals = result->getMedalCount();
     }
-    const BombButton* buttons[] = {rocketButton, nuclearButton};
-    for (int i = 0; i < Bomb::kCount; ++i) {
-        BattleState::BombButtonState& button = state.bombButtons[static_cast<std::size_t>(i)];
-        button.count = buttons[i]->getBomb()->count;
-        button.ready = buttons[i]->isReady();
-        button.position = buttons[i]->position();
-    }
+    bombs.describe(state);
 }

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "game/battle/sprites/IGameWorld.h"
+#include "game/battle/world/BattleBombs.h"
+#include "game/battle/world/BattleGunner.h"
 #include "game/battle/world/BattleHud.h"
-#include "game/battle/world/OrderQueue.h"
+#include "game/battle/world/RewardFlow.h"
 #include "game/core/GameManager.h"
 #include "game/core/IEventListener.h"
 #include "engine/base/Ref.h"
@@ -31,11 +33,13 @@ class Sprite;
 
 // The layer a battle is played on, shared by the level battles and the
 // endless battle. It owns the four child layers (field, HUD, gunner and
-// effects, dialogs), the gunner, the wall and the bomb buttons; it follows
-// one touch at a time to aim and fire, drag a rocket or launch a nuclear
-// bomb; it charges every clip in gold, switches weapons, shows the wall's
-// wounds, combos and taunts, runs the queue of reward boards and the
-// victory, pauses, and runs the defeat. The derived battle supplies the
+// effects, dialogs) and the wall, and follows one touch at a time to aim
+// and fire, drag a rocket or launch a nuclear bomb. Its parts do the rest:
+// BattleGunner aims, places the bullets and switches the guns, BattleBombs
+// keeps the bomb buttons and the falling bombs, RewardFlow queues the
+// reward boards and the victory, BattleHud shows the gold, blood and gun.
+// The world charges every clip in gold, shows the wall's wounds, combos and
+// taunts, pauses, and runs the defeat; the derived battle supplies the
 // per-frame update and what an exploding bomb does.
 class BaseGameWorld : public BaseUILayer, public IEventListener, public IGameWorld {
 public:
@@ -70,16 +74,6 @@ public:
         kSoundHelpLong,
         kSoundSlots
     };
-
-    static constexpr float kMuzzleDistance = 130.0f;
-    // A reward board opens this long after what earned it.
-    static constexpr float kRewardDelay = 0.01f;
-    // Aiming: the gunner turns between these, and a touch below it on the
-    // left gives the left limit.
-    static constexpr int kAngleLeftBelow = 155;
-    static constexpr int kAngleLeftLimit = 160;
-    static constexpr int kAngleRightThreshold = 25;
-    static constexpr int kAngleRightLimit = 20;
 
     ~BaseGameWorld() override;
 
@@ -155,9 +149,6 @@ public:
     void onItemWeaponLeftSelected(eng::MenuItem* item);
     void onItemWeaponRightSelected(eng::MenuItem* item);
 
-    // The aiming rule: the angle the gunner takes for a point relative to
-    // its pivot.
-    static int aimAngle(float dx, float dy);
     // A dialog the world has open, the touch-to-continue overlay included.
     bool hasDialog() const;
     // Puts a bullet in flight where it stands on the field.
@@ -172,75 +163,31 @@ public:
     eng::Layer* getGameLayer() const { return gameLayer; }
     eng::ProgressTimer* getBloodProgress() const { return hud.bloodBar(); }
     WallSprite* getWallSprite() const { return wallSprite; }
-    eng::Sprite* getAttackArea() const { return attackArea; }
-    BombButton* getRocketButton() const { return rocketButton; }
-    BombButton* getNuclearButton() const { return nuclearButton; }
+    eng::Sprite* getAttackArea() const { return bombs.attackArea(); }
+    BombButton* getRocketButton() const { return bombs.rocketButton(); }
+    BombButton* getNuclearButton() const { return bombs.nuclearButton(); }
     eng::Sprite* getWeaponIcon() const { return hud.weaponSprite(); }
-    int getBombSoundId() const { return bombSoundId; }
+    int getBombSoundId() const { return bombs.soundId(); }
     int getComboCount() const { return comboCount; }
     ComboDisplay* getComboNode() const { return comboNode; }
     eng::Layer* getUiLayer() const { return uiLayer; }
     int getBattleGolden() const { return battleGolden; }
     int getKillNum() const { return killNum; }
     eng::Layer* getGameLayer2() const { return gameLayer2; }
-    PlayerSprite* getPlayerSprite() const { return player; }
-    eng::Vec2 getBulletStart() const { return bulletPos; }
+    PlayerSprite* getPlayerSprite() const { return gunner.sprite(); }
+    eng::Vec2 getBulletStart() const { return gunner.muzzle(); }
     eng::Layer* getDialogLayer() const { return dialogLayer; }
     int getGameOver() const { return gameOver; }
-    const std::vector<Weapon*>& getWeapons() const { return weapons; }
-    int getWeaponIndex() const { return weaponIndex; }
-    int getNiuGoldenLeft() const { return niuGoldenLeft; }
+    const std::vector<Weapon*>& getWeapons() const { return gunner.weapons(); }
+    int getWeaponIndex() const { return gunner.weaponIndex(); }
+    int getNiuGoldenLeft() const { return rewards.showerCoinsLeft(); }
     bool isPaused() const { return paused; }
-    const OrderQueue& getOrders() const { return orders; }
+    const OrderQueue& getOrders() const { return rewards.queue(); }
     const std::vector<eng::Ref<BulletSprite>>& getBullets() const { return bullets; }
     int getTouchMode() const { return touchMode; }
     int getTouchId() const { return touchId; }
 
 protected:
-    // The battle's state, shared with the derived battles.
-    int shakeCount = 0;
-    eng::Sprite* mapSprite = nullptr;
-    eng::Layer* gameLayer = nullptr;
-    eng::Rect wallBand;
-    WallSprite* wallSprite = nullptr;
-    eng::Sprite* attackArea = nullptr;
-    BombButton* rocketButton = nullptr;
-    BombButton* nuclearButton = nullptr;
-    int bombSoundId = -1;
-    int comboCount = 0;
-    ComboDisplay* comboNode = nullptr;
-    eng::Layer* uiLayer = nullptr;
-    BattleHud hud;
-    int battleGolden = 0;
-    eng::Sprite* bloodScreenLeft = nullptr;
-    eng::Sprite* bloodScreenRight = nullptr;
-    bool bloodBlinked = false;
-    int killNum = 0;
-    eng::Layer* gameLayer2 = nullptr;
-    PlayerSprite* player = nullptr;
-    eng::Vec2 playerPos;
-    eng::Vec2 bulletPos;
-    eng::Layer* dialogLayer = nullptr;
-    std::array<bool, kSoundSlots> soundPlayed{};
-    std::array<const char*, kSoundSlots> sounds{};
-    int helpSoundId = -1;
-    int gameOver = kRunning;
-    std::vector<Weapon*> weapons;
-    int weaponIndex = 0;
-    int niuGoldenLeft = 0;
-    bool paused = false;
-    int taskIndex = 0;
-    int dropWeapon = 0;
-    OrderQueue orders;
-    std::vector<eng::Ref<BombSprite>> bombs;
-    std::vector<eng::Ref<BulletSprite>> bullets;
-    int touchMode = kTouchNone;
-    int touchId = -1;
-    // The weapon whose gunfire sound runs: a gun switched in the moment
-    // between releasing the trigger and the end of the fire cycle must
-    // still have its own sound stopped.
-    Weapon* soundWeapon = nullptr;
-
     BaseGameWorld(const char* name);
 
     static GameManager* manager() { return GameManager::sharedInstance(); }
@@ -255,25 +202,65 @@ protected:
     eng::Vec2 worldPoint(const eng::Touch& touch) const;
     // The pop-in and stay of the victory and failure pictures.
     static eng::FiniteTimeAction* transitionPopIn();
-    // Takes every bullet, bomb or other sprite that may go out of its
-    // layer and the list.
-    template <class Sprite>
-    void removeFinished(std::vector<eng::Ref<Sprite>>& sprites, eng::Node* layer);
 
-    void queueTaskReward(GameManager::DailyTask task);
+    // What the derived battles change as they play: the battlefield's
+    // picture, the HUD, the gold and kills of this battle, the run of kills.
+    eng::Sprite* getMapSprite() const { return mapSprite; }
+    BattleHud& battleHud() { return hud; }
+    const eng::Rect& getWallBand() const { return wallBand; }
+    void addBattleGolden(int gold) { battleGolden += gold; }
+    void addKill() { killNum += 1; }
+    void addComboKill() { comboCount += 1; }
+
+    // Each frame: the gunner's bullets and the bombs move, and those that
+    // are over leave the field.
+    void updateBullets(float dt);
+    void updateBombs(float dt) { bombs.updateFrame(dt, this); }
+    void removeFinishedBullets();
+    void removeFinishedBombs() { bombs.removeFinished(this); }
+
+    void queueTaskReward(GameManager::DailyTask task) { rewards.queueTaskReward(task); }
+    void queueGunReward(int weaponType) { rewards.queueGunReward(weaponType); }
 
 private:
+    eng::Sprite* mapSprite = nullptr;
+    eng::Layer* gameLayer = nullptr;
+    eng::Rect wallBand;
+    WallSprite* wallSprite = nullptr;
+    int comboCount = 0;
+    ComboDisplay* comboNode = nullptr;
+    eng::Layer* uiLayer = nullptr;
+    BattleHud hud;
+    int battleGolden = 0;
+    eng::Sprite* bloodScreenLeft = nullptr;
+    eng::Sprite* bloodScreenRight = nullptr;
+    bool bloodBlinked = false;
+    int killNum = 0;
+    eng::Layer* gameLayer2 = nullptr;
+    eng::Layer* dialogLayer = nullptr;
+    std::array<bool, kSoundSlots> soundPlayed{};
+    std::array<const char*, kSoundSlots> sounds{};
+    int helpSoundId = -1;
+    int gameOver = kRunning;
+    bool paused = false;
+    int touchMode = kTouchNone;
+    int touchId = -1;
+    BattleGunner gunner;
+    BattleBombs bombs;
+    RewardFlow rewards;
+    std::vector<eng::Ref<BulletSprite>> bullets;
+
     eng::Layer* addLayer(int zOrder);
     void onCallbackOrder(DataObj* order);
-    void showLayerRenWuJiangLi();
-    void showLayerHuoDeWuQi();
+    void showLayerRenWuJiangLi(int dailyTask);
+    void showLayerHuoDeWuQi(int weaponType);
     void beginTouchOnButton(const eng::Touch& touch, BombButton* button, int bombType, int mode);
     void chargeClip();
     void addSpriteNormalBullet(BulletSprite* bullet);
     void launchedBomb(BombButton* button, int bombType, GameManager::ValDayInt taskFlag, int used, int goal,
                       GameManager::DailyTask task);
+    void earnRewardGold(int gold);
     void bloodScreenBlink();
-    void shakeStep();
     void checkNextAbuse();
     void onAddSpriteAbuse(float dt);
     void addSpriteAbuse();
@@ -283,23 +270,3 @@ private:
     static void addTappableButtons(const eng::Node* node, std::vector<eng::Rect>& buttons);
     bool acceptsHudItem() const;
 };
-
-// Last first, as they were taken one by one; the layer and the list each
-// close up once, however many go.
-template <class Sprite>
-void BaseGameWorld::removeFinished(std::vector<eng::Ref<Sprite>>& sprites, eng::Node* layer) {
-    std::vector<eng::Node*> finished;
-    std::vector<bool> goes(sprites.size());
-    for (std::size_t i = sprites.size(); i-- > 0;) {
-        if (!sprites[i]->canRemove(this)) continue;
-        finished.push_back(sprites[i].get());
-        goes[i] = true;
-    }
-    if (finished.empty()) return;
-    layer->removeChildren(finished, true);
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
-        if (!goes[i]) sprites[kept++] = std::move(sprites[i]);
-    }
-    sprites.resize(kept);
-}

@@ -13,6 +13,7 @@
 #include "game/battle/sprites/BulletSprite.h"
 #include "game/battle/sprites/WallSprite.h"
 #include "game/battle/world/BattleState.h"
+#include "game/battle/world/FinishedSprites.h"
 #include "game/core/GameManager.h"
 #include "game/core/RandomDraw.h"
 #include "game/core/RemoveSelf.h"
@@ -118,7 +119,7 @@ void EndlessGame::bringInCarrier(int type, int kind) {
 void EndlessGame::bringIn(BossSprite* boss, float stopHeight, float station, void (EndlessGame::*arrival)()) {
     const float stop = stopHeight + kStopHeightSpread * randomFloat();
     boss->setPosition(kBossX, kBossEntryY);
-    gameLayer->addChild(boss, kBossZ);
+    getGameLayer()->addChild(boss, kBossZ);
     boss->runAction(eng::Sequence::create(eng::MoveTo::create((kBossEntryY - stop) / kEntrySpeed, {kBossX, stop}),
                                           eng::MoveTo::create((station - stop) / kSettleSpeed, {kBossX, station}),
                                           eng::CallFunc::create([this, arrival] { (this->*arrival)(); })));
@@ -158,17 +159,17 @@ void EndlessGame::update(float dt) {
 }
 
 void EndlessGame::checkGameStatus() {
-    if (gameOver != kRunning || wallSprite->getHpLeft() > 0) return;
-    gameOver = kLost;
+    if (getGameOver() != kRunning || getWallSprite()->getHpLeft() > 0) return;
+    setGameOver(kLost);
     cancelTouchTarget();
     // At once: the bar's running animation would otherwise finish the drop.
-    hud.clearWallBlood();
+    battleHud().clearWallBlood();
     pauseGameIfNotPaused();
     showTransitionFail();
 }
 
 void EndlessGame::replaceBoss() {
-    if (BossSprite* current = boss()) gameLayer->removeChild(current, true);
+    if (BossSprite* current = boss()) getGameLayer()->removeChild(current, true);
     boss1 = nullptr;
     boss2 = nullptr;
     bossKind = kNoBoss;
@@ -181,27 +182,27 @@ void EndlessGame::replaceBossAfter(int kind) {
 }
 
 void EndlessGame::putGunshipBullet(Boss01Bullet* bullet) {
-    gameLayer->addChild(bullet, kProjectileZ);
+    getGameLayer()->addChild(bullet, kProjectileZ);
     boss1Bullets.emplace_back(bullet);
 }
 
 void EndlessGame::putMissile(Boss02Bullet* missile) {
-    gameLayer->addChild(missile, kProjectileZ);
+    getGameLayer()->addChild(missile, kProjectileZ);
     boss2Bullets.emplace_back(missile);
 }
 
 void EndlessGame::clearMissiles() {
-    for (const auto& missile : boss2Bullets) gameLayer->removeChild(missile.get(), true);
+    for (const auto& missile : boss2Bullets) getGameLayer()->removeChild(missile.get(), true);
     boss2Bullets.clear();
 }
 
 void EndlessGame::checkRemove() {
     BossSprite* current = boss();
     if (current != nullptr && current->canRemove(this)) replaceBoss();
-    removeFinished(bullets, gameLayer);
-    removeFinished(boss1Bullets, gameLayer);
-    removeFinished(boss2Bullets, gameLayer);
-    removeFinished(bombs, gameLayer);
+    removeFinishedBullets();
+    removeFinishedSprites(boss1Bullets, getGameLayer(), this);
+    removeFinishedSprites(boss2Bullets, getGameLayer(), this);
+    removeFinishedBombs();
 }
 
 void EndlessGame::checkLogic() {
@@ -212,11 +213,9 @@ void EndlessGame::checkLogic() {
 
 void EndlessGame::updateSprites(float dt) {
     // A sprite's update may add others: walk over copies.
-    for (const auto& bullet : std::vector<eng::Ref<BulletSprite>>(bullets)) bullet->updateFrame(dt, this);
+    updateBullets(dt);
     for (const auto& bullet : std::vector<eng::Ref<Boss01Bullet>>(boss1Bullets)) bullet->updateFrame(dt, this);
-    for (const auto& bomb : std::vector<eng::Ref<BombSprite>>(bombs)) bomb->updateFrame(dt, this);
-    rocketButton->updateFrame(dt, this);
-    nuclearButton->updateFrame(dt, this);
+    updateBombs(dt);
 }
 
 // ---------------------------------------------------------------- the gunner's bullets
@@ -233,13 +232,13 @@ void EndlessGame::hitBossWithBullets() {
     BossSprite* current = boss();
     if (current == nullptr) return;
     bool killed = false;
-    for (const eng::Ref<BulletSprite>& bullet : bullets) {
+    for (const eng::Ref<BulletSprite>& bullet : getBullets()) {
         if (current->isSpent()) break;
         if (bullet->isSpent() || !Utils::isPointCollideArea(bullet->position(), current, bossArea())) continue;
         bullet->markSpent();
         current->hurt(hitDamage(bullet.get()));
         if (!current->isSpent()) continue;
-        comboCount += 1;
+        addComboKill();
         bossDestroyed();
         killed = true;
     }
@@ -251,16 +250,16 @@ void EndlessGame::bossDestroyed() {
     const int gold = bossGolden();
     manager()->diffGolden(gold);
     manager()->saveGolden();
-    battleGolden += gold;
+    addBattleGolden(gold);
     uiRefreshGolden();
-    killNum += 1;
+    addKill();
 }
 
 // A bullet goes on over the remaining missiles once it has hit one, so it
 // can bring down several that overlap in the same frame; a piercing one is
 // not even used up.
 void EndlessGame::shootDownMissiles() {
-    for (const eng::Ref<BulletSprite>& bullet : bullets) {
+    for (const eng::Ref<BulletSprite>& bullet : getBullets()) {
         if (bullet->isSpent()) continue;
         for (const eng::Ref<Boss02Bullet>& missile : boss2Bullets) {
             if (missile->isSpent()) continue;
@@ -290,14 +289,14 @@ void EndlessGame::strikeWallWithBoss1Bullet() {
         bullet->markSpent();
         bullet->setRemovable(true);
         addSpriteSmokeBullet({bullet->position().x, kBulletBurstY});
-        if (!wallSprite->isSpent() && bullet->getBoss()->bulletHarm > 0) wallHurt(bullet->getBoss()->bulletHarm);
+        if (!getWallSprite()->isSpent() && bullet->getBoss()->bulletHarm > 0) wallHurt(bullet->getBoss()->bulletHarm);
         return;
     }
 }
 
 bool EndlessGame::reachedWallBand(const eng::Vec2& point) const {
-    const bool across = point.x >= wallBand.minX() && point.x <= wallBand.maxX();
-    return across && point.y <= wallBand.maxY();
+    const bool across = point.x >= getWallBand().minX() && point.x <= getWallBand().maxX();
+    return across && point.y <= getWallBand().maxY();
 }
 
 // ---------------------------------------------------------------- bombs
@@ -318,13 +317,13 @@ void EndlessGame::bombHarm(BombSprite* bomb) {
 void EndlessGame::onTouchMoveBomb(const eng::Touch& touch) {
     const eng::Vec2 point = worldPoint(touch);
     BossSprite* current = boss();
-    if (Utils::isPointInNode(point, rocketButton)) {
-        attackArea->setVisible(false);
+    if (Utils::isPointInNode(point, getRocketButton())) {
+        getAttackArea()->setVisible(false);
         if (current != nullptr) current->setInAttackArea(false);
         return;
     }
-    attackArea->setVisible(true);
-    attackArea->setPosition(point);
+    getAttackArea()->setVisible(true);
+    getAttackArea()->setPosition(point);
     if (current == nullptr) return;
     current->setInAttackArea(!current->isSpent() &&
                              Utils::isCollideAreaIntersects(point, kBossAimArea, current->position(), bossArea()));
@@ -351,7 +350,7 @@ void EndlessGame::onBoss01Event(const Event& event) {
             break;
         case BossSprite::kEventBeamEnd: removeSmokes(); break;
         case BossSprite::kEventBeamTick:
-            if (wallSprite->isSpent()) break;
+            if (getWallSprite()->isSpent()) break;
             playSound(kSoundBossLight, false);
             wallHurt(sender->getBoss()->lightHarm);
             break;
@@ -367,15 +366,15 @@ void EndlessGame::addSpriteBoss01Bullet(const eng::Vec2& point) {
 }
 
 void EndlessGame::addSpriteBoss01LightSmoke(const eng::Vec2& point) {
-    eng::Sprite* smoke = addSmoke(gameLayer, point);
+    eng::Sprite* smoke = addSmoke(getGameLayer(), point);
     smoke->setTag(kSmokeTag);
     if (eng::Animate* puff = smokePuff()) smoke->runAction(eng::RepeatForever::create(puff));
 }
 
-void EndlessGame::removeSmokes() { Utils::removeAllNodesByTag(gameLayer, kSmokeTag, true); }
+void EndlessGame::removeSmokes() { Utils::removeAllNodesByTag(getGameLayer(), kSmokeTag, true); }
 
 void EndlessGame::addSpriteSmokeBullet(const eng::Vec2& point) {
-    eng::Sprite* smoke = addSmoke(gameLayer, point);
+    eng::Sprite* smoke = addSmoke(getGameLayer(), point);
     eng::Animate* puff = smokePuff();
     // Without its frames the puff would never end.
     if (puff == nullptr) {
@@ -399,7 +398,7 @@ void EndlessGame::onBoss02Event(const Event& event) {
         case BossSprite::kEventBeamStart: boss2Attack2Smoke(); break;
         case BossSprite::kEventBeamEnd: removeSmokes(); break;
         case BossSprite::kEventBeamTick:
-            if (wallSprite->isSpent()) break;
+            if (getWallSprite()->isSpent()) break;
             playSound(kSoundBossLight, false);
             wallHurt(sender->getBoss()->beamHarm);
             break;
@@ -467,7 +466,7 @@ void EndlessGame::onBoss02BulletReachDst(Boss02Bullet* missile) {
     missile->markSpent();
     missile->setRemovable(true);
     addSpriteSmokeBullet(missile->position());
-    if (!wallSprite->isSpent()) wallHurt(missile->getBoss()->missileHarm);
+    if (!getWallSprite()->isSpent()) wallHurt(missile->getBoss()->missileHarm);
 }
 
 // ---------------------------------------------------------------- the view

@@ -16,6 +16,7 @@
 #include "game/battle/world/BattleHud.h"
 #include "game/battle/world/BattleState.h"
 #include "game/battle/world/ComboDisplay.h"
+#include "game/battle/world/FinishedSprites.h"
 #include "game/battle/world/GuideLayer.h"
 #include "game/core/CallJava.h"
 #include "game/core/GameMap.h"
@@ -118,9 +119,7 @@ bool GameWorld::init(GameLevel::Type levelType, LevelTask* levelTask) {
     if (!BaseGameWorld::init()) return false;
     CallJava::doLog(level < kReportedLevels ? level + 1 : 0);
     mapObstacle = DefaultMapObstacle::create(level);
-    battleGolden = 0;
     waves = Waves::getWaves(task);
-    killNum = 0;
     spawnCount = 0;
     totalEnemies = waves != nullptr ? waves->getTotalEnemyNum() : 0;
     onWaveSub(0.0f);
@@ -129,13 +128,13 @@ bool GameWorld::init(GameLevel::Type levelType, LevelTask* levelTask) {
 
 void GameWorld::initGameLayer(eng::Layer* layer) {
     BaseGameWorld::initGameLayer(layer);
-    if (task->getBackground() != nullptr) mapSprite->setTexture(eng::TextureCache::instance().addImage(task->getBackground()));
+    if (task->getBackground() != nullptr) getMapSprite()->setTexture(eng::TextureCache::instance().addImage(task->getBackground()));
     DefaultMapMask(level).addMask(layer, kMaskZ);
     enemyLayer = eng::Layer::create();
     enemyLayer->setAnchorPoint({0.0f, 0.0f});
     enemyLayer->setPosition(0.0f, 0.0f);
     layer->addChild(enemyLayer, kEnemyLayerZ);
-    comboNode->setWordPicture(Res::text::s_combo_label);
+    getComboNode()->setWordPicture(Res::text::s_combo_label);
 }
 
 void GameWorld::initUiLayer(eng::Layer* layer) {
@@ -162,7 +161,7 @@ void GameWorld::onWaveSub(float) {
     const Wave* wave = waves->waves[static_cast<std::size_t>(waveIndex)].get();
     if (subIndex >= static_cast<int>(wave->subs.size())) return;
     for (const eng::Ref<WaveOrder>& order : wave->subs[static_cast<std::size_t>(subIndex)]->orders) {
-        gameLayer->runAction(eng::Sequence::create(eng::DelayTime::create(order->delay),
+        getGameLayer()->runAction(eng::Sequence::create(eng::DelayTime::create(order->delay),
                                                    eng::CallFunc::create([this, order] { onWaveOrder(order.get()); })));
     }
     subIndex += 1;
@@ -219,11 +218,11 @@ void GameWorld::giveFreeBombOnce(int bombType) {
     Bomb* bomb = Bomb::getBomb(bombType);
     bomb->add(1);
     bomb->save();
-    (bombType == Bomb::kRocket ? rocketButton : nuclearButton)->refreshBombNum();
+    (bombType == Bomb::kRocket ? getRocketButton() : getNuclearButton())->refreshBombNum();
 }
 
 void GameWorld::onEnemyEvent(const Event& event) {
-    if (event.id != EnemySprite::kEventBlow || wallSprite->isSpent()) return;
+    if (event.id != EnemySprite::kEventBlow || getWallSprite()->isSpent()) return;
     wallHurt(static_cast<EnemySprite*>(static_cast<BaseSprite*>(event.sender))->getEnemy()->hurt);
 }
 
@@ -237,10 +236,10 @@ void GameWorld::update(float dt) {
 }
 
 void GameWorld::checkGameStatus() {
-    if (gameOver != kRunning) return;
-    if (killNum < totalEnemies) {
-        if (wallSprite->getHpLeft() > 0) return;
-        gameOver = kLost;
+    if (getGameOver() != kRunning) return;
+    if (getKillNum() < totalEnemies) {
+        if (getWallSprite()->getHpLeft() > 0) return;
+        setGameOver(kLost);
         cancelTouchTarget();
         pauseGameIfNotPaused();
         showTransitionFail();
@@ -249,7 +248,7 @@ void GameWorld::checkGameStatus() {
     // Every zombie is dead: won, even if the wall fell in the same frame.
     unlockNextLevel();
     cancelTouchTarget();
-    gameOver = kWon;
+    setGameOver(kWon);
     queueOrder(DataObj::create(DataObj::kTypeVictory, 0, kVictoryDelay));
 }
 
@@ -259,18 +258,16 @@ void GameWorld::unlockNextLevel() {
 }
 
 void GameWorld::removeDeactiveSprites() {
-    removeFinished(bullets, gameLayer);
-    removeFinished(enemies, enemyLayer);
-    removeFinished(bombs, gameLayer);
+    removeFinishedBullets();
+    removeFinishedSprites(enemies, enemyLayer, this);
+    removeFinishedBombs();
 }
 
 void GameWorld::updateSprites(float dt) {
     // A sprite's update may add others: walk over copies.
-    for (const auto& bullet : std::vector<eng::Ref<BulletSprite>>(bullets)) bullet->updateFrame(dt, this);
+    updateBullets(dt);
     for (const auto& enemy : std::vector<eng::Ref<EnemySprite>>(enemies)) enemy->updateFrame(dt, this);
-    for (const auto& bomb : std::vector<eng::Ref<BombSprite>>(bombs)) bomb->updateFrame(dt, this);
-    rocketButton->updateFrame(dt, this);
-    nuclearButton->updateFrame(dt, this);
+    updateBombs(dt);
 }
 
 // ---------------------------------------------------------------- collisions and kills
@@ -286,8 +283,8 @@ int GameWorld::hitDamage(BulletSprite* bullet, EnemySprite* enemy) {
 }
 
 void GameWorld::checkCollision() {
-    const int oldGold = battleGolden;
-    const int oldKills = killNum;
+    const int oldGold = getBattleGolden();
+    const int oldKills = getKillNum();
     bool killed = false;
     // Each bullet hits the first zombie in the list that it touches and that
     // can be hit; nothing moves meanwhile, so whether a zombie can be hit and
@@ -301,7 +298,7 @@ void GameWorld::checkCollision() {
         m_enemyAreas[i] = Utils::areaAt(enemy->position(), enemy->getEnemy()->collideArea);
         m_collisionGrid.add(i, m_enemyAreas[i]);
     }
-    for (const eng::Ref<BulletSprite>& bullet : bullets) {
+    for (const eng::Ref<BulletSprite>& bullet : getBullets()) {
         if (bullet->isSpent()) continue;
         const eng::Rect area = Utils::areaAt(bullet->position(), bullet->getBullet()->collideArea);
         const std::size_t hit = m_collisionGrid.firstHit(
@@ -312,21 +309,21 @@ void GameWorld::checkCollision() {
         if (!bullet->getBullet()->through) bullet->markSpent();
         enemy->beAttacked(hitDamage(bullet.get(), enemy));
         if (enemy->getHpLeft() <= 0) {
-            comboCount += 1;
+            addComboKill();
             killEnemy(enemy, false);
             killed = true;
         }
     }
     if (killed) {
         showCombo();
-        if (comboCount > 0 && comboCount % kComboBonusEvery == 0) {
+        if (getComboCount() > 0 && getComboCount() % kComboBonusEvery == 0) {
             manager()->diffGolden(kComboBonusGold);
-            battleGolden += kComboBonusGold;
+            addBattleGolden(kComboBonusGold);
             uiRefreshGolden();
             addSpriteComboGolden(kComboBonusGold);
         }
     }
-    for (const eng::Ref<BulletSprite>& bullet : bullets) {
+    for (const eng::Ref<BulletSprite>& bullet : getBullets()) {
         if (bullet->isSpent() || !mapObstacle || !mapObstacle->bulletCollide(bullet.get())) continue;
         bullet->explodeEffect();
         bullet->markSpent();
@@ -341,8 +338,8 @@ void GameWorld::killEnemy(EnemySprite* enemy, bool burnt) {
     const int gold = enemy->getEnemy()->golden;
     addSpriteEnemyGolden(enemy->position(), gold);
     manager()->diffGolden(gold);
-    battleGolden += gold;
-    killNum += 1;
+    addBattleGolden(gold);
+    addKill();
     manager()->diffEnemyKillNum(1);
     if (enemy->getEnemy()->type == Enemy::kFatType) {
         manager()->diffEnemyFatKillNum(1);
@@ -354,13 +351,13 @@ void GameWorld::addSpriteEnemyCritical(const eng::Vec2& point) {
     eng::Sprite* mark = Utils::pictureSprite(Res::text::s_critical);
     mark->setPosition(point.x, point.y + kCriticalAbove);
     mark->setScale(kCriticalStartScale);
-    gameLayer->addChild(mark, kCriticalZ);
+    getGameLayer()->addChild(mark, kCriticalZ);
     mark->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.0f), eng::DelayTime::create(0.3f),
                                           eng::FadeOut::create(0.2f), RemoveSelf::create(true)));
 }
 
 void GameWorld::checkKilledEnemyNumGolden(int oldKills, int oldGold) {
-    if (killNum != oldKills) {
+    if (getKillNum() != oldKills) {
         playSound(kSoundZombieDead, false);
         manager()->saveEnemyKillNum();
         manager()->saveEnemyFatKillNum();
@@ -373,14 +370,14 @@ void GameWorld::checkKilledEnemyNumGolden(int oldKills, int oldGold) {
         }
         if (task >= 0) queueTaskReward(static_cast<GameManager::DailyTask>(task));
     }
-    if (battleGolden != oldGold) {
+    if (getBattleGolden() != oldGold) {
         manager()->saveGolden();
         uiRefreshGolden();
     }
 }
 
 void GameWorld::uiRefreshEnemyNum() {
-    Utils::animToProgress(enemyProgress, static_cast<float>(totalEnemies - killNum), static_cast<float>(totalEnemies),
+    Utils::animToProgress(enemyProgress, static_cast<float>(totalEnemies - getKillNum()), static_cast<float>(totalEnemies),
                           kEnemyBarPercentPerSecond);
 }
 
@@ -391,7 +388,7 @@ void GameWorld::checkShowHuoDeWuQi() {
         manager()->saveValInt(drop.flag);
         const Weapon* weapon = Weapon::getWeapon(drop.weapon);
         if (weapon == nullptr || !weapon->locked) return;
-        queueOrder(DataObj::create(DataObj::kTypeWeaponReward, drop.weapon, kRewardDelay));
+        queueGunReward(drop.weapon);
         return;
     }
 }
@@ -399,8 +396,8 @@ void GameWorld::checkShowHuoDeWuQi() {
 // ---------------------------------------------------------------- bombs
 
 void GameWorld::bombHarm(BombSprite* bomb) {
-    const int oldGold = battleGolden;
-    const int oldKills = killNum;
+    const int oldGold = getBattleGolden();
+    const int oldKills = getKillNum();
     const bool nuclear = bomb->getBomb()->type == Bomb::kNuclear;
     for (std::size_t i = enemies.size(); i-- > 0;) {
         EnemySprite* enemy = enemies[i].get();
@@ -417,13 +414,13 @@ void GameWorld::bombHarm(BombSprite* bomb) {
 
 void GameWorld::onTouchMoveBomb(const eng::Touch& touch) {
     const eng::Vec2 point = worldPoint(touch);
-    if (Utils::isPointInNode(point, rocketButton)) {
-        attackArea->setVisible(false);
+    if (Utils::isPointInNode(point, getRocketButton())) {
+        getAttackArea()->setVisible(false);
         clearAttackHighlight();
         return;
     }
-    attackArea->setVisible(true);
-    attackArea->setPosition(point);
+    getAttackArea()->setVisible(true);
+    getAttackArea()->setPosition(point);
     for (const eng::Ref<EnemySprite>& enemy : enemies) {
         enemy->setInAttackArea(!enemy->isSpent() && Utils::isCollideAreaIntersects(point, kZombieAimArea, enemy->position(),
                                                                                 enemy->getEnemy()->collideArea));
@@ -450,7 +447,7 @@ void GameWorld::showLayerGuide(int tag) {
     GuideLayer* guide = GuideLayer::create();
     guide->setTag(tag);
     guide->guideBegin(this);
-    guide->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
+    guide->showAt(getDialogLayer(), {0.0f, 0.0f}, {0.0f, 0.0f});
 }
 
 bool GameWorld::onGuideStep(GuideLayer*, int tag, int step, eng::Rect& touchArea, eng::Node* content) {
@@ -498,7 +495,7 @@ void GameWorld::showTransitionWin() {
     eng::Sprite* picture = Utils::pictureSprite(Res::game::s_transition_win);
     picture->setPosition(kVictoryPosition);
     picture->setScaleY(0.0f);
-    gameLayer2->addChild(picture, kVictoryZ);
+    getGameLayer2()->addChild(picture, kVictoryZ);
     picture->runAction(eng::Sequence::create(transitionPopIn(), eng::CallFunc::create([this] { showLayerWinTouch(); }),
                                              RemoveSelf::create(true)));
 }
@@ -507,12 +504,12 @@ void GameWorld::showLayerWinTouch() {
     WinTouchLayer* gifts = WinTouchLayer::create();
     gifts->setTag(kTagWinTouch);
     gifts->setListener(this, handlerOf(&GameWorld::onLayerWinTouchEvent));
-    gifts->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
+    gifts->showAt(getDialogLayer(), {0.0f, 0.0f}, {0.0f, 0.0f});
 }
 
 void GameWorld::onLayerWinTouchEvent(const Event& event) {
     if (event.id == WinTouchLayer::kEventGift) {
-        battleGolden += event.value;
+        addBattleGolden(event.value);
         uiRefreshGolden();
         const int before = winCoinsLeft;
         winCoinsLeft = before + kWinCoinsPerGift + randomBelow(kWinCoinsSpread);
@@ -550,10 +547,10 @@ void GameWorld::showLayerWin() {
     GameResultLayer* result = builder.create();
     result->setTag(kTagResult);
     result->setListener(this, handlerOf(&GameWorld::onLayerWinEvent));
-    result->setKillNum(killNum);
-    result->setGolden(battleGolden);
-    result->setMedalCount(medalsFor(hud.wallBloodPercentage()));
-    result->showAt(dialogLayer, {0.0f, 0.0f}, {0.0f, 0.0f});
+    result->setKillNum(getKillNum());
+    result->setGolden(getBattleGolden());
+    result->setMedalCount(medalsFor(battleHud().wallBloodPercentage()));
+    result->showAt(getDialogLayer(), {0.0f, 0.0f}, {0.0f, 0.0f});
 }
 
 void GameWorld::onLayerWinEvent(const Event& event) {
@@ -562,8 +559,8 @@ void GameWorld::onLayerWinEvent(const Event& event) {
         case GameResultLayer::kEventBack: sendEvent(kEventBack); break;
         case GameResultLayer::kEventLotteryGolden: uiRefreshGolden(); break;
         case GameResultLayer::kEventLotteryNuclear:
-            rocketButton->refreshBombNum();
-            nuclearButton->refreshBombNum();
+            getRocketButton()->refreshBombNum();
+            getNuclearButton()->refreshBombNum();
             break;
         default: break;
     }

@@ -10,6 +10,7 @@
 #include "game/battle/sprites/PlayerSprite.h"
 #include "game/battle/sprites/Wall.h"
 #include "game/battle/sprites/WallSprite.h"
+#include "game/battle/world/BattleGunner.h"
 #include "game/battle/world/BattleState.h"
 #include "game/battle/world/GameWorld.h"
 #include "game/core/GameManager.h"
@@ -41,7 +42,7 @@ class AimTest : public ::testing::TestWithParam<AimCase> {};
 
 TEST_P(AimTest, TheGunnerTurnsWithinItsLimits) {
     const AimCase& c = GetParam();
-    EXPECT_EQ(BaseGameWorld::aimAngle(c.touch.x - kPivot.x, c.touch.y - kPivot.y), c.angle) << c.what;
+    EXPECT_EQ(BattleGunner::aimAngle(c.touch.x - kPivot.x, c.touch.y - kPivot.y), c.angle) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
