@@ -29,6 +29,10 @@ constexpr PanelArea kBoardTitlePlateArea{164, 25, 232, 50};
 // The dark square of a weapons list row (204 x 47) that holds the gun's or
 // the bomb's picture, right of the name.
 constexpr PanelArea kWeaponRowIconArea{100, 5, 43, 37};
+// The weapons screen's detail board (560 x 330): the window that holds the
+// big picture of the gun (280 x 190, centred 160 points from the board's left
+// and 173 from its bottom), 3 points larger than the picture all round.
+constexpr PanelArea kWeaponDetailWindow{17, 59, 286, 196};
 // The battle HUD's plate of the gun in hand (204 x 47): the name on its
 // left, the gun's picture to the right of it.
 constexpr PanelArea kHudGunNameArea{8, 5, 136, 37};

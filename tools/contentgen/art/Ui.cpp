@@ -413,18 +413,17 @@ const std::map<std::string, Look>& looks() {
          }}},
         // The weapons list ends 12 points into the panel's left edge, so the
         // board starts there; its labels begin at x 28. The big picture
-        // (280 x 190, centred at (160,173) from the bottom-left) starts at
-        // x 20, over the rim: it gets a window of its own, framed like the
-        // level picture's, so it sits in the board instead of covering its
-        // bevel.
+        // starts at x 20, over the rim: it gets a window of its own, framed
+        // like the level picture's, so it sits in the board instead of
+        // covering its bevel.
         {"weapon_detail", {[](Painter& p, bool) {
              board(p, 12, 0, p.width() - 12, p.height(), kSteel, Rgba::hex(0x1a232b));
-             const double left = 160 - 140, top = p.height() - 173 - 95;
-             p.roundedRect(left - 3, top - 3, 286, 196, 6);
+             const PanelArea& window = kWeaponDetailWindow;
+             p.roundedRect(window.x, window.y, window.width, window.height, 6);
              p.fill(Rgba::hex(0x0b0f12));
-             p.roundedRect(left - 3, top - 3, 286, 196, 6);
+             p.roundedRect(window.x, window.y, window.width, window.height, 6);
              p.outline(kSteel.lighter(0.35), 3);
-             p.roundedRect(left - 5.5, top - 5.5, 291, 201, 8);
+             p.roundedRect(window.x - 2.5, window.y - 2.5, window.width + 5, window.height + 5, 8);
              p.outline(kOutline, 2);
          }}},
         {"weapons_side", boardLook(kSteel, Rgba::hex(0x1f2a33))},
