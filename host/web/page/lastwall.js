@@ -72,12 +72,15 @@ async function fetchContent(onProgress) {
 // waited for before the content is fetched, so that the first visit's
 // fetches pass through it and are kept (and nothing is fetched twice). A
 // browser without one (or a page not served from a secure origin) plays
-// online only.
+// online only, and so does a first visit whose worker fails to install.
 async function offlineStore() {
   if (!('serviceWorker' in navigator)) return;
   try {
-    await navigator.serviceWorker.register('sw.js');
-    await navigator.serviceWorker.ready;
+    const registration = await navigator.serviceWorker.register('sw.js');
+    if (!(await becomesActive(registration))) {
+      console.warn('lastwall: no offline play (the service worker could not keep the page\'s files)');
+      return;
+    }
     if (!navigator.serviceWorker.controller) {
       await new Promise((resolve) => {
         navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
@@ -87,6 +90,25 @@ async function offlineStore() {
   } catch (error) {
     console.warn(`lastwall: no offline play (${error.message})`);
   }
+}
+
+// True once the registration has an active worker; false when the one
+// installing turns redundant: one of the files it keeps could not be
+// fetched or stored (a dropped connection, a full disk), after which
+// `navigator.serviceWorker.ready` would never resolve and the page would
+// wait on its loading line for good.
+function becomesActive(registration) {
+  if (registration.active) return Promise.resolve(true);
+  const worker = registration.installing || registration.waiting;
+  if (!worker) return Promise.resolve(false);
+  return new Promise((resolve) => {
+    const settle = () => {
+      if (worker.state === 'activated') resolve(true);
+      if (worker.state === 'redundant') resolve(false);
+    };
+    worker.addEventListener('statechange', settle);
+    settle();
+  });
 }
 
 function parseOptions(search) {
