@@ -247,7 +247,7 @@ const char* HostOptions::usage() {
            "  --monkey N            a storm of N random input events (1 to 100000000) over every screen, replayable\n"
            "                        with --seed; on a fresh settings store of its own unless --data-dir is given\n"
            "  --sandbox NAME        battle sprites alone on a battlefield, a screenshot every half second:\n"
-           "                        zombies, gunner, rocket, nuclear, boss1 or boss2\n"
+           "                        zombies, hits, gunner, rocket, nuclear, boss1 or boss2\n"
            "\n"
            "Script commands: wait S | tap X Y | down ID X Y | move ID X Y | up ID X Y | cancel ID |\n"
            "  drag X1 Y1 X2 Y2 S | back | background | foreground | screenshot NAME |\n"

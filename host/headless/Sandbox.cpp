@@ -1,11 +1,11 @@
 #include "host/headless/Sandbox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "game/battle/content/Bomb.h"
@@ -157,8 +157,14 @@ void stageBosses(SandboxWorld& world, BossSpriteType* (*create)(Record*), Record
     }
 }
 
-const std::map<std::string, Stage>& stages() {
-    static const std::map<std::string, Stage> all = {
+struct NamedStage {
+    std::string name;
+    Stage stage;
+};
+
+// In the order --help and the refusal of an unknown name list them.
+const std::vector<NamedStage>& stages() {
+    static const std::vector<NamedStage> all = {
         {"zombies", stageZombies},
         {"hits", stageHits},
         {"gunner", stageGunner},
@@ -247,12 +253,17 @@ void releaseBattleContent() {
 }  // namespace
 
 const std::vector<std::string>& Sandbox::names() {
-    static const std::vector<std::string> order = {"zombies", "gunner", "rocket", "nuclear", "boss1", "boss2"};
+    static const std::vector<std::string> order = [] {
+        std::vector<std::string> names;
+        for (const NamedStage& named : stages()) names.push_back(named.name);
+        return names;
+    }();
     return order;
 }
 
 int Sandbox::run(const HostOptions& options, const std::string& defaultContentDir) {
-    const auto stage = stages().find(options.sandbox);
+    const auto stage = std::find_if(stages().begin(), stages().end(),
+                                    [&](const NamedStage& named) { return named.name == options.sandbox; });
     if (stage == stages().end()) {
         std::fprintf(stderr, "lastwall: no sandbox '%s'; choose one of %s\n", options.sandbox.c_str(),
                      namesList().c_str());
@@ -278,7 +289,7 @@ int Sandbox::run(const HostOptions& options, const std::string& defaultContentDi
     std::string missing;
     int exitCode = kExitFailed;
     if (loadBattleContent(missing)) {
-        exitCode = playStage(stage->second, options);
+        exitCode = playStage(stage->stage, options);
     } else {
         std::fprintf(stderr, "lastwall: no battle content in '%s' (cannot load '%s'; give --content DIR)\n",
                      content.c_str(), missing.c_str());

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "engine/resources/SpriteFrameCache.h"
@@ -31,6 +35,13 @@ protected:
 
     fs::path folder;
 };
+
+std::string readAll(const char* path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 }  // namespace
 
@@ -72,6 +83,33 @@ TEST_F(SandboxTest, EverySandboxWritesAScreenshotEachHalfSecond) {
             EXPECT_GT(fs::file_size(file), 1000u) << file;
         }
         EXPECT_FALSE(fs::exists(folder / (name + "_003.png")));
+    }
+}
+
+// The sandboxes docs/headless.md describes are the ones the program runs and
+// names (when it refuses an unknown one), and --help and the manual page
+// list each of them.
+TEST_F(SandboxTest, TheDocsTheHelpAndTheManualNameEverySandbox) {
+    const std::string docs = readAll(LASTWALL_SOURCE_DIR "/docs/headless.md");
+    const std::string section = docs.substr(docs.find("## Sprite sandbox"));
+    const std::regex row("\\n\\| `([a-z0-9]+)` \\|");
+    std::set<std::string> documented;
+    for (auto it = std::sregex_iterator(section.begin(), section.end(), row); it != std::sregex_iterator(); ++it) {
+        documented.insert((*it)[1]);
+    }
+    const std::set<std::string> listed(Sandbox::names().begin(), Sandbox::names().end());
+    EXPECT_EQ(documented, listed);
+
+    // The option's description (its last mention), where each lists the names.
+    const auto listAfter = [](const std::string& text, const std::string& option) {
+        const std::size_t at = text.rfind(option);
+        return at == std::string::npos ? std::string() : text.substr(at, 200);
+    };
+    const std::string helpList = listAfter(HostOptions::usage(), "--sandbox NAME");
+    const std::string manualList = listAfter(readAll(LASTWALL_SOURCE_DIR "/host/desktop/lastwall.6"), "sandbox \" NAME");
+    for (const std::string& name : Sandbox::names()) {
+        EXPECT_NE(helpList.find(name), std::string::npos) << name << " is not in --help";
+        EXPECT_NE(manualList.find(name), std::string::npos) << name << " is not in the manual page";
     }
 }
 
