@@ -205,6 +205,9 @@ void BaseGameWorld::onBeforeShow() {
         overlay->setTapEnabled(true);
     }
     bombs.refreshCounts();
+    // A gun bought on the weapons screen opened from the battle spent gold
+    // the gold box has not seen yet.
+    uiRefreshGolden();
 }
 
 void BaseGameWorld::onAfterShow() { setTouchEnabled(true); }

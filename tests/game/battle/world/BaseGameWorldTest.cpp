@@ -15,6 +15,7 @@
 #include "game/battle/world/GameWorld.h"
 #include "game/core/GameManager.h"
 #include "game/core/Res.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "tests/support/BattleFixture.h"
 #include "tests/support/NextDraw.h"
@@ -293,6 +294,32 @@ TEST_F(BaseGameWorldTest, AFinishedTaskShowsItsBannerAndAShowerOfFiftyOneCoins) 
     EXPECT_EQ(effectPlays(Res::sound::s_jinBiChuan), 1);
     runSeconds(1.0);
     EXPECT_EQ(world->getGameLayer2()->getChildByTag(0), nullptr) << "the banner goes by itself";
+}
+
+// The gold box's number on the HUD.
+std::string hudGold(const BaseGameWorld& world) {
+    for (const eng::Node* node : world.getUiLayer()->children()) {
+        const auto* box = dynamic_cast<const eng::Sprite*>(node);
+        if (!box || !box->texture() || box->texture()->name() != Res::ui::s_bg_golden) continue;
+        for (const eng::Node* inside : box->children()) {
+            if (const auto* label = dynamic_cast<const eng::Label*>(inside)) return label->string();
+        }
+    }
+    return "no gold box";
+}
+
+// Buying a gun on the weapons screen opened from the battle spends gold
+// while the battle is hidden; the battle shown again says what is left.
+TEST_F(BaseGameWorldTest, GoldSpentWhileTheWeaponsScreenIsOpenShowsWhenTheBattleComesBack) {
+    GameManager* manager = GameManager::sharedInstance();
+    manager->setGolden(10000);
+    world->uiRefreshGolden();
+    ASSERT_EQ(hudGold(*world), "10000");
+    world->hide();
+    manager->diffGolden(-5000);
+    world->show();
+    runFrames(1);
+    EXPECT_EQ(hudGold(*world), "5000");
 }
 
 TEST_F(BaseGameWorldTest, ThePauseMenuFreezesTheFieldAndContinueResumesIt) {
