@@ -32,18 +32,18 @@ std::optional<BattleState> GameView::battle() {
 std::vector<GunView> GameView::guns() {
     std::vector<GunView> guns;
     for (const Weapon* weapon : Weapon::copyAllWeapons()) {
-        const Bullet* bullet = Bullet::getBullet(weapon->bulletType);
+        const Bullet* bullet = Bullet::getBullet(weapon->getBulletType());
         GunView gun;
-        gun.type = weapon->type;
-        gun.owned = !weapon->locked;
-        gun.inHand = weapon->used;
-        gun.price = weapon->goldPrice;
-        gun.clipCost = weapon->cost;
-        gun.clipSeconds = weapon->fireInterval;
-        if (bullet != nullptr && weapon->fireInterval > 0.0f) {
-            gun.damagePerSecond = static_cast<float>(bullet->harm * weapon->bulletNumOnce) / weapon->fireInterval;
-            gun.bulletSpeed = bullet->speed;
-            gun.pierces = bullet->through;
+        gun.type = weapon->getType();
+        gun.owned = !weapon->isLocked();
+        gun.inHand = weapon->isUsed();
+        gun.price = weapon->getGoldPrice();
+        gun.clipCost = weapon->getCost();
+        gun.clipSeconds = weapon->getFireInterval();
+        if (bullet != nullptr && weapon->getFireInterval() > 0.0f) {
+            gun.damagePerSecond = static_cast<float>(bullet->getHarm() * weapon->getBulletNumOnce()) / weapon->getFireInterval();
+            gun.bulletSpeed = bullet->getSpeed();
+            gun.pierces = bullet->isThrough();
         }
         guns.push_back(gun);
     }

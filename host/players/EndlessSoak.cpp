@@ -167,7 +167,7 @@ bool EndlessSoak::run(const std::string& contentDir, double seconds, double samp
         }
         // The gun and the gold go into one commit, as a purchase does.
         Weapon* gun = Weapon::getWeapon(kGun);
-        gun->locked = false;
+        gun->setLocked(false);
         Weapon::writeUsedWeapon(gun);
         GameManager::sharedInstance()->setGolden(kGold);
         GameManager::sharedInstance()->saveGolden();

@@ -71,7 +71,7 @@ protected:
             seconds(0.5);
         }
         Weapon* gun = Weapon::getWeapon(kGun);
-        gun->locked = false;
+        gun->setLocked(false);
         gun->save();
         Weapon::changeUsedWeapon(gun);
         GameManager::sharedInstance()->setGolden(golden);
@@ -154,10 +154,10 @@ TEST_F(EndlessBattleFlowTest, TheFirstFourBossesComeInTheirCycleAndFallToTheGunT
     std::vector<BossSeen> seen;
     ASSERT_TRUE(destroyBosses(4, 600.0, seen)) << "bosses destroyed: " << battle()->killNum << ", wall "
                                                << battle()->wallHp;
-    const Arrival arrivals[] = {{EndlessGame::kBoss2Type0, 250.0f, 300.0f, Boss02::get(0)->golden},
-                                {EndlessGame::kBoss1Type0, 300.0f, 360.0f, Boss01::get(0)->golden},
-                                {EndlessGame::kBoss2Type1, 250.0f, 300.0f, Boss02::get(1)->golden},
-                                {EndlessGame::kBoss1Type1, 300.0f, 360.0f, Boss01::get(1)->golden}};
+    const Arrival arrivals[] = {{EndlessGame::kBoss2Type0, 250.0f, 300.0f, Boss02::get(0)->getGolden()},
+                                {EndlessGame::kBoss1Type0, 300.0f, 360.0f, Boss01::get(0)->getGolden()},
+                                {EndlessGame::kBoss2Type1, 250.0f, 300.0f, Boss02::get(1)->getGolden()},
+                                {EndlessGame::kBoss1Type1, 300.0f, 360.0f, Boss01::get(1)->getGolden()}};
     ASSERT_EQ(seen.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);

@@ -95,7 +95,7 @@ protected:
     void passBombGuide(int tag, const BattleState& state) {
         const int type = tag == GuideLayer::kTagRocket ? Bomb::kRocket : Bomb::kNuclear;
         (tag == GuideLayer::kTagRocket ? seen.rocketGuideAtSpawn : seen.nuclearGuideAtSpawn) = state.spawnCount;
-        (type == Bomb::kRocket ? seen.rocketsGiven : seen.nuclearsGiven) = Bomb::getBomb(type)->count - m_bombsAtStart[type];
+        (type == Bomb::kRocket ? seen.rocketsGiven : seen.nuclearsGiven) = Bomb::getBomb(type)->getCount() - m_bombsAtStart[type];
         seconds(0.3);
         tap({400.0f, 240.0f});
         if (type == Bomb::kRocket) {
@@ -146,7 +146,7 @@ protected:
     }
 
     void rememberBombs() {
-        for (int type = 0; type < Bomb::kCount; ++type) m_bombsAtStart[type] = Bomb::getBomb(type)->count;
+        for (int type = 0; type < Bomb::kCount; ++type) m_bombsAtStart[type] = Bomb::getBomb(type)->getCount();
     }
 
     Seen seen;
@@ -163,7 +163,7 @@ TEST_F(LevelBattleFlowTest, TheFirstLevelIsWonWithItsGuidesRewardsGiftsAndMedals
     ASSERT_TRUE(reachScreen(GameScene::kScreenLevelBattle));
     eng::Ref<BaseGameWorld> kept(world());
     rememberBombs();
-    ASSERT_TRUE(Weapon::getWeapon(1)->locked) << "the uzi is still to be won";
+    ASSERT_TRUE(Weapon::getWeapon(1)->isLocked()) << "the uzi is still to be won";
     playUntilOver(400.0);
 
     const BattleState won = *battle();
@@ -175,7 +175,7 @@ TEST_F(LevelBattleFlowTest, TheFirstLevelIsWonWithItsGuidesRewardsGiftsAndMedals
     EXPECT_EQ(seen.rocketsGiven, 1);
     EXPECT_EQ(seen.nuclearsGiven, 1);
     EXPECT_EQ(seen.gunBoards, 1) << "the uzi at the first fat kill";
-    EXPECT_FALSE(Weapon::getWeapon(1)->locked);
+    EXPECT_FALSE(Weapon::getWeapon(1)->isLocked());
     EXPECT_GE(seen.taskBoards, 1) << "first blood";
     EXPECT_FALSE(GameLevel::get(1)->isLocked());
 

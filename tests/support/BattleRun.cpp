@@ -133,8 +133,8 @@ void BattleRun::expectNothingLeftOf(eng::Ref<BaseGameWorld> kept, std::size_t ti
     EXPECT_EQ(GameManager::sharedInstance()->getListener(), nullptr) << what;
     for (Weapon::Type type = 0; type < Weapon::kCount; ++type) {
         const Weapon* weapon = Weapon::getWeapon(type);
-        if (weapon->soundPlayer) {
-            EXPECT_TRUE(weapon->soundPlayer->idle) << what << ": gun " << type;
+        if (weapon->getSoundPlayer()) {
+            EXPECT_TRUE(weapon->getSoundPlayer()->idle) << what << ": gun " << type;
         }
     }
     EXPECT_EQ(timerCount(), timersBefore) << what << ": no timer left running";

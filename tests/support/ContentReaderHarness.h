@@ -55,10 +55,10 @@ inline void checkBullets(Problems& problems, const Bullet (&before)[Bullet::kCou
     for (int i = 0; i < Bullet::kCount; ++i) {
         const Bullet& b = Bullet::s_bullets[i];
         const std::string at = "bullet " + std::to_string(i) + ": ";
-        expect(problems, b.type == i, at + "type is not its index");
-        expect(problems, b.picture == before[i].picture, at + "picture changed");
-        expect(problems, b.critical >= 0 && b.critical <= 100, at + "critical outside 0..100");
-        expect(problems, std::isfinite(b.speed) && finite(b.collideArea), at + "value not finite");
+        expect(problems, b.getType() == i, at + "type is not its index");
+        expect(problems, b.getPicture() == before[i].getPicture(), at + "picture changed");
+        expect(problems, b.getCritical() >= 0 && b.getCritical() <= 100, at + "critical outside 0..100");
+        expect(problems, std::isfinite(b.getSpeed()) && finite(b.getCollideArea()), at + "value not finite");
         if (committed == 0) expect(problems, b == before[i], at + "changed without a committed item");
     }
 }
@@ -82,9 +82,9 @@ inline void checkWeapons(Problems& problems) {
     for (int i = 0; i < Weapon::kCount; ++i) {
         const Weapon& w = Weapon::s_Weapons[i];
         const std::string at = "weapon " + std::to_string(i) + ": ";
-        expect(problems, w.type == i, at + "type is not its index");
-        expect(problems, w.bulletType >= 0 && w.bulletType < Bullet::kCount, at + "bullet type outside the table");
-        expect(problems, finite(w.gunPos) && finite(w.gunFirePos) && std::isfinite(w.fireInterval),
+        expect(problems, w.getType() == i, at + "type is not its index");
+        expect(problems, w.getBulletType() >= 0 && w.getBulletType() < Bullet::kCount, at + "bullet type outside the table");
+        expect(problems, finite(w.getGunPos()) && finite(w.getGunFirePos()) && std::isfinite(w.getFireInterval()),
                at + "value not finite");
     }
 }

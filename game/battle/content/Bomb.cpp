@@ -12,61 +12,61 @@ namespace {
 
 bool s_bombsBuilt = false;
 
-void fillRocket(Bomb& bomb) {
-    bomb.harmArea = eng::Rect(-90.0f, 0.0f, 180.0f, 120.0f);
-    bomb.spreadOffsets[0] = {-90.0f, 60.0f};
-    bomb.spreadOffsets[1] = {-90.0f, -60.0f};
-    bomb.spreadOffsets[2] = {90.0f, -60.0f};
-    bomb.harm = 400;
-    bomb.dropInterval = 0.3f;
-    bomb.dropCount = 3;
-    bomb.fallSpeed = 1000.0f;
-    bomb.fallAngle = 25;
-    bomb.introText = Res::str::getStr(Res::str::s_introRocket);
-    bomb.shopPicture = Res::weapons::s_ws_01;
-    bomb.shopImage = Res::weapons::s_ws_img_01;
-    bomb.launchSound = Res::sound::s_sound_hells_messager_skill_1;
-    bomb.explodeSound = Res::sound::s_sound_hells_messager_skill_2;
-    // The explosion stands on its foot: 2 of its 43 rows are below the ground.
-    bomb.explodeAnchor = {0.5f, 2.0f / 43.0f};
-    bomb.fallPattern = Res::png_bomb_01::s_bomb_01_fall_0x;
-    bomb.explodePattern = Res::png_bomb_01::s_bomb_01_explode_0x;
-    bomb.fallFrame0 = Res::png_bomb_01::s_bomb_01_fall_00;
-    bomb.explodeFrame0 = Res::png_bomb_01::s_bomb_01_explode_00;
-    bomb.fallFrameCount = 3;
-    bomb.explodeFrameCount = 8;
-    bomb.buttonPicture = Res::game::s_rocket_01;
-    bomb.cooldownPicture = Res::game::s_rocket_02;
-    bomb.labelPicture = Res::text::s_rocket;
-}
-
-void fillNuclear(Bomb& bomb) {
-    bomb.harmArea = eng::Rect(-80.0f, -50.0f, 160.0f, 130.0f);
-    bomb.harm = 2000;
-    bomb.dropInterval = 0.2f;
-    bomb.dropCount = 1;
-    bomb.fallSpeed = 200.0f;
-    bomb.fallAngle = 0;
-    bomb.introText = Res::str::getStr(Res::str::s_introNuclear);
-    bomb.shopPicture = Res::weapons::s_ws_02;
-    bomb.shopImage = Res::weapons::s_ws_img_02;
-    bomb.launchSound = Res::sound::s_sound_terminator_skill_1;
-    bomb.explodeSound = Res::sound::s_sound_terminator_skill_2;
-    // The mushroom cloud is centred on the ground 31 of its 86 rows up.
-    bomb.explodeAnchor = {0.5f, 31.0f / 86.0f};
-    // A single falling frame: the pattern names the frame itself.
-    bomb.fallPattern = Res::png_bomb_02::s_bomb_02_fall_00;
-    bomb.explodePattern = Res::png_bomb_02::s_bomb_02_explode_0x;
-    bomb.fallFrame0 = Res::png_bomb_02::s_bomb_02_fall_00;
-    bomb.explodeFrame0 = Res::png_bomb_02::s_bomb_02_explode_00;
-    bomb.fallFrameCount = 1;
-    bomb.explodeFrameCount = 10;
-    bomb.buttonPicture = Res::game::s_nuclear_01;
-    bomb.cooldownPicture = Res::game::s_nuclear_02;
-    bomb.labelPicture = Res::text::s_nuclear;
-}
-
 }  // namespace
+
+void Bomb::fillRocket() {
+    harmArea = eng::Rect(-90.0f, 0.0f, 180.0f, 120.0f);
+    spreadOffsets[0] = {-90.0f, 60.0f};
+    spreadOffsets[1] = {-90.0f, -60.0f};
+    spreadOffsets[2] = {90.0f, -60.0f};
+    harm = 400;
+    dropInterval = 0.3f;
+    dropCount = 3;
+    fallSpeed = 1000.0f;
+    fallAngle = 25;
+    introText = Res::str::getStr(Res::str::s_introRocket);
+    shopPicture = Res::weapons::s_ws_01;
+    shopImage = Res::weapons::s_ws_img_01;
+    launchSound = Res::sound::s_sound_hells_messager_skill_1;
+    explodeSound = Res::sound::s_sound_hells_messager_skill_2;
+    // The explosion stands on its foot: 2 of its 43 rows are below the ground.
+    explodeAnchor = {0.5f, 2.0f / 43.0f};
+    fallPattern = Res::png_bomb_01::s_bomb_01_fall_0x;
+    explodePattern = Res::png_bomb_01::s_bomb_01_explode_0x;
+    fallFrame0 = Res::png_bomb_01::s_bomb_01_fall_00;
+    explodeFrame0 = Res::png_bomb_01::s_bomb_01_explode_00;
+    fallFrameCount = 3;
+    explodeFrameCount = 8;
+    buttonPicture = Res::game::s_rocket_01;
+    cooldownPicture = Res::game::s_rocket_02;
+    labelPicture = Res::text::s_rocket;
+}
+
+void Bomb::fillNuclear() {
+    harmArea = eng::Rect(-80.0f, -50.0f, 160.0f, 130.0f);
+    harm = 2000;
+    dropInterval = 0.2f;
+    dropCount = 1;
+    fallSpeed = 200.0f;
+    fallAngle = 0;
+    introText = Res::str::getStr(Res::str::s_introNuclear);
+    shopPicture = Res::weapons::s_ws_02;
+    shopImage = Res::weapons::s_ws_img_02;
+    launchSound = Res::sound::s_sound_terminator_skill_1;
+    explodeSound = Res::sound::s_sound_terminator_skill_2;
+    // The mushroom cloud is centred on the ground 31 of its 86 rows up.
+    explodeAnchor = {0.5f, 31.0f / 86.0f};
+    // A single falling frame: the pattern names the frame itself.
+    fallPattern = Res::png_bomb_02::s_bomb_02_fall_00;
+    explodePattern = Res::png_bomb_02::s_bomb_02_explode_0x;
+    fallFrame0 = Res::png_bomb_02::s_bomb_02_fall_00;
+    explodeFrame0 = Res::png_bomb_02::s_bomb_02_explode_00;
+    fallFrameCount = 1;
+    explodeFrameCount = 10;
+    buttonPicture = Res::game::s_nuclear_01;
+    cooldownPicture = Res::game::s_nuclear_02;
+    labelPicture = Res::text::s_nuclear;
+}
 
 void Bomb::checkInit() {
     if (s_bombsBuilt) return;
@@ -80,9 +80,9 @@ void Bomb::checkInit() {
         bomb.fallDelay = 0.2f;
         bomb.explodeDelay = 0.1f;
         if (type == kRocket) {
-            fillRocket(bomb);
+            bomb.fillRocket();
         } else {
-            fillNuclear(bomb);
+            bomb.fillNuclear();
         }
         bomb.read();
     }

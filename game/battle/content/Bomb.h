@@ -41,9 +41,43 @@ public:
     // Adds (or, negative, takes) bombs within 0 .. kMostCount.
     void add(int bombs);
 
+    int getType() const { return type; }
+    // Where the second and later bombs of a salvo land, from the first.
+    const eng::Vec2& getSpreadOffset(int i) const { return spreadOffsets[i]; }
+    const eng::Rect& getHarmArea() const { return harmArea; }
+    int getHarm() const { return harm; }
+    float getCooldown() const { return cooldown; }
+    float getDropInterval() const { return dropInterval; }
+    int getDropCount() const { return dropCount; }
+    float getFallSpeed() const { return fallSpeed; }
+    int getFallAngle() const { return fallAngle; }
+    const std::string& getIntroText() const { return introText; }
+    const std::string& getShopPicture() const { return shopPicture; }
+    const std::string& getShopImage() const { return shopImage; }
+    int getCount() const { return count; }
+    // The stock the player has; add() and read() change it in play.
+    void setCount(int value) { count = value; }
+    const std::string& getReadySound() const { return readySound; }
+    const std::string& getLaunchSound() const { return launchSound; }
+    const std::string& getExplodeSound() const { return explodeSound; }
+    const eng::Vec2& getFallAnchor() const { return fallAnchor; }
+    const eng::Vec2& getExplodeAnchor() const { return explodeAnchor; }
+    const std::string& getFallPattern() const { return fallPattern; }
+    const std::string& getExplodePattern() const { return explodePattern; }
+    const std::string& getFallFrame0() const { return fallFrame0; }
+    const std::string& getExplodeFrame0() const { return explodeFrame0; }
+    int getFallFrameCount() const { return fallFrameCount; }
+    int getExplodeFrameCount() const { return explodeFrameCount; }
+    float getFallDelay() const { return fallDelay; }
+    float getExplodeDelay() const { return explodeDelay; }
+    const std::string& getButtonPicture() const { return buttonPicture; }
+    const std::string& getCooldownPicture() const { return cooldownPicture; }
+    const std::string& getLabelPicture() const { return labelPicture; }
+
+private:
     int type = 0;
-    eng::Rect harmArea;  // relative to the landing position
     eng::Vec2 spreadOffsets[kSpreadCount];  // the second and later bombs of a salvo
+    eng::Rect harmArea;  // relative to the landing position
     int harm = 0;
     float cooldown = 0.0f;
     float dropInterval = 0.0f;
@@ -71,6 +105,8 @@ public:
     std::string cooldownPicture;
     std::string labelPicture;
 
-private:
     static void checkInit();
+    // The built-in values of each kind.
+    void fillRocket();
+    void fillNuclear();
 };

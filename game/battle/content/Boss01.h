@@ -23,6 +23,29 @@ public:
 
     Boss01() = default;
 
+    int getHp() const { return hp; }
+    int getBulletHarm() const { return bulletHarm; }
+    // The battle holds a harm of 0 or less to no damage.
+    void setBulletHarm(int harm) { bulletHarm = harm; }
+    int getLightHarm() const { return lightHarm; }
+    const eng::Rect& getCollideArea() const { return collideArea; }
+    int getBulletSpeedX() const { return bulletSpeedX; }
+    int getBulletSpeedY() const { return bulletSpeedY; }
+    const std::string& getBodyFrame() const { return bodyFrame; }
+    const std::string& getBulletFrame() const { return bulletFrame; }
+    const std::string& getDieFrame() const { return dieFrame; }
+    const std::string& getGunFrame() const { return gunFrame; }
+    const std::string& getLightAttackFrame() const { return lightAttackFrame; }
+    const std::string& getShadowFrame() const { return shadowFrame; }
+    const std::string& getFireFrame0() const { return fireFrame0; }
+    const std::string& getFirePattern() const { return firePattern; }
+    const std::string& getLightAttackEffFrame0() const { return lightAttackEffFrame0; }
+    const std::string& getLightAttackEffPattern() const { return lightAttackEffPattern; }
+    const std::string& getLightFlashFrame0() const { return lightFlashFrame0; }
+    const std::string& getLightFlashPattern() const { return lightFlashPattern; }
+    int getGolden() const { return golden; }
+
+private:
     int type = 0;
     int hp = 0;
     int bulletHarm = 0;  // wall damage of a bullet that reaches the wall
@@ -44,6 +67,5 @@ public:
     std::string lightFlashPattern;
     int golden = 0;  // gold for killing it
 
-private:
     static void checkInit();
 };

@@ -23,6 +23,23 @@ public:
 
     Boss02() = default;
 
+    int getHp() const { return hp; }
+    int getMissileHarm() const { return missileHarm; }
+    int getBeamHarm() const { return beamHarm; }
+    const eng::Rect& getCollideArea() const { return collideArea; }
+    const eng::Rect& getMissileCollideArea() const { return missileCollideArea; }
+    const std::string& getBeamFrame0() const { return beamFrame0; }
+    const std::string& getBeamPattern() const { return beamPattern; }
+    const std::string& getDieFrame() const { return dieFrame; }
+    const std::string& getMainFrame0() const { return mainFrame0; }
+    const std::string& getMainPattern() const { return mainPattern; }
+    const std::string& getMissileFrame0() const { return missileFrame0; }
+    const std::string& getMissilePattern() const { return missilePattern; }
+    const std::string& getMissileLaunchFrame0() const { return missileLaunchFrame0; }
+    const std::string& getMissileLaunchPattern() const { return missileLaunchPattern; }
+    int getGolden() const { return golden; }
+
+private:
     int type = 0;
     int hp = 0;
     int missileHarm = 0;  // wall damage of a missile that arrives
@@ -40,6 +57,5 @@ public:
     std::string missileLaunchPattern;
     int golden = 0;  // gold for killing it
 
-private:
     static void checkInit();
 };

@@ -16,9 +16,7 @@ Bullet Bullet::s_bullets[Bullet::kCount];
 
 void Bullet::initAllBullets() {
     for (int i = 0; i < kCount; ++i) {
-        s_bullets[i] = Bullet();
-        s_bullets[i].type = i;
-        s_bullets[i].picture = kBulletPictures[i];
+        s_bullets[i] = Bullet(i, Bullet::Tuning(), kBulletPictures[i]);
     }
     BulletConfigParser().parseFile(Res::misc::s_Bullet);
 }

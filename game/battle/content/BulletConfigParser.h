@@ -13,5 +13,6 @@ public:
 private:
     void commitItem() override;
 
-    Bullet m_pending;
+    int m_type = 0;
+    Bullet::Tuning m_pending;
 };

@@ -67,49 +67,48 @@ bool lockedAtFirstStart(int type) { return type == 1 || type == 2 || type == 4; 
 
 std::string flagKey(int type, const char* flag) { return StrUtils::formatNumbers("weapon_%d_", type, 0) + flag; }
 
-void writeBuiltIn(Weapon& weapon, int index, SoundPlayer* sharedPlayer) {
-    const BuiltInWeapon& row = kBuiltInWeapons[index];
-    weapon.type = index;
-    weapon.bulletNumOnce = 100;
-    weapon.bulletType = index;
-    weapon.fireInterval = row.fireInterval;
-    weapon.bulletInterval = row.bulletInterval;
-    weapon.gunAnimLoops = 1;
-    weapon.gunFireAnimLoops = 1;
-    weapon.bulletNum = 0;
-    weapon.cost = 0;
-    weapon.gunFramePattern = row.gunPattern;
-    weapon.fireFramePattern = row.firePattern;
-    weapon.gunFrame0 = StrUtils::formatNumbers(row.gunPattern, 0, 0);
-    weapon.fireFrame0 = StrUtils::formatNumbers(row.firePattern, 0, 0);
-    weapon.gunFrameCount = row.gunFrames;
-    weapon.fireFrameCount = row.fireFrames;
-    weapon.animGun = row.gunDelay;
-    weapon.animGunFire = kFireDelay;
-    weapon.soundPlayer = row.ownSoundPlayer ? SoundPlayer::create(Res::sound::s_light_machine_gun, 0.0f)
-                                            : sharedPlayer;
-    weapon.gunPos = row.gunPos;
-    weapon.gunFirePos = row.gunFirePos;
-    weapon.through = row.through;
-    weapon.critical = row.critical;
-    weapon.powerText = Res::str::getStr(row.powerKey);
-    weapon.rateText = Res::str::getStr(row.rateKey);
-    weapon.clipText = Res::str::getStr(row.clipKey);
-    weapon.namePicture = StrUtils::formatNumbers("weapons/w_%02d.png", index + 1, 0);
-    weapon.hudPicture = StrUtils::formatNumbers("weapons/w_hud_%02d.png", index + 1, 0);
-    weapon.detailPicture = StrUtils::formatNumbers("weapons/w_img_%02d.jpg", index + 1, 0);
-    weapon.buyText = row.buyKey ? Res::str::getStr(row.buyKey) : nullptr;
-    weapon.goldPrice = row.goldPrice;
-}
-
 }  // namespace
 
 Weapon Weapon::s_Weapons[Weapon::kCount];
 
+void Weapon::writeBuiltIn(int index, SoundPlayer* sharedPlayer) {
+    const BuiltInWeapon& row = kBuiltInWeapons[index];
+    type = index;
+    tuning.bulletNumOnce = 100;
+    tuning.bulletType = index;
+    tuning.fireInterval = row.fireInterval;
+    tuning.bulletInterval = row.bulletInterval;
+    tuning.gunAnimLoops = 1;
+    tuning.gunFireAnimLoops = 1;
+    tuning.bulletNum = 0;
+    tuning.cost = 0;
+    gunFramePattern = row.gunPattern;
+    fireFramePattern = row.firePattern;
+    gunFrame0 = StrUtils::formatNumbers(row.gunPattern, 0, 0);
+    fireFrame0 = StrUtils::formatNumbers(row.firePattern, 0, 0);
+    gunFrameCount = row.gunFrames;
+    fireFrameCount = row.fireFrames;
+    tuning.animGun = row.gunDelay;
+    tuning.animGunFire = kFireDelay;
+    soundPlayer = row.ownSoundPlayer ? SoundPlayer::create(Res::sound::s_light_machine_gun, 0.0f) : sharedPlayer;
+    tuning.gunPos = row.gunPos;
+    tuning.gunFirePos = row.gunFirePos;
+    tuning.through = row.through;
+    tuning.critical = row.critical;
+    powerText = Res::str::getStr(row.powerKey);
+    rateText = Res::str::getStr(row.rateKey);
+    clipText = Res::str::getStr(row.clipKey);
+    namePicture = StrUtils::formatNumbers("weapons/w_%02d.png", index + 1, 0);
+    hudPicture = StrUtils::formatNumbers("weapons/w_hud_%02d.png", index + 1, 0);
+    detailPicture = StrUtils::formatNumbers("weapons/w_img_%02d.jpg", index + 1, 0);
+    buyText = row.buyKey ? Res::str::getStr(row.buyKey) : nullptr;
+    goldPrice = row.goldPrice;
+}
+
 void Weapon::initAllWeapons() {
     const eng::Ref<SoundPlayer> shared = SoundPlayer::create(Res::sound::s_light_machine_gun, kSharedSoundInterval);
     for (int i = 0; i < kCount; ++i) {
-        writeBuiltIn(s_Weapons[i], i, shared.get());
+        s_Weapons[i].writeBuiltIn(i, shared.get());
         s_Weapons[i].read();
     }
     WeaponConfigParser().parseFile(Res::misc::s_Weapon);

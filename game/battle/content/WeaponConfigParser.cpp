@@ -5,7 +5,7 @@
 
 WeaponConfigParser::WeaponConfigParser() : TableConfigParser("Weapons", "Weapon") {
     setFields({
-        {"Type", &m_pending.type, 0, Weapon::kCount - 1},
+        {"Type", &m_type, 0, Weapon::kCount - 1},
         {"BulletType", &m_pending.bulletType, 0, Bullet::kCount - 1},
         {"BulletNumOnce", &m_pending.bulletNumOnce},
         {"FireInterval", &m_pending.fireInterval},
@@ -24,20 +24,7 @@ WeaponConfigParser::WeaponConfigParser() : TableConfigParser("Weapons", "Weapon"
 }
 
 void WeaponConfigParser::commitItem() {
-    Weapon& record = Weapon::s_Weapons[m_pending.type];
-    record.type = m_pending.type;
-    record.bulletType = m_pending.bulletType;
-    record.bulletNumOnce = m_pending.bulletNumOnce;
-    record.fireInterval = m_pending.fireInterval;
-    record.bulletInterval = m_pending.bulletInterval;
-    record.gunAnimLoops = m_pending.gunAnimLoops;
-    record.gunFireAnimLoops = m_pending.gunFireAnimLoops;
-    record.bulletNum = m_pending.bulletNum;
-    record.cost = m_pending.cost;
-    record.animGun = m_pending.animGun;
-    record.animGunFire = m_pending.animGunFire;
-    record.gunPos = m_pending.gunPos;
-    record.gunFirePos = m_pending.gunFirePos;
-    record.through = m_pending.through;
-    record.critical = m_pending.critical;
+    Weapon& record = Weapon::s_Weapons[m_type];
+    record.type = m_type;
+    record.setTuning(m_pending);
 }

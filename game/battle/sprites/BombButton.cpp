@@ -33,10 +33,10 @@ BombButton* BombButton::create(Bomb* bomb) { return eng::make<BombButton>(bomb);
 bool BombButton::init(Bomb* record) {
     if (record == nullptr || !eng::Sprite::init()) return false;
     bomb = record;
-    setTexture(eng::TextureCache::instance().addImage(bomb->buttonPicture));
+    setTexture(eng::TextureCache::instance().addImage(bomb->getButtonPicture()));
     setContentSize(kButtonSize);
 
-    cooldownDial = eng::ProgressTimer::create(Utils::pictureSprite(bomb->cooldownPicture));
+    cooldownDial = eng::ProgressTimer::create(Utils::pictureSprite(bomb->getCooldownPicture()));
     cooldownDial->setType(eng::ProgressTimer::Type::Radial);
     cooldownDial->setAnchorPoint({0.0f, 0.0f});
     cooldownDial->setPosition(kDialPosition);
@@ -52,7 +52,7 @@ bool BombButton::init(Bomb* record) {
     badge->addChild(countLabel);
     refreshBombNum();
 
-    eng::Sprite* caption = Utils::pictureSprite(bomb->labelPicture);
+    eng::Sprite* caption = Utils::pictureSprite(bomb->getLabelPicture());
     caption->setAnchorPoint({0.0f, 1.0f});
     caption->setPosition(kCaptionPosition);
     addChild(caption);
@@ -60,19 +60,19 @@ bool BombButton::init(Bomb* record) {
 }
 
 void BombButton::refreshBombNum() {
-    countLabel->setString(std::to_string(std::min(bomb->count, kMostShownCount)));
+    countLabel->setString(std::to_string(std::min(bomb->getCount(), kMostShownCount)));
 }
 
 void BombButton::updateFrame(float dt, IGameWorld*) {
     if (ready) return;
     cooldownElapsed += dt;
-    if (cooldownElapsed > bomb->cooldown) {
-        cooldownElapsed = bomb->cooldown;
+    if (cooldownElapsed > bomb->getCooldown()) {
+        cooldownElapsed = bomb->getCooldown();
         ready = true;
         sendEvent(kEventReady, nullptr, 0, 0);
-        GameManager::sharedInstance()->playSound(bomb->readySound.c_str(), false);
+        GameManager::sharedInstance()->playSound(bomb->getReadySound().c_str(), false);
     }
-    cooldownDial->setPercentage(cooldownElapsed * 100.0f / bomb->cooldown);
+    cooldownDial->setPercentage(cooldownElapsed * 100.0f / bomb->getCooldown());
 }
 
 void BombButton::attack(const eng::Vec2& point) {
@@ -87,11 +87,11 @@ void BombButton::attack(const eng::Vec2& point) {
 }
 
 void BombButton::onDropBomb1(float) {
-    if (dropBomb()) scheduleOnce(&BombButton::onDropBomb2, bomb->dropInterval);
+    if (dropBomb()) scheduleOnce(&BombButton::onDropBomb2, bomb->getDropInterval());
 }
 
 void BombButton::onDropBomb2(float) {
-    if (dropBomb()) scheduleOnce(&BombButton::onDropBomb1, bomb->dropInterval);
+    if (dropBomb()) scheduleOnce(&BombButton::onDropBomb1, bomb->getDropInterval());
 }
 
 bool BombButton::dropBomb() {
@@ -101,7 +101,7 @@ bool BombButton::dropBomb() {
         BombSprite* sprite = Bomb::getBombGenerator()->createBombSprite(this, bomb);
         if (sprite != nullptr) sendEvent(kEventBombCreated, sprite, 0, 0);
     }
-    if (dropped < bomb->dropCount) return true;
+    if (dropped < bomb->getDropCount()) return true;
     sendEvent(kEventSalvoDropped, nullptr, 0, 0);
     return false;
 }
@@ -115,7 +115,7 @@ eng::Vec2 BombButton::getBombDstPos() {
         const int i = randomBelow(Bomb::kSpreadCount);
         if (!offsetUsed[i]) {
             offsetUsed[i] = true;
-            return bomb->spreadOffsets[i];
+            return bomb->getSpreadOffset(i);
         }
     }
     return {};

@@ -49,27 +49,27 @@ void BombSprite::releaseAllAnim() {
 }
 
 const BombSprite::Anims& BombSprite::anims() const {
-    Anims& cached = s_cachedAnim[bomb->type];
+    Anims& cached = s_cachedAnim[bomb->getType()];
     if (cached.fall == nullptr) {
-        keep(cached.fall, Utils::createAnimByFrame(bomb->fallPattern.c_str(), bomb->fallDelay, bomb->fallFrameCount, 0));
+        keep(cached.fall, Utils::createAnimByFrame(bomb->getFallPattern().c_str(), bomb->getFallDelay(), bomb->getFallFrameCount(), 0));
     }
     if (cached.explode == nullptr) {
-        keep(cached.explode, Utils::createAnimByFrame(bomb->explodePattern.c_str(), bomb->explodeDelay,
-                                                      bomb->explodeFrameCount, 0));
+        keep(cached.explode, Utils::createAnimByFrame(bomb->getExplodePattern().c_str(), bomb->getExplodeDelay(),
+                                                      bomb->getExplodeFrameCount(), 0));
     }
     return cached;
 }
 
 bool BombSprite::init(Bomb* record) {
-    if (record == nullptr || record->type < 0 || record->type >= Bomb::kCount || !eng::Sprite::init()) return false;
+    if (record == nullptr || record->getType() < 0 || record->getType() >= Bomb::kCount || !eng::Sprite::init()) return false;
     bomb = record;
     setAnchorPoint({0.5f, 0.0f});
-    angle = 90 - bomb->fallAngle;
-    eng::Sprite* falling = Utils::frameSprite(bomb->fallFrame0);
-    falling->setAnchorPoint(bomb->fallAnchor);
-    falling->setRotation(static_cast<float>(bomb->fallAngle));
+    angle = 90 - bomb->getFallAngle();
+    eng::Sprite* falling = Utils::frameSprite(bomb->getFallFrame0());
+    falling->setAnchorPoint(bomb->getFallAnchor());
+    falling->setRotation(static_cast<float>(bomb->getFallAngle()));
     addChild(falling, 0, kTagFall);
-    if (bomb->fallFrameCount > 1 && anims().fall != nullptr) {
+    if (bomb->getFallFrameCount() > 1 && anims().fall != nullptr) {
         falling->runAction(eng::RepeatForever::create(eng::Animate::create(anims().fall)));
     }
     return true;
@@ -78,12 +78,12 @@ bool BombSprite::init(Bomb* record) {
 void BombSprite::fallToDstPos(const eng::Vec2& start, const eng::Vec2& target) {
     setPosition(start);
     destination = target;
-    float speed = bomb->fallSpeed;
+    float speed = bomb->getFallSpeed();
     const float sine = std::sin(static_cast<float>(angle) * Utils::kRadiansPerDegree);
     if (angle != 90 && sine != 0.0f) speed *= sine;
     runAction(eng::MoveTo::create(std::fabs(destination.y - start.y) / speed, destination));
     sendEvent(kEventFalling, nullptr, 0, 0);
-    GameManager::sharedInstance()->playSound(bomb->launchSound.c_str(), false);
+    GameManager::sharedInstance()->playSound(bomb->getLaunchSound().c_str(), false);
 }
 
 void BombSprite::updateFrame(float, IGameWorld*) {
@@ -93,17 +93,17 @@ void BombSprite::updateFrame(float, IGameWorld*) {
     removeChildByTag(kTagFall);
     explode();
     sendEvent(kEventLanded, nullptr, 0, 0);
-    GameManager::sharedInstance()->playSound(bomb->explodeSound.c_str(), false);
+    GameManager::sharedInstance()->playSound(bomb->getExplodeSound().c_str(), false);
 }
 
 bool BombSprite::canRemove(IGameWorld*) { return state == kStateFinished; }
 
 void BombSprite::explode() {
-    eng::Sprite* explosion = Utils::frameSprite(bomb->explodeFrame0);
-    explosion->setAnchorPoint(bomb->explodeAnchor);
+    eng::Sprite* explosion = Utils::frameSprite(bomb->getExplodeFrame0());
+    explosion->setAnchorPoint(bomb->getExplodeAnchor());
     addChild(explosion, 0, kTagExplode);
     eng::Animation* animation = anims().explode;
-    const bool rocket = bomb->type == Bomb::kRocket;
+    const bool rocket = bomb->getType() == Bomb::kRocket;
     explosion->runAction(eng::Sequence::create(
         animation != nullptr ? eng::Animate::create(animation) : nullptr, eng::DelayTime::create(kExplodeLinger),
         eng::CallFunc::create([this, explosion, rocket] {

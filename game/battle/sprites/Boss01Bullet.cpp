@@ -19,7 +19,7 @@ Boss01Bullet* Boss01Bullet::createWithBoss01(Boss01* record) { return eng::make<
 bool Boss01Bullet::initWithBoss01(Boss01* record) {
     if (record == nullptr || !eng::Sprite::init()) return false;
     boss = record;
-    picture = Utils::frameSprite(boss->bulletFrame);
+    picture = Utils::frameSprite(boss->getBulletFrame());
     picture->setRotation(randomUnit() * kStartTurnSpread);
     picture->runAction(eng::RepeatForever::create(eng::RotateBy::create(kHalfTurnSeconds, 180.0f)));
     addChild(picture);
@@ -27,7 +27,7 @@ bool Boss01Bullet::initWithBoss01(Boss01* record) {
 }
 
 void Boss01Bullet::updateFrame(float dt, IGameWorld*) {
-    const eng::Vec2 step{static_cast<float>(boss->bulletSpeedX) * dt, static_cast<float>(boss->bulletSpeedY) * dt};
+    const eng::Vec2 step{static_cast<float>(boss->getBulletSpeedX()) * dt, static_cast<float>(boss->getBulletSpeedY()) * dt};
     setPosition(position() + step);
 }
 

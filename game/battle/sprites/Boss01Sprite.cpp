@@ -25,14 +25,14 @@ constexpr float kFlashDelay = 0.1f;
 
 BossSprite::Style styleOf(const Boss01* boss) {
     BossSprite::Style style;
-    style.hp = boss != nullptr ? boss->hp : 0;
+    style.hp = boss != nullptr ? boss->getHp() : 0;
     style.riseMin = 20.0f;
     style.riseSpread = 20.0f;
     style.redSeconds = 0.05f;
     style.fadeSeconds = 2.0f;
     style.leftMuzzle = {-45.0f, -150.0f};
     style.rightMuzzle = {45.0f, -150.0f};
-    style.dieFrame = boss != nullptr ? boss->dieFrame : std::string();
+    style.dieFrame = boss != nullptr ? boss->getDieFrame() : std::string();
     return style;
 }
 
@@ -48,16 +48,16 @@ bool Boss01Sprite::initWithBoss01(Boss01* record) {
     takeStyle(styleOf(record));
     if (record == nullptr || !eng::Sprite::init()) return false;
     boss = record;
-    eng::Sprite* shadow = Utils::frameSprite(boss->shadowFrame);
+    eng::Sprite* shadow = Utils::frameSprite(boss->getShadowFrame());
     shadow->setPosition(kShadowPosition);
     addChild(shadow, 0, kTagShadow);
-    leftGun = Utils::frameSprite(boss->gunFrame);
+    leftGun = Utils::frameSprite(boss->getGunFrame());
     leftGun->setPosition(-kGunX, kGunUpY);
     addChild(leftGun);
-    rightGun = Utils::frameSprite(boss->gunFrame);
+    rightGun = Utils::frameSprite(boss->getGunFrame());
     rightGun->setPosition(kGunX, kGunUpY);
     addChild(rightGun);
-    addBody(boss->bodyFrame);
+    addBody(boss->getBodyFrame());
     addBloodBar();
     return true;
 }
@@ -78,10 +78,10 @@ void Boss01Sprite::onGunsDown() {
 }
 
 void Boss01Sprite::addGunFire(eng::Sprite* gun) {
-    eng::Sprite* fire = Utils::frameSprite(boss->fireFrame0);
+    eng::Sprite* fire = Utils::frameSprite(boss->getFireFrame0());
     fire->setPosition(kGunFirePosition);
     gun->addChild(fire, 0, kTagGunFire);
-    runForever(fire, animate(boss->firePattern, kGunFireDelay, kGunFireFrames));
+    runForever(fire, animate(boss->getFirePattern(), kGunFireDelay, kGunFireFrames));
     const float x = gun->position().x;
     gun->runAction(eng::RepeatForever::create(eng::Sequence::create(
         eng::MoveTo::create(kGunBobSeconds, {x, kGunBobY}), eng::MoveTo::create(kGunBobSeconds, {x, kGunDownY}))));
@@ -119,14 +119,14 @@ void Boss01Sprite::stopGuns() {
 
 void Boss01Sprite::startAttack2() {
     stopAllActions();
-    eng::Sprite* left = Utils::frameSprite(boss->lightAttackEffFrame0);
+    eng::Sprite* left = Utils::frameSprite(boss->getLightAttackEffFrame0());
     left->setPosition(-35.0f, -10.0f);
     addChild(left, 0, kTagLeftCharge);
-    eng::Sprite* right = Utils::frameSprite(boss->lightAttackEffFrame0);
+    eng::Sprite* right = Utils::frameSprite(boss->getLightAttackEffFrame0());
     right->setPosition(35.0f, -10.0f);
     addChild(right, 0, kTagRightCharge);
-    left->runAction(animate(boss->lightAttackEffPattern, kChargeDelay, kChargeFrames));
-    right->runAction(eng::Sequence::create(animate(boss->lightAttackEffPattern, kChargeDelay, kChargeFrames),
+    left->runAction(animate(boss->getLightAttackEffPattern(), kChargeDelay, kChargeFrames));
+    right->runAction(eng::Sequence::create(animate(boss->getLightAttackEffPattern(), kChargeDelay, kChargeFrames),
                                            eng::CallFunc::create([this] { onChargeEnd(); })));
 }
 
@@ -140,10 +140,10 @@ void Boss01Sprite::onChargeEnd() {
         bool beam;
     };
     const Piece pieces[] = {
-        {&boss->lightAttackFrame, {-31.0f, -19.0f}, kTagLeftBeam, true},
-        {&boss->lightAttackFrame, {38.0f, -19.0f}, kTagRightBeam, true},
-        {&boss->lightFlashFrame0, {-30.0f, -21.0f}, kTagLeftFlash, false},
-        {&boss->lightFlashFrame0, {40.0f, -21.0f}, kTagRightFlash, false},
+        {&boss->getLightAttackFrame(), {-31.0f, -19.0f}, kTagLeftBeam, true},
+        {&boss->getLightAttackFrame(), {38.0f, -19.0f}, kTagRightBeam, true},
+        {&boss->getLightFlashFrame0(), {-30.0f, -21.0f}, kTagLeftFlash, false},
+        {&boss->getLightFlashFrame0(), {40.0f, -21.0f}, kTagRightFlash, false},
     };
     for (const Piece& piece : pieces) {
         eng::Sprite* sprite = Utils::frameSprite(*piece.frame);
@@ -151,7 +151,7 @@ void Boss01Sprite::onChargeEnd() {
         if (piece.beam) {
             sprite->setAnchorPoint({0.5f, 1.0f});
         } else {
-            runForever(sprite, animate(boss->lightFlashPattern, kFlashDelay, kFlashFrames));
+            runForever(sprite, animate(boss->getLightFlashPattern(), kFlashDelay, kFlashFrames));
         }
         addChild(sprite, 0, piece.tag);
     }

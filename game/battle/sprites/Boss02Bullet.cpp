@@ -20,9 +20,9 @@ Boss02Bullet* Boss02Bullet::createWithBoss02(Boss02* record) { return eng::make<
 bool Boss02Bullet::initWithBoss02(Boss02* record) {
     if (record == nullptr || !eng::Sprite::init()) return false;
     boss = record;
-    picture = Utils::frameSprite(boss->missileFrame0);
+    picture = Utils::frameSprite(boss->getMissileFrame0());
     addChild(picture);
-    eng::Animation* flame = Utils::createAnimByFrame(boss->missilePattern.c_str(), kMissileDelay, kMissileFrames, 0);
+    eng::Animation* flame = Utils::createAnimByFrame(boss->getMissilePattern().c_str(), kMissileDelay, kMissileFrames, 0);
     if (flame != nullptr) picture->runAction(eng::RepeatForever::create(eng::Animate::create(flame)));
     return true;
 }

@@ -17,14 +17,14 @@ constexpr float kBeamDelay = 0.1f;
 
 BossSprite::Style styleOf(const Boss02* boss) {
     BossSprite::Style style;
-    style.hp = boss != nullptr ? boss->hp : 0;
+    style.hp = boss != nullptr ? boss->getHp() : 0;
     style.riseMin = 40.0f;
     style.riseSpread = 10.0f;
     style.redSeconds = 0.1f;
     style.fadeSeconds = 2.5f;
     style.leftMuzzle = {-75.0f, 15.0f};
     style.rightMuzzle = {59.0f, 15.0f};
-    style.dieFrame = boss != nullptr ? boss->dieFrame : std::string();
+    style.dieFrame = boss != nullptr ? boss->getDieFrame() : std::string();
     return style;
 }
 
@@ -43,20 +43,20 @@ bool Boss02Sprite::initWithBoss02(Boss02* record) {
     takeStyle(styleOf(record));
     if (record == nullptr || !eng::Sprite::init()) return false;
     boss = record;
-    runForever(addBody(boss->mainFrame0), animate(boss->mainPattern, kBodyDelay, kBodyFrames));
+    runForever(addBody(boss->getMainFrame0()), animate(boss->getMainPattern(), kBodyDelay, kBodyFrames));
     addBloodBar();
     return true;
 }
 
 void Boss02Sprite::startAttack1() {
-    eng::Sprite* left = Utils::frameSprite(boss->missileLaunchFrame0);
+    eng::Sprite* left = Utils::frameSprite(boss->getMissileLaunchFrame0());
     left->setPosition(-70.0f, 23.0f);
     addChild(left, 0, kTagLeftLaunch);
-    eng::Sprite* right = Utils::frameSprite(boss->missileLaunchFrame0);
+    eng::Sprite* right = Utils::frameSprite(boss->getMissileLaunchFrame0());
     right->setPosition(54.0f, 23.0f);
     addChild(right, 0, kTagRightLaunch);
-    left->runAction(animate(boss->missileLaunchPattern, kLaunchDelay, kLaunchFrames));
-    right->runAction(eng::Sequence::create(animate(boss->missileLaunchPattern, kLaunchDelay, kLaunchFrames),
+    left->runAction(animate(boss->getMissileLaunchPattern(), kLaunchDelay, kLaunchFrames));
+    right->runAction(eng::Sequence::create(animate(boss->getMissileLaunchPattern(), kLaunchDelay, kLaunchFrames),
                                            eng::CallFunc::create([this] { onLaunchEnd(); })));
 }
 
@@ -68,11 +68,11 @@ void Boss02Sprite::onLaunchEnd() {
 }
 
 void Boss02Sprite::startAttack2() {
-    eng::Sprite* beam = Utils::frameSprite(boss->beamFrame0);
+    eng::Sprite* beam = Utils::frameSprite(boss->getBeamFrame0());
     beam->setPosition(7.0f, -12.0f);
     beam->setAnchorPoint({0.5f, 1.0f});
     addChild(beam, 0, kTagBeam);
-    runForever(beam, animate(boss->beamPattern, kBeamDelay, kBeamFrames));
+    runForever(beam, animate(boss->getBeamPattern(), kBeamDelay, kBeamFrames));
     startBeam();
 }
 

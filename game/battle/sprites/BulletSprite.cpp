@@ -21,7 +21,7 @@ BulletSprite* BulletSprite::create(Bullet* bullet) { return eng::make<BulletSpri
 
 bool BulletSprite::init(Bullet* record) {
     if (record == nullptr || !eng::Sprite::init()) return false;
-    body = Utils::frameSprite(record->picture);
+    body = Utils::frameSprite(record->getPicture());
     addChild(body, 0, kBodyTag);
     bullet = record;
     return true;
@@ -38,10 +38,10 @@ void BulletSprite::updateFrame(float dt, IGameWorld*) {
     if (explodeState == Exploding) return;
     eng::Vec2 step;
     if (angle == 90) {
-        step = {0.0f, bullet->speed * dt};
+        step = {0.0f, bullet->getSpeed() * dt};
     } else {
         const float radians = static_cast<float>(angle) * Utils::kRadiansPerDegree;
-        step = {std::cos(radians) * bullet->speed * dt, std::sin(radians) * bullet->speed * dt};
+        step = {std::cos(radians) * bullet->getSpeed() * dt, std::sin(radians) * bullet->getSpeed() * dt};
     }
     setPosition(position() + step);
 }

@@ -27,12 +27,12 @@ BombSprite* DefaultBombGenerator::createBombSprite(BombButton* button, Bomb* bom
     if (button == nullptr || bomb == nullptr) return nullptr;
     eng::Vec2 start;
     eng::Vec2 destination;
-    if (bomb->type == Bomb::kRocket) {
+    if (bomb->getType() == Bomb::kRocket) {
         const eng::Vec2 offset = button->getBombDstPos();
         destination = button->getTarget() + offset;
-        const float tilt = std::tan(static_cast<float>(bomb->fallAngle) * Utils::kRadiansPerDegree);
+        const float tilt = std::tan(static_cast<float>(bomb->getFallAngle()) * Utils::kRadiansPerDegree);
         start = {destination.x + (kRocketStartY - destination.y) * tilt, kRocketStartY};
-    } else if (bomb->type == Bomb::kNuclear) {
+    } else if (bomb->getType() == Bomb::kNuclear) {
         start = kNuclearStart;
         destination = kNuclearTarget;
     } else {

@@ -13,6 +13,6 @@ DefaultBulletGenerator* DefaultBulletGenerator::getInstance(int) {
 
 BulletSprite* DefaultBulletGenerator::createBulletSprite(Weapon* weapon) {
     if (weapon == nullptr) return nullptr;
-    Bullet* bullet = Bullet::getBullet(weapon->bulletType);
+    Bullet* bullet = Bullet::getBullet(weapon->getBulletType());
     return bullet != nullptr ? BulletSprite::create(bullet) : nullptr;
 }

@@ -23,7 +23,7 @@ DefaultMapObstacle* DefaultMapObstacle::create(int levelType) {
 DefaultMapObstacle::DefaultMapObstacle(int levelType) : m_rects(obstacleRectsOf(GameLevel::battlefieldOf(levelType))) {}
 
 bool DefaultMapObstacle::bulletCollide(BulletSprite* bullet) {
-    const eng::Rect box = Utils::areaAt(bullet->position(), bullet->getBullet()->collideArea);
+    const eng::Rect box = Utils::areaAt(bullet->position(), bullet->getBullet()->getCollideArea());
     for (const eng::Rect& rect : m_rects) {
         if (box.intersectsRect(rect)) return true;
     }

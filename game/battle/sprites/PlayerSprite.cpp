@@ -103,12 +103,12 @@ void PlayerSprite::changeWeapon(Weapon* next) {
         removeChild(gunSprite);
         removeChild(fireSprite);
     }
-    fireSprite = Utils::frameSprite(weapon->fireFrame0);
-    fireSprite->setPosition(weapon->gunFirePos);
+    fireSprite = Utils::frameSprite(weapon->getFireFrame0());
+    fireSprite->setPosition(weapon->getGunFirePos());
     fireSprite->setVisible(false);
     addChild(fireSprite, kGunZ);
-    gunSprite = Utils::frameSprite(weapon->gunFrame0);
-    gunSprite->setPosition(weapon->gunPos);
+    gunSprite = Utils::frameSprite(weapon->getGunFrame0());
+    gunSprite->setPosition(weapon->getGunPos());
     addChild(gunSprite, kGunZ);
 
     // The first gun is taken up without the change effect.
@@ -128,13 +128,13 @@ void PlayerSprite::changeWeapon(Weapon* next) {
 }
 
 eng::Animation* PlayerSprite::gunAnim() const {
-    return cachedAnim(s_cachedGunAnims[weapon->type], weapon->gunFramePattern, weapon->animGun, weapon->gunFrameCount,
-                      weapon->gunAnimLoops);
+    return cachedAnim(s_cachedGunAnims[weapon->getType()], weapon->getGunFramePattern(), weapon->getAnimGun(), weapon->getGunFrameCount(),
+                      weapon->getGunAnimLoops());
 }
 
 eng::Animation* PlayerSprite::gunFireAnim() const {
-    return cachedAnim(s_cachedGunFireAnims[weapon->type], weapon->fireFramePattern, weapon->animGunFire,
-                      weapon->fireFrameCount, weapon->gunFireAnimLoops);
+    return cachedAnim(s_cachedGunFireAnims[weapon->getType()], weapon->getFireFramePattern(), weapon->getAnimGunFire(),
+                      weapon->getFireFrameCount(), weapon->getGunFireAnimLoops());
 }
 
 void PlayerSprite::startFire() {
@@ -147,7 +147,7 @@ void PlayerSprite::startFire() {
     }
     sendEvent(kEventFireStart, nullptr, 0, 0);
     onBulletInit();
-    schedule(&PlayerSprite::onNextFire, weapon->fireInterval);
+    schedule(&PlayerSprite::onNextFire, weapon->getFireInterval());
 }
 
 void PlayerSprite::stopFire() { firing = false; }
@@ -160,21 +160,21 @@ void PlayerSprite::onBulletInit() {
         eng::Spawn::create(eng::Show::create(), flash != nullptr ? eng::Animate::create(flash) : nullptr),
         eng::Hide::create()));
     sendNewBullet();
-    if (bulletCount < weapon->bulletNumOnce) scheduleOnce(&PlayerSprite::onNextBullet1, weapon->bulletInterval);
+    if (bulletCount < weapon->getBulletNumOnce()) scheduleOnce(&PlayerSprite::onNextBullet1, weapon->getBulletInterval());
 }
 
 void PlayerSprite::onNextBullet1(float) {
-    if (nextBullet()) scheduleOnce(&PlayerSprite::onNextBullet2, weapon->bulletInterval);
+    if (nextBullet()) scheduleOnce(&PlayerSprite::onNextBullet2, weapon->getBulletInterval());
 }
 
 void PlayerSprite::onNextBullet2(float) {
-    if (nextBullet()) scheduleOnce(&PlayerSprite::onNextBullet1, weapon->bulletInterval);
+    if (nextBullet()) scheduleOnce(&PlayerSprite::onNextBullet1, weapon->getBulletInterval());
 }
 
 bool PlayerSprite::nextBullet() {
     bulletCount += 1;
     sendNewBullet();
-    return bulletCount < weapon->bulletNumOnce;
+    return bulletCount < weapon->getBulletNumOnce();
 }
 
 void PlayerSprite::sendNewBullet() {
@@ -194,8 +194,8 @@ void PlayerSprite::onNextFire(float) {
     sendEvent(kEventFireEnd, weapon, 0, 0);
     unschedule(&PlayerSprite::onNextFire);
     gunSprite->stopAllActions();
-    gunSprite->setSpriteFrame(Utils::spriteFrameByName(weapon->gunFrame0.c_str()));
+    gunSprite->setSpriteFrame(Utils::spriteFrameByName(weapon->getGunFrame0().c_str()));
     fireSprite->stopAllActions();
     fireSprite->setVisible(false);
-    fireSprite->setSpriteFrame(Utils::spriteFrameByName(weapon->fireFrame0.c_str()));
+    fireSprite->setSpriteFrame(Utils::spriteFrameByName(weapon->getFireFrame0().c_str()));
 }

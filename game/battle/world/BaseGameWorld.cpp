@@ -243,7 +243,7 @@ bool BaseGameWorld::onTouchBegan(const eng::Touch& touch) {
         touchMode = kTouchFire;
         changePlayerAngle(point);
         const Weapon* weapon = gunner.weaponInHand();
-        const int cost = weapon != nullptr ? weapon->cost : 0;
+        const int cost = weapon != nullptr ? weapon->getCost() : 0;
         if (manager()->getGolden() < cost) {
             manager()->playSound(Res::sound::s_click, false);
             touchId = -1;
@@ -255,7 +255,7 @@ bool BaseGameWorld::onTouchBegan(const eng::Touch& touch) {
 }
 
 void BaseGameWorld::beginTouchOnButton(const eng::Touch& touch, BombButton* button, int bombType, int mode) {
-    if (Bomb::getBomb(bombType)->count <= 0) {
+    if (Bomb::getBomb(bombType)->getCount() <= 0) {
         onTouchCancelled(touch);
         return;
     }
@@ -359,16 +359,16 @@ void BaseGameWorld::onHeroEvent(const Event& event) {
 void BaseGameWorld::chargeClip() {
     const Weapon* weapon = gunner.weaponInHand();
     if (weapon == nullptr) return;
-    if (weapon->cost > 0) {
-        if (manager()->getGolden() < weapon->cost) {
+    if (weapon->getCost() > 0) {
+        if (manager()->getGolden() < weapon->getCost()) {
             playSound(kSoundClick, false);
             stopFire();
             return;
         }
-        manager()->diffGolden(-weapon->cost);
+        manager()->diffGolden(-weapon->getCost());
         manager()->saveGolden();
         uiRefreshGolden();
-        CoinEffects::gunCost(gameLayer, gunner.sprite()->position().x, weapon->cost);
+        CoinEffects::gunCost(gameLayer, gunner.sprite()->position().x, weapon->getCost());
     }
     gunner.startGunfireSound();
 }
@@ -500,7 +500,7 @@ void BaseGameWorld::addSpriteAbuse() {
 void BaseGameWorld::changeWeapon(Weapon* weapon) {
     if (weapon == nullptr) return;
     gunner.hold(weapon);
-    hud.showWeapon(weapon->hudPicture);
+    hud.showWeapon(weapon->getHudPicture());
 }
 
 bool BaseGameWorld::acceptsHudItem() const { return touchId == -1 && gameOver == kRunning; }
@@ -630,7 +630,7 @@ void BaseGameWorld::onLayerEventHuoDeWuQi(const Event& event) {
     // The gun, its place in hand and the reward's gold go into one commit,
     // so a game killed here has either all of the reward or none of it.
     if (Weapon* won = Weapon::getWeapon(rewards.droppedWeapon())) {
-        won->locked = false;
+        won->setLocked(false);
         won->write();
         gunner.addWon(won);
         changeWeapon(won);

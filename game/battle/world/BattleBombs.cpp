@@ -114,7 +114,7 @@ void BattleBombs::describe(BattleState& state) const {
     const BombButton* buttons[] = {rocket, nuclear};
     for (int i = 0; i < Bomb::kCount; ++i) {
         BattleState::BombButtonState& button = state.bombButtons[static_cast<std::size_t>(i)];
-        button.count = buttons[i]->getBomb()->count;
+        button.count = buttons[i]->getBomb()->getCount();
         button.ready = buttons[i]->isReady();
         button.position = buttons[i]->position();
     }

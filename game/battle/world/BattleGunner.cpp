@@ -59,7 +59,7 @@ void BattleGunner::aimAt(const eng::Vec2& point) {
 void BattleGunner::aimBullet(BulletSprite* bullet) const {
     eng::Vec2 at = bulletPos;
     int angle = player->getAngle();
-    if (player->getWeapon() != nullptr && player->getWeapon()->bulletNumOnce > 1) {
+    if (player->getWeapon() != nullptr && player->getWeapon()->getBulletNumOnce() > 1) {
         const float height = kScatterHeight * randomFloat();
         at.y = randomFloat() >= 0.5f ? at.y - height : at.y + height;
         const float turn = kScatterDegrees * randomFloat();
@@ -72,13 +72,13 @@ void BattleGunner::aimBullet(BulletSprite* bullet) const {
 
 void BattleGunner::startGunfireSound() {
     Weapon* weapon = player->getWeapon();
-    if (weapon == nullptr || !weapon->soundPlayer) return;
-    weapon->soundPlayer->startPlay();
+    if (weapon == nullptr || !weapon->getSoundPlayer()) return;
+    weapon->getSoundPlayer()->startPlay();
     soundWeapon = weapon;
 }
 
 void BattleGunner::stopGunfireSound() {
-    if (soundWeapon != nullptr) soundWeapon->soundPlayer->stop();
+    if (soundWeapon != nullptr) soundWeapon->getSoundPlayer()->stop();
 }
 
 void BattleGunner::endGunfireSound() {
@@ -90,7 +90,7 @@ Weapon* BattleGunner::takeUpWeapons() {
     usable.clear();
     Weapon::copyCanUseWeapons(usable);
     if (usable.empty()) return nullptr;
-    const auto inHand = std::find_if(usable.begin(), usable.end(), [](const Weapon* w) { return w->used; });
+    const auto inHand = std::find_if(usable.begin(), usable.end(), [](const Weapon* w) { return w->isUsed(); });
     current = inHand != usable.end() ? static_cast<int>(inHand - usable.begin()) : 0;
     return usable[static_cast<std::size_t>(current)];
 }
@@ -98,18 +98,18 @@ Weapon* BattleGunner::takeUpWeapons() {
 Weapon* BattleGunner::switchBy(int step) {
     if (usable.size() < 2) return nullptr;
     Weapon* before = usable[static_cast<std::size_t>(current)];
-    before->used = false;
+    before->setUsed(false);
     before->save();
     const int count = static_cast<int>(usable.size());
     current = (current + step + count) % count;
     Weapon* next = usable[static_cast<std::size_t>(current)];
-    next->used = true;
+    next->setUsed(true);
     next->save();
     return next;
 }
 
 void BattleGunner::addWon(Weapon* won) {
-    const auto after = std::find_if(usable.begin(), usable.end(), [won](const Weapon* w) { return w->type > won->type; });
+    const auto after = std::find_if(usable.begin(), usable.end(), [won](const Weapon* w) { return w->getType() > won->getType(); });
     // The insertion may move the list, so its start is read after it.
     const auto placed = usable.insert(after, won);
     current = static_cast<int>(placed - usable.begin());
@@ -120,8 +120,8 @@ void BattleGunner::hold(Weapon* weapon) { player->changeWeapon(weapon); }
 Weapon* BattleGunner::weaponInHand() const { return player->getWeapon(); }
 
 void BattleGunner::describe(BattleState& state) const {
-    state.weapon = player->getWeapon() != nullptr ? player->getWeapon()->type : -1;
-    for (const Weapon* weapon : usable) state.weapons.push_back(weapon->type);
+    state.weapon = player->getWeapon() != nullptr ? player->getWeapon()->getType() : -1;
+    for (const Weapon* weapon : usable) state.weapons.push_back(weapon->getType());
     state.gunner = player->position();
     state.gunnerAngle = player->getAngle();
     state.muzzle = bulletPos;

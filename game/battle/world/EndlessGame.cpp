@@ -144,10 +144,10 @@ BossSprite* EndlessGame::boss() const {
 }
 
 const eng::Rect& EndlessGame::bossArea() const {
-    return boss1 != nullptr ? boss1->getBoss()->collideArea : boss2->getBoss()->collideArea;
+    return boss1 != nullptr ? boss1->getBoss()->getCollideArea() : boss2->getBoss()->getCollideArea();
 }
 
-int EndlessGame::bossGolden() const { return boss1 != nullptr ? boss1->getBoss()->golden : boss2->getBoss()->golden; }
+int EndlessGame::bossGolden() const { return boss1 != nullptr ? boss1->getBoss()->getGolden() : boss2->getBoss()->getGolden(); }
 
 // ---------------------------------------------------------------- the frame
 
@@ -223,8 +223,8 @@ void EndlessGame::updateSprites(float dt) {
 int EndlessGame::hitDamage(const BulletSprite* bullet) const {
     const Bullet* record = bullet->getBullet();
     // No critical mark over a boss.
-    if (randomBelow(100) >= record->critical) return record->harm;
-    return static_cast<int>(static_cast<float>(record->harm) * kCriticalFactor);
+    if (randomBelow(100) >= record->getCritical()) return record->getHarm();
+    return static_cast<int>(static_cast<float>(record->getHarm()) * kCriticalFactor);
 }
 
 // Every bullet that reaches the boss is used up on it, piercing or not.
@@ -263,11 +263,11 @@ void EndlessGame::shootDownMissiles() {
         if (bullet->isSpent()) continue;
         for (const eng::Ref<Boss02Bullet>& missile : boss2Bullets) {
             if (missile->isSpent()) continue;
-            if (!Utils::isCollideAreaIntersects(bullet->position(), bullet->getBullet()->collideArea, missile->position(),
-                                                missile->getBoss()->missileCollideArea)) {
+            if (!Utils::isCollideAreaIntersects(bullet->position(), bullet->getBullet()->getCollideArea(), missile->position(),
+                                                missile->getBoss()->getMissileCollideArea())) {
                 continue;
             }
-            if (!bullet->getBullet()->through) bullet->markSpent();
+            if (!bullet->getBullet()->isThrough()) bullet->markSpent();
             missile->markSpent();
             missile->setRemovable(true);
             missile->stopAllActions();
@@ -289,7 +289,7 @@ void EndlessGame::strikeWallWithBoss1Bullet() {
         bullet->markSpent();
         bullet->setRemovable(true);
         addSpriteSmokeBullet({bullet->position().x, kBulletBurstY});
-        if (!getWallSprite()->isSpent() && bullet->getBoss()->bulletHarm > 0) wallHurt(bullet->getBoss()->bulletHarm);
+        if (!getWallSprite()->isSpent() && bullet->getBoss()->getBulletHarm() > 0) wallHurt(bullet->getBoss()->getBulletHarm());
         return;
     }
 }
@@ -305,11 +305,11 @@ void EndlessGame::bombHarm(BombSprite* bomb) {
     BossSprite* current = boss();
     if (current == nullptr || current->isSpent()) return;
     // A nuclear bomb strikes the boss wherever it is.
-    if (bomb->getBomb()->type != Bomb::kNuclear &&
-        !Utils::isCollideAreaIntersects(bomb->position(), bomb->getBomb()->harmArea, current->position(), bossArea())) {
+    if (bomb->getBomb()->getType() != Bomb::kNuclear &&
+        !Utils::isCollideAreaIntersects(bomb->position(), bomb->getBomb()->getHarmArea(), current->position(), bossArea())) {
         return;
     }
-    current->hurt(bomb->getBomb()->harm);
+    current->hurt(bomb->getBomb()->getHarm());
     // Bomb kills do not count in the combo.
     if (current->isSpent()) bossDestroyed();
 }
@@ -352,7 +352,7 @@ void EndlessGame::onBoss01Event(const Event& event) {
         case BossSprite::kEventBeamTick:
             if (getWallSprite()->isSpent()) break;
             playSound(kSoundBossLight, false);
-            wallHurt(sender->getBoss()->lightHarm);
+            wallHurt(sender->getBoss()->getLightHarm());
             break;
         default: break;
     }
@@ -400,7 +400,7 @@ void EndlessGame::onBoss02Event(const Event& event) {
         case BossSprite::kEventBeamTick:
             if (getWallSprite()->isSpent()) break;
             playSound(kSoundBossLight, false);
-            wallHurt(sender->getBoss()->beamHarm);
+            wallHurt(sender->getBoss()->getBeamHarm());
             break;
         default: break;
     }
@@ -466,7 +466,7 @@ void EndlessGame::onBoss02BulletReachDst(Boss02Bullet* missile) {
     missile->markSpent();
     missile->setRemovable(true);
     addSpriteSmokeBullet(missile->position());
-    if (!getWallSprite()->isSpent()) wallHurt(missile->getBoss()->missileHarm);
+    if (!getWallSprite()->isSpent()) wallHurt(missile->getBoss()->getMissileHarm());
 }
 
 // ---------------------------------------------------------------- the view
@@ -481,7 +481,7 @@ void EndlessGame::describe(BattleState& state) {
     target.position = current->position();
     target.area = Utils::areaAt(current->position(), bossArea());
     target.hp = current->getHpLeft();
-    target.hpMax = boss1 != nullptr ? boss1->getBoss()->hp : boss2->getBoss()->hp;
+    target.hpMax = boss1 != nullptr ? boss1->getBoss()->getHp() : boss2->getBoss()->getHp();
     target.type = bossKind;
     target.attackable = !current->isSpent();
     state.bosses.push_back(target);

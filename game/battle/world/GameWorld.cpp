@@ -274,8 +274,8 @@ void GameWorld::updateSprites(float dt) {
 
 int GameWorld::hitDamage(BulletSprite* bullet, EnemySprite* enemy) {
     const Bullet* record = bullet->getBullet();
-    int damage = record->harm;
-    if (randomBelow(100) < record->critical) {
+    int damage = record->getHarm();
+    if (randomBelow(100) < record->getCritical()) {
         damage = static_cast<int>(static_cast<float>(damage) * kCriticalFactor);
         addSpriteEnemyCritical(enemy->position());
     }
@@ -300,13 +300,13 @@ void GameWorld::checkCollision() {
     }
     for (const eng::Ref<BulletSprite>& bullet : getBullets()) {
         if (bullet->isSpent()) continue;
-        const eng::Rect area = Utils::areaAt(bullet->position(), bullet->getBullet()->collideArea);
+        const eng::Rect area = Utils::areaAt(bullet->position(), bullet->getBullet()->getCollideArea());
         const std::size_t hit = m_collisionGrid.firstHit(
             area, [&](std::size_t i) { return !enemies[i]->isSpent() && area.intersectsRect(m_enemyAreas[i]); },
             enemies.size());
         if (hit == enemies.size()) continue;
         EnemySprite* enemy = enemies[hit].get();
-        if (!bullet->getBullet()->through) bullet->markSpent();
+        if (!bullet->getBullet()->isThrough()) bullet->markSpent();
         enemy->beAttacked(hitDamage(bullet.get(), enemy));
         if (enemy->getHpLeft() <= 0) {
             addComboKill();
@@ -387,7 +387,7 @@ void GameWorld::checkShowHuoDeWuQi() {
         manager()->setValInt(drop.flag, 1);
         manager()->saveValInt(drop.flag);
         const Weapon* weapon = Weapon::getWeapon(drop.weapon);
-        if (weapon == nullptr || !weapon->locked) return;
+        if (weapon == nullptr || !weapon->isLocked()) return;
         queueGunReward(drop.weapon);
         return;
     }
@@ -398,15 +398,15 @@ void GameWorld::checkShowHuoDeWuQi() {
 void GameWorld::bombHarm(BombSprite* bomb) {
     const int oldGold = getBattleGolden();
     const int oldKills = getKillNum();
-    const bool nuclear = bomb->getBomb()->type == Bomb::kNuclear;
+    const bool nuclear = bomb->getBomb()->getType() == Bomb::kNuclear;
     for (std::size_t i = enemies.size(); i-- > 0;) {
         EnemySprite* enemy = enemies[i].get();
         if (enemy->isSpent()) continue;
         if (!nuclear && !Utils::isCollideAreaIntersects(enemy->position(), enemy->getEnemy()->collideArea, bomb->position(),
-                                                        bomb->getBomb()->harmArea)) {
+                                                        bomb->getBomb()->getHarmArea())) {
             continue;
         }
-        enemy->beAttacked(bomb->getBomb()->harm);
+        enemy->beAttacked(bomb->getBomb()->getHarm());
         if (enemy->getHpLeft() <= 0) killEnemy(enemy, !nuclear);
     }
     checkKilledEnemyNumGolden(oldKills, oldGold);

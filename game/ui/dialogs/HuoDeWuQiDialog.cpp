@@ -72,7 +72,7 @@ bool HuoDeWuQiDialog::initWithDef(const Def& def) {
 }
 
 bool HuoDeWuQiDialog::springGun() {
-    const char* file = weapon != nullptr ? gunPicture(weapon->type) : nullptr;
+    const char* file = weapon != nullptr ? gunPicture(weapon->getType()) : nullptr;
     if (file == nullptr || eng::TextureCache::instance().addImage(file) == nullptr) return false;
     eng::MenuItemSprite* gun =
             UiFactory::button(file, file, [this](eng::MenuItem* item) { onItemGunSelected(item); });

@@ -162,11 +162,11 @@ void WeaponsLayer::refreshSideBar() {
         WeaponNameNode* row = rowOf(e);
         if (row == nullptr) continue;
         if (const Weapon* gun = gunAt(e)) {
-            row->setNameImg(gun->namePicture);
-            row->setLocked(gun->locked);
-            row->setEquipFlagShow(!gun->locked && gun->used);
+            row->setNameImg(gun->getNamePicture());
+            row->setLocked(gun->isLocked());
+            row->setEquipFlagShow(!gun->isLocked() && gun->isUsed());
         } else if (const Bomb* bomb = bombAt(e)) {
-            row->setNameImg(bomb->shopPicture);
+            row->setNameImg(bomb->getShopPicture());
             row->setLocked(false);
             row->setEquipFlagShow(false);
         }
@@ -174,12 +174,12 @@ void WeaponsLayer::refreshSideBar() {
 }
 
 void WeaponsLayer::showGunDetail(const Weapon& gun) {
-    UiFactory::setPicture(detailSprite, gun.detailPicture);
-    powerLabel->setString(captioned(Res::str::s_labelPower, gun.powerText));
-    rateLabel->setString(captioned(Res::str::s_labelRate, gun.rateText));
-    clipLabel->setString(captioned(Res::str::s_labelClip, gun.clipText));
-    UiFactory::setPicture(markFirst, checkPicture(gun.through));
-    UiFactory::setPicture(markSecond, checkPicture(gun.critical > 0));
+    UiFactory::setPicture(detailSprite, gun.getDetailPicture());
+    powerLabel->setString(captioned(Res::str::s_labelPower, gun.getPowerText()));
+    rateLabel->setString(captioned(Res::str::s_labelRate, gun.getRateText()));
+    clipLabel->setString(captioned(Res::str::s_labelClip, gun.getClipText()));
+    UiFactory::setPicture(markFirst, checkPicture(gun.isThrough()));
+    UiFactory::setPicture(markSecond, checkPicture(gun.getCritical() > 0));
     for (eng::Node* shown : {static_cast<eng::Node*>(powerLabel), static_cast<eng::Node*>(rateLabel),
                              static_cast<eng::Node*>(clipLabel), static_cast<eng::Node*>(detailLabelPicture),
                              static_cast<eng::Node*>(markFirst), static_cast<eng::Node*>(markSecond)}) {
@@ -187,19 +187,19 @@ void WeaponsLayer::showGunDetail(const Weapon& gun) {
     }
     bombIntroLabel->setVisible(false);
     remainLabel->setVisible(false);
-    detailLock->setVisible(gun.locked);
-    unlockButton->setVisible(gun.locked && gun.goldPrice > 0);
+    detailLock->setVisible(gun.isLocked());
+    unlockButton->setVisible(gun.isLocked() && gun.getGoldPrice() > 0);
 }
 
 void WeaponsLayer::showBombDetail(const Bomb& bomb) {
-    UiFactory::setPicture(detailSprite, bomb.shopImage);
+    UiFactory::setPicture(detailSprite, bomb.getShopImage());
     for (eng::Node* hidden : {static_cast<eng::Node*>(powerLabel), static_cast<eng::Node*>(rateLabel),
                               static_cast<eng::Node*>(clipLabel), static_cast<eng::Node*>(detailLabelPicture),
                               static_cast<eng::Node*>(markFirst), static_cast<eng::Node*>(markSecond)}) {
         hidden->setVisible(false);
     }
-    bombIntroLabel->setString(bomb.introText);
-    remainLabel->setString(captioned(Res::str::s_labelRemainNum, std::to_string(bomb.count)));
+    bombIntroLabel->setString(bomb.getIntroText());
+    remainLabel->setString(captioned(Res::str::s_labelRemainNum, std::to_string(bomb.getCount())));
     bombIntroLabel->setVisible(true);
     remainLabel->setVisible(true);
     detailLock->setVisible(false);
@@ -234,7 +234,7 @@ void WeaponsLayer::onBeforeShow() {
     int equipped = -1;
     for (int i = 0; i < kGunCount; ++i) {
         const Weapon* gun = gunAt(i);
-        if (gun != nullptr && gun->used && !gun->locked) {
+        if (gun != nullptr && gun->isUsed() && !gun->isLocked()) {
             equipped = i;
             break;
         }
@@ -286,7 +286,7 @@ void WeaponsLayer::scrollViewDidClickUp(MyScrollView* /*view*/, const eng::Touch
     if (entry == selectedIndex) return;
     playClick();
     Weapon* gun = gunAt(entry);
-    const bool equips = gun != nullptr && !gun->locked;
+    const bool equips = gun != nullptr && !gun->isLocked();
     if (equips) Weapon::changeUsedWeapon(gun);
     if (WeaponNameNode* old = rowOf(selectedIndex)) old->setSelected(false);
     if (WeaponNameNode* now = rowOf(entry)) now->setSelected(true);
@@ -304,7 +304,7 @@ void WeaponsLayer::onBuySelected() {
     const Weapon* gun = gunAt(selectedIndex);
     AlertLayer::Builder builder;
     builder.type = AlertLayer::kTypeNegativePositive;
-    builder.message = gun != nullptr ? gun->buyText : nullptr;
+    builder.message = gun != nullptr ? gun->getBuyText() : nullptr;
     AlertLayer* confirm = builder.showAt(this);
     if (confirm == nullptr) return;
     confirm->setListener(this, handlerOf(&WeaponsLayer::onBuyConfirmLayerEvent));
@@ -315,7 +315,7 @@ void WeaponsLayer::onBuyConfirmLayerEvent(const IEventListener::Event& event) {
     Weapon* gun = gunAt(selectedIndex);
     if (gun == nullptr) return;
     GameManager* manager = GameManager::sharedInstance();
-    if (manager->getGolden() < gun->goldPrice) {
+    if (manager->getGolden() < gun->getGoldPrice()) {
         AlertLayer::Builder builder;
         builder.type = AlertLayer::kTypeNegativePositive;
         builder.message = Res::str::getStr(Res::str::s_notEnoughGolden);
@@ -324,9 +324,9 @@ void WeaponsLayer::onBuyConfirmLayerEvent(const IEventListener::Event& event) {
     }
     // The unlock, the equip and the price go into one commit, so a game
     // killed during the purchase has either bought the gun or kept the gold.
-    gun->locked = false;
+    gun->setLocked(false);
     Weapon::writeUsedWeapon(gun);
-    manager->diffGolden(-gun->goldPrice);
+    manager->diffGolden(-gun->getGoldPrice());
     manager->saveGolden();
     updateGoldenUI();
     updateWeaponDetail();

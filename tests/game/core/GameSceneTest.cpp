@@ -160,9 +160,13 @@ TEST_F(GameSceneTest, StartUpShowsTheSplashThenLoadsInThreeStepsAndWaitsForATap)
 
 TEST_F(GameSceneTest, TheLoadingStepsFillTheTablesAndPreloadTheAudio) {
     // Marks that only the table loaders put right.
-    Bullet::s_bullets[0].harm = -1;
+    Bullet::Tuning markedBullet = Bullet::s_bullets[0].getTuning();
+    markedBullet.harm = -1;
+    Bullet::s_bullets[0].setTuning(markedBullet);
     Enemy::s_enemys[0].hp = -1;
-    Weapon::s_Weapons[0].cost = -1;
+    Weapon::Tuning marked = Weapon::s_Weapons[0].getTuning();
+    marked.cost = -1;
+    Weapon::s_Weapons[0].setTuning(marked);
     const auto preloadsUntil = [this](int frame) {
         runFrames(frame - static_cast<int>(driver->frame()));
         std::vector<std::string> preloads;
@@ -180,9 +184,9 @@ TEST_F(GameSceneTest, TheLoadingStepsFillTheTablesAndPreloadTheAudio) {
                                         "preloadEffect(sound/boss_bullet.mp3)", "preloadEffect(sound/boss_light.mp3)",
                                         "preloadEffect(sound/boss_missile.mp3)", "preloadEffect(sound/click.mp3)",
                                         "preloadEffect(sound/fail.mp3)"}));
-    EXPECT_NE(Bullet::s_bullets[0].harm, -1);
+    EXPECT_NE(Bullet::s_bullets[0].getHarm(), -1);
     EXPECT_NE(Enemy::s_enemys[0].hp, -1);
-    EXPECT_NE(Weapon::s_Weapons[0].cost, -1);
+    EXPECT_NE(Weapon::s_Weapons[0].getCost(), -1);
 
     EXPECT_EQ(preloadsUntil(kStep2 + 1),
               (std::vector<std::string>{"preloadEffect(sound/golden.mp3)", "preloadEffect(sound/guard_full.mp3)",

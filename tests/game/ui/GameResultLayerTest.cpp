@@ -192,7 +192,7 @@ TEST_F(GameResultLayerTest, ADrawCostsFiftyGoldAndGrantsAndSavesItsPrizeOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         recorder.events.clear();
-        nuclear->count = 2;
+        nuclear->setCount(2);
         nuclear->save();
         GameResultLayer* layer = showOpenLottery(50);
         const long seed = seedDrawing(c.draw);
@@ -209,7 +209,7 @@ TEST_F(GameResultLayerTest, ADrawCostsFiftyGoldAndGrantsAndSavesItsPrizeOnce) {
         runSeconds(0.25);
         EXPECT_EQ(GameManager::sharedInstance()->getGolden(), c.golden);
         EXPECT_EQ(eng::UserDefaults::instance().getInt("golden", -1), c.golden);
-        EXPECT_EQ(nuclear->count, 2 + c.bombs);
+        EXPECT_EQ(nuclear->getCount(), 2 + c.bombs);
         EXPECT_EQ(eng::UserDefaults::instance().getInt(Bomb::countKey(Bomb::kNuclear), -1), 2 + c.bombs);
         EXPECT_EQ(recorder.ids().back(), c.event);
         AlertLayer* alert = alertOver(layer);

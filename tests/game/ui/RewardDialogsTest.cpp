@@ -160,8 +160,7 @@ TEST_F(RewardDialogsTest, MissingButtonPicturesGiveButtonsDrawnFromText) {
 }
 
 TEST_F(RewardDialogsTest, TheGunSpringsUpShinesAndOnlyThenOpensTheBoardWhenTapped) {
-    Weapon uzi;
-    uzi.type = 1;
+    Weapon uzi(Weapon::kUziType);
     HuoDeWuQiDialog* dialog = show(HuoDeWuQiDialog::createWithDef(
             {RewardDialog::kTypeConfirm, &uzi, "T", nullptr, Res::ui::s_text_eWaiJiangLi100}));
     const eng::Ref<HuoDeWuQiDialog> keep(dialog);
@@ -219,8 +218,7 @@ TEST_F(RewardDialogsTest, OnlyTheThreeGunsThatCanBeWonHaveAPicture) {
         } else {
             EXPECT_STREQ(HuoDeWuQiDialog::gunPicture(c.type), c.picture);
         }
-        Weapon gun;
-        gun.type = c.type;
+        Weapon gun(c.type);
         HuoDeWuQiDialog* dialog = HuoDeWuQiDialog::createWithDef({RewardDialog::kTypeConfirm, &gun, "T", "D", nullptr});
         EXPECT_EQ(dialog->getChildByTag(HuoDeWuQiDialog::kTagGunMenu) != nullptr, c.picture != nullptr);
         EXPECT_EQ(dialog->getBoard()->isVisible(), c.picture == nullptr);

@@ -73,8 +73,8 @@ TEST_F(WeaponsScreenTest, TheListReadsTheTenGunsThenTheRocketAndTheNuclearBomb) 
         const WeaponNameNode* row = weapons->rowOf(entry);
         EXPECT_EQ(row, rows[11 - entry]) << "stacked from the bottom";
         EXPECT_FLOAT_EQ(row->position().y, 47.0f * static_cast<float>(11 - entry));
-        const std::string picture = entry < 10 ? Weapon::getWeapon(entry)->namePicture
-                                               : Bomb::getBomb(entry - 10)->shopPicture;
+        const std::string picture = entry < 10 ? Weapon::getWeapon(entry)->getNamePicture()
+                                               : Bomb::getBomb(entry - 10)->getShopPicture();
         EXPECT_TRUE(shows(row, picture.c_str()));
         const bool locked = entry == kUzi || entry == kMp5 || entry == kDesertEagle;
         EXPECT_EQ(row->getLockSprite()->isVisible(), locked);
@@ -109,8 +109,8 @@ TEST_F(WeaponsScreenTest, TheBeginButtonShowsOnlyOnTheWayIntoABattle) {
 TEST_F(WeaponsScreenTest, WithNoUsableGunInHandTheFirstIsEquipped) {
     Weapon::changeUsedWeapon(Weapon::getWeapon(kDesertEagle));  // in hand but not owned
     showIn(2);
-    EXPECT_TRUE(Weapon::getWeapon(0)->used);
-    EXPECT_FALSE(Weapon::getWeapon(kDesertEagle)->used);
+    EXPECT_TRUE(Weapon::getWeapon(0)->isUsed());
+    EXPECT_FALSE(Weapon::getWeapon(kDesertEagle)->isUsed());
     EXPECT_EQ(weapons->getSelectedIndex(), 0);
     EXPECT_TRUE(rowFocused(0));
     EXPECT_EQ(eng::UserDefaults::instance().getBool("weapon_0_used", false), true);
@@ -134,15 +134,15 @@ TEST_F(WeaponsScreenTest, SelectingAnOwnedGunEquipsItAndMovesTheMark) {
     showIn(2);
     tapRow(3);
     EXPECT_EQ(weapons->getSelectedIndex(), 3);
-    EXPECT_TRUE(Weapon::getWeapon(3)->used);
-    EXPECT_FALSE(Weapon::getWeapon(0)->used);
+    EXPECT_TRUE(Weapon::getWeapon(3)->isUsed());
+    EXPECT_FALSE(Weapon::getWeapon(0)->isUsed());
     EXPECT_TRUE(weapons->rowOf(3)->getEquipSprite()->isVisible());
     EXPECT_FALSE(weapons->rowOf(0)->getEquipSprite()->isVisible());
     EXPECT_TRUE(rowFocused(3));
     EXPECT_FALSE(rowFocused(0));
-    EXPECT_TRUE(shows(weapons->getDetailSprite(), Weapon::getWeapon(3)->detailPicture.c_str()));
+    EXPECT_TRUE(shows(weapons->getDetailSprite(), Weapon::getWeapon(3)->getDetailPicture().c_str()));
     EXPECT_EQ(weapons->getPowerLabel()->string(),
-              std::string(Res::str::getStr(Res::str::s_labelPower)) + " " + Weapon::getWeapon(3)->powerText);
+              std::string(Res::str::getStr(Res::str::s_labelPower)) + " " + Weapon::getWeapon(3)->getPowerText());
     EXPECT_EQ(effectPlays(Res::sound::s_click), 1);
 
     tapRow(3);
@@ -173,21 +173,21 @@ TEST_F(WeaponsScreenTest, ALockedGunShowsWithoutBeingEquipped) {
         EXPECT_EQ(weapons->getSelectedIndex(), c.gun);
         EXPECT_TRUE(weapons->getDetailLock()->isVisible());
         EXPECT_EQ(weapons->getUnlockButton()->isVisible(), c.unlockButton);
-        EXPECT_TRUE(Weapon::getWeapon(0)->used);
-        EXPECT_FALSE(Weapon::getWeapon(c.gun)->used);
+        EXPECT_TRUE(Weapon::getWeapon(0)->isUsed());
+        EXPECT_FALSE(Weapon::getWeapon(c.gun)->isUsed());
     }
 }
 
 TEST_F(WeaponsScreenTest, TheRocketShowsItsPictureTextAndCount) {
-    Bomb::getBomb(Bomb::kRocket)->count = 7;
+    Bomb::getBomb(Bomb::kRocket)->setCount(7);
     Weapon::changeUsedWeapon(Weapon::getWeapon(9));  // the lower half, where the bombs are
     showIn(2);
     tapRow(kRocket);
     EXPECT_EQ(weapons->getSelectedIndex(), kRocket);
     const Bomb* rocket = Bomb::getBomb(Bomb::kRocket);
-    EXPECT_TRUE(shows(weapons->getDetailSprite(), rocket->shopImage.c_str()));
+    EXPECT_TRUE(shows(weapons->getDetailSprite(), rocket->getShopImage().c_str()));
     EXPECT_TRUE(weapons->getBombIntroLabel()->isVisible());
-    EXPECT_EQ(weapons->getBombIntroLabel()->string(), rocket->introText);
+    EXPECT_EQ(weapons->getBombIntroLabel()->string(), rocket->getIntroText());
     EXPECT_EQ(weapons->getRemainLabel()->string(), std::string(Res::str::getStr(Res::str::s_labelRemainNum)) + " 7");
     for (const eng::Node* hidden : {static_cast<const eng::Node*>(weapons->getPowerLabel()),
                                     static_cast<const eng::Node*>(weapons->getMarkFirst()),
@@ -195,7 +195,7 @@ TEST_F(WeaponsScreenTest, TheRocketShowsItsPictureTextAndCount) {
                                     static_cast<const eng::Node*>(weapons->getUnlockButton())}) {
         EXPECT_FALSE(hidden->isVisible());
     }
-    EXPECT_TRUE(Weapon::getWeapon(9)->used) << "a bomb is only shown";
+    EXPECT_TRUE(Weapon::getWeapon(9)->isUsed()) << "a bomb is only shown";
 }
 
 TEST_F(WeaponsScreenTest, BuyingWithExactlyThePriceLeavesNoGold) {
@@ -204,8 +204,8 @@ TEST_F(WeaponsScreenTest, BuyingWithExactlyThePriceLeavesNoGold) {
     tapRow(kUzi);
     buySelected();
     const Weapon* uzi = Weapon::getWeapon(kUzi);
-    EXPECT_FALSE(uzi->locked);
-    EXPECT_TRUE(uzi->used);
+    EXPECT_FALSE(uzi->isLocked());
+    EXPECT_TRUE(uzi->isUsed());
     EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 0);
     EXPECT_EQ(eng::UserDefaults::instance().getInt("golden", -1), 0);
     EXPECT_FALSE(eng::UserDefaults::instance().getBool("weapon_1_locked", true));
@@ -260,7 +260,7 @@ TEST_F(WeaponsScreenTest, TooLittleGoldShowsTheAlertAndSpendsNothing) {
     runSeconds(0.4);
     auto alerts = alertsOn(weapons);
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0]->getMessageLabel()->string(), Weapon::getWeapon(kMp5)->buyText);
+    EXPECT_EQ(alerts[0]->getMessageLabel()->string(), Weapon::getWeapon(kMp5)->getBuyText());
     tapItem(alerts[0]->getPositiveItem());
     runSeconds(0.4);
     alerts = alertsOn(weapons);
@@ -268,8 +268,8 @@ TEST_F(WeaponsScreenTest, TooLittleGoldShowsTheAlertAndSpendsNothing) {
     EXPECT_EQ(alerts[0]->getMessageLabel()->string(), Res::str::getStr(Res::str::s_notEnoughGolden));
     EXPECT_NE(alerts[0]->getNegativeItem(), nullptr);
     EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 14999);
-    EXPECT_TRUE(Weapon::getWeapon(kMp5)->locked);
-    EXPECT_TRUE(Weapon::getWeapon(0)->used);
+    EXPECT_TRUE(Weapon::getWeapon(kMp5)->isLocked());
+    EXPECT_TRUE(Weapon::getWeapon(0)->isUsed());
     EXPECT_TRUE(toasts.empty());
     tapItem(alerts[0]->getNegativeItem());
     runSeconds(0.1);
@@ -284,7 +284,7 @@ TEST_F(WeaponsScreenTest, TheBuyAlertsNegativeButtonBuysNothing) {
     runSeconds(0.4);
     tapItem(alertsOn(weapons)[0]->getNegativeItem());
     runSeconds(0.4);
-    EXPECT_TRUE(Weapon::getWeapon(kUzi)->locked);
+    EXPECT_TRUE(Weapon::getWeapon(kUzi)->isLocked());
     EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 20000);
     EXPECT_TRUE(alertsOn(weapons).empty());
 }

@@ -52,8 +52,8 @@ protected:
     static std::vector<Series> tableSeries() {
         std::vector<Series> series;
         for (const Weapon& weapon : Weapon::s_Weapons) {
-            series.push_back({weapon.gunFramePattern, weapon.gunFrameCount});
-            series.push_back({weapon.fireFramePattern, weapon.fireFrameCount});
+            series.push_back({weapon.getGunFramePattern(), weapon.getGunFrameCount()});
+            series.push_back({weapon.getFireFramePattern(), weapon.getFireFrameCount()});
         }
         for (const Enemy& enemy : Enemy::s_enemys) {
             for (int anim = 0; anim < Enemy::kAnimCount; ++anim) {
@@ -64,21 +64,21 @@ protected:
         }
         for (int type = 0; type < Bomb::kCount; ++type) {
             const Bomb* bomb = Bomb::getBomb(type);
-            series.push_back({bomb->fallPattern, bomb->fallFrameCount});
-            series.push_back({bomb->explodePattern, bomb->explodeFrameCount});
+            series.push_back({bomb->getFallPattern(), bomb->getFallFrameCount()});
+            series.push_back({bomb->getExplodePattern(), bomb->getExplodeFrameCount()});
         }
         // The bosses' records name their patterns; the sprites play them
         // with these frame counts.
         for (int type = 0; type < 2; ++type) {
             const Boss01* gunship = Boss01::get(type);
-            series.push_back({gunship->firePattern, 2});
-            series.push_back({gunship->lightAttackEffPattern, 5});
-            series.push_back({gunship->lightFlashPattern, 4});
+            series.push_back({gunship->getFirePattern(), 2});
+            series.push_back({gunship->getLightAttackEffPattern(), 5});
+            series.push_back({gunship->getLightFlashPattern(), 4});
             const Boss02* carrier = Boss02::get(type);
-            series.push_back({carrier->mainPattern, 3});
-            series.push_back({carrier->missilePattern, 2});
-            series.push_back({carrier->missileLaunchPattern, 8});
-            series.push_back({carrier->beamPattern, 3});
+            series.push_back({carrier->getMainPattern(), 3});
+            series.push_back({carrier->getMissilePattern(), 2});
+            series.push_back({carrier->getMissileLaunchPattern(), 8});
+            series.push_back({carrier->getBeamPattern(), 3});
         }
         return series;
     }
@@ -111,12 +111,12 @@ TEST_F(AnimationFramesTest, EveryFrameOfEveryAnimationIsInTheManifest) {
 TEST_F(AnimationFramesTest, EveryBulletAndStillFrameIsInTheManifest) {
     const std::set<std::string> listed = manifestFrames();
     std::vector<std::string> stills;
-    for (const Bullet& bullet : Bullet::s_bullets) stills.push_back(bullet.picture);
+    for (const Bullet& bullet : Bullet::s_bullets) stills.push_back(bullet.getPicture());
     for (int type = 0; type < 2; ++type) {
         const Boss01* gunship = Boss01::get(type);
-        stills.insert(stills.end(), {gunship->bodyFrame, gunship->bulletFrame, gunship->dieFrame, gunship->gunFrame,
-                                     gunship->lightAttackFrame, gunship->shadowFrame});
-        stills.push_back(Boss02::get(type)->dieFrame);
+        stills.insert(stills.end(), {gunship->getBodyFrame(), gunship->getBulletFrame(), gunship->getDieFrame(), gunship->getGunFrame(),
+                                     gunship->getLightAttackFrame(), gunship->getShadowFrame()});
+        stills.push_back(Boss02::get(type)->getDieFrame());
     }
     for (const std::string& still : stills) EXPECT_EQ(listed.count(still), 1u) << still;
 }

@@ -122,9 +122,9 @@ TEST_F(ShippedContentTest, TheLoadersFillTheTablesFromTheFiles) {
     Weapon::initAllWeapons();
     // The packaged files set every record; compare one field against the
     // built-in value to see the file was read.
-    EXPECT_NE(Bullet::getBullet(0)->speed, 100.0f);
+    EXPECT_NE(Bullet::getBullet(0)->getSpeed(), 100.0f);
     EXPECT_NE(Enemy::getEnemy(0)->speedY, 15.0f);
-    EXPECT_NE(Weapon::getWeapon(0)->bulletNumOnce, 100);
+    EXPECT_NE(Weapon::getWeapon(0)->getBulletNumOnce(), 100);
 }
 
 TEST_F(ShippedContentTest, EveryBattlefieldLoadsItsCornersRoutesAndWavesWhole) {

@@ -48,22 +48,19 @@ protected:
     }
 
     static Bullet builtInBullet(int type) {
-        Bullet bullet;
-        bullet.type = type;
-        bullet.picture = Bullet::s_bullets[type].picture;
-        return bullet;
+        return Bullet(type, Bullet::Tuning(), Bullet::s_bullets[type].getPicture());
     }
 };
 
 TEST_F(TableReadersTest, ACompleteItemReplacesItsRecordButNotThePicture) {
     ASSERT_EQ(readBullets(bullets(BulletItem().xml())), 1);
     const Bullet& b = Bullet::s_bullets[3];
-    EXPECT_FLOAT_EQ(b.speed, 640.5f);
-    EXPECT_EQ(b.harm, 33);
-    EXPECT_EQ(b.collideArea, eng::Rect(-6, -6, 12, 12));
-    EXPECT_TRUE(b.through);
-    EXPECT_EQ(b.critical, 25);
-    EXPECT_EQ(b.picture, "bullet_95m.png");
+    EXPECT_FLOAT_EQ(b.getSpeed(), 640.5f);
+    EXPECT_EQ(b.getHarm(), 33);
+    EXPECT_EQ(b.getCollideArea(), eng::Rect(-6, -6, 12, 12));
+    EXPECT_TRUE(b.isThrough());
+    EXPECT_EQ(b.getCritical(), 25);
+    EXPECT_EQ(b.getPicture(), "bullet_95m.png");
     for (int other : {0, 2, 4, 9}) EXPECT_EQ(Bullet::s_bullets[other], builtInBullet(other)) << other;
 }
 
@@ -125,10 +122,10 @@ TEST_F(TableReadersTest, TheLastCompleteItemOfATypeWinsWhole) {
     incomplete.critical = "200";
     EXPECT_EQ(readBullets(bullets(BulletItem().xml() + second.xml() + incomplete.xml())), 2);
     const Bullet& b = Bullet::s_bullets[3];
-    EXPECT_FLOAT_EQ(b.speed, 10.0f);
-    EXPECT_EQ(b.harm, 1);
-    EXPECT_FALSE(b.through);
-    EXPECT_EQ(b.critical, 25);
+    EXPECT_FLOAT_EQ(b.getSpeed(), 10.0f);
+    EXPECT_EQ(b.getHarm(), 1);
+    EXPECT_FALSE(b.isThrough());
+    EXPECT_EQ(b.getCritical(), 25);
 }
 
 TEST_F(TableReadersTest, FieldsInAnyOrderWithBlanksCommentsAndStrangersBetweenThemCommit) {
@@ -140,11 +137,11 @@ TEST_F(TableReadersTest, FieldsInAnyOrderWithBlanksCommentsAndStrangersBetweenTh
         "    <Speed> 300</Speed>\n  </Bullet>\n");
     ASSERT_EQ(readBullets(text), 1);
     const Bullet& b = Bullet::s_bullets[5];
-    EXPECT_EQ(b.critical, 100);
-    EXPECT_TRUE(b.through);
-    EXPECT_EQ(b.collideArea, eng::Rect(1, 2, 3, 4));
-    EXPECT_EQ(b.harm, 12);
-    EXPECT_FLOAT_EQ(b.speed, 300.0f);
+    EXPECT_EQ(b.getCritical(), 100);
+    EXPECT_TRUE(b.isThrough());
+    EXPECT_EQ(b.getCollideArea(), eng::Rect(1, 2, 3, 4));
+    EXPECT_EQ(b.getHarm(), 12);
+    EXPECT_FLOAT_EQ(b.getSpeed(), 300.0f);
 }
 
 TEST_F(TableReadersTest, ItemsOutsideTheListOrUnderOtherListsAreIgnored) {
@@ -164,7 +161,7 @@ TEST_F(TableReadersTest, MalformedXmlKeepsTheItemsCommittedBeforeTheFault) {
     later.type = "4";
     const std::string text = bullets(BulletItem().xml() + "<Bullet><Type>4</Typ>" + later.xml());
     EXPECT_EQ(readBullets(text), 1);
-    EXPECT_EQ(Bullet::s_bullets[3].harm, 33);
+    EXPECT_EQ(Bullet::s_bullets[3].getHarm(), 33);
     EXPECT_EQ(Bullet::s_bullets[4], builtInBullet(4));
 }
 

@@ -14,7 +14,7 @@ class WeaponTest : public ContentFixture {
 protected:
     static std::vector<int> types(const std::vector<Weapon*>& weapons) {
         std::vector<int> result;
-        for (const Weapon* weapon : weapons) result.push_back(weapon->type);
+        for (const Weapon* weapon : weapons) result.push_back(weapon->getType());
         return result;
     }
     static std::vector<int> canUse() { return types(Weapon::copyCanUseWeapons()); }
@@ -58,36 +58,36 @@ TEST_F(WeaponTest, TheBuiltInTableHoldsEachGunsFramesPlacesAndPrices) {
     for (const BuiltInRow& row : rows) {
         const Weapon& w = *Weapon::getWeapon(row.type);
         SCOPED_TRACE(row.type);
-        EXPECT_EQ(w.gunFrame0, row.gunFrame0);
-        EXPECT_EQ(w.fireFramePattern, row.fireFramePattern);
-        EXPECT_EQ(w.fireFrame0, std::string(row.fireFramePattern).replace(std::string(row.fireFramePattern).find("%d"), 2, "0"));
-        EXPECT_EQ(w.gunFrameCount, row.gunFrames);
-        EXPECT_EQ(w.fireFrameCount, row.fireFrames);
-        EXPECT_FLOAT_EQ(w.animGun, row.animGun);
-        EXPECT_FLOAT_EQ(w.animGunFire, 0.04f);
-        EXPECT_FLOAT_EQ(w.fireInterval, row.fireInterval);
-        EXPECT_EQ(w.gunPos, row.gunPos);
-        EXPECT_EQ(w.gunFirePos, row.gunFirePos);
-        EXPECT_EQ(w.through, row.through);
-        EXPECT_EQ(w.critical, row.critical);
-        EXPECT_EQ(w.goldPrice, row.goldPrice);
-        EXPECT_EQ(w.bulletType, row.type);
-        EXPECT_EQ(w.bulletNumOnce, 100);
-        EXPECT_EQ(w.cost, 0);
+        EXPECT_EQ(w.getGunFrame0(), row.gunFrame0);
+        EXPECT_EQ(w.getFireFramePattern(), row.fireFramePattern);
+        EXPECT_EQ(w.getFireFrame0(), std::string(row.fireFramePattern).replace(std::string(row.fireFramePattern).find("%d"), 2, "0"));
+        EXPECT_EQ(w.getGunFrameCount(), row.gunFrames);
+        EXPECT_EQ(w.getFireFrameCount(), row.fireFrames);
+        EXPECT_FLOAT_EQ(w.getAnimGun(), row.animGun);
+        EXPECT_FLOAT_EQ(w.getAnimGunFire(), 0.04f);
+        EXPECT_FLOAT_EQ(w.getFireInterval(), row.fireInterval);
+        EXPECT_EQ(w.getGunPos(), row.gunPos);
+        EXPECT_EQ(w.getGunFirePos(), row.gunFirePos);
+        EXPECT_EQ(w.isThrough(), row.through);
+        EXPECT_EQ(w.getCritical(), row.critical);
+        EXPECT_EQ(w.getGoldPrice(), row.goldPrice);
+        EXPECT_EQ(w.getBulletType(), row.type);
+        EXPECT_EQ(w.getBulletNumOnce(), 100);
+        EXPECT_EQ(w.getCost(), 0);
     }
-    EXPECT_EQ(Weapon::getWeapon(9)->namePicture, "weapons/w_10.png");
-    EXPECT_EQ(Weapon::getWeapon(0)->detailPicture, "weapons/w_img_01.jpg");
+    EXPECT_EQ(Weapon::getWeapon(9)->getNamePicture(), "weapons/w_10.png");
+    EXPECT_EQ(Weapon::getWeapon(0)->getDetailPicture(), "weapons/w_img_01.jpg");
     EXPECT_EQ(Weapon::getWeapon(10), nullptr);
 }
 
 TEST_F(WeaponTest, RapidGunsShareOneRepeatingSoundAndTheTwoHeavyOnesFireSingleShots) {
     Weapon::initAllWeapons();
-    SoundPlayer* shared = Weapon::getWeapon(0)->soundPlayer.get();
+    SoundPlayer* shared = Weapon::getWeapon(0)->getSoundPlayer();
     ASSERT_NE(shared, nullptr);
     EXPECT_FLOAT_EQ(shared->interval, 0.18f);
-    for (int type : {1, 2, 5, 6, 7, 8, 9}) EXPECT_EQ(Weapon::getWeapon(type)->soundPlayer.get(), shared) << type;
-    SoundPlayer* awm = Weapon::getWeapon(3)->soundPlayer.get();
-    SoundPlayer* de = Weapon::getWeapon(4)->soundPlayer.get();
+    for (int type : {1, 2, 5, 6, 7, 8, 9}) EXPECT_EQ(Weapon::getWeapon(type)->getSoundPlayer(), shared) << type;
+    SoundPlayer* awm = Weapon::getWeapon(3)->getSoundPlayer();
+    SoundPlayer* de = Weapon::getWeapon(4)->getSoundPlayer();
     ASSERT_NE(awm, nullptr);
     ASSERT_NE(de, nullptr);
     EXPECT_NE(awm, shared);
@@ -101,12 +101,12 @@ TEST_F(WeaponTest, LabelsAndBuyTextsAreLookedUpInTheTexts) {
     writeContentFile(Res::str::s_file, plistDict("<key>powerWeak</key><string>weak</string>"
                                                  "<key>buyStrWeapon03</key><string>buy mp5?</string>"));
     Weapon::initAllWeapons();
-    EXPECT_EQ(Weapon::getWeapon(1)->powerText, "weak");
-    EXPECT_EQ(Weapon::getWeapon(1)->rateText, "rateNormal");  // a text the file lacks answers its key
-    EXPECT_STREQ(Weapon::getWeapon(2)->buyText, "buy mp5?");
-    EXPECT_STREQ(Weapon::getWeapon(1)->buyText, "buyStrWeapon02");
-    EXPECT_EQ(Weapon::getWeapon(0)->buyText, nullptr);
-    EXPECT_EQ(Weapon::getWeapon(8)->clipText, "clip42Golden");
+    EXPECT_EQ(Weapon::getWeapon(1)->getPowerText(), "weak");
+    EXPECT_EQ(Weapon::getWeapon(1)->getRateText(), "rateNormal");  // a text the file lacks answers its key
+    EXPECT_STREQ(Weapon::getWeapon(2)->getBuyText(), "buy mp5?");
+    EXPECT_STREQ(Weapon::getWeapon(1)->getBuyText(), "buyStrWeapon02");
+    EXPECT_EQ(Weapon::getWeapon(0)->getBuyText(), nullptr);
+    EXPECT_EQ(Weapon::getWeapon(8)->getClipText(), "clip42Golden");
 }
 
 TEST_F(WeaponTest, AFreshStoreHasTheUmpInHandAndThreeGunsLocked) {
@@ -136,9 +136,9 @@ TEST_F(WeaponTest, ChangingTheWeaponInHandSavesBothAndSurvivesARestart) {
     reopenStoreFile();
     Weapon::initAllWeapons();
     Weapon::changeUsedWeapon(Weapon::getWeapon(7));
-    EXPECT_FALSE(Weapon::getWeapon(0)->used);
+    EXPECT_FALSE(Weapon::getWeapon(0)->isUsed());
     EXPECT_EQ(Weapon::getUsedWeapon(), Weapon::getWeapon(7));
-    Weapon::getWeapon(1)->locked = false;
+    Weapon::getWeapon(1)->setLocked(false);
     Weapon::getWeapon(1)->save();
 
     reopenStoreFile();  // what was flushed must be in the file
@@ -161,34 +161,34 @@ TEST_F(WeaponTest, TheFileOverridesTheFifteenFiringValuesOnly) {
     writeContentFile(Res::misc::s_Weapon,
                      xmlDocument("<Weapons>" + weaponItem(2, "<Critical>45</Critical>") +
                                  weaponItem(5, "") + "</Weapons>"));
-    Weapon::getWeapon(2)->locked = false;  // flags are never taken from the file
+    Weapon::getWeapon(2)->setLocked(false);  // flags are never taken from the file
     Weapon::initAllWeapons();
     const Weapon& mp5 = *Weapon::getWeapon(2);
-    EXPECT_EQ(mp5.bulletType, 7);
-    EXPECT_EQ(mp5.bulletNumOnce, 6);
-    EXPECT_FLOAT_EQ(mp5.fireInterval, 0.6f);
-    EXPECT_FLOAT_EQ(mp5.bulletInterval, 0.08f);
-    EXPECT_EQ(mp5.gunAnimLoops, 2);
-    EXPECT_EQ(mp5.gunFireAnimLoops, 3);
-    EXPECT_EQ(mp5.bulletNum, 6);
-    EXPECT_EQ(mp5.cost, 4);
-    EXPECT_FLOAT_EQ(mp5.animGun, 0.05f);
-    EXPECT_FLOAT_EQ(mp5.animGunFire, 0.06f);
-    EXPECT_EQ(mp5.gunPos, eng::Vec2(2, 81));
-    EXPECT_EQ(mp5.gunFirePos, eng::Vec2(-4, 150));
-    EXPECT_TRUE(mp5.through);
-    EXPECT_EQ(mp5.critical, 45);
-    EXPECT_EQ(mp5.gunFrame0, "gun_mp5_0.png");
-    EXPECT_EQ(mp5.gunFrameCount, 3);
-    EXPECT_EQ(mp5.goldPrice, 15000);
-    EXPECT_TRUE(mp5.locked);
+    EXPECT_EQ(mp5.getBulletType(), 7);
+    EXPECT_EQ(mp5.getBulletNumOnce(), 6);
+    EXPECT_FLOAT_EQ(mp5.getFireInterval(), 0.6f);
+    EXPECT_FLOAT_EQ(mp5.getBulletInterval(), 0.08f);
+    EXPECT_EQ(mp5.getGunAnimLoops(), 2);
+    EXPECT_EQ(mp5.getGunFireAnimLoops(), 3);
+    EXPECT_EQ(mp5.getBulletNum(), 6);
+    EXPECT_EQ(mp5.getCost(), 4);
+    EXPECT_FLOAT_EQ(mp5.getAnimGun(), 0.05f);
+    EXPECT_FLOAT_EQ(mp5.getAnimGunFire(), 0.06f);
+    EXPECT_EQ(mp5.getGunPos(), eng::Vec2(2, 81));
+    EXPECT_EQ(mp5.getGunFirePos(), eng::Vec2(-4, 150));
+    EXPECT_TRUE(mp5.isThrough());
+    EXPECT_EQ(mp5.getCritical(), 45);
+    EXPECT_EQ(mp5.getGunFrame0(), "gun_mp5_0.png");
+    EXPECT_EQ(mp5.getGunFrameCount(), 3);
+    EXPECT_EQ(mp5.getGoldPrice(), 15000);
+    EXPECT_TRUE(mp5.isLocked());
 
     // The ak item lacks Critical: it keeps every built-in value.
     const Weapon& ak = *Weapon::getWeapon(5);
-    EXPECT_EQ(ak.bulletType, 5);
-    EXPECT_EQ(ak.cost, 0);
-    EXPECT_EQ(ak.critical, 30);
-    EXPECT_EQ(ak.gunPos, eng::Vec2(0, 80));
+    EXPECT_EQ(ak.getBulletType(), 5);
+    EXPECT_EQ(ak.getCost(), 0);
+    EXPECT_EQ(ak.getCritical(), 30);
+    EXPECT_EQ(ak.getGunPos(), eng::Vec2(0, 80));
 }
 
 TEST_F(WeaponTest, AFileInTheOverrideFolderIsReadInsteadOfThePackagedOne) {
@@ -201,11 +201,11 @@ TEST_F(WeaponTest, AFileInTheOverrideFolderIsReadInsteadOfThePackagedOne) {
     writeContentFile(Res::misc::s_Weapon, file("1"));
     writeOverrideFile(Res::misc::s_Weapon, file("9"));
     Weapon::initAllWeapons();
-    EXPECT_EQ(Weapon::getWeapon(6)->cost, 9);
+    EXPECT_EQ(Weapon::getWeapon(6)->getCost(), 9);
 
     removeOverrideFile(Res::misc::s_Weapon);
     Weapon::initAllWeapons();
-    EXPECT_EQ(Weapon::getWeapon(6)->cost, 1);
+    EXPECT_EQ(Weapon::getWeapon(6)->getCost(), 1);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ protected:
 };
 
 double verticalSpeed(const Bomb& bomb) {
-    return bomb.fallSpeed * std::cos(static_cast<double>(bomb.fallAngle) * 3.1415925 / 180.0);
+    return bomb.getFallSpeed() * std::cos(static_cast<double>(bomb.getFallAngle()) * 3.1415925 / 180.0);
 }
 
 }  // namespace
@@ -75,24 +75,24 @@ TEST_F(BombTest, RecordsHoldTheRocketAndTheNuclearBomb) {
     const Bomb& nuclear = *Bomb::getBomb(Bomb::kNuclear);
     EXPECT_EQ(Bomb::getBomb(2), nullptr);
     EXPECT_EQ(Bomb::getBomb(-1), nullptr);
-    EXPECT_EQ(rocket.harmArea, eng::Rect(-90, 0, 180, 120));
-    EXPECT_EQ(nuclear.harmArea, eng::Rect(-80, -50, 160, 130));
-    EXPECT_EQ(rocket.spreadOffsets[0], eng::Vec2(-90, 60));
-    EXPECT_EQ(rocket.spreadOffsets[1], eng::Vec2(-90, -60));
-    EXPECT_EQ(rocket.spreadOffsets[2], eng::Vec2(90, -60));
-    EXPECT_EQ(nuclear.spreadOffsets[0], eng::Vec2(0, 0));
-    EXPECT_EQ(std::make_pair(rocket.harm, nuclear.harm), std::make_pair(400, 2000));
-    EXPECT_EQ(std::make_pair(rocket.dropCount, nuclear.dropCount), std::make_pair(3, 1));
-    EXPECT_FLOAT_EQ(rocket.dropInterval, 0.3f);
-    EXPECT_FLOAT_EQ(nuclear.dropInterval, 0.2f);
-    EXPECT_FLOAT_EQ(rocket.cooldown, 2.0f);
-    EXPECT_FLOAT_EQ(nuclear.cooldown, 2.0f);
-    EXPECT_EQ(std::make_pair(rocket.fallAngle, nuclear.fallAngle), std::make_pair(25, 0));
-    EXPECT_EQ(rocket.launchSound, Res::sound::s_sound_hells_messager_skill_1);
-    EXPECT_EQ(nuclear.explodeSound, Res::sound::s_sound_terminator_skill_2);
-    EXPECT_EQ(rocket.explodeFrameCount, 8);
-    EXPECT_EQ(nuclear.explodeFrameCount, 10);
-    EXPECT_EQ(nuclear.fallFrameCount, 1);
+    EXPECT_EQ(rocket.getHarmArea(), eng::Rect(-90, 0, 180, 120));
+    EXPECT_EQ(nuclear.getHarmArea(), eng::Rect(-80, -50, 160, 130));
+    EXPECT_EQ(rocket.getSpreadOffset(0), eng::Vec2(-90, 60));
+    EXPECT_EQ(rocket.getSpreadOffset(1), eng::Vec2(-90, -60));
+    EXPECT_EQ(rocket.getSpreadOffset(2), eng::Vec2(90, -60));
+    EXPECT_EQ(nuclear.getSpreadOffset(0), eng::Vec2(0, 0));
+    EXPECT_EQ(std::make_pair(rocket.getHarm(), nuclear.getHarm()), std::make_pair(400, 2000));
+    EXPECT_EQ(std::make_pair(rocket.getDropCount(), nuclear.getDropCount()), std::make_pair(3, 1));
+    EXPECT_FLOAT_EQ(rocket.getDropInterval(), 0.3f);
+    EXPECT_FLOAT_EQ(nuclear.getDropInterval(), 0.2f);
+    EXPECT_FLOAT_EQ(rocket.getCooldown(), 2.0f);
+    EXPECT_FLOAT_EQ(nuclear.getCooldown(), 2.0f);
+    EXPECT_EQ(std::make_pair(rocket.getFallAngle(), nuclear.getFallAngle()), std::make_pair(25, 0));
+    EXPECT_EQ(rocket.getLaunchSound(), Res::sound::s_sound_hells_messager_skill_1);
+    EXPECT_EQ(nuclear.getExplodeSound(), Res::sound::s_sound_terminator_skill_2);
+    EXPECT_EQ(rocket.getExplodeFrameCount(), 8);
+    EXPECT_EQ(nuclear.getExplodeFrameCount(), 10);
+    EXPECT_EQ(nuclear.getFallFrameCount(), 1);
     std::vector<Bomb*> all;
     Bomb::copyAll(all);
     EXPECT_EQ(all, (std::vector<Bomb*>{&Bomb::s_all[0], &Bomb::s_all[1]}));
@@ -104,14 +104,14 @@ TEST_F(BombTest, CountsArePersistentPerType) {
     EXPECT_EQ(Bomb::countKey(1), "bomb_1_num");
     Bomb& nuclear = *Bomb::getBomb(Bomb::kNuclear);
     nuclear.read();
-    EXPECT_EQ(nuclear.count, 0);
-    nuclear.count = 7;
+    EXPECT_EQ(nuclear.getCount(), 0);
+    nuclear.setCount(7);
     nuclear.save();
     EXPECT_EQ(store.getInt("bomb_1_num", -1), 7);
     EXPECT_EQ(store.getInt("bomb_0_num", -1), -1);
     store.setInt("bomb_1_num", 12);
     nuclear.read();
-    EXPECT_EQ(nuclear.count, 12);
+    EXPECT_EQ(nuclear.getCount(), 12);
 }
 
 TEST_F(BombTest, ButtonCoolsDownForTwoSecondsThenIsReadyOnce) {
@@ -141,11 +141,11 @@ TEST_F(BombTest, CountBadgeIsCapped) {
     const Case cases[] = {{0, "0"}, {42, "42"}, {999999999, "999999999"}, {1000000000, "999999999"}};
     BombButton* button = wiredButton(Bomb::kRocket);
     for (const Case& c : cases) {
-        button->getBomb()->count = c.count;
+        button->getBomb()->setCount(c.count);
         button->refreshBombNum();
         EXPECT_EQ(button->getCountLabel()->string(), c.shown) << c.count;
     }
-    button->getBomb()->count = 0;
+    button->getBomb()->setCount(0);
 }
 
 // A count read from an edited store is held within 0 .. kMostCount, and a
@@ -169,13 +169,13 @@ TEST_F(BombTest, StoredCountsAreHeldInRangeAndGainsSaturate) {
         for (const Case& c : cases) {
             eng::UserDefaults::instance().setInt(Bomb::countKey(type), c.stored);
             bomb->read();
-            EXPECT_EQ(bomb->count, c.read) << c.stored;
+            EXPECT_EQ(bomb->getCount(), c.read) << c.stored;
             bomb->add(3);
-            EXPECT_EQ(bomb->count, c.afterGainOfThree) << c.stored;
+            EXPECT_EQ(bomb->getCount(), c.afterGainOfThree) << c.stored;
             bomb->add(-1);
-            EXPECT_EQ(bomb->count, c.afterUse) << c.stored;
+            EXPECT_EQ(bomb->getCount(), c.afterUse) << c.stored;
         }
-        bomb->count = 0;
+        bomb->setCount(0);
     }
     EXPECT_EQ(Bomb::countKey(Bomb::kRocket), "bomb_0_num");
 }
@@ -202,9 +202,9 @@ TEST_F(BombTest, RocketSalvoDropsThreeBombsAndCoolsDownAgain) {
 TEST_F(BombTest, SalvoLandsFirstOnTheReleasePointThenOnTwoDistinctOffsets) {
     const Bomb& rocket = *Bomb::getBomb(Bomb::kRocket);
     const std::set<std::pair<float, float>> offsets = {
-        {rocket.spreadOffsets[0].x, rocket.spreadOffsets[0].y},
-        {rocket.spreadOffsets[1].x, rocket.spreadOffsets[1].y},
-        {rocket.spreadOffsets[2].x, rocket.spreadOffsets[2].y}};
+        {rocket.getSpreadOffset(0).x, rocket.getSpreadOffset(0).y},
+        {rocket.getSpreadOffset(1).x, rocket.getSpreadOffset(1).y},
+        {rocket.getSpreadOffset(2).x, rocket.getSpreadOffset(2).y}};
     BombButton* button = readyButton(Bomb::kRocket);
     for (long seed : {1L, 7L, 12345L, 99991L}) {
         SCOPED_TRACE(seed);
@@ -308,7 +308,7 @@ TEST_F(BombTest, FallLandingHarmAndEndFollowEachBombsTimings) {
         // The generator starts the fall before the world can listen, so
         // only the launch sounds tell of it.
         EXPECT_EQ(events->countOf(BombSprite::kEventFalling), 0);
-        EXPECT_EQ(events->countOf(BombSprite::kEventHarm), bomb.dropCount);
+        EXPECT_EQ(events->countOf(BombSprite::kEventHarm), bomb.getDropCount());
         for (const auto& entry : events->entries) {
             if (entry.event.id == BombSprite::kEventHarm) {
                 EXPECT_EQ(entry.event.data, &bomb);
@@ -319,8 +319,8 @@ TEST_F(BombTest, FallLandingHarmAndEndFollowEachBombsTimings) {
             EXPECT_EQ(dropped->getState(), BombSprite::kStateFinished);
             EXPECT_EQ(dropped->parent(), nullptr);
         }
-        EXPECT_EQ(effectPlays(bomb.launchSound), bomb.dropCount);
-        EXPECT_EQ(effectPlays(bomb.explodeSound), bomb.dropCount);
+        EXPECT_EQ(effectPlays(bomb.getLaunchSound()), bomb.getDropCount());
+        EXPECT_EQ(effectPlays(bomb.getExplodeSound()), bomb.getDropCount());
     }
 }
 
@@ -343,7 +343,7 @@ TEST_F(BombTest, BombSpritesFallWithTheirOwnFrames) {
         EXPECT_EQ(sprite->getState(), BombSprite::kStateFalling);
         auto* falling = dynamic_cast<eng::Sprite*>(sprite->getChildByTag(BombSprite::kTagFall));
         ASSERT_NE(falling, nullptr);
-        EXPECT_FLOAT_EQ(falling->rotation(), static_cast<float>(bomb.fallAngle));
+        EXPECT_FLOAT_EQ(falling->rotation(), static_cast<float>(bomb.getFallAngle()));
         // Only the rocket's three falling frames animate.
         EXPECT_EQ(falling->numberOfRunningActions(), type == Bomb::kRocket ? 1u : 0u);
         events->entries.clear();

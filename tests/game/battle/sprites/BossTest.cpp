@@ -57,7 +57,7 @@ protected:
     }
 
     static int hpOf(const KindCase& c) {
-        return c.kind == Kind::Gunship ? Boss01::get(c.variant)->hp : Boss02::get(c.variant)->hp;
+        return c.kind == Kind::Gunship ? Boss01::get(c.variant)->getHp() : Boss02::get(c.variant)->getHp();
     }
 
     // The attack kinds in the order they started: a beam starts with event
@@ -83,17 +83,17 @@ protected:
 }  // namespace
 
 TEST_F(BossTest, RecordsHoldBothVariantsOfEachKind) {
-    EXPECT_EQ(Boss01::get(0)->hp, 22000);
-    EXPECT_EQ(Boss01::get(1)->hp, 38000);
-    EXPECT_EQ(Boss01::get(1)->bulletHarm, 12);
-    EXPECT_EQ(Boss01::get(0)->golden, 500);
-    EXPECT_EQ(Boss01::get(0)->collideArea, eng::Rect(-55, -65, 110, 130));
-    EXPECT_EQ(Boss01::get(0)->bulletSpeedY, -100);
-    EXPECT_EQ(Boss01::get(1)->bodyFrame, "boss_03_body.png");
-    EXPECT_EQ(Boss02::get(1)->hp, 30000);
-    EXPECT_EQ(Boss02::get(1)->golden, 700);
-    EXPECT_EQ(Boss02::get(0)->missileCollideArea, eng::Rect(-8, -8, 16, 16));
-    EXPECT_EQ(Boss02::get(1)->mainPattern, "boss_04_main_%02d.png");
+    EXPECT_EQ(Boss01::get(0)->getHp(), 22000);
+    EXPECT_EQ(Boss01::get(1)->getHp(), 38000);
+    EXPECT_EQ(Boss01::get(1)->getBulletHarm(), 12);
+    EXPECT_EQ(Boss01::get(0)->getGolden(), 500);
+    EXPECT_EQ(Boss01::get(0)->getCollideArea(), eng::Rect(-55, -65, 110, 130));
+    EXPECT_EQ(Boss01::get(0)->getBulletSpeedY(), -100);
+    EXPECT_EQ(Boss01::get(1)->getBodyFrame(), "boss_03_body.png");
+    EXPECT_EQ(Boss02::get(1)->getHp(), 30000);
+    EXPECT_EQ(Boss02::get(1)->getGolden(), 700);
+    EXPECT_EQ(Boss02::get(0)->getMissileCollideArea(), eng::Rect(-8, -8, 16, 16));
+    EXPECT_EQ(Boss02::get(1)->getMainPattern(), "boss_04_main_%02d.png");
     EXPECT_EQ(Boss01::get(2), nullptr);
     EXPECT_EQ(Boss02::get(-1), nullptr);
     std::vector<Boss01*> gunships;
@@ -282,7 +282,7 @@ TEST_F(BossTest, KillingHitMidVolleyStopsTheAttackAtOnce) {
     runSeconds(0.5);
     ASSERT_GE(events->countOf(BossSprite::kEventAttack), 1);
     const int volleys = events->countOf(BossSprite::kEventAttack);
-    boss->hurt(Boss01::get(0)->hp);
+    boss->hurt(Boss01::get(0)->getHp());
     EXPECT_TRUE(boss->isSpent());
     EXPECT_EQ(boss->getHpLeft(), 0);
     EXPECT_EQ(boss->getBloodBar(), nullptr);

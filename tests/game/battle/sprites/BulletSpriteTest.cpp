@@ -15,8 +15,7 @@ class BulletSpriteTest : public SpriteFixture {
 protected:
     void SetUp() override {
         SpriteFixture::SetUp();
-        record.picture = "bullet_test.png";
-        addFrames({record.picture, "bullet_explosion_0.png", "bullet_explosion_1.png"}, 8, 16);
+        addFrames({record.getPicture(), "bullet_explosion_0.png", "bullet_explosion_1.png"}, 8, 16);
     }
 
     BulletSprite* addBullet(const eng::Vec2& at) {
@@ -26,7 +25,7 @@ protected:
         return bullet;
     }
 
-    Bullet record;
+    Bullet record{0, Bullet::Tuning(), "bullet_test.png"};
     FakeGameWorld world;
 };
 
@@ -37,7 +36,7 @@ TEST_F(BulletSpriteTest, StartsFlyingUpShowingItsPicture) {
     EXPECT_EQ(bullet->getBullet(), &record);
     EXPECT_STREQ(bullet->getName(), "BaseSprite");
     ASSERT_EQ(bullet->getChildByTag(BulletSprite::kBodyTag), bullet->getBody());
-    EXPECT_TRUE(shows(bullet->getBody(), record.picture));
+    EXPECT_TRUE(shows(bullet->getBody(), record.getPicture()));
     EXPECT_EQ(BulletSprite::create(nullptr), nullptr);
 }
 

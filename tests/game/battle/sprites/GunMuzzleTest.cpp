@@ -75,9 +75,9 @@ TEST_F(GunMuzzleTest, EveryGunsMuzzleIsWhereItsBulletsStartAtEveryAim) {
         Weapon* weapon = Weapon::getWeapon(static_cast<Weapon::Type>(type));
         gunner->changeWeapon(weapon);
         eng::Vec2 muzzle;
-        ASSERT_TRUE(muzzleOf(atlas.get(), gunner->getGunSprite()->displayFrame()->rect(), muzzle)) << weapon->gunFrame0;
+        ASSERT_TRUE(muzzleOf(atlas.get(), gunner->getGunSprite()->displayFrame()->rect(), muzzle)) << weapon->getGunFrame0();
         for (int angle : {20, 55, 90, 125, 160}) {
-            SCOPED_TRACE(weapon->gunFrame0 + " at " + std::to_string(angle) + " degrees");
+            SCOPED_TRACE(weapon->getGunFrame0() + " at " + std::to_string(angle) + " degrees");
             gunner->setAngle(angle);
             world->update(0.0f);
             const eng::Vec2 start = *world->getBulletPos();

@@ -12,8 +12,7 @@ class MapObstacleTest : public SpriteFixture {
 protected:
     void SetUp() override {
         SpriteFixture::SetUp();
-        record.picture = "bullet_test.png";
-        addFrames({record.picture}, 8, 16);
+        addFrames({record.getPicture()}, 8, 16);
         bullet = BulletSprite::create(&record);
     }
     // The bullet's box is 8 x 8 from (x + 4, y + 4).
@@ -22,7 +21,7 @@ protected:
         return obstacle.bulletCollide(bullet.get());
     }
 
-    Bullet record;
+    Bullet record{0, Bullet::Tuning(), "bullet_test.png"};
     eng::Ref<BulletSprite> bullet;
 };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "game/battle/content/Bullet.h"
@@ -19,27 +18,28 @@ struct Cadence {
     int bulletNumOnce;
 };
 
-// A gun drawn like one of the shipped ones, with a cadence of the test's own.
-std::unique_ptr<Weapon> gunLike(int type, const Cadence& cadence) {
-    const Weapon& shipped = *Weapon::getWeapon(type);
-    auto gun = std::make_unique<Weapon>();
-    gun->type = type;
-    gun->bulletType = shipped.bulletType;
-    gun->gunFrame0 = shipped.gunFrame0;
-    gun->fireFrame0 = shipped.fireFrame0;
-    gun->gunFramePattern = shipped.gunFramePattern;
-    gun->fireFramePattern = shipped.fireFramePattern;
-    gun->gunFrameCount = shipped.gunFrameCount;
-    gun->fireFrameCount = shipped.fireFrameCount;
-    gun->animGun = shipped.animGun;
-    gun->animGunFire = shipped.animGunFire;
-    gun->gunPos = shipped.gunPos;
-    gun->gunFirePos = shipped.gunFirePos;
-    gun->fireInterval = cadence.fireInterval;
-    gun->bulletInterval = cadence.bulletInterval;
-    gun->bulletNumOnce = cadence.bulletNumOnce;
-    return gun;
-}
+// One of the shipped guns with a cadence of the test's own; the gun fires
+// as shipped again once the test is over.
+class GunWithCadence {
+public:
+    GunWithCadence(int type, const Cadence& cadence) : m_gun(Weapon::getWeapon(type)), m_shipped(m_gun->getTuning()) {
+        Weapon::Tuning firing = m_shipped;
+        firing.fireInterval = cadence.fireInterval;
+        firing.bulletInterval = cadence.bulletInterval;
+        firing.bulletNumOnce = cadence.bulletNumOnce;
+        m_gun->setTuning(firing);
+    }
+    ~GunWithCadence() { m_gun->setTuning(m_shipped); }
+    GunWithCadence(const GunWithCadence&) = delete;
+    GunWithCadence& operator=(const GunWithCadence&) = delete;
+
+    Weapon* get() const { return m_gun; }
+    Weapon* operator->() const { return m_gun; }
+
+private:
+    Weapon* m_gun;
+    const Weapon::Tuning m_shipped;
+};
 
 class PlayerSpriteTest : public SpriteStage {
 protected:
@@ -91,7 +91,7 @@ TEST_F(PlayerSpriteTest, AngleBandsPickTheBodyAndTurnTheGunner) {
 }
 
 TEST_F(PlayerSpriteTest, TapShorterThanACycleFiresOneFullCycle) {
-    auto gun = gunLike(0, {0.5f, 0.1f, 3});
+    GunWithCadence gun(0, {0.5f, 0.1f, 3});
     PlayerSprite* gunner = armedGunner(gun.get());
     const double start = now();
     gunner->startFire();
@@ -114,7 +114,7 @@ TEST_F(PlayerSpriteTest, TapShorterThanACycleFiresOneFullCycle) {
 }
 
 TEST_F(PlayerSpriteTest, HeldTriggerStartsACycleEveryInterval) {
-    auto gun = gunLike(0, {0.4f, 0.1f, 2});
+    GunWithCadence gun(0, {0.4f, 0.1f, 2});
     PlayerSprite* gunner = armedGunner(gun.get());
     const double start = now();
     gunner->startFire();
@@ -149,7 +149,7 @@ TEST_F(PlayerSpriteTest, BulletsAreTheWeaponsBulletType) {
         }
         std::vector<eng::Ref<BulletSprite>> bullets;
     };
-    auto gun = gunLike(2, {0.5f, 0.1f, 2});
+    GunWithCadence gun(2, {0.5f, 0.1f, 2});
     PlayerSprite* gunner = armedGunner(gun.get());
     BulletKeeper keeper;
     keeper.listenTo(gunner);
@@ -158,12 +158,12 @@ TEST_F(PlayerSpriteTest, BulletsAreTheWeaponsBulletType) {
     ASSERT_EQ(keeper.bullets.size(), 2u);
     for (const eng::Ref<BulletSprite>& bullet : keeper.bullets) {
         ASSERT_TRUE(bullet);
-        EXPECT_EQ(bullet->getBullet(), Bullet::getBullet(gun->bulletType));
+        EXPECT_EQ(bullet->getBullet(), Bullet::getBullet(gun->getBulletType()));
     }
 }
 
 TEST_F(PlayerSpriteTest, ReleasingAndTouchingAgainWithinACycleKeepsTheCycle) {
-    auto gun = gunLike(0, {0.5f, 0.1f, 1});
+    GunWithCadence gun(0, {0.5f, 0.1f, 1});
     PlayerSprite* gunner = armedGunner(gun.get());
     gunner->startFire();
     runSeconds(0.1);
@@ -183,7 +183,7 @@ TEST_F(PlayerSpriteTest, ReleasingAndTouchingAgainWithinACycleKeepsTheCycle) {
 }
 
 TEST_F(PlayerSpriteTest, OneBulletBurstsFireOnePerCycle) {
-    auto gun = gunLike(0, {0.3f, 0.05f, 1});
+    GunWithCadence gun(0, {0.3f, 0.05f, 1});
     PlayerSprite* gunner = armedGunner(gun.get());
     gunner->startFire();
     runSeconds(1.0);
@@ -192,8 +192,8 @@ TEST_F(PlayerSpriteTest, OneBulletBurstsFireOnePerCycle) {
 }
 
 TEST_F(PlayerSpriteTest, ChangingWeaponsSwapsGunAndShowsTheEffectAfterTheFirst) {
-    auto first = gunLike(0, {0.5f, 0.1f, 1});
-    auto second = gunLike(3, {0.5f, 0.1f, 1});
+    GunWithCadence first(0, {0.5f, 0.1f, 1});
+    GunWithCadence second(3, {0.5f, 0.1f, 1});
     PlayerSprite* gunner = stage(PlayerSprite::create());
     EXPECT_EQ(gunner->getWeapon(), nullptr);
     gunner->changeWeapon(nullptr);
@@ -201,9 +201,9 @@ TEST_F(PlayerSpriteTest, ChangingWeaponsSwapsGunAndShowsTheEffectAfterTheFirst) 
 
     gunner->changeWeapon(first.get());
     ASSERT_NE(gunner->getGunSprite(), nullptr);
-    EXPECT_EQ(gunner->getGunSprite()->position(), first->gunPos);
+    EXPECT_EQ(gunner->getGunSprite()->position(), first->getGunPos());
     EXPECT_TRUE(gunner->getGunSprite()->isVisible());
-    EXPECT_EQ(gunner->getFireSprite()->position(), first->gunFirePos);
+    EXPECT_EQ(gunner->getFireSprite()->position(), first->getGunFirePos());
     EXPECT_FALSE(gunner->getFireSprite()->isVisible());
     ASSERT_NE(gunner->getChangeGunSprite(), nullptr);
     EXPECT_FALSE(gunner->getChangeGunSprite()->isVisible());
@@ -217,7 +217,7 @@ TEST_F(PlayerSpriteTest, ChangingWeaponsSwapsGunAndShowsTheEffectAfterTheFirst) 
     EXPECT_EQ(gunner->getWeapon(), second.get());
     EXPECT_NE(gunner->getGunSprite(), firstGun);
     EXPECT_EQ(firstGun->parent(), nullptr);
-    EXPECT_EQ(gunner->getGunSprite()->position(), second->gunPos);
+    EXPECT_EQ(gunner->getGunSprite()->position(), second->getGunPos());
     EXPECT_TRUE(gunner->getChangeGunSprite()->isVisible());
     runSeconds(0.2);
     EXPECT_TRUE(gunner->getChangeGunSprite()->isVisible());
@@ -232,7 +232,7 @@ TEST_F(PlayerSpriteTest, UnarmedGunnerIgnoresTheTriggerAndUnwiredOneStillCycles)
     runSeconds(0.5);
     EXPECT_TRUE(events->entries.empty());
 
-    auto gun = gunLike(0, {0.2f, 0.05f, 2});
+    GunWithCadence gun(0, {0.2f, 0.05f, 2});
     PlayerSprite* unwired = stage(PlayerSprite::create());
     unwired->changeWeapon(gun.get());
     unwired->startFire();

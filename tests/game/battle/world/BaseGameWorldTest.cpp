@@ -113,13 +113,13 @@ TEST_F(BaseGameWorldTest, TheMuzzleMovesOnlyWhenTheGunnerTurns) {
 
 TEST_F(BaseGameWorldTest, AClipCostsItsWeaponsGoldAndTheClickSoundsWhenItRunsOut) {
     hold(1);  // the uzi: 2 gold a clip
-    const int cost = Weapon::getWeapon(1)->cost;
+    const int cost = Weapon::getWeapon(1)->getCost();
     ASSERT_GT(cost, 0);
     GameManager::sharedInstance()->setGolden(cost + 1);
     down(kField);
     EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 1) << "the first clip is paid";
     EXPECT_EQ(world->getBattleGolden(), 0) << "spending is not earning";
-    runSeconds(Weapon::getWeapon(1)->fireInterval + 0.05);
+    runSeconds(Weapon::getWeapon(1)->getFireInterval() + 0.05);
     EXPECT_EQ(GameManager::sharedInstance()->getGolden(), 1) << "the next clip is not paid for";
     EXPECT_EQ(effectPlays(Res::sound::s_click), 1);
     EXPECT_FALSE(world->getPlayerSprite()->isFiring());
@@ -165,7 +165,7 @@ TEST_F(BaseGameWorldTest, WeaponsDoNotSwitchWhileAFingerIsOnTheField) {
     up(kField);
     world->onItemWeaponRightSelected(nullptr);
     EXPECT_EQ(world->getWeaponIndex(), (before + 1) % static_cast<int>(world->getWeapons().size()));
-    EXPECT_TRUE(world->getWeapons()[static_cast<std::size_t>(world->getWeaponIndex())]->used);
+    EXPECT_TRUE(world->getWeapons()[static_cast<std::size_t>(world->getWeaponIndex())]->isUsed());
     EXPECT_EQ(world->getPlayerSprite()->getWeapon(), world->getWeapons()[static_cast<std::size_t>(world->getWeaponIndex())]);
     world->onItemWeaponLeftSelected(nullptr);
     EXPECT_EQ(world->getWeaponIndex(), before);
@@ -178,15 +178,15 @@ TEST_F(BaseGameWorldTest, AGunSwitchedWhileItsCycleRunsOutStillFallsSilent) {
     // Within the fire cycle that is still running.
     world->onItemWeaponRightSelected(nullptr);
     runSeconds(3.0);
-    ASSERT_TRUE(Weapon::getWeapon(0)->soundPlayer);
-    EXPECT_TRUE(Weapon::getWeapon(0)->soundPlayer->idle) << "the first gun's gunfire stopped";
+    ASSERT_TRUE(Weapon::getWeapon(0)->getSoundPlayer());
+    EXPECT_TRUE(Weapon::getWeapon(0)->getSoundPlayer()->idle) << "the first gun's gunfire stopped";
     audio->clearCalls();
     runSeconds(2.0);
     EXPECT_EQ(audio->count("playEffect"), 0) << "nothing goes on firing";
 }
 
 TEST_F(BaseGameWorldTest, ABombButtonWithNoBombsDropsTheTouch) {
-    Bomb::getBomb(Bomb::kRocket)->count = 0;
+    Bomb::getBomb(Bomb::kRocket)->setCount(0);
     down(world->getRocketButton()->position());
     EXPECT_EQ(world->getTouchId(), -1);
     EXPECT_EQ(world->getTouchMode(), BaseGameWorld::kTouchNone);
@@ -195,8 +195,8 @@ TEST_F(BaseGameWorldTest, ABombButtonWithNoBombsDropsTheTouch) {
 
 TEST_F(BaseGameWorldTest, ARocketDraggedBackOntoItsButtonIsNotSpent) {
     Bomb* rocket = Bomb::getBomb(Bomb::kRocket);
-    rocket->count = 2;
-    runSeconds(rocket->cooldown + 0.1);
+    rocket->setCount(2);
+    runSeconds(rocket->getCooldown() + 0.1);
     ASSERT_TRUE(world->getRocketButton()->isReady());
     const eng::Vec2 button = world->getRocketButton()->position();
     down(button);
@@ -206,20 +206,20 @@ TEST_F(BaseGameWorldTest, ARocketDraggedBackOntoItsButtonIsNotSpent) {
     move(button);
     EXPECT_FALSE(world->getAttackArea()->isVisible());
     up(button);
-    EXPECT_EQ(rocket->count, 2);
+    EXPECT_EQ(rocket->getCount(), 2);
     EXPECT_TRUE(world->getRocketButton()->isReady());
 }
 
 TEST_F(BaseGameWorldTest, TheThirtiethRocketOfTheDayOpensItsRewardSoonAfter) {
     Bomb* rocket = Bomb::getBomb(Bomb::kRocket);
-    rocket->count = 5;
+    rocket->setCount(5);
     GameManager::sharedInstance()->setRocketUseNum(GameManager::kRocketGoal - 1);
-    runSeconds(rocket->cooldown + 0.1);
+    runSeconds(rocket->getCooldown() + 0.1);
     down(world->getRocketButton()->position());
     move({300.0f, 300.0f});
     EXPECT_TRUE(world->getDialogLayer()->children().empty());
     up({300.0f, 300.0f});
-    EXPECT_EQ(rocket->count, 4);
+    EXPECT_EQ(rocket->getCount(), 4);
     EXPECT_EQ(GameManager::sharedInstance()->getValDayInt(GameManager::RocketTaskDone), 1);
     EXPECT_EQ(GameManager::sharedInstance()->getValDayInt(GameManager::DailyTaskTip), 1);
     ASSERT_EQ(world->getOrders().size(), 1u);

@@ -72,9 +72,11 @@ protected:
     // A copy of a bullet record with the given harm, critical chance and piercing.
     Bullet* bulletRecord(int harm, int critical, bool through) {
         m_bullet = *Bullet::getBullet(0);
-        m_bullet.harm = harm;
-        m_bullet.critical = critical;
-        m_bullet.through = through;
+        Bullet::Tuning tuning = m_bullet.getTuning();
+        tuning.harm = harm;
+        tuning.critical = critical;
+        tuning.through = through;
+        m_bullet.setTuning(tuning);
         return &m_bullet;
     }
     BulletSprite* addBullet(Bullet* record, const eng::Vec2& at) {
@@ -244,9 +246,9 @@ TEST_F(EndlessGameTest, ABulletThatDestroysTheBossPaysItsGoldAtOnceAndCountsInTh
     EXPECT_FALSE(late->isSpent()) << "a destroyed boss takes no more bullets";
     EXPECT_EQ(world->getKillNum(), 1);
     EXPECT_EQ(world->getComboCount(), 4);
-    EXPECT_EQ(world->getBattleGolden(), Boss02::get(0)->golden);
-    EXPECT_EQ(manager()->getGolden(), 1000 + Boss02::get(0)->golden);
-    EXPECT_EQ(eng::UserDefaults::instance().getInt("golden", 0), 1000 + Boss02::get(0)->golden) << "saved";
+    EXPECT_EQ(world->getBattleGolden(), Boss02::get(0)->getGolden());
+    EXPECT_EQ(manager()->getGolden(), 1000 + Boss02::get(0)->getGolden());
+    EXPECT_EQ(eng::UserDefaults::instance().getInt("golden", 0), 1000 + Boss02::get(0)->getGolden()) << "saved";
     EXPECT_TRUE(world->getComboNode()->isVisible());
 }
 
@@ -265,8 +267,8 @@ TEST_P(GunshipBulletTest, TwoBulletsInTheBandStrikeInConsecutiveFrames) {
     replaceBossWithTheOneAfter(EndlessGame::kBoss2Type0);
     ASSERT_EQ(world->getBossKind(), EndlessGame::kBoss1Type0);
     Boss01* record = Boss01::get(0);
-    const int harm = record->bulletHarm;
-    record->bulletHarm = c.bulletHarm;
+    const int harm = record->getBulletHarm();
+    record->setBulletHarm(c.bulletHarm);
     Boss01Bullet* left = addGunshipBullet(record, {355.0f, 105.0f});
     Boss01Bullet* right = addGunshipBullet(record, {445.0f, 105.0f});
     const int hp = world->getWallSprite()->getHpLeft();
@@ -277,7 +279,7 @@ TEST_P(GunshipBulletTest, TwoBulletsInTheBandStrikeInConsecutiveFrames) {
     world->checkLogic();
     EXPECT_TRUE(right->isSpent() && right->isRemovable()) << c.what;
     EXPECT_EQ(world->getWallSprite()->getHpLeft(), hp - 2 * c.wallDamage) << c.what;
-    record->bulletHarm = harm;
+    record->setBulletHarm(harm);
     const eng::Ref<Boss01Bullet> kept(left);
     runFrames(1);
     EXPECT_EQ(kept->parent(), nullptr) << "burst: " << c.what;
@@ -300,7 +302,7 @@ TEST_F(EndlessGameTest, AGunshipBulletThatWaitedPastTheBandStillStrikesAndHoldsN
     EXPECT_TRUE(late->isSpent() && late->isRemovable());
     world->checkLogic();
     EXPECT_TRUE(next->isSpent());
-    EXPECT_EQ(world->getWallSprite()->getHpLeft(), hp - 2 * Boss01::get(0)->bulletHarm);
+    EXPECT_EQ(world->getWallSprite()->getHpLeft(), hp - 2 * Boss01::get(0)->getBulletHarm());
     world->checkLogic();
     EXPECT_FALSE(aside->isSpent()) << "beside the wall band is not the wall";
 }
@@ -331,7 +333,7 @@ TEST_P(EndlessBombTest, ABombStrikesTheBossWhereItsHarmReaches) {
     BombSprite* bomb = BombSprite::create(Bomb::getBomb(c.bombType));
     bomb->setPosition(boss->position() + c.offset);
     world->bombHarm(bomb);
-    EXPECT_EQ(hp - boss->getHpLeft(), c.strikes ? Bomb::getBomb(c.bombType)->harm : 0) << c.what;
+    EXPECT_EQ(hp - boss->getHpLeft(), c.strikes ? Bomb::getBomb(c.bombType)->getHarm() : 0) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bombs, EndlessBombTest,
@@ -349,7 +351,7 @@ TEST_F(EndlessGameTest, ABombKillPaysButLeavesTheCombo) {
     EXPECT_TRUE(boss->isSpent());
     EXPECT_EQ(world->getKillNum(), 1);
     EXPECT_EQ(world->getComboCount(), 2);
-    EXPECT_EQ(world->getBattleGolden(), Boss02::get(0)->golden);
+    EXPECT_EQ(world->getBattleGolden(), Boss02::get(0)->getGolden());
     world->bombHarm(bomb);
     EXPECT_EQ(world->getKillNum(), 1) << "a dying boss is not struck again";
 }
@@ -357,8 +359,8 @@ TEST_F(EndlessGameTest, ABombKillPaysButLeavesTheCombo) {
 TEST_F(EndlessGameTest, TheRocketsAimLightsTheBossUpNearTheFinger) {
     letTheBossArrive();
     BossSprite* boss = world->boss();
-    Bomb::getBomb(Bomb::kRocket)->count = 3;
-    runSeconds(Bomb::getBomb(Bomb::kRocket)->cooldown + 0.1);
+    Bomb::getBomb(Bomb::kRocket)->setCount(3);
+    runSeconds(Bomb::getBomb(Bomb::kRocket)->getCooldown() + 0.1);
     down(world->getRocketButton()->position());
     move(boss->position() + eng::Vec2{0.0f, -150.0f});
     EXPECT_TRUE(world->getAttackArea()->isVisible());
@@ -373,7 +375,7 @@ TEST_F(EndlessGameTest, TheRocketsAimLightsTheBossUpNearTheFinger) {
     move(boss->position());
     up(boss->position());
     EXPECT_TRUE(boss->isInAttackArea()) << "the drop leaves the highlight as it was";
-    EXPECT_EQ(Bomb::getBomb(Bomb::kRocket)->count, 2);
+    EXPECT_EQ(Bomb::getBomb(Bomb::kRocket)->getCount(), 2);
 }
 
 // ---------------------------------------------------------------- daily tasks
@@ -390,13 +392,13 @@ class EndlessTaskTest : public EndlessGameTest, public ::testing::WithParamInter
 TEST_P(EndlessTaskTest, TheDailyBombTasksProgressHere) {
     const TaskCase& c = GetParam();
     Bomb* bomb = Bomb::getBomb(c.bombType);
-    bomb->count = 2;
+    bomb->setCount(2);
     if (c.bombType == Bomb::kRocket) {
         manager()->setRocketUseNum(GameManager::kRocketGoal - 1);
     } else {
         manager()->setNuclearUseNum(GameManager::kNuclearGoal - 1);
     }
-    runSeconds(bomb->cooldown + 0.1);
+    runSeconds(bomb->getCooldown() + 0.1);
     BombButton* button = c.bombType == Bomb::kRocket ? world->getRocketButton() : world->getNuclearButton();
     down(button->position());
     if (c.bombType == Bomb::kRocket) {
@@ -405,7 +407,7 @@ TEST_P(EndlessTaskTest, TheDailyBombTasksProgressHere) {
     } else {
         up(button->position());
     }
-    EXPECT_EQ(bomb->count, 1) << c.what;
+    EXPECT_EQ(bomb->getCount(), 1) << c.what;
     EXPECT_EQ(manager()->getValDayInt(c.doneFlag), 1) << c.what;
     ASSERT_EQ(world->getOrders().size(), 1u) << c.what;
     EXPECT_EQ(world->getOrders().front()->getData(), c.task) << c.what;
@@ -444,7 +446,7 @@ TEST_F(EndlessGameTest, TheGunshipsAttacksBecomeBulletsSmokeAndWallDamage) {
     EXPECT_EQ(childrenWithTag(0), smokes + 2);
     const int hp = world->getWallSprite()->getHpLeft();
     gunship->sendEvent(BossSprite::kEventBeamTick, nullptr, 0, 0);
-    EXPECT_EQ(world->getWallSprite()->getHpLeft(), hp - Boss01::get(0)->lightHarm);
+    EXPECT_EQ(world->getWallSprite()->getHpLeft(), hp - Boss01::get(0)->getLightHarm());
     gunship->sendEvent(BossSprite::kEventBeamEnd, nullptr, 0, 0);
     EXPECT_EQ(childrenWithTag(0), 0);
 }
@@ -480,7 +482,7 @@ TEST_F(EndlessGameTest, MissilesFlyTheirCurveAndStrikeTheWallOnArrival) {
         EXPECT_LE(first->position().x, route.firstTarget.x + 10.0f);
         EXPECT_GE(first->position().y, route.firstTarget.y);
         EXPECT_LE(first->position().y, route.firstTarget.y + 10.0f);
-        EXPECT_EQ(world->getWallSprite()->getHpLeft(), hp - 2 * Boss02::get(0)->missileHarm);
+        EXPECT_EQ(world->getWallSprite()->getHpLeft(), hp - 2 * Boss02::get(0)->getMissileHarm());
     }
 }
 

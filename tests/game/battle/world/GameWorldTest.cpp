@@ -49,9 +49,11 @@ protected:
     // A bullet record of the given harm, critical chance and piercing.
     Bullet* record(int harm, int critical, bool through) {
         m_record = *Bullet::getBullet(0);
-        m_record.harm = harm;
-        m_record.critical = critical;
-        m_record.through = through;
+        Bullet::Tuning tuning = m_record.getTuning();
+        tuning.harm = harm;
+        tuning.critical = critical;
+        tuning.through = through;
+        m_record.setTuning(tuning);
         return &m_record;
     }
 
@@ -184,7 +186,7 @@ TEST_F(GameWorldTest, ARocketStrikesOnlyTheZombiesInItsHarmArea) {
     BombSprite* rocket = BombSprite::create(Bomb::getBomb(Bomb::kRocket));
     rocket->setPosition(300.0f, 300.0f);
     world->bombHarm(rocket);
-    EXPECT_EQ(near->getHpLeft(), 5000 - Bomb::getBomb(Bomb::kRocket)->harm);
+    EXPECT_EQ(near->getHpLeft(), 5000 - Bomb::getBomb(Bomb::kRocket)->getHarm());
     EXPECT_EQ(far->getHpLeft(), 5000);
 }
 
@@ -302,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Blood, MedalTest,
 TEST_F(GameWorldTest, TheFirstLevelsGunIsOfferedOnceAndNotWhenOwned) {
     startOnEmptyField(0);
     manager()->setValInt(GameManager::GunDropLevel0, 0);
-    Weapon::getWeapon(1)->locked = true;
+    Weapon::getWeapon(1)->setLocked(true);
     world->checkShowHuoDeWuQi();
     ASSERT_EQ(world->getOrders().size(), 1u);
     EXPECT_EQ(world->getOrders().front()->getType(), DataObj::kTypeWeaponReward);
@@ -312,7 +314,7 @@ TEST_F(GameWorldTest, TheFirstLevelsGunIsOfferedOnceAndNotWhenOwned) {
     EXPECT_EQ(world->getOrders().size(), 1u) << "once per install";
 
     manager()->setValInt(GameManager::GunDropLevel0, 0);
-    Weapon::getWeapon(1)->locked = false;
+    Weapon::getWeapon(1)->setLocked(false);
     world->checkShowHuoDeWuQi();
     EXPECT_EQ(world->getOrders().size(), 1u) << "the uzi is owned already";
     EXPECT_EQ(manager()->getValInt(GameManager::GunDropLevel0), 1);
@@ -321,7 +323,7 @@ TEST_F(GameWorldTest, TheFirstLevelsGunIsOfferedOnceAndNotWhenOwned) {
 TEST_F(GameWorldTest, TheGunRewardHandsTheGunOverInItsPlace) {
     startOnEmptyField(0);
     manager()->setValInt(GameManager::GunDropLevel0, 0);
-    Weapon::getWeapon(1)->locked = true;
+    Weapon::getWeapon(1)->setLocked(true);
     // With no room to spare the list moves when the gun goes in (the list
     // is the world's own; only its spare room goes).
     const_cast<std::vector<Weapon*>&>(world->getWeapons()).shrink_to_fit();
@@ -362,10 +364,10 @@ TEST_F(GameWorldTest, TheGunRewardHandsTheGunOverInItsPlace) {
                 << "a commit holds part of the reward: golden " << commit[0] << ", weapon_1_locked " << commit[1];
     }
     EXPECT_TRUE(world->getDialogLayer()->children().empty());
-    EXPECT_FALSE(Weapon::getWeapon(1)->locked);
+    EXPECT_FALSE(Weapon::getWeapon(1)->isLocked());
     EXPECT_EQ(world->getPlayerSprite()->getWeapon(), Weapon::getWeapon(1));
     EXPECT_EQ(world->getWeapons()[static_cast<std::size_t>(world->getWeaponIndex())], Weapon::getWeapon(1));
-    EXPECT_TRUE(Weapon::getWeapon(1)->used);
+    EXPECT_TRUE(Weapon::getWeapon(1)->isUsed());
     EXPECT_EQ(world->getBattleGolden(), 100);
     EXPECT_FALSE(world->isPaused());
     EXPECT_TRUE(world->getOrders().empty());
@@ -374,20 +376,20 @@ TEST_F(GameWorldTest, TheGunRewardHandsTheGunOverInItsPlace) {
 TEST_F(GameWorldTest, TheGuidesOfTheFirstLevelComeAtTheirSpawnsAndTheBombsOnlyOnce) {
     startOnEmptyField(0);
     Bomb* rocket = Bomb::getBomb(Bomb::kRocket);
-    const int rockets = rocket->count;
+    const int rockets = rocket->getCount();
     eng::Ref<WaveOrder> spawn(WaveOrder::create(0, 0, 0.0f));
     world->setSpawnCount(GameWorld::kRocketGuideSpawn - 1);
     world->onWaveOrder(spawn.get());
     EXPECT_NE(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagGuideRocket), nullptr);
     EXPECT_TRUE(world->isPaused());
-    EXPECT_EQ(rocket->count, rockets + 1);
+    EXPECT_EQ(rocket->getCount(), rockets + 1);
     EXPECT_TRUE(manager()->isBombGetted());
 
     world->getDialogLayer()->removeAllChildren();
     world->setSpawnCount(GameWorld::kRocketGuideSpawn - 1);
     world->onWaveOrder(spawn.get());
     EXPECT_NE(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagGuideRocket), nullptr) << "the guide every time";
-    EXPECT_EQ(rocket->count, rockets + 1) << "the rocket only once";
+    EXPECT_EQ(rocket->getCount(), rockets + 1) << "the rocket only once";
 }
 
 TEST_F(GameWorldTest, TheWeaponGuideOpensWhenTheSecondLevelStartsNotOnItsReturn) {

@@ -118,7 +118,7 @@ TEST_F(HudArtTest, EveryGunsNameOnTheHudPlateIsTallEnoughToRead) {
         world->changeWeapon(Weapon::getWeapon(type));
         runFrames(1);
         const eng::Sprite* plate = world->getWeaponIcon();
-        ASSERT_EQ(plate->texture()->name(), gun->hudPicture);
+        ASSERT_EQ(plate->texture()->name(), gun->getHudPicture());
         Frame frame(*renderer);
         frame.draw();
         const contentgen::PanelArea& area = contentgen::kHudGunNameArea;
@@ -132,7 +132,7 @@ TEST_F(HudArtTest, EveryGunsNameOnTheHudPlateIsTallEnoughToRead) {
                 bottom = std::min(bottom, static_cast<float>(y));
             }
         }
-        EXPECT_GE(top - bottom, kLeastNameHeight) << gun->hudPicture << " in the name area " << describe(name);
+        EXPECT_GE(top - bottom, kLeastNameHeight) << gun->getHudPicture() << " in the name area " << describe(name);
     }
 }
 
