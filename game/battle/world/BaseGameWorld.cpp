@@ -1,7 +1,5 @@
 #include "game/battle/world/BaseGameWorld.h"
 
-#include <algorithm>
-
 #include "game/battle/content/Bomb.h"
 #include "game/battle/content/Weapon.h"
 #include "game/battle/sprites/BombButton.h"
@@ -22,7 +20,6 @@
 #include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Menu.h"
-#include "engine/platform/Director.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Layer.h"
@@ -49,16 +46,6 @@ constexpr int kWallZ = 4;
 const eng::Vec2 kWallPosition{400.0f, 50.0f};
 constexpr int kBulletZ = 6;
 
-// The gunner's layer.
-constexpr int kBloodScreenZ = 6;
-constexpr float kBloodBlinkSeconds = 0.2f;
-
-// The cry for help; its timer runs as an action with this tag on the HUD
-// layer (the bombs' explosion sound has tag 0 there).
-constexpr int kHelpSoundActionTag = 1;
-constexpr float kHelpShortSeconds = 1.2f;
-constexpr float kHelpLongSeconds = 2.2f;
-
 // The combo bonus picture.
 const eng::Vec2 kComboGoldenPosition{580.0f, 395.0f};
 constexpr float kComboGoldenSeconds = 1.5f;
@@ -82,10 +69,11 @@ constexpr float kShowerCoinSeconds = 0.02f;
 const eng::Vec2 kTransitionPosition{400.0f, 240.0f};
 constexpr int kTransitionZ = 5;
 
-const char* const kSlotSounds[BaseGameWorld::kSoundSlots] = {
-    Res::sound::s_boss_light, Res::sound::s_boss_bullet, Res::sound::s_click,   Res::sound::s_boss_missile,
-    Res::sound::s_zombie_dead, Res::sound::s_obstacle_hit, Res::sound::s_rocket2, Res::sound::s_rocket3,
-};
+// The files of the world's sound slots, in slot order.
+std::vector<const char*> slotSounds() {
+    return {Res::sound::s_boss_light,  Res::sound::s_boss_bullet,  Res::sound::s_click,   Res::sound::s_boss_missile,
+            Res::sound::s_zombie_dead, Res::sound::s_obstacle_hit, Res::sound::s_rocket2, Res::sound::s_rocket3};
+}
 
 // The battle's pictures that stay in the texture cache only for a battle.
 const char* const kBattlePictures[] = {
@@ -96,7 +84,10 @@ const char* const kBattlePictures[] = {
 }  // namespace
 
 BaseGameWorld::BaseGameWorld(const char* name)
-    : BaseUILayer(name, 0), rewards([this](DataObj* order) { onCallbackOrder(order); }) {}
+    : BaseUILayer(name, 0),
+      sounds(slotSounds()),
+      wounds(kSoundHelpShort, kSoundHelpLong),
+      rewards([this](DataObj* order) { onCallbackOrder(order); }) {}
 
 BaseGameWorld::~BaseGameWorld() {
     PlayerSprite::releaseAllAnim();
@@ -113,10 +104,8 @@ BaseGameWorld::~BaseGameWorld() {
 
 bool BaseGameWorld::init() {
     if (!BaseUILayer::init()) return false;
-    soundPlayed.fill(false);
-    std::copy(std::begin(kSlotSounds), std::end(kSlotSounds), sounds.begin());
+    sounds.newFrame();
     manager()->setListener(this, handlerOf(&BaseGameWorld::onGameManagerEvent));
-    helpSoundId = -1;
     comboCount = 0;
     killNum = 0;
     battleGolden = 0;
@@ -183,16 +172,7 @@ void BaseGameWorld::initUiLayer(eng::Layer* layer) {
 
 void BaseGameWorld::initGameLayer2(eng::Layer* layer) {
     gunner.build(layer, this, handlerOf(&BaseGameWorld::onHeroEvent));
-
-    bloodScreenLeft = Utils::pictureSprite(Res::game::s_blood_screen_left);
-    bloodScreenLeft->setAnchorPoint({0.0f, 0.0f});
-    bloodScreenRight = Utils::pictureSprite(Res::game::s_blood_screen_right);
-    bloodScreenRight->setAnchorPoint({1.0f, 0.0f});
-    bloodScreenRight->setPosition(eng::Director::instance().designSize().width, 0.0f);
-    for (eng::Sprite* edge : {bloodScreenLeft, bloodScreenRight}) {
-        edge->setVisible(false);
-        layer->addChild(edge, kBloodScreenZ);
-    }
+    wounds.build(layer);
 }
 
 void BaseGameWorld::initDialogLayer(eng::Layer*) {}
@@ -215,8 +195,8 @@ void BaseGameWorld::onAfterShow() { setTouchEnabled(true); }
 void BaseGameWorld::onBeforeHide() { setTouchEnabled(false); }
 
 void BaseGameWorld::visit(eng::Renderer& renderer, const eng::AffineTransform& parentToOutput, bool parentMoved) {
-    soundPlayed.fill(false);
-    bloodBlinked = false;
+    sounds.newFrame();
+    wounds.newFrame();
     BaseUILayer::visit(renderer, parentToOutput, parentMoved);
 }
 
@@ -409,11 +389,7 @@ void BaseGameWorld::playBombSound() { bombs.playSound(uiLayer); }
 
 // ---------------------------------------------------------------- sounds, wall, combos
 
-int BaseGameWorld::playSound(int slot, bool loop) {
-    if (slot < 0 || slot >= kSoundSlots || soundPlayed[static_cast<std::size_t>(slot)]) return -1;
-    soundPlayed[static_cast<std::size_t>(slot)] = true;
-    return static_cast<int>(manager()->playSound(sounds[static_cast<std::size_t>(slot)], loop));
-}
+int BaseGameWorld::playSound(int slot, bool loop) { return sounds.play(slot, loop); }
 
 void BaseGameWorld::wallHurt(int damage) {
     wallSprite->beattack(damage);
@@ -422,27 +398,9 @@ void BaseGameWorld::wallHurt(int damage) {
     playHelpSound();
 }
 
-void BaseGameWorld::bloodScreenBlink() {
-    if (bloodBlinked) return;
-    bloodBlinked = true;
-    for (eng::Sprite* edge : {bloodScreenLeft, bloodScreenRight}) {
-        edge->stopAllActions();
-        edge->setOpacity(255);
-        edge->setVisible(true);
-        edge->runAction(eng::Sequence::create(eng::FadeOut::create(kBloodBlinkSeconds), eng::Hide::create()));
-    }
-}
+void BaseGameWorld::bloodScreenBlink() { wounds.blink(); }
 
-void BaseGameWorld::playHelpSound() {
-    if (helpSoundId >= 0) return;
-    const bool longCry = randomBelow(10) % 2 == 1;
-    helpSoundId = playSound(longCry ? kSoundHelpLong : kSoundHelpShort, false);
-    eng::Action* timer =
-        eng::Sequence::create(eng::DelayTime::create(longCry ? kHelpLongSeconds : kHelpShortSeconds),
-                              eng::CallFunc::create([this] { helpSoundId = -1; }));
-    timer->setTag(kHelpSoundActionTag);
-    uiLayer->runAction(timer);
-}
+void BaseGameWorld::playHelpSound() { wounds.cry(sounds, uiLayer); }
 
 void BaseGameWorld::uiRefreshGolden() { hud.showGold(manager()->getGolden()); }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -8,7 +7,9 @@
 #include "game/battle/world/BattleBombs.h"
 #include "game/battle/world/BattleGunner.h"
 #include "game/battle/world/BattleHud.h"
+#include "game/battle/world/FrameSounds.h"
 #include "game/battle/world/RewardFlow.h"
+#include "game/battle/world/WallWounds.h"
 #include "game/core/GameManager.h"
 #include "game/core/IEventListener.h"
 #include "engine/base/Ref.h"
@@ -37,10 +38,11 @@ class Sprite;
 // and fire, drag a rocket or launch a nuclear bomb. Its parts do the rest:
 // BattleGunner aims, places the bullets and switches the guns, BattleBombs
 // keeps the bomb buttons and the falling bombs, RewardFlow queues the
-// reward boards and the victory, BattleHud shows the gold, blood and gun.
-// The world charges every clip in gold, shows the wall's wounds, combos and
-// taunts, pauses, and runs the defeat; the derived battle supplies the
-// per-frame update and what an exploding bomb does.
+// reward boards and the victory, BattleHud shows the gold, blood and gun,
+// FrameSounds plays the sound slots once a frame, WallWounds flashes the
+// screen's edges and cries for help when the wall is hit. The world charges every clip in gold, counts the
+// gold, kills and combos, taunts, pauses, and runs the defeat; the derived
+// battle supplies the per-frame update and what an exploding bomb does.
 class BaseGameWorld : public BaseUILayer, public IEventListener, public IGameWorld {
 public:
     // Events to the owner.
@@ -232,15 +234,11 @@ private:
     eng::Layer* uiLayer = nullptr;
     BattleHud hud;
     int battleGolden = 0;
-    eng::Sprite* bloodScreenLeft = nullptr;
-    eng::Sprite* bloodScreenRight = nullptr;
-    bool bloodBlinked = false;
     int killNum = 0;
     eng::Layer* gameLayer2 = nullptr;
     eng::Layer* dialogLayer = nullptr;
-    std::array<bool, kSoundSlots> soundPlayed{};
-    std::array<const char*, kSoundSlots> sounds{};
-    int helpSoundId = -1;
+    FrameSounds sounds;
+    WallWounds wounds;
     int gameOver = kRunning;
     bool paused = false;
     int touchMode = kTouchNone;
