@@ -36,9 +36,9 @@ std::string AutoPlayer::describe(const Outcome& o) {
     char line[320];
     std::snprintf(line, sizeof line,
                   "level %d %s wall %d/%d medals %d kills %d gold %d seconds %.1f lull %.1f guns %s attempt %d "
-                  "earned %d spent %d purse %d",
+                  "earned %d spent %d purse %d bombs %d,%d",
                   o.level, o.won ? "won" : "lost", o.wallHp, o.wallHpMax, o.medals, o.kills, o.gold, o.seconds,
-                  o.longestLull, joined(o.guns).c_str(), o.attempt, o.goldEarned, o.goldSpent, o.purse);
+                  o.longestLull, joined(o.guns).c_str(), o.attempt, o.goldEarned, o.goldSpent, o.purse, o.bombs[0], o.bombs[1]);
     return line;
 }
 
@@ -103,6 +103,7 @@ void AutoPlayer::watchBattle(const BattleState& state) {
                                  std::find(m_settings.guns.begin(), m_settings.guns.end(), gun.type) != m_settings.guns.end();
             if (gun.owned && allowed) m_gunsAtStart.push_back(gun.type);
         }
+        for (std::size_t i = 0; i < m_bombsAtStart.size(); ++i) m_bombsAtStart[i] = state.bombButtons[i].count;
     }
     if (state.gameOver != BaseGameWorld::kRunning || state.paused) return;
     ++m_battleFrames;
@@ -245,6 +246,7 @@ void AutoPlayer::record(const BattleState& state) {
     outcome.seconds = m_battleFrames / kFramesPerSecond;
     outcome.longestLull = m_longestLull / kFramesPerSecond;
     outcome.guns = m_gunsAtStart;
+    outcome.bombs = m_bombsAtStart;
     outcome.goldEarned = m_goldEarned;
     outcome.goldSpent = m_goldSpent;
     outcome.purse = m_gold;

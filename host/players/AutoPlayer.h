@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,6 +49,7 @@ public:
         int goldEarned = 0;
         int goldSpent = 0;
         int purse = 0;
+        std::array<int, 2> bombs{};  // rockets and nuclear bombs in hand when it began
     };
 
     static constexpr int kLossesInARowToStop = 3;
@@ -60,7 +62,7 @@ public:
     bool finished() const { return m_finished; }
     const std::vector<Outcome>& outcomes() const { return m_outcomes; }
     // "level 3 won wall 1210/1500 medals 2 kills 65 gold 1432 seconds 190.4 lull 11.2 guns 0,3,5 attempt 1
-    // earned 1630 spent 420 purse 11210"
+    // earned 1630 spent 420 purse 11210 bombs 1,1"
     static std::string describe(const Outcome& outcome);
 
 private:
@@ -94,6 +96,7 @@ private:
     int m_longestLull = 0;
     bool m_seenZombie = false;
     std::vector<int> m_gunsAtStart;
+    std::array<int, 2> m_bombsAtStart{};
     // The dialog in front and when it came.
     int m_dialogTag = 0;
     int m_dialogSince = 0;

@@ -725,8 +725,13 @@ float damageToKeepHalf(const PlayEstimate& estimate) {
 // starting gun; the damage needed grows from the first three battlefields
 // to the middle four and again to the last three; there not even every
 // shot of the starting gun holds the wall, while the strongest gun a fresh
-// install owns does at 60 % hits.
+// install owns does at 60 % hits. Battlefield 6 ends in an assault that the
+// starting gun cannot hold either: a player who keeps the tutorial's bombs
+// spends them there and meets 7 without them, as every retry of 7 is met.
+constexpr int kAssault = 6;
 constexpr int kFirstBattlefieldBeyondTheStartingGun = 7;
+constexpr int kLongestBattlefield = 9;  // fewer zombies at once, over more time
+constexpr int kMachineGun = 7;  // the m249, the strongest fresh gun below the golden ak and the gatling
 constexpr int kStrongestFreshGun = 8;  // the gatling
 
 TEST(LevelData, TheBattlefieldsGrowHarderFromTheTutorialToTheLastThree) {
@@ -734,6 +739,7 @@ TEST(LevelData, TheBattlefieldsGrowHarderFromTheTutorialToTheLastThree) {
     ASSERT_EQ(enemies.size(), 11u);
     const float startingGun = damagePerSecond(0);
     const float strongest = damagePerSecond(kStrongestFreshGun);
+    const float machineGun = damagePerSecond(kMachineGun);
     ASSERT_EQ(loadTable(kWeapons).at(0).at("Cost"), "0") << "the starting gun must be free";
     std::vector<float> needed;
     for (int id = 0; id < kBattlefieldCount; ++id) {
@@ -742,9 +748,15 @@ TEST(LevelData, TheBattlefieldsGrowHarderFromTheTutorialToTheLastThree) {
         const PlayEstimate estimate(id, field, enemies);
         needed.push_back(damageToKeepHalf(estimate));
         SCOPED_TRACE("battlefield " + std::to_string(id) + " needs " + std::to_string(needed.back()));
-        if (id >= kFirstBattlefieldBeyondTheStartingGun) {
-            EXPECT_EQ(estimate.wallLeft(startingGun), 0.0f);
-            EXPECT_GE(estimate.wallLeft(strongest * 0.6f), 0.5f);
+        if (id < kAssault) {
+            EXPECT_GE(estimate.wallLeft(startingGun), 0.5f) << "every shot of the starting gun holds it";
+        } else {
+            EXPECT_EQ(estimate.wallLeft(startingGun), 0.0f) << "every shot of the starting gun loses it";
+            EXPECT_GE(estimate.wallLeft(strongest * 0.6f), 0.5f) << "the gatling at 60 % hits holds it";
+        }
+        // 7 and 8 send their crowds at once: the m249 at 60 % hits falls there.
+        if (id >= kFirstBattlefieldBeyondTheStartingGun && id < kLongestBattlefield) {
+            EXPECT_EQ(estimate.wallLeft(machineGun * 0.6f), 0.0f) << "the m249 at 60 % hits loses it";
         }
         // Nobody wins by missing four shots in five: the estimate can fail.
         EXPECT_EQ(estimate.wallLeft(startingGun * 0.2f), 0.0f);
@@ -755,12 +767,15 @@ TEST(LevelData, TheBattlefieldsGrowHarderFromTheTutorialToTheLastThree) {
         for (int id = from; id < to; ++id) sum += needed[static_cast<std::size_t>(id)];
         return sum / static_cast<float>(to - from);
     };
-    // Shipped: 66, 90 and 496 damage a second. Flatter middles (the wall a
+    // Shipped: 66, 120 and 525 damage a second. Flatter middles (the wall a
     // casual player keeps stayed near 95 % through them) or a milder end
     // (which the casual player never lost) miss these.
     EXPECT_GE(mean(3, 7), 1.25f * mean(0, 3)) << "the middle four ask for more than the first three";
     EXPECT_GE(mean(7, 10), 5.0f * mean(0, 3)) << "the last three ask for far more";
-    EXPECT_LT(needed[0], *std::min_element(needed.begin() + kFirstBattlefieldBeyondTheStartingGun, needed.end()));
+    const float easiestOfTheLastThree =
+        *std::min_element(needed.begin() + kFirstBattlefieldBeyondTheStartingGun, needed.end());
+    EXPECT_LT(needed[0], easiestOfTheLastThree);
+    EXPECT_LT(needed[kAssault], easiestOfTheLastThree) << "the assault asks for less than any of the last three";
 }
 
 }  // namespace
