@@ -14,7 +14,7 @@
 #include "game/battle/world/CoinEffects.h"
 #include "game/battle/world/ComboDisplay.h"
 #include "game/battle/world/FinishedSprites.h"
-#include "game/core/RandomDraw.h"
+#include "game/battle/world/Taunts.h"
 #include "game/core/RemoveSelf.h"
 #include "game/core/Res.h"
 #include "game/core/Utils.h"
@@ -50,17 +50,6 @@ constexpr int kBulletZ = 6;
 const eng::Vec2 kComboGoldenPosition{580.0f, 395.0f};
 constexpr float kComboGoldenSeconds = 1.5f;
 constexpr float kComboGoldenRise = 50.0f;
-
-// Taunts.
-constexpr int kAbuseFirstSeconds = 10;
-constexpr int kAbuseSpreadSeconds = 10;
-// Over the HUD's gun plate (its top edge is at 95), not on it: the bubble
-// fills the upper part of its picture, so at its largest it clears the plate.
-const eng::Vec2 kAbusePosition{268.0f, 110.0f};
-constexpr float kAbuseScale = 0.9f;
-constexpr float kAbuseBigScale = 1.2f;
-constexpr float kAbusePulseSeconds = 0.1f;
-constexpr float kAbuseStaySeconds = 2.0f;
 
 // The coins of a reward shower fall one after another.
 constexpr float kShowerCoinSeconds = 0.02f;
@@ -427,10 +416,7 @@ void BaseGameWorld::addSpriteGolden(const eng::Vec2& point) { CoinEffects::coinT
 
 void BaseGameWorld::checkNextAbuse() {
     if (gameOver != kRunning) return;
-    // Integer draws: in single precision the largest draws round up to 1,
-    // which made the delay 20 s and the picture one past the last.
-    const int seconds = randomBelow(kAbuseSpreadSeconds) + kAbuseFirstSeconds;
-    scheduleOnce(&BaseGameWorld::onAddSpriteAbuse, static_cast<float>(seconds));
+    scheduleOnce(&BaseGameWorld::onAddSpriteAbuse, static_cast<float>(Taunts::nextDelay()));
 }
 
 void BaseGameWorld::onAddSpriteAbuse(float) {
@@ -439,18 +425,7 @@ void BaseGameWorld::onAddSpriteAbuse(float) {
 }
 
 void BaseGameWorld::addSpriteAbuse() {
-    // The first taunt picture is never drawn.
-    const int index = randomBelow(6) + 1;
-    eng::Sprite* taunt = Utils::placedPicture(gameLayer2, Res::text::s_abuse_all[index], kAbusePosition);
-    taunt->setScale(kAbuseScale);
-    std::vector<eng::FiniteTimeAction*> steps;
-    for (float scale : {kAbuseBigScale, kAbuseScale, kAbuseBigScale, kAbuseScale, kAbuseBigScale}) {
-        steps.push_back(eng::ScaleTo::create(kAbusePulseSeconds, scale));
-    }
-    steps.push_back(eng::DelayTime::create(kAbuseStaySeconds));
-    steps.push_back(eng::CallFunc::create([this] { checkNextAbuse(); }));
-    steps.push_back(RemoveSelf::create(true));
-    taunt->runAction(eng::Sequence::create(steps));
+    Taunts::show(gameLayer2, [this] { checkNextAbuse(); });
 }
 
 // ---------------------------------------------------------------- weapons

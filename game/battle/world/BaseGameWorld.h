@@ -40,9 +40,11 @@ class Sprite;
 // keeps the bomb buttons and the falling bombs, RewardFlow queues the
 // reward boards and the victory, BattleHud shows the gold, blood and gun,
 // FrameSounds plays the sound slots once a frame, WallWounds flashes the
-// screen's edges and cries for help when the wall is hit. The world charges every clip in gold, counts the
-// gold, kills and combos, taunts, pauses, and runs the defeat; the derived
-// battle supplies the per-frame update and what an exploding bomb does.
+// screen's edges and cries for help when the wall is hit, Taunts draws the
+// zombies' taunts. The world charges every clip in gold, counts the gold,
+// kills and combos, times the taunts, pauses, and runs the defeat; the
+// derived battle supplies the per-frame update and what an exploding bomb
+// does.
 class BaseGameWorld : public BaseUILayer, public IEventListener, public IGameWorld {
 public:
     // Events to the owner.

@@ -1,0 +1,45 @@
+#include "game/battle/world/Taunts.h"
+
+#include <utility>
+#include <vector>
+
+#include "game/core/RandomDraw.h"
+#include "game/core/RemoveSelf.h"
+#include "game/core/Res.h"
+#include "game/core/Utils.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+constexpr int kTauntFirstSeconds = 10;
+constexpr int kTauntSpreadSeconds = 10;
+// Over the HUD's gun plate (its top edge is at 95), not on it: the bubble
+// fills the upper part of its picture, so at its largest it clears the plate.
+const eng::Vec2 kTauntPosition{268.0f, 110.0f};
+constexpr float kTauntScale = 0.9f;
+constexpr float kTauntBigScale = 1.2f;
+constexpr float kTauntPulseSeconds = 0.1f;
+constexpr float kTauntStaySeconds = 2.0f;
+
+}  // namespace
+
+int Taunts::nextDelay() {
+    // Integer draws: in single precision the largest draws round up to 1,
+    // which made the delay 20 s and the picture one past the last.
+    return randomBelow(kTauntSpreadSeconds) + kTauntFirstSeconds;
+}
+
+void Taunts::show(eng::Node* layer, std::function<void()> gone) {
+    const int index = randomBelow(6) + 1;
+    eng::Sprite* taunt = Utils::placedPicture(layer, Res::text::s_abuse_all[index], kTauntPosition);
+    taunt->setScale(kTauntScale);
+    std::vector<eng::FiniteTimeAction*> steps;
+    for (float scale : {kTauntBigScale, kTauntScale, kTauntBigScale, kTauntScale, kTauntBigScale}) {
+        steps.push_back(eng::ScaleTo::create(kTauntPulseSeconds, scale));
+    }
+    steps.push_back(eng::DelayTime::create(kTauntStaySeconds));
+    steps.push_back(eng::CallFunc::create(std::move(gone)));
+    steps.push_back(RemoveSelf::create(true));
+    taunt->runAction(eng::Sequence::create(steps));
+}
