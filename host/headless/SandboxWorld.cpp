@@ -120,7 +120,7 @@ void SandboxWorld::onSpriteEvent(const Event& event) {
         onBoss02Event(event);
     } else if (name == "EnemySprite" && event.id == EnemySprite::kEventBlow) {
         auto* zombie = static_cast<EnemySprite*>(event.sender);
-        m_wall->beattack(zombie->getEnemy()->hurt);
+        m_wall->beattack(zombie->getEnemy()->getHurt());
         // The sandbox wall never falls, so every blow keeps flashing it.
         if (m_wall->getHpLeft() < m_wall->getWall()->getHp() / 2) m_wall->setHpLeft(m_wall->getWall()->getHp());
     }

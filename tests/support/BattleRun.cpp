@@ -134,7 +134,7 @@ void BattleRun::expectNothingLeftOf(eng::Ref<BaseGameWorld> kept, std::size_t ti
     for (Weapon::Type type = 0; type < Weapon::kCount; ++type) {
         const Weapon* weapon = Weapon::getWeapon(type);
         if (weapon->getSoundPlayer()) {
-            EXPECT_TRUE(weapon->getSoundPlayer()->idle) << what << ": gun " << type;
+            EXPECT_TRUE(weapon->getSoundPlayer()->isIdle()) << what << ": gun " << type;
         }
     }
     EXPECT_EQ(timerCount(), timersBefore) << what << ": no timer left running";

@@ -67,12 +67,14 @@ inline void checkEnemys(Problems& problems, const Enemy (&before)[Enemy::kCount]
     for (int i = 0; i < Enemy::kCount; ++i) {
         const Enemy& e = Enemy::s_enemys[i];
         const std::string at = "enemy " + std::to_string(i) + ": ";
-        expect(problems, e.type == i, at + "type is not its index");
-        expect(problems, std::equal(std::begin(e.animPattern), std::end(e.animPattern), std::begin(before[i].animPattern)),
-               at + "frames changed");
-        expect(problems, e.redTime == before[i].redTime && e.deathAnchor == before[i].deathAnchor,
+        expect(problems, e.getType() == i, at + "type is not its index");
+        bool sameFrames = true;
+        for (int anim = 0; anim < Enemy::kAnimCount; ++anim)
+            sameFrames = sameFrames && e.getAnimPattern(anim) == before[i].getAnimPattern(anim);
+        expect(problems, sameFrames, at + "frames changed");
+        expect(problems, e.getRedTime() == before[i].getRedTime() && e.getDeathAnchor() == before[i].getDeathAnchor(),
                at + "a built-in-only value changed");
-        expect(problems, std::isfinite(e.speedX) && std::isfinite(e.speedY) && finite(e.collideArea),
+        expect(problems, std::isfinite(e.getSpeedX()) && std::isfinite(e.getSpeedY()) && finite(e.getCollideArea()),
                at + "value not finite");
         if (committed == 0) expect(problems, e == before[i], at + "changed without a committed item");
     }
@@ -93,11 +95,11 @@ inline void checkCorners(Problems& problems, const std::string& file) {
     const auto found = Route::s_fileCornersDict.find(file);
     if (found == Route::s_fileCornersDict.end()) return;
     for (const auto& [id, corner] : found->second) {
-        expect(problems, corner && corner->id == id, "corner stored under another id");
+        expect(problems, corner && corner->getId() == id, "corner stored under another id");
         if (!corner) continue;
-        expect(problems, corner->action >= Distance::WalkLeft && corner->action <= Distance::AttackFront,
+        expect(problems, corner->getAction() >= Distance::WalkLeft && corner->getAction() <= Distance::AttackFront,
                "corner action outside 0..5");
-        expect(problems, finite(corner->pos), "corner position not finite");
+        expect(problems, finite(corner->getPos()), "corner position not finite");
     }
 }
 
@@ -106,9 +108,9 @@ inline void checkRoutes(Problems& problems) {
     if (found == Route::s_fileRoutesDict.end()) return;
     expect(problems, !found->second.empty(), "empty route list stored");
     for (const eng::Ref<Route>& route : found->second) {
-        expect(problems, !route->corners.empty(), "route without corners stored");
-        for (const eng::Ref<Corner>& corner : route->corners) {
-            expect(problems, Route::getCorner(kCornersFile, corner->id) == corner.get(),
+        expect(problems, !route->getCorners().empty(), "route without corners stored");
+        for (const eng::Ref<Corner>& corner : route->getCorners()) {
+            expect(problems, Route::getCorner(kCornersFile, corner->getId()) == corner.get(),
                    "route corner not from the corners file");
         }
     }
@@ -118,15 +120,15 @@ inline void checkWaves(Problems& problems) {
     const auto found = Waves::s_fileWavesDict.find(kWavesFile);
     if (found == Waves::s_fileWavesDict.end()) return;
     const Waves& tree = *found->second;
-    expect(problems, !tree.waves.empty(), "waves without a wave stored");
-    for (const eng::Ref<Wave>& wave : tree.waves) {
-        expect(problems, !wave->subs.empty(), "wave without subs stored");
-        for (const eng::Ref<WaveSub>& sub : wave->subs) {
-            expect(problems, !sub->orders.empty() && std::isfinite(sub->totalTime), "incomplete sub stored");
-            for (const eng::Ref<WaveOrder>& order : sub->orders) {
-                expect(problems, order->enemyType >= 0 && order->enemyType < Enemy::kCount,
+    expect(problems, !tree.getWaves().empty(), "waves without a wave stored");
+    for (const eng::Ref<Wave>& wave : tree.getWaves()) {
+        expect(problems, !wave->getSubs().empty(), "wave without subs stored");
+        for (const eng::Ref<WaveSub>& sub : wave->getSubs()) {
+            expect(problems, !sub->getOrders().empty() && std::isfinite(sub->getTotalTime()), "incomplete sub stored");
+            for (const eng::Ref<WaveOrder>& order : sub->getOrders()) {
+                expect(problems, order->getEnemyType() >= 0 && order->getEnemyType() < Enemy::kCount,
                        "order enemy type outside 0..10");
-                expect(problems, std::isfinite(order->delay), "order delay not finite");
+                expect(problems, std::isfinite(order->getDelay()), "order delay not finite");
             }
         }
     }

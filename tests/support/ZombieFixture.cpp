@@ -12,11 +12,9 @@ void ZombieFixture::SetUp() {
                                                "",                        "z_dead_%02d.png"};
     const int counts[Enemy::kAnimCount] = {3, 3, 7, 7, 3, 8};
     for (int anim = 0; anim < Enemy::kAnimCount; ++anim) {
-        record.animPattern[anim] = patterns[anim];
-        record.animFrameCount[anim] = counts[anim];
+        record.setAnim(static_cast<Enemy::Anim>(anim), patterns[anim], counts[anim]);
         if (anim == Enemy::Blood) continue;
         addNumberedFrames(patterns[anim], counts[anim], 30, kWalkSideHeight);
-        record.animFrame0[anim] = std::string(patterns[anim]).replace(record.animPattern[anim].find("%02d"), 4, "00");
     }
     addNumberedFrames("gurad_fire_enemy_%02d.png", 8, 20, 20);
     addNumberedFrames("gurad_fire_%02d.png", 9, 20, 20);

@@ -13,6 +13,13 @@ public:
 
     Corner(int cornerId, const eng::Vec2& position, Distance::EnemyAction cornerAction, bool attackable);
 
+    int getId() const { return id; }
+    const eng::Vec2& getPos() const { return pos; }
+    const eng::Vec2& getSpreadRange() const { return spreadRange; }
+    Distance::EnemyAction getAction() const { return action; }
+    bool canBeAttacked() const { return canBeAttack; }
+
+private:
     int id;
     eng::Vec2 pos;
     // Zombies spread a little to the right and down at a route's end.

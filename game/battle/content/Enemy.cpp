@@ -36,32 +36,31 @@ constexpr BuiltInEnemy kBuiltInEnemies[Enemy::kCount] = {
     {"enemy_04", 3, 9, 9, "enemy_04_dead_%02d.png", {0.54f, 1.0f / 7.0f}, 5.0f, 0.04f},
 };
 
-void setAnim(Enemy& enemy, Enemy::Anim anim, std::string pattern, int frames) {
-    enemy.animFrame0[anim] = StrUtils::formatNumbers(pattern.c_str(), 0, 0);
-    enemy.animPattern[anim] = std::move(pattern);
-    enemy.animFrameCount[anim] = frames;
-}
-
 }  // namespace
 
 Enemy Enemy::s_enemys[Enemy::kCount];
+
+void Enemy::setAnim(Anim anim, std::string pattern, int frames) {
+    animFrame0[anim] = StrUtils::formatNumbers(pattern.c_str(), 0, 0);
+    animPattern[anim] = std::move(pattern);
+    animFrameCount[anim] = frames;
+}
 
 void Enemy::initAllEnemys() {
     for (int i = 0; i < kCount; ++i) {
         const BuiltInEnemy& row = kBuiltInEnemies[i];
         const std::string stem = row.stem;
         Enemy& enemy = s_enemys[i];
-        enemy = Enemy();
-        enemy.type = i;
+        enemy = Enemy(i);
         enemy.redTime = row.redTime;
         enemy.deathAnchor = row.deathAnchor;
         enemy.bloodBarOffset = row.bloodBarOffset;
-        setAnim(enemy, AttackFront, stem + "_attack_front_%02d.png", row.attackFrames);
-        setAnim(enemy, AttackSide, stem + "_attack_side_%02d.png", row.attackFrames);
-        setAnim(enemy, WalkFront, stem + "_walk_front_%02d.png", row.walkFrontFrames);
-        setAnim(enemy, WalkSide, stem + "_walk_side_%02d.png", row.walkSideFrames);
-        setAnim(enemy, Blood, "", kBloodFrames);
-        setAnim(enemy, Dead, row.deadPattern, kDeadFrames);
+        enemy.setAnim(AttackFront, stem + "_attack_front_%02d.png", row.attackFrames);
+        enemy.setAnim(AttackSide, stem + "_attack_side_%02d.png", row.attackFrames);
+        enemy.setAnim(WalkFront, stem + "_walk_front_%02d.png", row.walkFrontFrames);
+        enemy.setAnim(WalkSide, stem + "_walk_side_%02d.png", row.walkSideFrames);
+        enemy.setAnim(Blood, "", kBloodFrames);
+        enemy.setAnim(Dead, row.deadPattern, kDeadFrames);
     }
     EnemyConfigParser().parseFile(Res::misc::s_Enemy);
 }

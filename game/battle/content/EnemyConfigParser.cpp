@@ -1,11 +1,9 @@
 #include "game/battle/content/EnemyConfigParser.h"
 
-#include <algorithm>
-
 EnemyConfigParser::EnemyConfigParser() : TableConfigParser("Enemys", "Enemy") {
     float* delays = m_pending.animDelay;
     setFields({
-        {"Type", &m_pending.type, 0, Enemy::kCount - 1},
+        {"Type", &m_type, 0, Enemy::kCount - 1},
         {"SpeedX", &m_pending.speedX},
         {"SpeedY", &m_pending.speedY},
         {"Hp", &m_pending.hp},
@@ -23,14 +21,7 @@ EnemyConfigParser::EnemyConfigParser() : TableConfigParser("Enemys", "Enemy") {
 }
 
 void EnemyConfigParser::commitItem() {
-    Enemy& record = Enemy::s_enemys[m_pending.type];
-    record.type = m_pending.type;
-    record.speedX = m_pending.speedX;
-    record.speedY = m_pending.speedY;
-    record.hp = m_pending.hp;
-    record.collideArea = m_pending.collideArea;
-    record.attackInterval = m_pending.attackInterval;
-    record.hurt = m_pending.hurt;
-    record.golden = m_pending.golden;
-    std::copy(std::begin(m_pending.animDelay), std::end(m_pending.animDelay), std::begin(record.animDelay));
+    Enemy& record = Enemy::s_enemys[m_type];
+    record.type = m_type;
+    record.setTuning(m_pending);
 }

@@ -14,5 +14,6 @@ public:
 private:
     void commitItem() override;
 
-    Enemy m_pending;
+    int m_type = 0;
+    Enemy::Tuning m_pending;
 };

@@ -31,5 +31,8 @@ public:
 
     explicit Route(std::vector<eng::Ref<Corner>> routeCorners) : corners(std::move(routeCorners)) {}
 
+    const std::vector<eng::Ref<Corner>>& getCorners() const { return corners; }
+
+private:
     std::vector<eng::Ref<Corner>> corners;
 };

@@ -19,16 +19,22 @@ public:
     void startPlay();
     void stop();
 
-    float interval = 0.0f;
-    std::string sound;
-    bool idle = true;  // no repeat timer runs
-    bool stopRequested = false;
+    float getInterval() const { return interval; }
+    const std::string& getSound() const { return sound; }
+    // No repeat timer runs.
+    bool isIdle() const { return idle; }
 
 protected:
     friend class eng::MakeAccess;
     SoundPlayer() = default;
 
+
 private:
+    float interval = 0.0f;
+    std::string sound;
+    bool idle = true;
+    bool stopRequested = false;
+
     void onTick(float dt);
     void playOnce() const;
 };

@@ -17,5 +17,8 @@ public:
     // Spawn orders in all its subs.
     int getTotalEnemyNum() const;
 
+    const std::vector<eng::Ref<WaveSub>>& getSubs() const { return subs; }
+
+private:
     std::vector<eng::Ref<WaveSub>> subs;
 };

@@ -11,6 +11,11 @@ public:
 
     WaveOrder(Enemy::Type type, int route, float after) : enemyType(type), routeId(route), delay(after) {}
 
+    Enemy::Type getEnemyType() const { return enemyType; }
+    int getRouteId() const { return routeId; }
+    float getDelay() const { return delay; }
+
+private:
     Enemy::Type enemyType;
     int routeId;  // index in the battlefield's routes file
     float delay;

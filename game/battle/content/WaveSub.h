@@ -17,6 +17,10 @@ public:
 
     int getTotalEnemyNum() const { return static_cast<int>(orders.size()); }
 
+    float getTotalTime() const { return totalTime; }
+    const std::vector<eng::Ref<WaveOrder>>& getOrders() const { return orders; }
+
+private:
     float totalTime = 0.0f;
     std::vector<eng::Ref<WaveOrder>> orders;
 };

@@ -29,5 +29,8 @@ public:
     // Spawn orders in all its waves: the zombies of a level.
     int getTotalEnemyNum() const;
 
+    const std::vector<eng::Ref<Wave>>& getWaves() const { return waves; }
+
+private:
     std::vector<eng::Ref<Wave>> waves;
 };

@@ -34,8 +34,6 @@ public:
     // first exactly on it, the others on distinct spread offsets.
     eng::Vec2 getBombDstPos();
 
-    bool offsetUsed[3] = {false, false, false};
-
     // What it holds, for its owner, the tests and the players to read.
     Bomb* getBomb() const { return bomb; }
     bool isReady() const { return ready; }
@@ -58,6 +56,8 @@ private:
     bool ready = false;
     eng::Vec2 target;
     bool firstDropDone = false;
+    // The spread offsets the salvo has used.
+    bool offsetUsed[3] = {false, false, false};
 
     // Only the initialiser with its record makes a button; the engine's plain one
     // stays hidden.

@@ -95,15 +95,15 @@ EnemySprite::~EnemySprite() {
 bool EnemySprite::init(Enemy* record, WalkAI* ai) {
     if (record == nullptr || ai == nullptr || !eng::Sprite::init()) return false;
     enemy = record;
-    hpLeft = record->hp;
+    hpLeft = record->getHp();
     walkAI = ai;
     walkAI->retain();
     setAnchorPoint(kBodyAnchor);
 
-    attackFrontSprite = bodySprite(record->animFrame0[Enemy::AttackFront]);
-    attackSideSprite = bodySprite(record->animFrame0[Enemy::AttackSide]);
-    walkFrontSprite = bodySprite(record->animFrame0[Enemy::WalkFront]);
-    walkSideSprite = bodySprite(record->animFrame0[Enemy::WalkSide]);
+    attackFrontSprite = bodySprite(record->getAnimFrame0(Enemy::AttackFront));
+    attackSideSprite = bodySprite(record->getAnimFrame0(Enemy::AttackSide));
+    walkFrontSprite = bodySprite(record->getAnimFrame0(Enemy::WalkFront));
+    walkSideSprite = bodySprite(record->getAnimFrame0(Enemy::WalkSide));
     for (eng::Sprite* body : bodies()) addChild(body);
 
     walkAI->beforeWalk(this);
@@ -112,7 +112,7 @@ bool EnemySprite::init(Enemy* record, WalkAI* ai) {
 }
 
 void EnemySprite::createBloodBar() {
-    const eng::Vec2 barPosition{0.0f, walkSideSprite->contentSize().height + enemy->bloodBarOffset};
+    const eng::Vec2 barPosition{0.0f, walkSideSprite->contentSize().height + enemy->getBloodBarOffset()};
 
     bloodBackground = Utils::pictureSprite(Res::game::s_enemy_blood_bg);
     bloodBackground->setAnchorPoint({0.5f, 0.5f});
@@ -130,11 +130,11 @@ void EnemySprite::createBloodBar() {
 
 eng::Animation* EnemySprite::getEnemyAnim(const Enemy* record, Enemy::Anim anim) {
     const auto build = [record, anim] {
-        return Utils::createAnimByFrame(record->animPattern[anim].c_str(), record->animDelay[anim],
-                                        record->animFrameCount[anim], 0);
+        return Utils::createAnimByFrame(record->getAnimPattern(anim).c_str(), record->getAnimDelay(anim),
+                                        record->getAnimFrameCount(anim), 0);
     };
-    if (record->type < 0 || record->type >= Enemy::kCount) return build();
-    eng::Ref<eng::Animation>& cached = s_cachedEnemyAnims[record->type][anim];
+    if (record->getType() < 0 || record->getType() >= Enemy::kCount) return build();
+    eng::Ref<eng::Animation>& cached = s_cachedEnemyAnims[record->getType()][anim];
     if (!cached) cached.reset(build());
     return cached.get();
 }
@@ -197,7 +197,7 @@ bool EnemySprite::hasToDstCorner() const {
 
 void EnemySprite::attack(float duration) {
     attackState = Running;
-    schedule(&EnemySprite::onAttack, enemy->attackInterval);
+    schedule(&EnemySprite::onAttack, enemy->getAttackInterval());
     if (duration > 0) scheduleOnce(&EnemySprite::onAttackEnd, duration);
 }
 
@@ -207,7 +207,7 @@ void EnemySprite::onAttack(float) {
     if (hpLeft <= 0) return;
     sendEvent(kEventBlow, nullptr, 0, 0);
     // After a timed attack has ended this last blow stops the repetition.
-    if (attackState == Running) schedule(&EnemySprite::onAttack, enemy->attackInterval);
+    if (attackState == Running) schedule(&EnemySprite::onAttack, enemy->getAttackInterval());
 }
 
 void EnemySprite::onAttackEnd(float) { attackState = Ended; }
@@ -221,7 +221,7 @@ void EnemySprite::tintBody(const eng::Color3B& color) {
 int EnemySprite::percentOfHp(int hp) const {
     // A record read with no hit points shows an empty bar rather than divide
     // by zero.
-    return enemy->hp > 0 ? hp * 100 / enemy->hp : 0;
+    return enemy->getHp() > 0 ? hp * 100 / enemy->getHp() : 0;
 }
 
 void EnemySprite::beAttacked(int damage) {
@@ -234,7 +234,7 @@ void EnemySprite::beAttacked(int damage) {
     } else {
         unschedule(&EnemySprite::onRedEnd);
     }
-    scheduleOnce(&EnemySprite::onRedEnd, enemy->redTime);
+    scheduleOnce(&EnemySprite::onRedEnd, enemy->getRedTime());
 
     if (bloodBackground->isVisible()) {
         bloodBackground->stopAllActions();
@@ -293,8 +293,8 @@ void EnemySprite::deadEffect(bool burn) {
     bloodBar->setVisible(false);
 
     deadState = Running;
-    eng::Sprite* corpse = Utils::frameSprite(enemy->animFrame0[Enemy::Dead]);
-    corpse->setAnchorPoint(enemy->deathAnchor);
+    eng::Sprite* corpse = Utils::frameSprite(enemy->getAnimFrame0(Enemy::Dead));
+    corpse->setAnchorPoint(enemy->getDeathAnchor());
     addChild(corpse);
     corpse->runAction(eng::Sequence::create(eng::Animate::create(getEnemyAnim(enemy, Enemy::Dead)),
                                             eng::DelayTime::create(kCorpseSeconds),

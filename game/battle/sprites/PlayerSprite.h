@@ -38,7 +38,8 @@ public:
     // Which body drawing faces an aiming angle.
     static int bodyIndexFor(int degrees);
 
-    eng::Sprite* bodySprites[kBodyCount] = {};
+    // The drawing for each band of aiming angles; one shows at a time.
+    eng::Sprite* getBodySprite(int index) const { return bodySprites[index]; }
 
     // What it holds, for its owner, the tests and the players to read.
     int getAngle() const { return angle; }
@@ -56,6 +57,7 @@ protected:
     bool init() override;
 
 private:
+    eng::Sprite* bodySprites[kBodyCount] = {};
     int angle = 90;
     int bodyIndex = 2;
     Weapon* weapon = nullptr;

@@ -16,24 +16,24 @@ constexpr int kZOrderTop = 480;
 RouteWalkAI* RouteWalkAI::create(Route* route) { return eng::make<RouteWalkAI>(route); }
 
 bool RouteWalkAI::init(Route* walked) {
-    if (walked == nullptr || walked->corners.empty()) return false;
+    if (walked == nullptr || walked->getCorners().empty()) return false;
     route = walked;
     return true;
 }
 
 void RouteWalkAI::aimAt(EnemySprite* sprite, const Corner* corner) {
-    sprite->setCornerAction(corner->action);
-    sprite->setCornerCanBeAttack(corner->canBeAttack);
-    sprite->setDstCornerPos(corner->pos);
+    sprite->setCornerAction(corner->getAction());
+    sprite->setCornerCanBeAttack(corner->canBeAttacked());
+    sprite->setDstCornerPos(corner->getPos());
 }
 
 void RouteWalkAI::beforeWalk(EnemySprite* sprite) {
-    const Corner* first = route->corners.front().get();
-    sprite->setPosition(first->pos);
-    sprite->setZOrder(kZOrderTop - static_cast<int>(first->pos.y));
+    const Corner* first = route->getCorners().front().get();
+    sprite->setPosition(first->getPos());
+    sprite->setZOrder(kZOrderTop - static_cast<int>(first->getPos().y));
     aimAt(sprite, first);
-    sprite->setAnimByAction(first->action);
-    sprite->setUntouchable(!first->canBeAttack);
+    sprite->setAnimByAction(first->getAction());
+    sprite->setUntouchable(!first->canBeAttacked());
 }
 
 void RouteWalkAI::thinkAndWalk(float dt, EnemySprite* sprite, IGameWorld*) {
@@ -42,7 +42,7 @@ void RouteWalkAI::thinkAndWalk(float dt, EnemySprite* sprite, IGameWorld*) {
         walkToward(dt, sprite);
         return;
     }
-    const int lastIndex = static_cast<int>(route->corners.size()) - 1;
+    const int lastIndex = static_cast<int>(route->getCorners().size()) - 1;
     if (cornerIndex < lastIndex) {
         onCornerReached(sprite);
     } else if (endState == BeforeEnd) {
@@ -57,22 +57,22 @@ void RouteWalkAI::onCornerReached(EnemySprite* sprite) {
     sprite->changeAnimByAction(sprite->getCornerAction());
     sprite->setUntouchable(!sprite->isCornerCanBeAttack());
     ++cornerIndex;
-    aimAt(sprite, route->corners[cornerIndex].get());
+    aimAt(sprite, route->getCorners()[cornerIndex].get());
 }
 
 void RouteWalkAI::onLastCornerReached(EnemySprite* sprite) {
     endState = Spreading;
-    const Corner* last = route->corners.back().get();
-    sprite->setCornerAction(last->action);
-    sprite->setCornerCanBeAttack(last->canBeAttack);
+    const Corner* last = route->getCorners().back().get();
+    sprite->setCornerAction(last->getAction());
+    sprite->setCornerCanBeAttack(last->canBeAttacked());
     if (randomUnit() >= 0.5) {
         startAttack(sprite);
         return;
     }
     // Half the zombies take one more small step so that they do not all
     // strike the wall from the same point.
-    const int dx = static_cast<int>(randomUnit() * last->spreadRange.x + 5);
-    const int dy = static_cast<int>(randomUnit() * last->spreadRange.y + 5);
+    const int dx = static_cast<int>(randomUnit() * last->getSpreadRange().x + 5);
+    const int dy = static_cast<int>(randomUnit() * last->getSpreadRange().y + 5);
     const int down = std::min(dy, 0);
     const eng::Vec2& at = sprite->position();
     sprite->setDstCornerPos({at.x + static_cast<float>(dx), at.y + static_cast<float>(down)});
@@ -104,7 +104,7 @@ void RouteWalkAI::walkToward(float dt, EnemySprite* sprite) {
         case Distance::WalkLeft:
         case Distance::WalkRight: {
             const bool left = sprite->getCurrentAction() == Distance::WalkLeft;
-            const float nx = left ? p.x - dt * enemy->speedX : p.x + dt * enemy->speedX;
+            const float nx = left ? p.x - dt * enemy->getSpeedX() : p.x + dt * enemy->getSpeedX();
             if (left ? nx <= to.x : nx >= to.x) {
                 p.x = to.x;
                 sprite->setPosition(p);
@@ -115,7 +115,7 @@ void RouteWalkAI::walkToward(float dt, EnemySprite* sprite) {
             break;
         }
         case Distance::WalkDown: {
-            const float ny = p.y - dt * enemy->speedY;
+            const float ny = p.y - dt * enemy->getSpeedY();
             // An unchanged depth is not set again: that would only move the
             // zombie in front of the others at its depth, every frame, at the
             // price of a reorder.

@@ -157,22 +157,22 @@ void GameWorld::onBeforeShow() {
 // ---------------------------------------------------------------- waves
 
 void GameWorld::onWaveSub(float) {
-    if (waves == nullptr || waveIndex >= static_cast<int>(waves->waves.size())) return;
-    const Wave* wave = waves->waves[static_cast<std::size_t>(waveIndex)].get();
-    if (subIndex >= static_cast<int>(wave->subs.size())) return;
-    for (const eng::Ref<WaveOrder>& order : wave->subs[static_cast<std::size_t>(subIndex)]->orders) {
-        getGameLayer()->runAction(eng::Sequence::create(eng::DelayTime::create(order->delay),
+    if (waves == nullptr || waveIndex >= static_cast<int>(waves->getWaves().size())) return;
+    const Wave* wave = waves->getWaves()[static_cast<std::size_t>(waveIndex)].get();
+    if (subIndex >= static_cast<int>(wave->getSubs().size())) return;
+    for (const eng::Ref<WaveOrder>& order : wave->getSubs()[static_cast<std::size_t>(subIndex)]->getOrders()) {
+        getGameLayer()->runAction(eng::Sequence::create(eng::DelayTime::create(order->getDelay()),
                                                    eng::CallFunc::create([this, order] { onWaveOrder(order.get()); })));
     }
     subIndex += 1;
-    if (subIndex >= static_cast<int>(wave->subs.size())) {
+    if (subIndex >= static_cast<int>(wave->getSubs().size())) {
         subIndex = 0;
         waveIndex += 1;
     }
-    if (waveIndex >= static_cast<int>(waves->waves.size())) return;
-    const Wave* next = waves->waves[static_cast<std::size_t>(waveIndex)].get();
-    if (subIndex < static_cast<int>(next->subs.size())) {
-        scheduleOnce(&GameWorld::onWaveSub, next->subs[static_cast<std::size_t>(subIndex)]->totalTime);
+    if (waveIndex >= static_cast<int>(waves->getWaves().size())) return;
+    const Wave* next = waves->getWaves()[static_cast<std::size_t>(waveIndex)].get();
+    if (subIndex < static_cast<int>(next->getSubs().size())) {
+        scheduleOnce(&GameWorld::onWaveSub, next->getSubs()[static_cast<std::size_t>(subIndex)]->getTotalTime());
     }
 }
 
@@ -187,8 +187,8 @@ void GameWorld::clearZombies() {
 }
 
 void GameWorld::onWaveOrder(WaveOrder* order) {
-    if (Route* route = Route::getRoute(task->getRoutesFile(), order->routeId)) {
-        if (EnemySprite* enemy = EnemySprite::create(Enemy::getEnemy(order->enemyType), RouteWalkAI::create(route))) {
+    if (Route* route = Route::getRoute(task->getRoutesFile(), order->getRouteId())) {
+        if (EnemySprite* enemy = EnemySprite::create(Enemy::getEnemy(order->getEnemyType()), RouteWalkAI::create(route))) {
             enemy->setListener(this, handlerOf(&GameWorld::onEnemyEvent));
             putZombie(enemy);
         }
@@ -223,7 +223,7 @@ void GameWorld::giveFreeBombOnce(int bombType) {
 
 void GameWorld::onEnemyEvent(const Event& event) {
     if (event.id != EnemySprite::kEventBlow || getWallSprite()->isSpent()) return;
-    wallHurt(static_cast<EnemySprite*>(static_cast<BaseSprite*>(event.sender))->getEnemy()->hurt);
+    wallHurt(static_cast<EnemySprite*>(static_cast<BaseSprite*>(event.sender))->getEnemy()->getHurt());
 }
 
 // ---------------------------------------------------------------- the frame
@@ -295,7 +295,7 @@ void GameWorld::checkCollision() {
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         EnemySprite* enemy = enemies[i].get();
         if (enemy->isSpent() || !enemy->canBeattack(this)) continue;
-        m_enemyAreas[i] = Utils::areaAt(enemy->position(), enemy->getEnemy()->collideArea);
+        m_enemyAreas[i] = Utils::areaAt(enemy->position(), enemy->getEnemy()->getCollideArea());
         m_collisionGrid.add(i, m_enemyAreas[i]);
     }
     for (const eng::Ref<BulletSprite>& bullet : getBullets()) {
@@ -335,13 +335,13 @@ void GameWorld::checkCollision() {
 void GameWorld::killEnemy(EnemySprite* enemy, bool burnt) {
     enemy->markSpent();
     enemy->deadEffect(burnt);
-    const int gold = enemy->getEnemy()->golden;
+    const int gold = enemy->getEnemy()->getGolden();
     addSpriteEnemyGolden(enemy->position(), gold);
     manager()->diffGolden(gold);
     addBattleGolden(gold);
     addKill();
     manager()->diffEnemyKillNum(1);
-    if (enemy->getEnemy()->type == Enemy::kFatType) {
+    if (enemy->getEnemy()->getType() == Enemy::kFatType) {
         manager()->diffEnemyFatKillNum(1);
         checkShowHuoDeWuQi();
     }
@@ -402,7 +402,7 @@ void GameWorld::bombHarm(BombSprite* bomb) {
     for (std::size_t i = enemies.size(); i-- > 0;) {
         EnemySprite* enemy = enemies[i].get();
         if (enemy->isSpent()) continue;
-        if (!nuclear && !Utils::isCollideAreaIntersects(enemy->position(), enemy->getEnemy()->collideArea, bomb->position(),
+        if (!nuclear && !Utils::isCollideAreaIntersects(enemy->position(), enemy->getEnemy()->getCollideArea(), bomb->position(),
                                                         bomb->getBomb()->getHarmArea())) {
             continue;
         }
@@ -423,7 +423,7 @@ void GameWorld::onTouchMoveBomb(const eng::Touch& touch) {
     getAttackArea()->setPosition(point);
     for (const eng::Ref<EnemySprite>& enemy : enemies) {
         enemy->setInAttackArea(!enemy->isSpent() && Utils::isCollideAreaIntersects(point, kZombieAimArea, enemy->position(),
-                                                                                enemy->getEnemy()->collideArea));
+                                                                                enemy->getEnemy()->getCollideArea()));
     }
 }
 
@@ -578,10 +578,10 @@ void GameWorld::describe(BattleState& state) {
         if (enemy->isSpent()) continue;
         BattleState::Target zombie;
         zombie.position = enemy->position();
-        zombie.area = Utils::areaAt(enemy->position(), enemy->getEnemy()->collideArea);
+        zombie.area = Utils::areaAt(enemy->position(), enemy->getEnemy()->getCollideArea());
         zombie.hp = enemy->getHpLeft();
-        zombie.hpMax = enemy->getEnemy()->hp;
-        zombie.type = enemy->getEnemy()->type;
+        zombie.hpMax = enemy->getEnemy()->getHp();
+        zombie.type = enemy->getEnemy()->getType();
         zombie.attackable = enemy->canBeattack(this);
         state.zombies.push_back(zombie);
     }

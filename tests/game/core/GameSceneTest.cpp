@@ -163,7 +163,9 @@ TEST_F(GameSceneTest, TheLoadingStepsFillTheTablesAndPreloadTheAudio) {
     Bullet::Tuning markedBullet = Bullet::s_bullets[0].getTuning();
     markedBullet.harm = -1;
     Bullet::s_bullets[0].setTuning(markedBullet);
-    Enemy::s_enemys[0].hp = -1;
+    Enemy::Tuning markedEnemy = Enemy::s_enemys[0].getTuning();
+    markedEnemy.hp = -1;
+    Enemy::s_enemys[0].setTuning(markedEnemy);
     Weapon::Tuning marked = Weapon::s_Weapons[0].getTuning();
     marked.cost = -1;
     Weapon::s_Weapons[0].setTuning(marked);
@@ -177,7 +179,7 @@ TEST_F(GameSceneTest, TheLoadingStepsFillTheTablesAndPreloadTheAudio) {
         return preloads;
     };
     EXPECT_TRUE(preloadsUntil(kStep1 - 1).empty());
-    EXPECT_EQ(Enemy::s_enemys[0].hp, -1) << "nothing is read before the first step";
+    EXPECT_EQ(Enemy::s_enemys[0].getHp(), -1) << "nothing is read before the first step";
 
     EXPECT_EQ(preloadsUntil(kStep1 + 1),
               (std::vector<std::string>{"preloadMusic(music/music_menu.mp3)", "preloadEffect(sound/jinBiChuan.mp3)",
@@ -185,7 +187,7 @@ TEST_F(GameSceneTest, TheLoadingStepsFillTheTablesAndPreloadTheAudio) {
                                         "preloadEffect(sound/boss_missile.mp3)", "preloadEffect(sound/click.mp3)",
                                         "preloadEffect(sound/fail.mp3)"}));
     EXPECT_NE(Bullet::s_bullets[0].getHarm(), -1);
-    EXPECT_NE(Enemy::s_enemys[0].hp, -1);
+    EXPECT_NE(Enemy::s_enemys[0].getHp(), -1);
     EXPECT_NE(Weapon::s_Weapons[0].getCost(), -1);
 
     EXPECT_EQ(preloadsUntil(kStep2 + 1),

@@ -59,7 +59,7 @@ protected:
             for (int anim = 0; anim < Enemy::kAnimCount; ++anim) {
                 // The blood bar's animation counts frames but plays none.
                 if (anim == Enemy::Blood) continue;
-                series.push_back({enemy.animPattern[anim], enemy.animFrameCount[anim]});
+                series.push_back({enemy.getAnimPattern(anim), enemy.getAnimFrameCount(anim)});
             }
         }
         for (int type = 0; type < Bomb::kCount; ++type) {

@@ -37,7 +37,7 @@ protected:
     std::vector<int> cornerIds(int routeIndex) const {
         std::vector<int> ids;
         if (const Route* r = Route::getRoute(task->getRoutesFile(), routeIndex)) {
-            for (const eng::Ref<Corner>& c : r->corners) ids.push_back(c->id);
+            for (const eng::Ref<Corner>& c : r->getCorners()) ids.push_back(c->getId());
         }
         return ids;
     }
@@ -53,13 +53,13 @@ TEST_F(RoutesTest, CornersAreReadWithTheirActionsAndTheFixedSpread) {
     const Corner* end = Route::getCorner(task->getCornersFile(), 12);
     ASSERT_NE(top, nullptr);
     ASSERT_NE(end, nullptr);
-    EXPECT_EQ(top->pos, eng::Vec2(200, 490));
-    EXPECT_EQ(top->action, Distance::WalkDown);
-    EXPECT_FALSE(top->canBeAttack);
-    EXPECT_EQ(end->pos, eng::Vec2(200.5f, 100));
-    EXPECT_EQ(end->action, Distance::AttackFront);
-    EXPECT_TRUE(end->canBeAttack);
-    EXPECT_EQ(end->spreadRange, eng::Vec2(10, -10));
+    EXPECT_EQ(top->getPos(), eng::Vec2(200, 490));
+    EXPECT_EQ(top->getAction(), Distance::WalkDown);
+    EXPECT_FALSE(top->canBeAttacked());
+    EXPECT_EQ(end->getPos(), eng::Vec2(200.5f, 100));
+    EXPECT_EQ(end->getAction(), Distance::AttackFront);
+    EXPECT_TRUE(end->canBeAttacked());
+    EXPECT_EQ(end->getSpreadRange(), eng::Vec2(10, -10));
     EXPECT_EQ(Route::getCorner(task->getCornersFile(), 13), nullptr);
     EXPECT_EQ(Route::getCorner("misc/corners_02_01.xml", 11), nullptr);
 }
@@ -72,7 +72,7 @@ TEST_F(RoutesTest, CornerItemsMissingARequiredFieldOrWithABadActionAreDropped) {
     const Route::CornerDict& corners = Route::s_fileCornersDict.at(task->getCornersFile());
     ASSERT_EQ(corners.size(), 1u);
     EXPECT_EQ(corners.begin()->first, 6);
-    EXPECT_EQ(corners.begin()->second->action, Distance::AttackRight);
+    EXPECT_EQ(corners.begin()->second->getAction(), Distance::AttackRight);
 }
 
 TEST_F(RoutesTest, RoutesResolveTheirCornersInOrderSkippingUnknownIdsAndDroppingEmptyRoutes) {
@@ -86,7 +86,7 @@ TEST_F(RoutesTest, RoutesResolveTheirCornersInOrderSkippingUnknownIdsAndDropping
     EXPECT_EQ(Route::getRoute(task->getRoutesFile(), 2), nullptr);
     EXPECT_EQ(Route::getRoute(task->getRoutesFile(), -1), nullptr);
     // Routes hold the very corners of the dictionary.
-    EXPECT_EQ(Route::getRoute(task->getRoutesFile(), 0)->corners[2].get(), Route::getCorner(task->getCornersFile(), 13));
+    EXPECT_EQ(Route::getRoute(task->getRoutesFile(), 0)->getCorners()[2].get(), Route::getCorner(task->getCornersFile(), 13));
 }
 
 TEST_F(RoutesTest, ALaterCornerWithTheSameIdReplacesTheEarlierOneForRoutesReadAfterIt) {
@@ -95,8 +95,8 @@ TEST_F(RoutesTest, ALaterCornerWithTheSameIdReplacesTheEarlierOneForRoutesReadAf
     Route::initRoutes(task);
     const Route* only = Route::getRoute(task->getRoutesFile(), 0);
     ASSERT_NE(only, nullptr);
-    EXPECT_EQ(only->corners[0]->pos, eng::Vec2(30, 300));
-    EXPECT_EQ(only->corners[0]->action, Distance::WalkLeft);
+    EXPECT_EQ(only->getCorners()[0]->getPos(), eng::Vec2(30, 300));
+    EXPECT_EQ(only->getCorners()[0]->getAction(), Distance::WalkLeft);
 }
 
 TEST_F(RoutesTest, FilesAreCachedByNameAndReadAgainOnlyWhileTheyGaveNothing) {
@@ -126,8 +126,8 @@ TEST_F(RoutesTest, TheOverrideFolderServesCornersAndRoutesUnderTheirPackagedName
     writeRoutes(route({"1"}));
     writeOverrideFile(task->getCornersFile(), xmlDocument("<Corners>" + corner(1, "9,9", 2, "true") + "</Corners>"));
     Route::initRoutes(task);
-    EXPECT_EQ(Route::getCorner(task->getCornersFile(), 1)->pos, eng::Vec2(9, 9));
-    EXPECT_EQ(Route::getRoute(task->getRoutesFile(), 0)->corners[0]->pos, eng::Vec2(9, 9));
+    EXPECT_EQ(Route::getCorner(task->getCornersFile(), 1)->getPos(), eng::Vec2(9, 9));
+    EXPECT_EQ(Route::getRoute(task->getRoutesFile(), 0)->getCorners()[0]->getPos(), eng::Vec2(9, 9));
 }
 
 TEST_F(RoutesTest, LookupsWithoutAnythingReadAnswerNull) {

@@ -83,7 +83,7 @@ protected:
         const Route::RouteList& list = Route::s_fileRoutesDict.at(routes);
         ASSERT_EQ(list.size(), routeCount.routeLengths.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
-            EXPECT_EQ(static_cast<int>(list[i]->corners.size()), routeCount.routeLengths[i]) << "route " << i;
+            EXPECT_EQ(static_cast<int>(list[i]->getCorners().size()), routeCount.routeLengths[i]) << "route " << i;
         }
     }
 
@@ -96,13 +96,13 @@ protected:
         ASSERT_TRUE(Waves::s_fileWavesDict.contains(wavesFile));
         const Waves& tree = *Waves::s_fileWavesDict.at(wavesFile);
         EXPECT_EQ(tree.getTotalEnemyNum(), waveCount.counts.at("WaveOrder"));
-        EXPECT_EQ(static_cast<int>(tree.waves.size()), waveCount.counts.at("Wave"));
+        EXPECT_EQ(static_cast<int>(tree.getWaves().size()), waveCount.counts.at("Wave"));
         int subs = 0;
-        for (const eng::Ref<Wave>& wave : tree.waves) {
-            subs += static_cast<int>(wave->subs.size());
-            for (const eng::Ref<WaveSub>& sub : wave->subs) {
-                for (const eng::Ref<WaveOrder>& order : sub->orders) {
-                    EXPECT_NE(Route::getRoute(routes, order->routeId), nullptr) << "route " << order->routeId;
+        for (const eng::Ref<Wave>& wave : tree.getWaves()) {
+            subs += static_cast<int>(wave->getSubs().size());
+            for (const eng::Ref<WaveSub>& sub : wave->getSubs()) {
+                for (const eng::Ref<WaveOrder>& order : sub->getOrders()) {
+                    EXPECT_NE(Route::getRoute(routes, order->getRouteId()), nullptr) << "route " << order->getRouteId();
                 }
             }
         }
@@ -123,7 +123,7 @@ TEST_F(ShippedContentTest, TheLoadersFillTheTablesFromTheFiles) {
     // The packaged files set every record; compare one field against the
     // built-in value to see the file was read.
     EXPECT_NE(Bullet::getBullet(0)->getSpeed(), 100.0f);
-    EXPECT_NE(Enemy::getEnemy(0)->speedY, 15.0f);
+    EXPECT_NE(Enemy::getEnemy(0)->getSpeedY(), 15.0f);
     EXPECT_NE(Weapon::getWeapon(0)->getBulletNumOnce(), 100);
 }
 

@@ -20,7 +20,7 @@ TEST_F(SoundPlayerTest, StartingPlaysAtOnceThenEveryIntervalUntilATickFindsItSto
     const eng::Ref<SoundPlayer> player = SoundPlayer::create(kShot, 0.18f);
     player->startPlay();
     EXPECT_EQ(shots(), 1u);
-    EXPECT_FALSE(player->idle);
+    EXPECT_FALSE(player->isIdle());
     step(0.1f);
     EXPECT_EQ(shots(), 1u);
     step(0.1f);
@@ -29,7 +29,7 @@ TEST_F(SoundPlayerTest, StartingPlaysAtOnceThenEveryIntervalUntilATickFindsItSto
     EXPECT_EQ(audio->count("stopEffect"), 0u);  // the shot already playing is not cut
     step(0.18f);
     EXPECT_EQ(shots(), 2u);
-    EXPECT_TRUE(player->idle);
+    EXPECT_TRUE(player->isIdle());
     step(1.0f);
     EXPECT_EQ(shots(), 2u);
     EXPECT_EQ(audio->calls().front(), "playEffect(sound/light_machine_gun.mp3, false)");
@@ -57,7 +57,7 @@ TEST_F(SoundPlayerTest, AZeroIntervalPlaysOneShotPerStartAndNoTimer) {
     player->startPlay();
     player->startPlay();
     EXPECT_EQ(shots(), 2u);
-    EXPECT_TRUE(player->idle);
+    EXPECT_TRUE(player->isIdle());
     EXPECT_EQ(eng::Director::instance().scheduler().timerCount(), timers);
     step(1.0f);
     EXPECT_EQ(shots(), 2u);
@@ -69,10 +69,10 @@ TEST_F(SoundPlayerTest, WithSoundSwitchedOffTheRepeatRunsSilently) {
     player->startPlay();
     step(0.18f);
     EXPECT_EQ(shots(), 0u);
-    EXPECT_FALSE(player->idle);
+    EXPECT_FALSE(player->isIdle());
     player->stop();
     step(0.18f);
-    EXPECT_TRUE(player->idle);
+    EXPECT_TRUE(player->isIdle());
 }
 
 }  // namespace

@@ -176,18 +176,18 @@ TEST_F(TableReadersTest, TheEnemyReaderTakesItsFourteenFieldsOnly) {
     parser.parse(item.data(), item.size());
     ASSERT_EQ(parser.committedCount(), 1);
     const Enemy& fat = Enemy::s_enemys[Enemy::kFatType];
-    EXPECT_FLOAT_EQ(fat.speedX, 11.0f);
-    EXPECT_FLOAT_EQ(fat.speedY, 12.0f);
-    EXPECT_EQ(fat.hp, 900);
-    EXPECT_EQ(fat.collideArea, eng::Rect(-30, -5, 60, 80));
-    EXPECT_FLOAT_EQ(fat.attackInterval, 1.5f);
-    EXPECT_EQ(fat.hurt, 40);
-    EXPECT_EQ(fat.golden, 50);
+    EXPECT_FLOAT_EQ(fat.getSpeedX(), 11.0f);
+    EXPECT_FLOAT_EQ(fat.getSpeedY(), 12.0f);
+    EXPECT_EQ(fat.getHp(), 900);
+    EXPECT_EQ(fat.getCollideArea(), eng::Rect(-30, -5, 60, 80));
+    EXPECT_FLOAT_EQ(fat.getAttackInterval(), 1.5f);
+    EXPECT_EQ(fat.getHurt(), 40);
+    EXPECT_EQ(fat.getGolden(), 50);
     const float delays[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f};
-    for (int anim = 0; anim < Enemy::kAnimCount; ++anim) EXPECT_FLOAT_EQ(fat.animDelay[anim], delays[anim]);
-    EXPECT_FLOAT_EQ(fat.redTime, 0.04f);
-    EXPECT_EQ(fat.animPattern[Enemy::Dead], "enemy_04_dead_%02d.png");
-    EXPECT_EQ(fat.animFrameCount[Enemy::WalkSide], 9);
+    for (int anim = 0; anim < Enemy::kAnimCount; ++anim) EXPECT_FLOAT_EQ(fat.getAnimDelay(anim), delays[anim]);
+    EXPECT_FLOAT_EQ(fat.getRedTime(), 0.04f);
+    EXPECT_EQ(fat.getAnimPattern(Enemy::Dead), "enemy_04_dead_%02d.png");
+    EXPECT_EQ(fat.getAnimFrameCount(Enemy::WalkSide), 9);
 
     const std::string outOfRange = std::string(item).replace(item.find("10</Type>"), 2, "11");
     EnemyConfigParser second;
@@ -212,16 +212,16 @@ TEST_F(TableReadersTest, BuiltInEnemiesFollowTheirStemsAndFrameCounts) {
     };
     for (const Row& row : rows) {
         const Enemy& e = *Enemy::getEnemy(row.type);
-        EXPECT_EQ(e.type, row.type);
-        EXPECT_EQ(e.animFrame0[Enemy::WalkSide], row.walkSide0);
-        for (int anim = 0; anim < Enemy::kAnimCount; ++anim) EXPECT_EQ(e.animFrameCount[anim], row.counts[anim]);
-        EXPECT_FLOAT_EQ(e.deathAnchor.x, row.anchor.x);
-        EXPECT_FLOAT_EQ(e.deathAnchor.y, row.anchor.y);
-        EXPECT_FLOAT_EQ(e.bloodBarOffset, row.bloodBarOffset);
-        EXPECT_EQ(e.animPattern[Enemy::Blood], "");
-        EXPECT_EQ(e.hp, 100);
+        EXPECT_EQ(e.getType(), row.type);
+        EXPECT_EQ(e.getAnimFrame0(Enemy::WalkSide), row.walkSide0);
+        for (int anim = 0; anim < Enemy::kAnimCount; ++anim) EXPECT_EQ(e.getAnimFrameCount(anim), row.counts[anim]);
+        EXPECT_FLOAT_EQ(e.getDeathAnchor().x, row.anchor.x);
+        EXPECT_FLOAT_EQ(e.getDeathAnchor().y, row.anchor.y);
+        EXPECT_FLOAT_EQ(e.getBloodBarOffset(), row.bloodBarOffset);
+        EXPECT_EQ(e.getAnimPattern(Enemy::Blood), "");
+        EXPECT_EQ(e.getHp(), 100);
     }
-    EXPECT_EQ(Enemy::getEnemy(0)->animFrame0[Enemy::Dead], "enemy_dead_01_00.png");
+    EXPECT_EQ(Enemy::getEnemy(0)->getAnimFrame0(Enemy::Dead), "enemy_dead_01_00.png");
     EXPECT_EQ(Enemy::getEnemy(-1), nullptr);
     EXPECT_EQ(Enemy::getEnemy(Enemy::kCount), nullptr);
 }

@@ -43,9 +43,9 @@ protected:
     // Order counts of every sub, wave by wave.
     static std::vector<std::vector<int>> shape(const Waves& tree) {
         std::vector<std::vector<int>> result;
-        for (const eng::Ref<Wave>& w : tree.waves) {
+        for (const eng::Ref<Wave>& w : tree.getWaves()) {
             result.emplace_back();
-            for (const eng::Ref<WaveSub>& s : w->subs) result.back().push_back(s->getTotalEnemyNum());
+            for (const eng::Ref<WaveSub>& s : w->getSubs()) result.back().push_back(s->getTotalEnemyNum());
         }
         return result;
     }
@@ -59,23 +59,23 @@ TEST_F(WavesTest, TheTreeKeepsFileOrderAndTheValuesOfEachOrder) {
                                    wave(sub("14.7", order("2", "0", "0.25")))));
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(shape(*tree), (std::vector<std::vector<int>>{{2, 1}, {1}}));
-    const WaveSub& first = *tree->waves[0]->subs[0];
-    EXPECT_FLOAT_EQ(first.totalTime, 6.5f);
-    EXPECT_EQ(first.orders[0]->enemyType, Enemy::kFatType);
-    EXPECT_EQ(first.orders[0]->routeId, 3);
-    EXPECT_FLOAT_EQ(first.orders[0]->delay, 1.5f);
-    EXPECT_EQ(first.orders[1]->enemyType, 0);
-    EXPECT_EQ(first.orders[1]->routeId, 7);
-    EXPECT_FLOAT_EQ(first.orders[1]->delay, 1.5f);
-    EXPECT_FLOAT_EQ(tree->waves[1]->subs[0]->totalTime, 14.7f);
+    const WaveSub& first = *tree->getWaves()[0]->getSubs()[0];
+    EXPECT_FLOAT_EQ(first.getTotalTime(), 6.5f);
+    EXPECT_EQ(first.getOrders()[0]->getEnemyType(), Enemy::kFatType);
+    EXPECT_EQ(first.getOrders()[0]->getRouteId(), 3);
+    EXPECT_FLOAT_EQ(first.getOrders()[0]->getDelay(), 1.5f);
+    EXPECT_EQ(first.getOrders()[1]->getEnemyType(), 0);
+    EXPECT_EQ(first.getOrders()[1]->getRouteId(), 7);
+    EXPECT_FLOAT_EQ(first.getOrders()[1]->getDelay(), 1.5f);
+    EXPECT_FLOAT_EQ(tree->getWaves()[1]->getSubs()[0]->getTotalTime(), 14.7f);
     EXPECT_EQ(tree->getTotalEnemyNum(), 4);
 }
 
 TEST_F(WavesTest, TotalsSumEveryOrderOfEveryWave) {
     const Waves* tree = load(waves(wave(sub("1", orders(3))) + wave(sub("1", orders(2)) + sub("1", orders(3)))));
     ASSERT_NE(tree, nullptr);
-    EXPECT_EQ(tree->waves[0]->getTotalEnemyNum(), 3);
-    EXPECT_EQ(tree->waves[1]->getTotalEnemyNum(), 5);
+    EXPECT_EQ(tree->getWaves()[0]->getTotalEnemyNum(), 3);
+    EXPECT_EQ(tree->getWaves()[1]->getTotalEnemyNum(), 5);
     EXPECT_EQ(tree->getTotalEnemyNum(), 8);
 }
 
@@ -90,7 +90,7 @@ TEST_F(WavesTest, IncompleteOrdersSubsAndWavesAreDropped) {
     ASSERT_NE(tree, nullptr);
     // A route that names nothing still counts: the battle spawns nothing for it.
     EXPECT_EQ(shape(*tree), (std::vector<std::vector<int>>{{1}, {1}}));
-    EXPECT_EQ(tree->waves[0]->subs[0]->orders[0]->routeId, 99);
+    EXPECT_EQ(tree->getWaves()[0]->getSubs()[0]->getOrders()[0]->getRouteId(), 99);
 }
 
 TEST_F(WavesTest, ASubWithoutItsOwnTotalTimeIsDroppedAfterOneThatHadIt) {
@@ -130,11 +130,11 @@ TEST_F(WavesTest, WhitespaceCommentsAndStrangersInsideTheTreeAreIgnored) {
         "\n  </WaveSub>\n </Wave>\n</Waves>");
     ASSERT_NE(tree, nullptr);
     ASSERT_EQ(shape(*tree), (std::vector<std::vector<int>>{{1}}));
-    const WaveSub& only = *tree->waves[0]->subs[0];
-    EXPECT_FLOAT_EQ(only.totalTime, 3.5f);
-    EXPECT_EQ(only.orders[0]->enemyType, 6);
-    EXPECT_EQ(only.orders[0]->routeId, 4);
-    EXPECT_FLOAT_EQ(only.orders[0]->delay, 2.0f);
+    const WaveSub& only = *tree->getWaves()[0]->getSubs()[0];
+    EXPECT_FLOAT_EQ(only.getTotalTime(), 3.5f);
+    EXPECT_EQ(only.getOrders()[0]->getEnemyType(), 6);
+    EXPECT_EQ(only.getOrders()[0]->getRouteId(), 4);
+    EXPECT_FLOAT_EQ(only.getOrders()[0]->getDelay(), 2.0f);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(WeaponTest, RapidGunsShareOneRepeatingSoundAndTheTwoHeavyOnesFireSingleSh
     Weapon::initAllWeapons();
     SoundPlayer* shared = Weapon::getWeapon(0)->getSoundPlayer();
     ASSERT_NE(shared, nullptr);
-    EXPECT_FLOAT_EQ(shared->interval, 0.18f);
+    EXPECT_FLOAT_EQ(shared->getInterval(), 0.18f);
     for (int type : {1, 2, 5, 6, 7, 8, 9}) EXPECT_EQ(Weapon::getWeapon(type)->getSoundPlayer(), shared) << type;
     SoundPlayer* awm = Weapon::getWeapon(3)->getSoundPlayer();
     SoundPlayer* de = Weapon::getWeapon(4)->getSoundPlayer();
@@ -92,9 +92,9 @@ TEST_F(WeaponTest, RapidGunsShareOneRepeatingSoundAndTheTwoHeavyOnesFireSingleSh
     ASSERT_NE(de, nullptr);
     EXPECT_NE(awm, shared);
     EXPECT_NE(awm, de);
-    for (const SoundPlayer* player : {shared, awm, de}) EXPECT_EQ(player->sound, Res::sound::s_light_machine_gun);
-    EXPECT_FLOAT_EQ(awm->interval, 0.0f);
-    EXPECT_FLOAT_EQ(de->interval, 0.0f);
+    for (const SoundPlayer* player : {shared, awm, de}) EXPECT_EQ(player->getSound(), Res::sound::s_light_machine_gun);
+    EXPECT_FLOAT_EQ(awm->getInterval(), 0.0f);
+    EXPECT_FLOAT_EQ(de->getInterval(), 0.0f);
 }
 
 TEST_F(WeaponTest, LabelsAndBuyTextsAreLookedUpInTheTexts) {

@@ -27,7 +27,7 @@ protected:
 TEST_F(EnemySpriteTest, StartsOnItsRouteWithOneBodyShownAndTheBarHiddenAboveIt) {
     EnemySprite* zombie = addWalker();
     EXPECT_STREQ(zombie->getName(), "EnemySprite");
-    EXPECT_EQ(zombie->getHpLeft(), record.hp);
+    EXPECT_EQ(zombie->getHpLeft(), record.getHp());
     EXPECT_EQ(zombie->position(), eng::Vec2(400, 400));
     EXPECT_EQ(zombie->zOrder(), 80);
     EXPECT_EQ(zombie->getCurrentAction(), Distance::WalkDown);
@@ -38,7 +38,7 @@ TEST_F(EnemySpriteTest, StartsOnItsRouteWithOneBodyShownAndTheBarHiddenAboveIt) 
     for (const eng::Sprite* body : bodies(zombie)) EXPECT_EQ(body->anchorPoint(), eng::Vec2(0.5f, 0.0f));
     EXPECT_FALSE(zombie->getBloodBackground()->isVisible());
     EXPECT_FALSE(zombie->getBloodBar()->isVisible());
-    EXPECT_EQ(zombie->getBloodBar()->position(), eng::Vec2(0, kWalkSideHeight + record.bloodBarOffset));
+    EXPECT_EQ(zombie->getBloodBar()->position(), eng::Vec2(0, kWalkSideHeight + record.getBloodBarOffset()));
     EXPECT_FLOAT_EQ(zombie->getBloodBar()->percentage(), 100.0f);
     EXPECT_EQ(EnemySprite::create(nullptr, RouteWalkAI::create(routes.back().get())), nullptr);
     EXPECT_EQ(EnemySprite::create(&record, nullptr), nullptr);
@@ -86,7 +86,7 @@ TEST_F(EnemySpriteTest, ChangingActionHidesTheOldBodyAndStopsItsAnimation) {
 }
 
 TEST_F(EnemySpriteTest, HitFlashesRedAndPausesTheAnimationForTheRedTime) {
-    record.redTime = 0.1f;
+    record.setRedTime(0.1f);
     EnemySprite* zombie = addWalker();
     frames(5);
     zombie->beAttacked(10);
@@ -101,7 +101,7 @@ TEST_F(EnemySpriteTest, HitFlashesRedAndPausesTheAnimationForTheRedTime) {
 }
 
 TEST_F(EnemySpriteTest, SecondHitWithinTheFlashRestartsItsTime) {
-    record.redTime = 0.1f;
+    record.setRedTime(0.1f);
     EnemySprite* zombie = addWalker();
     zombie->beAttacked(10);
     frames(3);
@@ -163,7 +163,9 @@ TEST_F(EnemySpriteTest, BarFadesAwayAfterTheLastHitAndASecondHitContinuesFromWhe
 }
 
 TEST_F(EnemySpriteTest, RecordWithoutHitPointsShowsAnEmptyBarInsteadOfFailing) {
-    record.hp = 0;
+    Enemy::Tuning noHitPoints = record.getTuning();
+    noHitPoints.hp = 0;
+    record.setTuning(noHitPoints);
     EnemySprite* zombie = addWalker();
     zombie->beAttacked(5);
     EXPECT_EQ(zombie->getHpLeft(), 0);
@@ -228,7 +230,7 @@ TEST_F(EnemySpriteTest, DeathEffectPlaysThenLiesTwoSecondsAndFadesBeforeRemoval)
     EXPECT_FALSE(zombie->getBloodBar()->isVisible());
     ASSERT_EQ(zombie->children().size(), childrenBefore + 1);
     const auto* corpse = static_cast<const eng::Sprite*>(zombie->children().back());
-    EXPECT_EQ(corpse->anchorPoint(), record.deathAnchor);
+    EXPECT_EQ(corpse->anchorPoint(), record.getDeathAnchor());
     EXPECT_TRUE(shows(corpse, "z_dead_00.png"));
 
     // Eight frames of 0.2 s, 2 s lying, 0.2 s fading.
@@ -291,17 +293,17 @@ TEST_F(EnemySpriteTest, InsideARocketsAreaItIsTintedRed) {
 
 TEST_F(EnemySpriteTest, AnimationsAreSharedPerTypeUntilReleased) {
     EnemySprite* first = addWalker();
-    EXPECT_TRUE(EnemySprite::s_cachedEnemyAnims[record.type][Enemy::WalkFront]);
-    const eng::Animation* cached = EnemySprite::s_cachedEnemyAnims[record.type][Enemy::WalkFront].get();
+    EXPECT_TRUE(EnemySprite::s_cachedEnemyAnims[record.getType()][Enemy::WalkFront]);
+    const eng::Animation* cached = EnemySprite::s_cachedEnemyAnims[record.getType()][Enemy::WalkFront].get();
     EXPECT_EQ(cached->frames().size(), 7u);
     addWalker();
-    EXPECT_EQ(EnemySprite::s_cachedEnemyAnims[record.type][Enemy::WalkFront].get(), cached);
+    EXPECT_EQ(EnemySprite::s_cachedEnemyAnims[record.getType()][Enemy::WalkFront].get(), cached);
     first->beAttacked(0);
     first->deadEffect(true);
     EXPECT_TRUE(EnemySprite::s_bombAnim[0]);
     EXPECT_TRUE(EnemySprite::s_bombAnim[1]);
     EnemySprite::releaseAllAnim();
-    EXPECT_FALSE(EnemySprite::s_cachedEnemyAnims[record.type][Enemy::WalkFront]);
+    EXPECT_FALSE(EnemySprite::s_cachedEnemyAnims[record.getType()][Enemy::WalkFront]);
     EXPECT_FALSE(EnemySprite::s_bombAnim[0]);
 }
 

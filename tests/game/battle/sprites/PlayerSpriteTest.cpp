@@ -53,7 +53,9 @@ protected:
 
 int visibleBodies(const PlayerSprite* gunner) {
     int visible = 0;
-    for (const eng::Sprite* body : gunner->bodySprites) visible += body->isVisible() ? 1 : 0;
+    for (int body = 0; body < PlayerSprite::kBodyCount; ++body) {
+        visible += gunner->getBodySprite(body)->isVisible() ? 1 : 0;
+    }
     return visible;
 }
 
@@ -63,7 +65,7 @@ TEST_F(PlayerSpriteTest, StartsUprightWithTheMiddleBody) {
     PlayerSprite* gunner = stage(PlayerSprite::create());
     EXPECT_EQ(gunner->getAngle(), 90);
     EXPECT_EQ(gunner->getBodyIndex(), 2);
-    EXPECT_TRUE(gunner->bodySprites[2]->isVisible());
+    EXPECT_TRUE(gunner->getBodySprite(2)->isVisible());
     EXPECT_EQ(visibleBodies(gunner), 1);
     EXPECT_EQ(gunner->anchorPoint(), eng::Vec2(0.5f, 0.0f));
     EXPECT_TRUE(gunner->isReadyToFire());
@@ -83,7 +85,7 @@ TEST_F(PlayerSpriteTest, AngleBandsPickTheBodyAndTurnTheGunner) {
         SCOPED_TRACE(c.angle);
         EXPECT_TRUE(gunner->setAngle(c.angle));
         EXPECT_EQ(gunner->getBodyIndex(), c.body);
-        EXPECT_TRUE(gunner->bodySprites[c.body]->isVisible());
+        EXPECT_TRUE(gunner->getBodySprite(c.body)->isVisible());
         EXPECT_EQ(visibleBodies(gunner), 1);
         EXPECT_FLOAT_EQ(gunner->rotation(), static_cast<float>(90 - c.angle));
         EXPECT_FALSE(gunner->setAngle(c.angle));

@@ -14,8 +14,10 @@ class RouteWalkAITest : public ZombieFixture {
 protected:
     void SetUp() override {
         ZombieFixture::SetUp();
-        record.speedX = 60;
-        record.speedY = 30;
+        Enemy::Tuning tuning = record.getTuning();
+        tuning.speedX = 60;
+        tuning.speedY = 30;
+        record.setTuning(tuning);
     }
 
     // Walks until the AI aims at another corner or finishes; the number of
@@ -119,7 +121,7 @@ TEST_F(RouteWalkAITest, StepsSnapOntoTheDestinationAndTurnOnTheSameFrame) {
 }
 
 TEST_F(RouteWalkAITest, RedFlashFreezesTheWalkThenItGoesOnFromWhereItStood) {
-    record.redTime = 0.1f;
+    record.setRedTime(0.1f);
     EnemySprite* zombie = addZombie({{{400, 300}, Distance::WalkLeft}, {{200, 300}, Distance::AttackFront}});
     step(zombie, 11);
     const float x = zombie->position().x;
@@ -129,7 +131,7 @@ TEST_F(RouteWalkAITest, RedFlashFreezesTheWalkThenItGoesOnFromWhereItStood) {
     EXPECT_EQ(zombie->position().x, x);
     step(zombie, 3);  // the flash ends within these frames
     EXPECT_LT(zombie->position().x, x);
-    EXPECT_GE(zombie->position().x, x - 3 * record.speedX * kFrame - 0.01f);
+    EXPECT_GE(zombie->position().x, x - 3 * record.getSpeedX() * kFrame - 0.01f);
 }
 
 TEST_F(RouteWalkAITest, EndsSpreadOrAttackingOnTheWall) {

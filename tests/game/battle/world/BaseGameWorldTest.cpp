@@ -179,7 +179,7 @@ TEST_F(BaseGameWorldTest, AGunSwitchedWhileItsCycleRunsOutStillFallsSilent) {
     world->onItemWeaponRightSelected(nullptr);
     runSeconds(3.0);
     ASSERT_TRUE(Weapon::getWeapon(0)->getSoundPlayer());
-    EXPECT_TRUE(Weapon::getWeapon(0)->getSoundPlayer()->idle) << "the first gun's gunfire stopped";
+    EXPECT_TRUE(Weapon::getWeapon(0)->getSoundPlayer()->isIdle()) << "the first gun's gunfire stopped";
     audio->clearCalls();
     runSeconds(2.0);
     EXPECT_EQ(audio->count("playEffect"), 0) << "nothing goes on firing";

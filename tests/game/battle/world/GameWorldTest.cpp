@@ -126,7 +126,7 @@ TEST_F(GameWorldTest, AKillPaysItsGoldAndCountsForTheBattleAndTheDay) {
     const int killsToday = manager()->getEnemyKillNum();
     zombieUnderBullet(1, record(10, 0, false), 3);
     world->checkCollision();
-    const int gold = Enemy::getEnemy(3)->golden;
+    const int gold = Enemy::getEnemy(3)->getGolden();
     EXPECT_EQ(world->getKillNum(), 1);
     EXPECT_EQ(world->getBattleGolden(), gold);
     EXPECT_EQ(manager()->getGolden(), 1000 + gold);
@@ -152,7 +152,7 @@ TEST_P(ComboBonusTest, TheBonusComesOnlyWhenAFrameEndsOnAFortieth) {
         addBullet(record(10, 0, false), at);
     }
     world->checkCollision();
-    const int kills = c.kills * Enemy::getEnemy(0)->golden;
+    const int kills = c.kills * Enemy::getEnemy(0)->getGolden();
     EXPECT_EQ(world->getComboCount(), c.before + c.kills);
     EXPECT_EQ(world->getBattleGolden(), kills + (c.bonus ? GameWorld::kComboBonusGold : 0));
 }
@@ -173,7 +173,7 @@ TEST_F(GameWorldTest, BombKillsCountEverywhereButInTheCombo) {
     world->bombHarm(nuclear);
     EXPECT_EQ(world->getKillNum(), 2);
     EXPECT_EQ(world->getComboCount(), 5);
-    EXPECT_EQ(world->getBattleGolden(), Enemy::getEnemy(0)->golden + Enemy::getEnemy(1)->golden);
+    EXPECT_EQ(world->getBattleGolden(), Enemy::getEnemy(0)->getGolden() + Enemy::getEnemy(1)->getGolden());
     EXPECT_EQ(manager()->getValDayInt(GameManager::KillTaskStage), 1) << "first blood";
     ASSERT_EQ(world->getOrders().size(), 1u);
     EXPECT_EQ(world->getOrders().front()->getData(), GameManager::TaskKill1);

@@ -37,7 +37,7 @@ TEST_F(GunnerArtTest, AtEveryAimHisHelmetAndShouldersStayOverTheScreensEdge) {
     // The ends and the middle of each body drawing's band of aims.
     for (const int aim : {20, 35, 50, 51, 64, 76, 77, 90, 102, 103, 116, 128, 129, 145, 160}) {
         gunner->setAngle(aim);
-        eng::Sprite* body = gunner->bodySprites[gunner->getBodyIndex()];
+        eng::Sprite* body = gunner->getBodySprite(gunner->getBodyIndex());
         with.draw();
         body->setVisible(false);
         without.draw();
