@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "game/battle/world/OrderQueue.h"
 #include "game/core/GameManager.h"
 #include "game/core/IEventListener.h"
