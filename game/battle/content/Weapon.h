@@ -53,6 +53,7 @@ public:
     void read();
     void write() const;
     void save() const;
+
     // What "misc/Weapon.xml" tunes for a gun besides its type: how it
     // fires and where the gun and its flash sit. The file's reader hands a
     // complete item over whole.
