@@ -15,6 +15,8 @@
 #include "game/battle/world/GameWorld.h"
 #include "game/core/GameManager.h"
 #include "game/core/Res.h"
+#include "engine/platform/Director.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "tests/support/BattleFixture.h"
@@ -237,6 +239,34 @@ TEST_F(BaseGameWorldTest, ACryForHelpStartsAtMostOncePerItsLength) {
     EXPECT_GE(cries, 1);
     EXPECT_LE(cries, 1) << "one second of blows holds one cry at most";
     EXPECT_EQ(world->getWallSprite()->getHpLeft(), world->getWallSprite()->getWall()->getHp() - 60);
+}
+
+// Blows that come in one frame from the update and from the actions that
+// step after it flash the red edges once: the fade already under way goes
+// on, and only the next drawn frame may start it again.
+TEST_F(BaseGameWorldTest, TheRedEdgesBlinkOncePerDrawnFrame) {
+    const eng::Sprite* edge = nullptr;
+    for (const eng::Node* node : world->getGameLayer2()->children()) {
+        const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
+        if (sprite && sprite->texture() && sprite->texture()->name() == Res::game::s_blood_screen_left) edge = sprite;
+    }
+    ASSERT_NE(edge, nullptr);
+    ASSERT_FALSE(edge->isVisible());
+
+    world->wallHurt(1);
+    EXPECT_TRUE(edge->isVisible());
+    EXPECT_EQ(edge->opacity(), 255);
+    eng::Director::instance().actionManager().update(0.1f);
+    const int fading = edge->opacity();
+    ASSERT_LT(fading, 255);
+    world->wallHurt(1);
+    EXPECT_EQ(edge->opacity(), fading) << "a second blow in the same frame restarted the blink";
+
+    runFrames(1);
+    world->wallHurt(1);
+    EXPECT_EQ(edge->opacity(), 255) << "the blow of a later frame blinks again";
+    runSeconds(0.5);
+    EXPECT_FALSE(edge->isVisible());
 }
 
 TEST_F(BaseGameWorldTest, AnExplosionSoundIsCutByTheNext) {
