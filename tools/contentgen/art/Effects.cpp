@@ -61,6 +61,21 @@ void goldGlyph(Painter& p, const std::string& glyph) {
     p.text(glyph, p.width() / 2, p.height() / 2, p.width(), style);
 }
 
+// The signs in front of the gold figures, drawn as bars as wide as a digit
+// and as heavy as its strokes: the font's "+" and "-" came out small and
+// thin beside the digits ("- 8" read as a lone 8).
+void goldSign(Painter& p, bool plus) {
+    const double cx = p.width() / 2, cy = p.height() / 2, half = 5, thick = 1.8;
+    const auto bars = [&] {
+        p.roundedRect(cx - half, cy - thick, 2 * half, 2 * thick, 1.5);
+        if (plus) p.roundedRect(cx - thick, cy - half, 2 * thick, 2 * half, 1.5);
+    };
+    bars();
+    p.outline(kOutline, 4);
+    bars();
+    p.fill(kGold);
+}
+
 void spinningCoin(Painter& p, int frame, int count) {
     const double w = p.width(), h = p.height();
     const double squash = std::fabs(std::cos(M_PI * frame / count));
@@ -81,8 +96,8 @@ void drawEffect(Painter& p, const ArtRequest& request) {
     if (n.rfind("smoke_bullet_", 0) == 0) return smoke(p, frameNumber(n), 6, Rgba::hex(0x8a8a8a));
     if (n.rfind("smoke_boss_death_", 0) == 0) return smoke(p, frameNumber(n), 5, Rgba::hex(0x4a3a30));
     if (n.rfind("guard_golden", 0) == 0) return spinningCoin(p, frameNumber(n), 6);
-    if (n == "golden_plus.png") return goldGlyph(p, "+");
-    if (n == "golden_minus.png") return goldGlyph(p, "-");
+    if (n == "golden_plus.png") return goldSign(p, true);
+    if (n == "golden_minus.png") return goldSign(p, false);
     if (n == "golden_doller.png") return coin(p, p.width() / 2.0, p.height() / 2.0, p.width() / 2.0 - 2);
     if (n.rfind("golden_", 0) == 0) return goldGlyph(p, n.substr(7, 1));
     fallbackArt().draw(p, request);
