@@ -2,7 +2,8 @@
 
 #include <string>
 
-// The wall in front of the gunner: its hit points and its two pictures.
+// The wall in front of the gunner: its hit points, its two pictures and the
+// damage laid over it as its blood runs out.
 class Wall {
 public:
     using Type = int;
@@ -21,16 +22,18 @@ public:
     float getRedTime() const { return redTime; }
     const std::string& getPicture() const { return picture; }
     const std::string& getRedPicture() const { return redPicture; }
+    const std::string& getDamagePicture() const { return damagePicture; }
 
 private:
     Wall() = default;
-    Wall(int hitPoints, float flashSeconds, const char* wallPicture, const char* flashPicture)
-        : hp(hitPoints), redTime(flashSeconds), picture(wallPicture), redPicture(flashPicture) {}
+    Wall(int hitPoints, float flashSeconds, const char* wallPicture, const char* flashPicture, const char* damaged)
+        : hp(hitPoints), redTime(flashSeconds), picture(wallPicture), redPicture(flashPicture), damagePicture(damaged) {}
 
     int hp = 0;
     float redTime = 0.0f;
     std::string picture;
     std::string redPicture;
+    std::string damagePicture;
 
     static bool s_inited;
 };

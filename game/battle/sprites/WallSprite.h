@@ -5,7 +5,8 @@
 class Wall;
 
 // The wall that takes the zombies' blows; it shows its red picture for a
-// moment after each blow and is spent when its hit points run out.
+// moment after each blow, shows its damage more and more as its hit points
+// run low, and is spent when they run out.
 class WallSprite : public BaseSprite {
 public:
     enum { Red = 0, RedEnded = 1, NeverHit = 2 };
@@ -21,13 +22,19 @@ public:
     // What it holds, for its owner, the tests and the players to read.
     int getHpLeft() const { return hpLeft; }
     Wall* getWall() const { return wall; }
-    void setHpLeft(int value) { hpLeft = value; }
+    void setHpLeft(int value) {
+        hpLeft = value;
+        showDamage();
+    }
+    // The damage laid over the wall; null when its picture is missing.
+    eng::Sprite* getDamageSprite() const { return damageSprite; }
     int getRedState() const { return redState; }
 
 private:
     Wall* wall = nullptr;
     int hpLeft = 0;
     int redState = NeverHit;
+    eng::Sprite* damageSprite = nullptr;
 
     friend class eng::MakeAccess;
     // Only the initialiser with its record makes a wall; the engine's plain one
@@ -37,4 +44,5 @@ private:
 
     void onRedEnd(float dt);
     void showPicture(const std::string& frame);
+    void showDamage();
 };

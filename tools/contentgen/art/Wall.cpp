@@ -1,9 +1,13 @@
 // The wall the gunner defends, in three builds (stone with sandbags,
-// concrete with steel plates, timber palisade), each also in its hit look:
-// the same wall with a reddish flash and fresh cracks.
+// concrete with steel plates, timber palisade), each also in its hit look
+// (the same wall with a reddish flash and fresh cracks) and with the damage
+// the game lays over it as its blood runs out.
 #include "tools/contentgen/ArtFamily.h"
 #include "tools/contentgen/HouseStyle.h"
 #include "tools/contentgen/Rng.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace contentgen {
 
@@ -134,9 +138,98 @@ void hitLook(Painter& p, Rng& rng) {
     }
 }
 
+// What the blows have done, drawn alone to be laid over the wall: chunks
+// knocked out of its top (the broken stone inside, pale and rough, its
+// lower lip in shadow), deep cracks running from them to the foot, soot
+// round them and rubble fallen in front.
+void damage(Painter& p, Rng& rng) {
+    const double w = p.width(), h = p.height();
+    constexpr int kBreaches = 6;
+    for (int i = 0; i < kBreaches; ++i) {
+        const double cx = (i + rng.range(0.25, 0.75)) * w / kBreaches;
+        const double half = rng.range(16, 26), depth = rng.range(20, 34);
+        p.ellipse(cx, depth * 0.5, half * 2.2, depth * 1.3);
+        p.fillRadialStops(cx, depth * 0.5, half * 2.2, {{0, Rgba{0.1, 0.07, 0.05, 0.55}}, {1, Rgba{0.1, 0.07, 0.05, 0}}});
+        // The breach: a jagged bite out of the top edge.
+        const auto breach = [&](Rng& shape) {
+            cairo_new_path(p.cr());
+            cairo_move_to(p.cr(), cx - half, 0);
+            constexpr int kTeeth = 7;
+            for (int k = 1; k < kTeeth; ++k) {
+                const double t = static_cast<double>(k) / kTeeth;
+                const double bottom = depth * std::sin(M_PI * t) * shape.range(0.75, 1.1);
+                cairo_line_to(p.cr(), cx - half + 2 * half * t + shape.range(-3, 3), bottom);
+            }
+            cairo_line_to(p.cr(), cx + half, 0);
+            cairo_close_path(p.cr());
+        };
+        // The same jagged edge for the fill and the outline.
+        Rng edge = rng;
+        breach(edge);
+        p.fillGradient(Rgba::hex(0x9a9080), Rgba::hex(0x3e362c), 0, depth);
+        edge = rng;
+        breach(edge);
+        p.outline(kOutline, 2.5);
+        rng = edge;
+        // Pits in the broken face.
+        for (int pit = 0; pit < 4; ++pit) {
+            p.ellipse(cx + rng.range(-half * 0.5, half * 0.5), rng.range(3, depth * 0.55), rng.range(2, 4), rng.range(1.5, 3));
+            p.fill(Rgba{0.15, 0.11, 0.08, 0.6});
+            cairo_new_path(p.cr());
+        }
+        // Deep cracks from the breach down the face, each with a lit lip.
+        for (int c = 0; c < 3; ++c) {
+            double x = cx + rng.range(-half * 0.6, half * 0.6), y = depth * rng.range(0.5, 0.8);
+            cairo_new_path(p.cr());
+            cairo_move_to(p.cr(), x, y);
+            while (y < h - 4) {
+                x += rng.range(-10, 10);
+                y += rng.range(7, 14);
+                cairo_line_to(p.cr(), x, std::min(y, h - 2));
+            }
+            cairo_path_t* crack = cairo_copy_path(p.cr());
+            cairo_save(p.cr());
+            cairo_translate(p.cr(), 1.2, 1.5);
+            cairo_new_path(p.cr());
+            cairo_append_path(p.cr(), crack);
+            p.setColor(Rgba{1, 0.92, 0.8, 0.45});
+            cairo_set_line_width(p.cr(), 1.5);
+            cairo_stroke(p.cr());
+            cairo_restore(p.cr());
+            cairo_new_path(p.cr());
+            cairo_append_path(p.cr(), crack);
+            cairo_path_destroy(crack);
+            p.setColor(Rgba::hex(0x140a06));
+            cairo_set_line_width(p.cr(), 3);
+            cairo_stroke(p.cr());
+        }
+        // Rubble knocked off the breach, lying at the wall's foot.
+        for (int r = 0; r < 5; ++r) {
+            const double rx = cx + rng.range(-half * 1.6, half * 1.6), ry = h - rng.range(4, 10), size = rng.range(3, 6);
+            cairo_new_path(p.cr());
+            cairo_move_to(p.cr(), rx - size, ry + size * 0.6);
+            cairo_line_to(p.cr(), rx - size * 0.4, ry - size * 0.7);
+            cairo_line_to(p.cr(), rx + size * 0.8, ry - size * 0.4);
+            cairo_line_to(p.cr(), rx + size, ry + size * 0.6);
+            cairo_close_path(p.cr());
+            p.fillGradient(Rgba::hex(0xa09a8c), Rgba::hex(0x5a5448), ry - size, ry + size);
+            cairo_move_to(p.cr(), rx - size, ry + size * 0.6);
+            cairo_line_to(p.cr(), rx - size * 0.4, ry - size * 0.7);
+            cairo_line_to(p.cr(), rx + size * 0.8, ry - size * 0.4);
+            cairo_line_to(p.cr(), rx + size, ry + size * 0.6);
+            cairo_close_path(p.cr());
+            p.outline(kOutline, 1.5);
+        }
+    }
+}
+
 void drawWall(Painter& p, const ArtRequest& request) {
     const std::string& n = request.name;
     const int build = n[6] - '0';
+    if (n.find("_damage") != std::string::npos) {
+        Rng blows("damage" + std::to_string(build));
+        return damage(p, blows);
+    }
     Rng rng("wall" + std::to_string(build));
     switch (build) {
         case 1: stoneWall(p, rng); break;

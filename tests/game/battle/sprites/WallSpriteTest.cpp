@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         SpriteFixture::SetUp();
         addFrames({"wall_01.png", "wall_01_red.png", "wall_02.png", "wall_02_red.png", "wall_03.png",
-                   "wall_03_red.png"},
+                   "wall_03_red.png", "wall_01_damage.png", "wall_02_damage.png", "wall_03_damage.png"},
                   200, 40);
         wall = WallSprite::create(Wall::getWall(0));
         log.listenTo(wall);
@@ -30,10 +30,11 @@ TEST_F(WallSpriteTest, ThreeWallsOfFifteenHundredWithTheirPictures) {
         int type;
         const char* picture;
         const char* redPicture;
+        const char* damagePicture;
     };
-    const Case cases[] = {{0, "wall_01.png", "wall_01_red.png"},
-                          {1, "wall_02.png", "wall_02_red.png"},
-                          {2, "wall_03.png", "wall_03_red.png"}};
+    const Case cases[] = {{0, "wall_01.png", "wall_01_red.png", "wall_01_damage.png"},
+                          {1, "wall_02.png", "wall_02_red.png", "wall_02_damage.png"},
+                          {2, "wall_03.png", "wall_03_red.png", "wall_03_damage.png"}};
     for (const Case& c : cases) {
         const Wall* record = Wall::getWall(c.type);
         ASSERT_NE(record, nullptr);
@@ -41,6 +42,7 @@ TEST_F(WallSpriteTest, ThreeWallsOfFifteenHundredWithTheirPictures) {
         EXPECT_FLOAT_EQ(record->getRedTime(), 0.5f);
         EXPECT_EQ(record->getPicture(), c.picture);
         EXPECT_EQ(record->getRedPicture(), c.redPicture);
+        EXPECT_EQ(record->getDamagePicture(), c.damagePicture);
     }
     EXPECT_EQ(Wall::getWall(-1), nullptr);
     EXPECT_EQ(Wall::getWall(3), nullptr);
@@ -107,3 +109,30 @@ TEST_F(WallSpriteTest, LastHitPointsGoneMakeTheWallSpentAndDeaf) {
 }
 
 }  // namespace
+
+TEST_F(WallSpriteTest, ItsDamageShowsMoreAndMoreAsItsBloodRunsOut) {
+    const eng::Sprite* damage = wall->getDamageSprite();
+    ASSERT_NE(damage, nullptr);
+    EXPECT_TRUE(shows(damage, "wall_01_damage.png"));
+    EXPECT_EQ(damage->anchorPoint(), (eng::Vec2{0.0f, 0.0f})) << "laid over the whole wall";
+    // Blood left -> how much of the damage shows (opacity): none down to
+    // 70 %, all of it from 15 % down, in between in proportion.
+    struct Case {
+        int hpLeft;
+        int opacity;
+    };
+    const Case cases[] = {{1500, 0}, {1050, 0}, {1000, 15}, {600, 139}, {400, 201}, {225, 255}, {40, 255}};
+    int blood = 1500;
+    for (const Case& c : cases) {
+        wall->beattack(blood - c.hpLeft);
+        blood = c.hpLeft;
+        ASSERT_EQ(wall->getHpLeft(), c.hpLeft);
+        EXPECT_EQ(damage->isVisible(), c.opacity > 0) << c.hpLeft;
+        if (c.opacity > 0) {
+            EXPECT_NEAR(damage->opacity(), c.opacity, 1) << c.hpLeft;
+        }
+    }
+    // A wall given back its blood (the long-running players do) is whole again.
+    wall->setHpLeft(1500);
+    EXPECT_FALSE(damage->isVisible());
+}
