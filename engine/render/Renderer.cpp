@@ -86,6 +86,20 @@ void Renderer::endFrame() {
     onEndFrame();
 }
 
+void Renderer::drawQuadsInAnotherBatch(const Texture2D* texture, BlendMode blend, const Vertex* local,
+                                       std::size_t count, const AffineTransform& nodeToOutput, Color4B color) {
+    if (m_clipEmpty) return;
+    transformVertices(local, count, nodeToOutput, color, scratch(count));
+    placeScratch(texture, blend, count);
+}
+
+void Renderer::drawRectInAnotherBatch(const Texture2D* texture, BlendMode blend, const Vec2* cornerUVs,
+                                      const Size& size, const AffineTransform& nodeToOutput, Color4B color) {
+    if (m_clipEmpty) return;
+    placeRectQuad(cornerUVs, size.width, size.height, nodeToOutput, color, scratch(kVerticesPerQuad));
+    placeScratch(texture, blend, kVerticesPerQuad);
+}
+
 Vertex* Renderer::scratch(std::size_t count) {
     if (m_scratch.size() < count) m_scratch.resize(count);
     return m_scratch.data();

@@ -44,26 +44,23 @@ public:
     // read). A null texture draws flat colour.
     void drawQuads(const Texture2D* texture, BlendMode blend, const Vertex* local, std::size_t quadCount,
                    const AffineTransform& nodeToOutput, const Color4B& color) {
-        if (quadCount == 0 || !local || m_clipEmpty) return;
+        if (quadCount == 0 || !local) return;
         const std::size_t count = quadCount * kVerticesPerQuad;
-        if (Vertex* room = roomInCurrentBatch(texture, blend, count)) {
-            transformVertices(local, count, nodeToOutput, color, room);
+        if (hasRoomInCurrentBatch(texture, blend, count)) {
+            transformVertices(local, count, nodeToOutput, color, takeRoom(count));
             return;
         }
-        transformVertices(local, count, nodeToOutput, color, scratch(count));
-        placeScratch(texture, blend, count);
+        drawQuadsInAnotherBatch(texture, blend, local, count, nodeToOutput, color);
     }
     // One quad covering (0, 0)-(size) of a node's space, the common case of
     // drawQuads, with its corners' texture coordinates (BL, BR, TL, TR).
     void drawRect(const Texture2D* texture, BlendMode blend, const Vec2* cornerUVs, const Size& size,
                   const AffineTransform& nodeToOutput, const Color4B& color) {
-        if (m_clipEmpty) return;
-        if (Vertex* room = roomInCurrentBatch(texture, blend, kVerticesPerQuad)) {
-            placeRectQuad(cornerUVs, size.width, size.height, nodeToOutput, color, room);
+        if (hasRoomInCurrentBatch(texture, blend, kVerticesPerQuad)) {
+            placeRectQuad(cornerUVs, size.width, size.height, nodeToOutput, color, takeRoom(kVerticesPerQuad));
             return;
         }
-        placeRectQuad(cornerUVs, size.width, size.height, nodeToOutput, color, scratch(kVerticesPerQuad));
-        placeScratch(texture, blend, kVerticesPerQuad);
+        drawRectInAnotherBatch(texture, blend, cornerUVs, size, nodeToOutput, color);
     }
     // Clipping to a rectangle in output coordinates.
     void pushScissor(const Rect& outputRect);
@@ -104,15 +101,24 @@ private:
         std::size_t bounded = 0;
     };
 
-    // Room at the end of the last batch when it is of this texture and
-    // blend mode and has room left; null otherwise.
-    Vertex* roomInCurrentBatch(const Texture2D* texture, BlendMode blend, std::size_t count) {
-        if (texture != m_currentTexture || blend != m_currentBlend || count > m_roomLeft) return nullptr;
+    // Whether the last batch is of this texture and blend mode and has room
+    // left. Never while the clip is empty: emptying it flushes the batches,
+    // which leaves no room, and no batch is opened until it is not empty.
+    bool hasRoomInCurrentBatch(const Texture2D* texture, BlendMode blend, std::size_t count) const {
+        return texture == m_currentTexture && blend == m_currentBlend && count <= m_roomLeft;
+    }
+    Vertex* takeRoom(std::size_t count) {
         Vertex* room = m_room;
         m_room += count;
         m_roomLeft -= count;
         return room;
     }
+    // The rest of drawQuads and drawRect, out of line so that the common
+    // case above stays small where it is inlined.
+    void drawQuadsInAnotherBatch(const Texture2D* texture, BlendMode blend, const Vertex* local, std::size_t count,
+                                 const AffineTransform& nodeToOutput, Color4B color);
+    void drawRectInAnotherBatch(const Texture2D* texture, BlendMode blend, const Vec2* cornerUVs, const Size& size,
+                                const AffineTransform& nodeToOutput, Color4B color);
     Vertex* scratch(std::size_t count);
     // Moves the scratch quads into the batch that may take them, or a new one.
     void placeScratch(const Texture2D* texture, BlendMode blend, std::size_t count);

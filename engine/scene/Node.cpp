@@ -10,8 +10,6 @@
 namespace eng {
 
 namespace {
-constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
-
 // Wide enough never to wrap: a zombie reordered every frame would use up
 // 32 bits in a few hours.
 uint64_t nextArrival() {
@@ -196,26 +194,7 @@ void Node::setScaleY(float scale) {
 }
 
 const AffineTransform& Node::nodeToParentTransform() const {
-    if (m_transformDirty) {
-        // Scale, then rotate clockwise, then place the anchor at the position.
-        float cosR = 1.0f;
-        float sinR = 0.0f;
-        if (m_rotation != 0.0f) {
-            const float radians = m_rotation * kDegreesToRadians;
-            cosR = std::cos(radians);
-            sinR = std::sin(radians);
-        }
-        AffineTransform& t = m_transform;
-        t.a = cosR * m_scaleX;
-        t.b = -sinR * m_scaleX;
-        t.c = sinR * m_scaleY;
-        t.d = cosR * m_scaleY;
-        const float ax = m_anchor.x * m_contentSize.width;
-        const float ay = m_anchor.y * m_contentSize.height;
-        t.tx = m_position.x - (t.a * ax + t.c * ay);
-        t.ty = m_position.y - (t.b * ax + t.d * ay);
-        m_transformDirty = false;
-    }
+    if (m_transformDirty) rebuildTransform();
     return m_transform;
 }
 
@@ -357,15 +336,15 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToOutput, bool
     drawSubtree(renderer, updateOutputTransform(parentToOutput, parentMoved));
 }
 
-bool Node::updateOutputTransform(const AffineTransform& parentToOutput, bool parentMoved) {
-    if (!parentMoved && !m_outputDirty) return false;
-    m_toOutput = nodeToParentTransform().concat(parentToOutput);
-    m_outputDirty = false;
-    return true;
-}
-
 void Node::drawWithChildren(Renderer& renderer, bool moved) {
     sortChildren();
+    // The moved children's own transforms first, in a loop of their own: a
+    // child's sine and cosine then overlap with the next child's instead of
+    // holding up the start of each child's visit. A draw that moves a later
+    // sibling marks it again, and its visit rebuilds it.
+    for (const Node* child : m_children) {
+        if (child->m_transformDirty && child->m_visible) child->rebuildTransform();
+    }
     auto it = m_children.begin();
     for (; it != m_children.end() && (*it)->m_zOrder < 0; ++it) (*it)->visit(renderer, m_toOutput, moved);
     draw(renderer, m_toOutput);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -165,7 +166,14 @@ protected:
     virtual void visit(Renderer& renderer, const AffineTransform& parentToOutput, bool parentMoved);
     // Brings nodeToOutput() up to date; true when it was worked out again,
     // which the children must then follow.
-    bool updateOutputTransform(const AffineTransform& parentToOutput, bool parentMoved);
+    bool updateOutputTransform(const AffineTransform& parentToOutput, bool parentMoved) {
+        if (!parentMoved && !m_outputDirty) return false;
+        // A transform just rebuilt is taken from registers, not read back
+        // from the member it was stored in.
+        m_toOutput = (m_transformDirty ? rebuildTransform() : m_transform).concat(parentToOutput);
+        m_outputDirty = false;
+        return true;
+    }
     const AffineTransform& nodeToOutput() const { return m_toOutput; }
     // The children in z-order, with this node's own draw in its place.
     void drawSubtree(Renderer& renderer, bool moved) {
@@ -182,6 +190,31 @@ protected:
 
 private:
     void drawWithChildren(Renderer& renderer, bool moved);
+    // Works out m_transform again and returns it. Inline, so that the visit
+    // keeps the result in registers.
+    AffineTransform rebuildTransform() const {
+        // Scale, then rotate clockwise, then place the anchor at the position.
+        float cosR = 1.0f;
+        float sinR = 0.0f;
+        if (m_rotation != 0.0f) {
+            const float radians = m_rotation * kDegreesToRadians;
+            cosR = std::cos(radians);
+            sinR = std::sin(radians);
+        }
+        AffineTransform t;
+        t.a = cosR * m_scaleX;
+        t.b = -sinR * m_scaleX;
+        t.c = sinR * m_scaleY;
+        t.d = cosR * m_scaleY;
+        const float ax = m_anchor.x * m_contentSize.width;
+        const float ay = m_anchor.y * m_contentSize.height;
+        t.tx = m_position.x - (t.a * ax + t.c * ay);
+        t.ty = m_position.y - (t.b * ax + t.d * ay);
+        m_transform = t;
+        m_transformDirty = false;
+        return t;
+    }
+    static constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
     void markMoved() {
         m_transformDirty = true;
         m_outputDirty = true;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -324,6 +325,19 @@ private:
     Placed() = default;
 };
 
+// Runs a call-back when drawn, once: a draw that moves a node drawn after it.
+class Meddler : public Node {
+public:
+    static Meddler* create() { return autoreleased(new Meddler()); }
+    void draw(Renderer&, const AffineTransform&) override {
+        if (onDraw) std::exchange(onDraw, nullptr)();
+    }
+    std::function<void()> onDraw;
+
+private:
+    Meddler() = default;
+};
+
 // The visit keeps each node's last transform and reworks only what moved;
 // every way a node can move must still reach the leaves.
 TEST_F(NodeTest, KeptTransformsFollowEveryMove) {
@@ -365,6 +379,15 @@ TEST_F(NodeTest, KeptTransformsFollowEveryMove) {
         {"anchor and size changed", [&] {
              leaf->setAnchorPoint({0.5f, 0.5f});
              leaf->setContentSize({20, 10});
+         }},
+        {"moved and turned by a sibling drawn before it", [&] {
+             Meddler* meddler = Meddler::create();
+             leaf->parent()->addChild(meddler, -1);
+             leaf->setRotation(30);
+             meddler->onDraw = [&] {
+                 leaf->setPosition(leaf->position().x + 5, leaf->position().y - 2);
+                 leaf->setRotation(45);
+             };
          }},
     };
     for (const Step& step : steps) {
