@@ -21,7 +21,7 @@ int GameView::gold() { return GameManager::sharedInstance()->getGolden(); }
 std::optional<BattleState> GameView::battle() {
     const GameScene* scene = GameScene::running();
     if (scene == nullptr) return std::nullopt;
-    if (BaseGameWorld* world = scene->battle()) {
+    if (const BaseGameWorld* world = scene->battle()) {
         BattleState state;
         world->describe(state);
         return state;

@@ -316,7 +316,7 @@ void EnemySprite::addBurnEffect(const char* frame0, int animIndex) {
     flame->runAction(eng::Sequence::create(eng::Animate::create(getBombAnim(animIndex)), eng::Hide::create()));
 }
 
-bool EnemySprite::canBeattack(IGameWorld* world) const {
+bool EnemySprite::canBeattack(const IGameWorld* world) const {
     if (untouchable) return false;
     const eng::Vec2& p = position();
     return p.x >= world->getLeft() && p.x <= world->getRight() && p.y >= world->getBottom() && p.y <= world->getTop();

@@ -46,7 +46,7 @@ public:
     // that many seconds.
     void attack(float duration);
 
-    bool canBeattack(IGameWorld* world) const;
+    bool canBeattack(const IGameWorld* world) const;
     void beAttacked(int damage);
     void deadEffect(bool burn);
     void setInAttackArea(bool inside);

@@ -640,7 +640,7 @@ void BaseGameWorld::addTappableButtons(const eng::Node* node, std::vector<eng::R
     }
 }
 
-void BaseGameWorld::describe(BattleState& state) {
+void BaseGameWorld::describe(BattleState& state) const {
     state.gameOver = gameOver;
     state.killNum = killNum;
     state.wallHp = wallSprite->getHpLeft();

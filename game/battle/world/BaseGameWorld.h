@@ -112,7 +112,7 @@ public:
 
     // What a player or a report may know of the battle; the derived battles
     // add their own.
-    virtual void describe(BattleState& state);
+    virtual void describe(BattleState& state) const;
 
     int playSound(int slot, bool loop);
     void wallHurt(int damage);

@@ -471,7 +471,7 @@ void EndlessGame::onBoss02BulletReachDst(Boss02Bullet* missile) {
 
 // ---------------------------------------------------------------- the view
 
-void EndlessGame::describe(BattleState& state) {
+void EndlessGame::describe(BattleState& state) const {
     BaseGameWorld::describe(state);
     state.screen = BattleState::kEndlessBattle;
     state.level = -1;

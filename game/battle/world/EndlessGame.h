@@ -35,7 +35,7 @@ public:
     // A nuclear bomb needs no aim.
     void onTouchMoveNuclear(const eng::Touch& touch) override;
     void bombHarm(BombSprite* bomb) override;
-    void describe(BattleState& state) override;
+    void describe(BattleState& state) const override;
 
     void createBoss();
     void checkGameStatus();

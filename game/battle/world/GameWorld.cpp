@@ -568,7 +568,7 @@ void GameWorld::onLayerWinEvent(const Event& event) {
 
 // ---------------------------------------------------------------- the view
 
-void GameWorld::describe(BattleState& state) {
+void GameWorld::describe(BattleState& state) const {
     BaseGameWorld::describe(state);
     state.screen = BattleState::kLevelBattle;
     state.level = level;

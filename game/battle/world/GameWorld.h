@@ -57,7 +57,7 @@ public:
     void initGameLayer(eng::Layer* layer) override;
     void initUiLayer(eng::Layer* layer) override;
     void bombHarm(BombSprite* bomb) override;
-    void describe(BattleState& state) override;
+    void describe(BattleState& state) const override;
 
     void checkGameStatus();
     void removeDeactiveSprites();
