@@ -49,7 +49,6 @@ public:
     BombButton* rocketButton() const { return rocket; }
     BombButton* nuclearButton() const { return nuclear; }
     eng::Sprite* attackArea() const { return marker; }
-    const std::vector<eng::Ref<BombSprite>>& falling() const { return bombs; }
     int soundId() const { return bombSoundId; }
     void describe(BattleState& state) const;
 
