@@ -33,6 +33,13 @@ void WebAudioBackend::preloadEffect(const std::string& path) {
     lw_effect_preload(file.data(), static_cast<int32_t>(file.size()));
 }
 
+// The page stops the oldest instance of an effect when one more would go
+// over its voices, as the desktop's mixer does.
+void WebAudioBackend::setEffectVoices(const std::string& path, int voices) {
+    const std::string file = resolved(path);
+    lw_effect_voices(file.data(), static_cast<int32_t>(file.size()), voices);
+}
+
 unsigned WebAudioBackend::playEffect(const std::string& path, bool loop) {
     const std::string file = resolved(path);
     return lw_effect_play(file.data(), static_cast<int32_t>(file.size()), loop ? 1 : 0);

@@ -17,6 +17,7 @@ public:
     void resumeMusic() override;
     bool isMusicPlaying() const override;
     void preloadEffect(const std::string& path) override;
+    void setEffectVoices(const std::string& path, int voices) override;
     unsigned playEffect(const std::string& path, bool loop) override;
     void stopEffect(unsigned id) override;
     void pauseAllEffects() override;

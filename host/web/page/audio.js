@@ -8,7 +8,10 @@ export class AudioOutput {
     const Context = window.AudioContext || window.webkitAudioContext;
     this.context = Context ? new Context() : null;
     this.buffers = new Map();
+    // Sounding effects by id, oldest first: { path, source }.
     this.effects = new Map();
+    // How many instances of an effect may sound at once (no entry: no limit).
+    this.voices = new Map();
     this.nextEffect = 1;
     this.music = null;  // { path, loop, source, playing }
     this.effectsPaused = false;
@@ -104,10 +107,35 @@ export class AudioOutput {
     return !!(this.music && this.music.playing);
   }
 
+  // Below 1: no limit.
+  setVoices(path, voices) {
+    if (voices >= 1) this.voices.set(path, voices);
+    else this.voices.delete(path);
+  }
+
+  // The ids of the effect's instances still sounding, oldest first.
+  sounding(path) {
+    return [...this.effects].filter(([, effect]) => effect.path === path).map(([id]) => id);
+  }
+
+  soundingCounts() {
+    const counts = {};
+    for (const { path } of this.effects.values()) counts[path] = (counts[path] || 0) + 1;
+    return counts;
+  }
+
+  // One more instance over the effect's voices stops the oldest ones: the
+  // newest shot is the one the player must hear, the oldest is deep in its
+  // tail, and without a limit a battle's gunfire piles up past full scale.
   playEffect(path, loop) {
     if (!this.context || this.buffer(path) === null) return 0;
+    const voices = this.voices.get(path);
+    if (voices) {
+      const sounding = this.sounding(path);
+      for (const old of sounding.slice(0, Math.max(0, sounding.length - voices + 1))) this.stopEffect(old);
+    }
     const id = this.nextEffect++;
-    const effect = { source: null };
+    const effect = { path, source: null };
     this.effects.set(id, effect);
     this.start(path, loop, (source) => {
       if (!this.effects.has(id) || this.effectsPaused) {

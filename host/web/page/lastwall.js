@@ -302,6 +302,9 @@ class Host {
       effect_preload(pointer, length) {
         host.audio.preload(host.string(pointer, length));
       },
+      effect_voices(pointer, length, voices) {
+        host.audio.setVoices(host.string(pointer, length), voices);
+      },
       effect_play(pointer, length, loop) {
         return host.audio.playEffect(host.string(pointer, length), !!loop);
       },
@@ -507,6 +510,8 @@ window.lastwall = {
   loadedMs: () => host.firstFrameMs,
   moduleMemory: () => (host.memory ? host.memory.buffer.byteLength : 0),
   consoleLines: () => host.consoleLines.slice(),
+  // How many instances of each effect sound now, by content path.
+  soundingEffects: () => host.audio.soundingCounts(),
   webglVersion: () => host.gl.version,
   // The letterboxed picture in canvas pixels (rows from the top), and a
   // design point (800 x 480, y up) in the page's CSS pixels.

@@ -1,0 +1,35 @@
+// The page keeps each effect to the voices the game gives it, as the
+// desktop's mixer does: while the autoplay plays level index 0, the
+// gun never sounds more than twice at once
+// and a zombie's death never more than three times, though both play
+// often. Without the limit a battle's gunfire piles up past full scale.
+import path from 'node:path';
+
+import { check, freshFolder, launch, openPage, options, startServer } from './support.mjs';
+
+const VOICES = { 'sound/light_machine_gun.mp3': 2, 'sound/zombie_dead.mp3': 3 };
+
+const args = options();
+const work = await freshFolder(args.work);
+const { server, url } = await startServer(args.web);
+const browser = await launch(await freshFolder(path.join(work, 'profile')));
+try {
+  const page = await openPage(browser, `${url}?autoplay=0&seed=1`);
+  const most = Object.fromEntries(Object.keys(VOICES).map((name) => [name, 0]));
+  const deadline = Date.now() + 40000;
+  while (Date.now() < deadline) {
+    const sounding = await page.evaluate(() => window.lastwall.soundingEffects());
+    for (const [file, count] of Object.entries(sounding)) {
+      const name = Object.keys(VOICES).find((n) => file.endsWith(`/${n}`));
+      if (name) most[name] = Math.max(most[name], count);
+    }
+    if (await page.evaluate(() => window.lastwall.autoplayFinished())) break;
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  for (const [name, voices] of Object.entries(VOICES)) {
+    check(most[name] === voices, `${name} sounds at most ${voices} times at once, and that often: ${most[name]}`);
+  }
+} finally {
+  await browser.close();
+  server.close();
+}
