@@ -35,10 +35,12 @@ try {
   server = await serve({ root: newer, host: '127.0.0.1', port });
   await visit(page, url);
   await waitFor(page, (r) => r.screen === 1, 30, 'the loading screen of the first visit after the new build');
+  // Until the new worker has installed and activated (dropping the old
+  // store is part of its activation).
   await page.evaluate(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
-    while (!(registration.active && registration.active.scriptURL && (await caches.has('lastwall-newer-build'))
-      && !registration.installing && !registration.waiting)) {
+    while (!(registration.active && registration.active.state === 'activated' && !registration.installing
+      && !registration.waiting && (await caches.has('lastwall-newer-build')))) {
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
   });
