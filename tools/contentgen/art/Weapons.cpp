@@ -61,6 +61,10 @@ const GunSpec kGuns[] = {
 // along his aim, so that is where the muzzle ends.
 constexpr double kGunY = 80;
 constexpr double kMuzzleY = 130;
+// In the battle the gun is drawn this much wider than true (its frames are
+// as much wider): seen from above at the game's scale a true rifle is a
+// thin dark stick beside the gunner.
+constexpr double kBattleGunWidening = 1.3;
 
 const GunSpec* gunByStem(const std::string& stem) {
     for (const GunSpec& gun : kGuns) {
@@ -333,7 +337,7 @@ void gunFromAbove(Painter& p, const GunSpec& gun, double butt, double muzzle, do
     // drawn long enough to tell the classes apart at a glance: a straight
     // stick on the sub-machine guns, a curved one on the assault rifles, a
     // big ammunition box with its belt on the machine guns.
-    const double reach = p.width() / 2.0 - 2.5;
+    const double reach = p.width() / 2.0 / kBattleGunWidening - 2.5;
     const double magazineY = receiverStart + (gun.stock == Stock::None && !heavy ? 6 : 10);
     switch (gun.magazine) {
         case Magazine::Straight:
@@ -454,7 +458,7 @@ void gunFrame(Painter& p, const GunSpec& gun, int frame) {
     const double recoil = frame == 0 ? 0 : (frame % 2 ? 4 : 2);
     cairo_save(p.cr());
     cairo_translate(p.cr(), p.width() / 2.0, p.height() / 2.0 + kGunY);
-    cairo_scale(p.cr(), 1, -1);
+    cairo_scale(p.cr(), kBattleGunWidening, -1);
     cairo_translate(p.cr(), 0, -recoil);
     gunFromAbove(p, gun, gun.buttY, kMuzzleY, frame * 1.05);
     cairo_restore(p.cr());
