@@ -336,10 +336,10 @@ class Host {
   }
 
   async start() {
-    showStatus('Loading…');
+    showStatus('加载中…');
     await offlineStore();
     const [content] = await Promise.all([
-      fetchContent((done, total) => showStatus(`Loading ${Math.floor((100 * done) / total)}%`)),
+      fetchContent((done, total) => showStatus(`加载中 ${Math.floor((100 * done) / total)}%`)),
       loadFace('fonts/wqy-microhei.ttf').catch((error) => console.error(`lastwall: the face cannot be loaded (${error.message}); texts use the browser's own`)),
       this.store.open(),
     ]);
@@ -356,7 +356,7 @@ class Host {
       o.stress ? 1 : 0);
     this.wasi.flush();
     if (problem !== 0) {
-      showStatus('The game cannot start: see the console.');
+      showStatus('游戏无法启动（详情见浏览器控制台）。');
       this.ended = true;
       return;
     }
@@ -396,7 +396,7 @@ class Host {
 
   end() {
     this.ended = true;
-    showStatus('The game has ended. Reload the page to play again.');
+    showStatus('游戏已退出。刷新页面即可再玩。');
   }
 
   touch(kind, id, clientX, clientY) {
@@ -492,7 +492,7 @@ const host = new Host(canvas, parseOptions(location.search));
 window.lastwall = {
   ready: host.start().then(() => true, (error) => {
     console.error(`lastwall: ${error.message}`);
-    showStatus(`The game cannot start: ${error.message}`);
+    showStatus(`游戏无法启动：${error.message}`);
     return false;
   }),
   report: () => host.report(),

@@ -47,7 +47,7 @@ export class SettingsStore {
     console.error(`lastwall: ${reason}; play goes on, but progress is not kept`);
     const notice = document.getElementById('notice');
     if (notice) {
-      notice.textContent = 'Progress cannot be saved in this browser (private mode or storage turned off).';
+      notice.textContent = '此浏览器无法保存游戏进度（隐私模式或存储已关闭）。';
       notice.hidden = false;
     }
   }

@@ -26,7 +26,12 @@ try {
     `the report says the store keeps nothing: ${JSON.stringify(now.store)}`);
   const told = page.consoleLines.filter((line) => line.includes('refuses the settings store'));
   check(told.length === 1, `the console says it once: ${JSON.stringify(told)}`);
-  check(await page.evaluate(() => !document.getElementById('notice').hidden), 'the page shows the notice');
+  const notice = await page.evaluate(() => {
+    const line = document.getElementById('notice');
+    return line.hidden ? null : line.textContent;
+  });
+  // In the game's language, as everything else the player reads.
+  check(notice !== null && notice.includes('无法保存游戏进度'), `the page shows the notice: ${notice}`);
 } finally {
   await browser.close();
   server.close();
