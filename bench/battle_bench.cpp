@@ -5,10 +5,10 @@
 //  - a stress frame: 300 zombies walking the routes and 500 bullets in
 //    flight, one director step (update, actions, draw) a repetition, with
 //    the most draw calls a frame made (and their mean), the most pictures
-//    a frame drew from and the most backend textures (pages, and pictures
-//    too large for one) it drew them from; then the same frame with 1000
-//    and 3000 zombies (bullets 5/3 of them), and how the frame grows from
-//    300 to 3000;
+//    a frame drew from (counted over frames after the timed ones) and the
+//    most backend textures (pages, and pictures too large for one) it drew
+//    them from; then the same frame with 1000 and 3000 zombies (bullets
+//    5/3 of them), and how the frame grows from 300 to 3000;
 //  - the process's peak resident memory after the battles.
 // The last three lines sum it up for scripts; the one before them counts
 // the backend textures, and the ones before that give the frame per size.
@@ -50,6 +50,8 @@ constexpr std::uint64_t kBattleSeed = 7;
 // The stress frame's sizes in zombies (bullets 5/3 of them); the first is
 // the one summed up.
 constexpr std::size_t kStressSizes[] = {StressBattle::kZombies, 1000, 3000};
+// Frames after the timed ones whose pictures are counted.
+constexpr int kPictureFrames = 120;
 // A battle longer than this has stalled.
 constexpr int kMostBattleFrames = 60 * 60 * 20;
 
@@ -176,22 +178,29 @@ void BM_StressFrame(benchmark::State& state) {
     std::size_t allDrawCalls = 0;
     std::size_t pictures = 0;
     std::size_t textures = 0;
-    std::unordered_set<const eng::Texture2D*> drawn;
     for (auto _ : state) {
         game.driver().runFrames(1);
         drawCalls = std::max(drawCalls, renderer.drawCallCount());
         allDrawCalls += renderer.drawCallCount();
         textures = std::max(textures, renderer.textureCount());
         state.PauseTiming();
-        drawn.clear();
-        collectPictures(eng::Director::instance().runningScene(), drawn);
-        pictures = std::max(pictures, drawn.size());
         if (world.isPaused() || world.getGameOver() != 0) {
             state.SkipWithError("the stress battle stopped");
             return;
         }
         stress.topUp();
         state.ResumeTiming();
+    }
+    // The pictures are counted over frames of their own, after the timed
+    // ones: walking the whole tree between timed frames would push the
+    // game's own data out of the caches, which a game's frames never do.
+    std::unordered_set<const eng::Texture2D*> drawn;
+    for (int frame = 0; frame < kPictureFrames; ++frame) {
+        game.driver().runFrames(1);
+        drawn.clear();
+        collectPictures(eng::Director::instance().runningScene(), drawn);
+        pictures = std::max(pictures, drawn.size());
+        stress.topUp();
     }
     state.counters["zombies"] = static_cast<double>(world.getEnemies().size());
     state.counters["bullets"] = static_cast<double>(world.getBullets().size());

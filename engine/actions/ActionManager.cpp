@@ -46,9 +46,9 @@ ActionManager::Entry& ActionManager::entryFor(Node* target, bool paused) {
 // put back in order before the next step when an older entry returns.
 void ActionManager::list(Entry& entry) {
     if (entry.listed || entry.paused) return;
-    if (!m_running.empty() && m_running.back()->order > entry.order) m_needsSort = true;
+    if (!m_running.empty() && m_running.back().order > entry.order) m_needsSort = true;
     entry.listed = true;
-    m_running.push_back(&entry);
+    m_running.push_back({entry.order, &entry});
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -152,16 +152,13 @@ void ActionManager::dropIfIdle(const Node* target) {
 }
 
 void ActionManager::update(float dt) {
-    if (m_needsSort) {
-        std::sort(m_running.begin(), m_running.end(), [](const Entry* a, const Entry* b) { return a->order < b->order; });
-        m_needsSort = false;
-    }
+    if (m_needsSort) sortRunning();
     // Targets and actions added during the step join the next frame; entries
     // stay where they are until purge().
     const std::size_t count = m_running.size();
     for (std::size_t e = 0; e < count; ++e) {
-        if (e + kPrefetchAhead < count) prefetch(*m_running[e + kPrefetchAhead]);
-        Entry& entry = *m_running[e];
+        if (e + kPrefetchAhead < count) prefetch(*m_running[e + kPrefetchAhead].entry);
+        Entry& entry = *m_running[e].entry;
         if (entry.paused || !entry.target) continue;
         Node* target = entry.target;
         target->retain();
@@ -179,11 +176,23 @@ void ActionManager::update(float dt) {
     purge();
 }
 
+// The list is in order up to the entries that came back since the last
+// sort, at its end: only those are sorted, then merged in, which takes a
+// pass over the list instead of sorting thousands of entries every frame.
+void ActionManager::sortRunning() {
+    m_needsSort = false;
+    const auto byOrder = [](const Listed& a, const Listed& b) { return a.order < b.order; };
+    const auto unsorted = std::is_sorted_until(m_running.begin(), m_running.end(), byOrder);
+    std::sort(unsorted, m_running.end(), byOrder);
+    std::inplace_merge(m_running.begin(), unsorted, m_running.end(), byOrder);
+}
+
 void ActionManager::purge() {
     if (!m_needsPurge) return;
     m_needsPurge = false;
     std::vector<const Node*> unlisted;
-    std::erase_if(m_running, [&unlisted](Entry* entry) {
+    std::erase_if(m_running, [&unlisted](const Listed& listed) {
+        Entry* entry = listed.entry;
         if (entry->hasHoles) {
             std::erase(entry->actions, nullptr);
             entry->hasHoles = false;

@@ -58,9 +58,16 @@ private:
     void dropIfIdle(const Node* target);
     static void prefetch(const Entry& entry);
     void purge();
+    void sortRunning();
 
     std::unordered_map<const Node*, std::unique_ptr<Entry>> m_entries;
-    std::vector<Entry*> m_running;  // unpaused entries with actions, by order
+    // An entry of m_running, with its order beside it: sorting the list
+    // then reads no entry.
+    struct Listed {
+        unsigned long order;
+        Entry* entry;
+    };
+    std::vector<Listed> m_running;  // unpaused entries with actions, by order
     std::vector<std::unique_ptr<Entry>> m_forgotten;  // forgotten while listed; freed by purge
     unsigned long m_nextOrder = 0;
     bool m_needsPurge = false;
