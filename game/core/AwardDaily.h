@@ -29,8 +29,6 @@ public:
     // lost.
     void award() override;
 
-    int getDay() const { return day; }
-
 private:
     int day;
 
