@@ -73,6 +73,15 @@ Ink inkOf(const Frame& with, const Frame& without) {
     return ink;
 }
 
+Ink inkOfNode(eng::SoftwareRenderer& renderer, eng::Node* node) {
+    Frame with(renderer), without(renderer);
+    with.draw();
+    node->setVisible(false);
+    without.draw();
+    node->setVisible(true);
+    return inkOf(with, without);
+}
+
 double contrast(const eng::Color4B& a, const eng::Color4B& b) {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);

@@ -62,6 +62,9 @@ struct Ink {
 
 // The pixels that differ between the two drawings.
 Ink inkOf(const Frame& with, const Frame& without);
+// What the node draws: the running scene drawn with it against the scene
+// drawn with it hidden; it is shown again afterwards.
+Ink inkOfNode(eng::SoftwareRenderer& renderer, eng::Node* node);
 
 // The contrast ratio of two colours (1 to 21).
 double contrast(const eng::Color4B& a, const eng::Color4B& b);

@@ -32,6 +32,7 @@ namespace {
 using screen_ink::Box;
 using screen_ink::describe;
 using screen_ink::Frame;
+using screen_ink::inkOfNode;
 
 // The detail board's window has one floor: over it no channel of its pixels
 // varies by more than this (the board's rim is far lighter than its plate).
@@ -49,16 +50,6 @@ eng::Sprite* spriteShowing(eng::Node* node, const std::string& prefix) {
         if (eng::Sprite* found = spriteShowing(child, prefix)) return found;
     }
     return nullptr;
-}
-
-// What the node draws: the screen with it against the screen without it.
-screen_ink::Ink inkOfNode(eng::SoftwareRenderer& renderer, eng::Node* node) {
-    Frame with(renderer), without(renderer);
-    with.draw();
-    node->setVisible(false);
-    without.draw();
-    node->setVisible(true);
-    return screen_ink::inkOf(with, without);
 }
 
 }  // namespace

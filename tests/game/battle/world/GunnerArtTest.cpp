@@ -33,16 +33,10 @@ TEST_F(GunnerArtTest, AtEveryAimHisHelmetAndShouldersStayOverTheScreensEdge) {
     ASSERT_NE(renderer, nullptr);
     renderer->setDesignSize(eng::Director::instance().designSize());
     PlayerSprite* gunner = world->getPlayerSprite();
-    screen_ink::Frame with(*renderer), without(*renderer);
     // The ends and the middle of each body drawing's band of aims.
     for (const int aim : {20, 35, 50, 51, 64, 76, 77, 90, 102, 103, 116, 128, 129, 145, 160}) {
         gunner->setAngle(aim);
-        eng::Sprite* body = gunner->getBodySprite(gunner->getBodyIndex());
-        with.draw();
-        body->setVisible(false);
-        without.draw();
-        body->setVisible(true);
-        const screen_ink::Ink ink = screen_ink::inkOf(with, without);
+        const screen_ink::Ink ink = screen_ink::inkOfNode(*renderer, gunner->getBodySprite(gunner->getBodyIndex()));
         EXPECT_GE(ink.box.top, kLeastHeight) << "aim " << aim << ": his figure at " << screen_ink::describe(ink.box);
         EXPECT_GE(ink.contrasts.size(), kLeastPixels) << "aim " << aim << ": his figure at " << screen_ink::describe(ink.box);
     }

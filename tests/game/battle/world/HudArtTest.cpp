@@ -151,15 +151,10 @@ TEST_F(HudArtTest, TheTauntAtItsLargestLeavesTheHudInSight) {
     std::vector<Box> buttons = hudButtons();
     ASSERT_GE(buttons.size(), 6u) << "two bombs, pause, change, previous, next";
     buttons.push_back(screen_ink::nodeOnScreen(world->getWeaponIcon()));
-    Frame with(*renderer), without(*renderer);
     for (const char* picture : Res::text::s_abuse_all) {
         if (picture == Res::text::s_abuse_all[0]) continue;  // never drawn
         shown->setTexture(eng::TextureCache::instance().addImage(picture));
-        shown->setVisible(true);
-        with.draw();
-        shown->setVisible(false);
-        without.draw();
-        const screen_ink::Ink ink = screen_ink::inkOf(with, without);
+        const screen_ink::Ink ink = screen_ink::inkOfNode(*renderer, shown);
         ASSERT_FALSE(ink.contrasts.empty()) << picture << " draws nothing";
         for (const Box& button : buttons) {
             EXPECT_FALSE(ink.box.overlaps(button))
