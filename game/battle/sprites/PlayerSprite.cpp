@@ -31,6 +31,13 @@ constexpr int kChangeGunFrames = 3;
 constexpr float kChangeGunDelay = 0.1f;
 // Upper limits of the body drawings' angle bands, in degrees.
 constexpr float kBodyBandTops[PlayerSprite::kBodyCount - 1] = {51.0f, 77.0f, 103.0f, 129.0f};
+// Each shot throws the gunner back along his aim (his points' -y) and he
+// settles again within a few frames: the gun frames' own recoil alone left
+// the man holding it stock-still under fire.
+const eng::Vec2 kBodyAtRest{0.0f, 0.0f};
+const eng::Vec2 kBodyKicked{0.0f, -4.0f};
+constexpr float kKickSettle = 0.09f;
+constexpr int kKickTag = 21;
 
 void dropCached(eng::Animation*& slot) {
     if (slot != nullptr) slot->release();
@@ -90,6 +97,7 @@ bool PlayerSprite::setAngle(int degrees) {
     if (degrees == angle) return false;
     angle = degrees;
     setRotation(static_cast<float>(90 - degrees));
+    settle(bodySprites[bodyIndex]);
     bodySprites[bodyIndex]->setVisible(false);
     bodyIndex = bodyIndexFor(degrees);
     bodySprites[bodyIndex]->setVisible(true);
@@ -159,6 +167,7 @@ void PlayerSprite::onBulletInit() {
     fireSprite->runAction(eng::Sequence::create(
         eng::Spawn::create(eng::Show::create(), flash != nullptr ? eng::Animate::create(flash) : nullptr),
         eng::Hide::create()));
+    kick();
     sendNewBullet();
     if (bulletCount < weapon->getBulletNumOnce()) scheduleOnce(&PlayerSprite::onNextBullet1, weapon->getBulletInterval());
 }
@@ -173,8 +182,23 @@ void PlayerSprite::onNextBullet2(float) {
 
 bool PlayerSprite::nextBullet() {
     bulletCount += 1;
+    kick();
     sendNewBullet();
     return bulletCount < weapon->getBulletNumOnce();
+}
+
+void PlayerSprite::kick() {
+    eng::Sprite* body = bodySprites[bodyIndex];
+    body->stopActionByTag(kKickTag);
+    body->setPosition(kBodyKicked);
+    eng::Action* back = eng::MoveTo::create(kKickSettle, kBodyAtRest);
+    back->setTag(kKickTag);
+    body->runAction(back);
+}
+
+void PlayerSprite::settle(eng::Sprite* body) {
+    body->stopActionByTag(kKickTag);
+    body->setPosition(kBodyAtRest);
 }
 
 void PlayerSprite::sendNewBullet() {

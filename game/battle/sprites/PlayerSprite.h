@@ -77,6 +77,9 @@ private:
     bool nextBullet();
     void onNextFire(float dt);
     void sendNewBullet();
+    // The shot's kick on the body in sight, and its end at once.
+    void kick();
+    static void settle(eng::Sprite* body);
     eng::Animation* gunAnim() const;
     eng::Animation* gunFireAnim() const;
 };

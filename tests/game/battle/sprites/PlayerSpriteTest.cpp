@@ -245,3 +245,42 @@ TEST_F(PlayerSpriteTest, UnarmedGunnerIgnoresTheTriggerAndUnwiredOneStillCycles)
     EXPECT_TRUE(unwired->isReadyToFire());
     EXPECT_EQ(unwired->getGunSprite()->numberOfRunningActions(), 0u);
 }
+
+TEST_F(PlayerSpriteTest, EachShotKicksTheBodyBackAlongTheAimAndItSettles) {
+    // Shots at 0, 0.4 and 0.8 s; the gunner is followed frame by frame.
+    GunWithCadence gun(0, {0.4f, 0.1f, 1});
+    PlayerSprite* gunner = armedGunner(gun.get());
+    const eng::Sprite* body = gunner->getBodySprite(gunner->getBodyIndex());
+    const eng::Vec2 rest = body->position();
+    gunner->startFire();
+    int kicks = 0;
+    bool settledBeforeTheNext = true;
+    for (int frame = 0; frame < 60; ++frame) {
+        const int shotsBefore = events->countOf(0);
+        runFrames(1);
+        SCOPED_TRACE(frame);
+        const eng::Vec2 at = body->position();
+        EXPECT_FLOAT_EQ(at.x, rest.x);
+        EXPECT_LE(at.y, rest.y);
+        if (events->countOf(0) > shotsBefore || frame == 0) {
+            // Just after a shot: thrown back by a few points.
+            EXPECT_LT(at.y, rest.y - 2.0f);
+            ++kicks;
+        }
+        // A frame before each following shot he stands where he stood.
+        if (frame == 22 || frame == 46) settledBeforeTheNext = settledBeforeTheNext && at == rest;
+    }
+    EXPECT_EQ(kicks, 3);
+    EXPECT_TRUE(settledBeforeTheNext);
+
+    // Turned while thrown back, the body he leaves is back at rest at once.
+    gunner->stopFire();
+    runSeconds(0.5);
+    gunner->startFire();
+    runFrames(1);
+    ASSERT_LT(body->position().y, rest.y - 2.0f);
+    gunner->setAngle(140);
+    EXPECT_EQ(body->position(), rest);
+    runSeconds(0.3);
+    EXPECT_EQ(gunner->getBodySprite(gunner->getBodyIndex())->position(), rest);
+}
