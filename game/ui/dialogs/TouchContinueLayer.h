@@ -24,7 +24,6 @@ public:
     bool onTouchBegan(const eng::Touch& touch) override;
 
     // What it holds, for its owner, the tests and the players to read.
-    bool isTapEnabled() const { return tapEnabled; }
     void setTapEnabled(bool value) { tapEnabled = value; }
     eng::Label* getTapLabel() const { return tapLabel; }
 

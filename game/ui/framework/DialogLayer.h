@@ -49,9 +49,7 @@ public:
     void setModal(bool swallows) { modal = swallows; }
     IDialogStyle* getShowStyle() const { return showStyle; }
     void setShowStyle(IDialogStyle* style) { showStyle = style; }
-    IDialogStyle* getHideStyle() const { return hideStyle; }
     void setHideStyle(IDialogStyle* style) { hideStyle = style; }
-    bool isRemoveOnHide() const { return removeOnHide; }
     void setRemoveOnHide(bool remove) { removeOnHide = remove; }
     // What a style grows in and what it fades in; the dialog itself unless
     // pointed at its panel. Null leaves that part of the style out.

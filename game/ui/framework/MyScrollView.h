@@ -83,9 +83,7 @@ public:
     };
 
     // What it holds, for its owner, the tests and the players to read.
-    MyScrollViewDelegate* getDelegate() const { return delegate; }
     void setDelegate(MyScrollViewDelegate* value) { delegate = value; }
-    bool isBounceable() const { return bounceable; }
     bool isDragging() const { return dragging; }
     bool isTouchMoved() const { return touchMoved; }
     const std::vector<MyScrollView::TrackedTouch>& getTouches() const { return touches; }

@@ -31,7 +31,6 @@ public:
     void onDelayFinish(float dt);
 
     // What it holds, for its owner, the tests and the players to read.
-    bool isIsCurrent() const { return isCurrent; }
     eng::Sprite* getLockSprite() const { return lockSprite; }
     eng::Sprite* getNameSprite() const { return nameSprite; }
     eng::Sprite* getPictureSprite() const { return pictureSprite; }
