@@ -1,5 +1,7 @@
 #include "game/battle/sprites/BossSprite.h"
 
+#include <cstdint>
+
 #include "game/battle/sprites/HitFlash.h"
 #include "game/core/RandomDraw.h"
 #include "game/core/RemoveSelf.h"
@@ -22,9 +24,14 @@ constexpr float kSmokeSpread = 70.0f;
 constexpr float kSmokeStagger = 0.5f;
 constexpr int kSmokeFrames = 5;
 constexpr float kSmokeFrameDelay = 0.2f;
-// Each hit adds the body's own picture over it twice more, fading out in
-// 0.1 s: two layers take the steel's dim channels most of the way to white.
+// Each hit adds the body's own picture over it twice more: two layers take
+// the steel's dim channels most of the way to white. In 0.1 s they come down
+// to a glow of 110 (about the picture's own colours again, its reds doubled)
+// that holds while the red tint is on, so that under steady fire the boss
+// shows its parts in a red light, each hit a white pop, not a red block;
+// when the red goes the glow fades out as fast.
 constexpr float kHitFlashSeconds = 0.1f;
+constexpr std::uint8_t kHitGlowOpacity = 110;
 constexpr int kHitFlashLayers = 2;
 constexpr int kHitFlashZ = 1;
 
@@ -142,12 +149,13 @@ void BossSprite::flashWhite() {
         m_hitFlash = HitFlash::create(kHitFlashLayers);
         body->addChild(m_hitFlash, kHitFlashZ);
     }
-    m_hitFlash->flash(kHitFlashSeconds);
+    m_hitFlash->flash(kHitFlashSeconds, kHitGlowOpacity);
 }
 
 void BossSprite::onRedEnd(float) {
     redState = 1;
     tintHurtNodes(kNoTint);
+    m_hitFlash->fadeOut(kHitFlashSeconds);
 }
 
 void BossSprite::setInAttackArea(bool inside) {

@@ -14,10 +14,15 @@ bool HitFlash::initWithLayers(int layers) {
     return true;
 }
 
-void HitFlash::flash(float seconds) {
+void HitFlash::flash(float seconds, std::uint8_t glowOpacity) {
     stopAllActions();
     setVisible(true);
     setOpacity(255);
+    runAction(eng::FadeTo::create(seconds, glowOpacity));
+}
+
+void HitFlash::fadeOut(float seconds) {
+    stopAllActions();
     runAction(eng::Sequence::create(eng::FadeOut::create(seconds), eng::Hide::create()));
 }
 

@@ -5,8 +5,11 @@
 #include "engine/scene/Sprite.h"
 
 // The white flash of a hit on a sprite that is tinted red when hit: the red
-// tint multiplies, so it can only darken; this draws the sprite's own frame
-// once more over it with an additive blend, fading out after each flash().
+// tint multiplies, so it can only darken and leaves the picture's red channel
+// alone, one flat red; this draws the sprite's own frame once more over it
+// with an additive blend, bright at each flash() and then down to a glow that
+// keeps the sprite's own colours and shapes showing under the red until
+// fadeOut().
 // Added as a child of the sprite it flashes, it shows whatever frame that
 // sprite shows when drawn, so the sprite may go on animating.
 class HitFlash : public eng::Sprite {
@@ -15,9 +18,11 @@ public:
     // to white).
     static HitFlash* create(int layers);
 
-    // Starts the flash again at full strength; it fades out over `seconds`
-    // and then hides.
-    void flash(float seconds);
+    // Starts the flash again at full strength; over `seconds` it comes down
+    // to `glowOpacity` and stays there.
+    void flash(float seconds, std::uint8_t glowOpacity);
+    // Fades out from where it is over `seconds`, then hides.
+    void fadeOut(float seconds);
     // Hides it at once (the flashed sprite is dying or changing its look).
     void end();
 

@@ -265,6 +265,31 @@ TEST_F(BossTest, EachHitFlashesTheBodyWhiteOverItsRedTint) {
     }
 }
 
+TEST_F(BossTest, UnderFireTheRedTintNeverShowsWithoutTheFlashsGlow) {
+    // The red multiplies the picture down to its red channel; the boss's own
+    // colours must keep showing over it for as long as it lasts, and go with it.
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(kindName(c));
+        BossSprite* boss = bossOf(c);
+        int redFrames = 0;
+        for (int frame = 0; frame < 36; ++frame) {
+            if (frame % 7 == 0) boss->hurt(1);
+            runFrames(1);
+            if (!(boss->getBody()->color() == kTintRed)) continue;
+            ++redFrames;
+            SCOPED_TRACE(frame);
+            ASSERT_NE(boss->hitFlash(), nullptr);
+            EXPECT_TRUE(boss->hitFlash()->isVisible());
+            EXPECT_GE(boss->hitFlash()->opacity(), 100);
+        }
+        EXPECT_GT(redFrames, 10);
+        runSeconds(0.25);
+        EXPECT_EQ(boss->getBody()->color(), kNoTint);
+        EXPECT_FALSE(boss->hitFlash()->isVisible());
+        boss->removeFromParent();
+    }
+}
+
 TEST_F(BossTest, AimedBombTintsTheBossUntilItLeaves) {
     auto* gunship = static_cast<Boss01Sprite*>(bossOf(kKinds[0]));
     gunship->setInAttackArea(true);
