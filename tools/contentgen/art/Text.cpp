@@ -22,7 +22,7 @@ const std::vector<std::string> kTaskRules = {"击杀第一个僵尸", "击杀100
                                              "击杀200个精英僵尸", "使用30次火箭", "使用20次核弹"};
 // Map names fit the picture each map's tile shows.
 const std::vector<std::string> kMapNames = {"城郊公路", "荒漠小镇", "冰封雪原", "沦陷老城", "幽暗密林",
-                                            "腐烂沼泽", "燃烧之城", "废弃街区", "迷雾森林", "死亡沙漠"};
+                                            "腐烂沼泽", "环城公路", "废弃街区", "迷雾森林", "死亡沙漠"};
 const std::vector<std::string> kTaunts = {"嗷……", "吃掉你的脑子！", "城墙挡不住我们！", "新鲜的人肉！",
                                           "你跑不掉的！", "我们来了！", "投降吧，人类！"};
 
