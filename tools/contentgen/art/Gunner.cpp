@@ -41,11 +41,13 @@ constexpr Point kLeftHand{-5, 91};
 // at the band's worst end, the gun in sight beside him (on his right up to
 // 103 degrees, on his left beyond), everything inside the frame, and little
 // movement where one pose gives way to the next (but for the change of side).
+// Facing straight ahead he stands left of the gun, his right shoulder under
+// its grip, so that the most used aims show the gun rising beside his helmet.
 struct GunnerPose {
     double turn;
     Point shoulders;
 };
-constexpr GunnerPose kGunnerPoses[5] = {{54.5, {-28, 82}}, {26, {-12, 78}}, {0, {-12, 78}}, {-26, {40, 72}}, {-54.5, {46, 70}}};
+constexpr GunnerPose kGunnerPoses[5] = {{54.5, {-28, 82}}, {26, {-12, 78}}, {0, {-20, 76}}, {-26, {40, 72}}, {-54.5, {46, 70}}};
 
 // His figure, in its own points: upright, the middle of the shoulders at the
 // origin.

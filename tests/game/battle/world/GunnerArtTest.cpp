@@ -1,14 +1,17 @@
 // The gunner as the player sees him on the battlefield, drawn with the built
 // content: the game turns him about a point under the screen's bottom edge,
 // and at every aim enough of him must stay above that edge to read as a
-// soldier, his helmet and shoulders, not a helmet's top peeping over it.
+// soldier, his helmet and shoulders, not a helmet's top peeping over it, and
+// enough of his gun must show past him to tell which gun it is.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/backends/sdl/SoftwareRenderer.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
+#include "game/battle/content/Weapon.h"
 #include "game/battle/sprites/PlayerSprite.h"
 #include "game/battle/world/GameWorld.h"
 #include "tests/support/BattleFixture.h"
@@ -21,6 +24,14 @@ namespace {
 // alone covers some 1700).
 constexpr float kLeastHeight = 72.0f;
 constexpr std::size_t kLeastPixels = 5000;
+
+// How much of his gun shows past him, at least, by band of aims: facing
+// straight ahead (the aims a player uses most) he stands in front of it; at
+// the far aims the game's turn puts most of it under the screen's edge.
+struct GunSight {
+    std::vector<int> aims;
+    std::size_t leastPixels;
+};
 
 }  // namespace
 
@@ -39,5 +50,27 @@ TEST_F(GunnerArtTest, AtEveryAimHisHelmetAndShouldersStayOverTheScreensEdge) {
         const screen_ink::Ink ink = screen_ink::inkOfNode(*renderer, gunner->getBodySprite(gunner->getBodyIndex()));
         EXPECT_GE(ink.box.top, kLeastHeight) << "aim " << aim << ": his figure at " << screen_ink::describe(ink.box);
         EXPECT_GE(ink.contrasts.size(), kLeastPixels) << "aim " << aim << ": his figure at " << screen_ink::describe(ink.box);
+    }
+}
+
+TEST_F(GunnerArtTest, AtEveryAimEveryGunShowsPastHim) {
+    const GunSight sights[] = {
+        {{20, 35, 50}, 120}, {{51, 64, 76}, 240}, {{77, 90, 102}, 300}, {{103, 116, 128, 129, 145, 160}, 230}};
+    startBattle(0);
+    clearField();
+    auto renderer = eng::SoftwareRenderer::create(screen_ink::kScreenWidth, screen_ink::kScreenHeight);
+    ASSERT_NE(renderer, nullptr);
+    renderer->setDesignSize(eng::Director::instance().designSize());
+    PlayerSprite* gunner = world->getPlayerSprite();
+    for (int type = 0; type < PlayerSprite::kWeaponTypes; ++type) {
+        gunner->changeWeapon(Weapon::getWeapon(type));
+        for (const GunSight& sight : sights) {
+            for (const int aim : sight.aims) {
+                gunner->setAngle(aim);
+                const screen_ink::Ink ink = screen_ink::inkOfNode(*renderer, gunner->getGunSprite());
+                EXPECT_GE(ink.contrasts.size(), sight.leastPixels)
+                    << "gun " << type << ", aim " << aim << ": it shows at " << screen_ink::describe(ink.box);
+            }
+        }
     }
 }
