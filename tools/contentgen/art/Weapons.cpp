@@ -465,17 +465,20 @@ void gunFrame(Painter& p, const GunSpec& gun, int frame) {
 }
 
 // A muzzle flash shows for a frame or two, so it must read at once: a wide
-// glow, a long flame thrown forward (up the picture, along the aim) with two
-// side jets, and a white-hot core at the muzzle end; the frames alternate in
-// length so a held trigger flickers.
+// hot glow that lights the ground round the muzzle, a long flame thrown
+// forward (up the picture, along the aim), side jets and thin spikes of a
+// star, and a white-hot core where the shot leaves the barrel. The burst
+// point sits 5 points under the frame's middle wherever the weapon table
+// puts the frame; the frames alternate their jets and length so that a held
+// trigger flickers at 60 frames a second.
 void flash(Painter& p, int frame, int count, const Rgba& color) {
-    const double w = p.width(), h = p.height(), cx = w / 2, cy = h * 0.62;
-    const double size = 0.75 + 0.25 * ((frame + 1) % count) / std::max(1, count - 1);
-    p.ellipse(w / 2, h / 2, w / 2 - 0.5, h / 2 - 0.5);
-    p.fillRadial(color.lighter(0.3).withAlpha(0.55), color.withAlpha(0), w / 2, h / 2, w / 2);
-    cairo_new_path(p.cr());
-    // Each tongue of flame has a thin dark edge, so the flash shows on sand
-    // and snow as well as on the dark fields.
+    const double w = p.width(), h = p.height(), cx = w / 2, cy = h / 2 + 5;
+    const double size = 0.8 + 0.2 * ((frame + 1) % count) / std::max(1, count - 1);
+    p.ellipse(cx, h / 2, w / 2 - 0.5, h / 2 - 0.5);
+    p.fillRadialStops(cx, cy, w / 2, {{0, Rgba::hex(0xfff4c0).withAlpha(0.85)}, {0.3, color.withAlpha(0.55)},
+                                      {0.65, color.withAlpha(0.2)}, {1, color.withAlpha(0)}});
+    // Each tongue of flame has a dark edge, so the flash shows on sand and
+    // snow as well as on the dark fields.
     const auto tongue = [&](double angle, double length, double width) {
         cairo_save(p.cr());
         cairo_translate(p.cr(), cx, cy);
@@ -483,50 +486,71 @@ void flash(Painter& p, int frame, int count, const Rgba& color) {
         const auto shape = [&] {
             cairo_new_path(p.cr());
             cairo_move_to(p.cr(), -width, 0);
-            cairo_curve_to(p.cr(), -width, -length * 0.5, -width * 0.3, -length * 0.8, 0, -length);
-            cairo_curve_to(p.cr(), width * 0.3, -length * 0.8, width, -length * 0.5, width, 0);
+            cairo_curve_to(p.cr(), -width * 1.1, -length * 0.45, -width * 0.35, -length * 0.8, 0, -length);
+            cairo_curve_to(p.cr(), width * 0.35, -length * 0.8, width * 1.1, -length * 0.45, width, 0);
             cairo_close_path(p.cr());
         };
         shape();
-        p.outline(kOutline.withAlpha(0.55), 2.2);
+        p.outline(kOutline.withAlpha(0.6), 2.4);
         shape();
-        p.fillLinearStops(0, 0, 0, -length, {{0, Rgba::hex(0xffffff)}, {0.35, Rgba::hex(0xfff6b0)}, {0.75, color}, {1, color.withAlpha(0.35)}});
+        p.fillLinearStops(0, 0, 0, -length, {{0, Rgba::hex(0xffffff)}, {0.3, Rgba::hex(0xfff8c8)},
+                                             {0.65, color.lighter(0.2)}, {1, color.withAlpha(0.5)}});
         cairo_restore(p.cr());
     };
-    tongue(0, (cy - 3) * size, w * 0.16);
-    tongue(-1.05 - frame * 0.12, w * 0.34 * size, w * 0.08);
-    tongue(1.05 + frame * 0.12, w * 0.34 * size, w * 0.08);
-    tongue(M_PI, (h - cy - 2) * 0.6, w * 0.1);
-    p.ellipse(cx, cy, w * 0.16 * size, w * 0.16 * size);
-    p.fillRadial(Rgba::hex(0xffffff), Rgba::hex(0xfff6c0).withAlpha(0.6), cx, cy, w * 0.16 * size);
-    cairo_new_path(p.cr());
+    const double reach = cy - 2;
+    const double swing = frame % 2 ? 0.12 : -0.08;
+    tongue(M_PI, (h - cy - 2) * 0.7, w * 0.07);
+    tongue(-1.2 - swing, reach * 0.5 * size, w * 0.07);
+    tongue(1.2 + swing, reach * 0.5 * size, w * 0.07);
+    tongue(-0.5 + swing, reach * 0.7 * size, w * 0.08);
+    tongue(0.5 - swing, reach * 0.7 * size, w * 0.08);
+    tongue(0, reach * size, w * 0.14);
+    // The star's spikes: thin white lines that flicker with the frames.
+    for (int i = 0; i < 6; ++i) {
+        const double a = (i + 0.5) * M_PI / 3 + frame * 0.35;
+        const double r = (i % 2 ? 0.36 : 0.46) * w * size;
+        cairo_move_to(p.cr(), cx, cy);
+        cairo_line_to(p.cr(), cx + std::sin(a) * r, cy - std::cos(a) * r);
+    }
+    p.strokeOutlined(Rgba::hex(0xfffbe0), 1.4, color.withAlpha(0.7), 3);
+    p.ellipse(cx, cy, w * 0.15 * size, w * 0.15 * size);
+    p.fillRadialStops(cx, cy, w * 0.15 * size, {{0, Rgba::hex(0xffffff)}, {0.6, Rgba::hex(0xffffff)}, {1, Rgba::hex(0xfff0a0).withAlpha(0.7)}});
 }
 
-// A tracer, its head at the top (the way it flies): a white-hot head, a
-// coloured streak that thins out behind, a glow around it, and a thin dark
-// edge so it shows on snow and sand as well as on grass and asphalt.
+// A tracer, its head at the top (the way it flies) just over the frame's
+// middle, where the bullet is: a white-hot head, a streak that cools from
+// yellow to the tracer's colour as it thins out behind, a glow around it, and
+// a dark edge so it shows on snow and sand as well as on grass, asphalt and
+// burnt ground. Heavy rounds burn redder, wider and longer, the light guns'
+// shorter and thinner, so the class of gun shows in its fire.
 void bullet(Painter& p, const std::string& stem) {
     const double w = p.width(), h = p.height(), cx = w / 2;
-    const bool golden = stem == "golden_ak", heavy = stem == "95m" || stem == "de" || stem == "gatling" || stem == "m249";
-    const Rgba core = golden ? kGold : heavy ? Rgba::hex(0xff7a20) : Rgba::hex(0xffc830);
-    const double half = heavy ? 3.2 : 2.6;
-    p.ellipse(cx, h / 2, w / 2 - 0.5, h / 2 - 0.5);
-    p.fillRadial(core.withAlpha(0.55), core.withAlpha(0), cx, h * 0.3, h * 0.55);
-    cairo_new_path(p.cr());
+    const bool golden = stem == "golden_ak";
+    const bool heavy = stem == "95m" || stem == "de" || stem == "gatling" || stem == "m249";
+    const bool light = stem == "ump" || stem == "uzi" || stem == "mp5";
+    const Rgba core = golden ? kGold : heavy ? Rgba::hex(0xff6a18) : Rgba::hex(0xffb020);
+    const double half = heavy ? 4.0 : light ? 3.0 : 3.4;
+    const double head = h / 2 - 6, tail = head + (heavy ? 44 : light ? 34 : 40);
     const auto streak = [&](double grow) {
         cairo_new_path(p.cr());
-        cairo_move_to(p.cr(), cx, 2.5 - grow);
-        cairo_curve_to(p.cr(), cx + half + grow, 3 - grow, cx + half + grow, 6, cx + half * 0.7 + grow, 9);
-        cairo_line_to(p.cr(), cx + 0.6 + grow * 0.5, h - 1.5 + grow * 0.3);
-        cairo_line_to(p.cr(), cx - 0.6 - grow * 0.5, h - 1.5 + grow * 0.3);
-        cairo_line_to(p.cr(), cx - half * 0.7 - grow, 9);
-        cairo_curve_to(p.cr(), cx - half - grow, 6, cx - half - grow, 3 - grow, cx, 2.5 - grow);
+        cairo_move_to(p.cr(), cx, head - grow);
+        cairo_curve_to(p.cr(), cx + half + grow, head - grow, cx + half + grow, head + 4, cx + half * 0.85 + grow, head + 8);
+        cairo_line_to(p.cr(), cx + 0.7 + grow * 0.6, tail + grow * 0.3);
+        cairo_line_to(p.cr(), cx - 0.7 - grow * 0.6, tail + grow * 0.3);
+        cairo_line_to(p.cr(), cx - half * 0.85 - grow, head + 8);
+        cairo_curve_to(p.cr(), cx - half - grow, head + 4, cx - half - grow, head - grow, cx, head - grow);
         cairo_close_path(p.cr());
     };
-    streak(1.0);
-    p.fillLinearStops(0, 0, 0, h, {{0, kOutline.withAlpha(0.85)}, {0.6, kOutline.withAlpha(0.4)}, {1, kOutline.withAlpha(0)}});
+    const auto along = [&](double t) { return (head + (tail - head) * t) / h; };
+    // The glow hugs the streak; under it a dark edge keeps the hot core
+    // apart from light ground.
+    streak(4.5);
+    p.fillLinearStops(0, 0, 0, h, {{0, core.withAlpha(0.45)}, {along(0.5), core.withAlpha(0.3)}, {along(1), core.withAlpha(0)}, {1, core.withAlpha(0)}});
+    streak(1.3);
+    p.fillLinearStops(0, 0, 0, h, {{0, kOutline.withAlpha(0.9)}, {along(0.6), kOutline.withAlpha(0.6)}, {along(1), kOutline.withAlpha(0.1)}, {1, kOutline.withAlpha(0)}});
     streak(0);
-    p.fillLinearStops(0, 0, 0, h, {{0, Rgba::hex(0xffffff)}, {0.3, core.lighter(0.4)}, {0.75, core}, {1, core.withAlpha(0.1)}});
+    p.fillLinearStops(0, 0, 0, h, {{0, Rgba::hex(0xffffff)}, {along(0.3), Rgba::hex(0xffffff)}, {along(0.5), core.lighter(0.55)},
+                                   {along(0.85), core}, {along(1), core.withAlpha(0.3)}, {1, core.withAlpha(0)}});
 }
 
 void sparks(Painter& p, int frame) {
