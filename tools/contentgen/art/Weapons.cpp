@@ -505,7 +505,11 @@ void flash(Painter& p, int frame, int count, const Rgba& color) {
     tongue(-0.5 + swing, reach * 0.7 * size, w * 0.08);
     tongue(0.5 - swing, reach * 0.7 * size, w * 0.08);
     tongue(0, reach * size, w * 0.14);
-    // The star's spikes: thin white lines that flicker with the frames.
+    // The star's spikes: thin white lines that flicker with the frames, kept
+    // off the frame's edge.
+    cairo_save(p.cr());
+    p.ellipse(cx, h / 2, w / 2 - 3, h / 2 - 3);
+    cairo_clip(p.cr());
     for (int i = 0; i < 6; ++i) {
         const double a = (i + 0.5) * M_PI / 3 + frame * 0.35;
         const double r = (i % 2 ? 0.36 : 0.46) * w * size;
@@ -513,6 +517,7 @@ void flash(Painter& p, int frame, int count, const Rgba& color) {
         cairo_line_to(p.cr(), cx + std::sin(a) * r, cy - std::cos(a) * r);
     }
     p.strokeOutlined(Rgba::hex(0xfffbe0), 1.4, color.withAlpha(0.7), 3);
+    cairo_restore(p.cr());
     p.ellipse(cx, cy, w * 0.15 * size, w * 0.15 * size);
     p.fillRadialStops(cx, cy, w * 0.15 * size, {{0, Rgba::hex(0xffffff)}, {0.6, Rgba::hex(0xffffff)}, {1, Rgba::hex(0xfff0a0).withAlpha(0.7)}});
 }
