@@ -558,20 +558,27 @@ void bullet(Painter& p, const std::string& stem) {
                                    {along(0.85), core}, {along(1), core.withAlpha(0.3)}, {1, core.withAlpha(0)}});
 }
 
+// A bullet stopped by a wall or a car: a white-hot strike point, a ring of
+// sparks thrown out (dark-edged, so a ricochet shows on snow and sand as on
+// asphalt) and a puff of grey grit; the second frame's sparks fly further
+// and cool while the grit spreads.
 void sparks(Painter& p, int frame) {
-    const double w = p.width(), h = p.height();
+    const double w = p.width(), h = p.height(), cx = w / 2, cy = h / 2;
     Rng rng("bullet_explosion" + std::to_string(frame));
-    const double reach = frame == 0 ? 0.6 : 1.0;
-    for (int i = 0; i < 9; ++i) {
-        const double a = rng.range(0, 2 * M_PI), len = rng.range(0.5, 1.0) * reach * (w / 2 - 2);
-        cairo_move_to(p.cr(), w / 2 + std::cos(a) * len * 0.3, h / 2 + std::sin(a) * len * 0.3);
-        cairo_line_to(p.cr(), w / 2 + std::cos(a) * len, h / 2 + std::sin(a) * len);
-    }
-    // Dark-edged, so a ricochet shows on snow and sand as on asphalt.
-    p.strokeOutlined(Rgba::hex(0xffd060).withAlpha(frame == 0 ? 1.0 : 0.7), 2, kOutline.withAlpha(frame == 0 ? 0.7 : 0.4), 1.2);
-    p.ellipse(w / 2, h / 2, w * 0.22 * reach, h * 0.22 * reach);
-    p.fillRadial(Rgba::hex(0xffffff), Rgba::hex(0xff8020).withAlpha(frame == 0 ? 0.9 : 0.3), w / 2, h / 2, w * 0.22);
+    const double reach = frame == 0 ? 0.7 : 1.0;
+    p.ellipse(cx, cy, w * 0.3 * (frame == 0 ? 0.8 : 1.1), h * 0.3 * (frame == 0 ? 0.8 : 1.1));
+    p.fillRadial(Rgba::hex(0x9a958c).withAlpha(frame == 0 ? 0.35 : 0.5), Rgba::hex(0x9a958c).withAlpha(0), cx, cy, w * 0.36);
     cairo_new_path(p.cr());
+    for (int i = 0; i < 9; ++i) {
+        const double a = rng.range(0, 2 * M_PI), len = rng.range(0.45, 1.0) * reach * (w / 2 - 3);
+        cairo_move_to(p.cr(), cx + std::cos(a) * len * 0.5, cy + std::sin(a) * len * 0.5);
+        cairo_line_to(p.cr(), cx + std::cos(a) * len, cy + std::sin(a) * len);
+    }
+    p.strokeOutlined(frame == 0 ? Rgba::hex(0xfff0a0) : Rgba::hex(0xffa040).withAlpha(0.85), 2.2,
+                     kOutline.withAlpha(frame == 0 ? 0.7 : 0.45), 1.4);
+    p.ellipse(cx, cy, w * 0.22 * reach, h * 0.22 * reach);
+    p.fillRadialStops(cx, cy, w * 0.22 * reach, {{0, Rgba::hex(0xffffff)}, {0.5, Rgba::hex(0xfff4c0).withAlpha(frame == 0 ? 1.0 : 0.6)},
+                                                 {1, Rgba::hex(0xff8020).withAlpha(0)}});
 }
 
 // A row of the weapons list. The list puts a lock at x 13, left of the
