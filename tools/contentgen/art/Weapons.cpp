@@ -570,7 +570,7 @@ void sparks(Painter& p, int frame) {
     p.fillRadial(Rgba::hex(0x9a958c).withAlpha(frame == 0 ? 0.35 : 0.5), Rgba::hex(0x9a958c).withAlpha(0), cx, cy, w * 0.36);
     cairo_new_path(p.cr());
     for (int i = 0; i < 9; ++i) {
-        const double a = rng.range(0, 2 * M_PI), len = rng.range(0.45, 1.0) * reach * (w / 2 - 3);
+        const double a = (i + rng.range(-0.4, 0.4)) * 2 * M_PI / 9, len = rng.range(0.45, 1.0) * reach * (w / 2 - 3);
         cairo_move_to(p.cr(), cx + std::cos(a) * len * 0.5, cy + std::sin(a) * len * 0.5);
         cairo_line_to(p.cr(), cx + std::cos(a) * len, cy + std::sin(a) * len);
     }
