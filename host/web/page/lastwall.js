@@ -68,9 +68,10 @@ async function fetchContent(onProgress) {
   return { files, pictures };
 }
 
-// The service worker keeps what the page fetches for offline play. It is
-// waited for before the content is fetched, so that the first visit's
-// fetches pass through it and are kept (and nothing is fetched twice). A
+// The service worker keeps the program and the whole content for offline
+// play, stored when it installs. It is waited for before the content is
+// fetched, so that the first visit's fetches are answered from that store
+// (and nothing is fetched twice). A
 // browser without one (or a page not served from a secure origin) plays
 // online only, and so does a first visit whose worker fails to install.
 async function offlineStore() {

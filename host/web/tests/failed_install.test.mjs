@@ -26,7 +26,7 @@ try {
     new Promise((resolve) => setTimeout(() => resolve(false), 60000).unref())]);
   if (!started) fail(`the page did not start within 60 s:\n${page.consoleLines.join('\n')}`);
   await waitFor(page, (r) => r.screen === 1, 30, 'the loading screen');
-  check(true, 'without an installed service worker the game starts and reaches the loading screen');
+  console.log('ok: without an installed service worker the game starts and reaches the loading screen');
   const told = page.consoleLines.filter((line) => line.includes('no offline play'));
   check(told.length === 1, `the console says it once: ${JSON.stringify(told)}`);
   const controlled = await page.evaluate(() => navigator.serviceWorker.controller !== null);

@@ -26,7 +26,7 @@ try {
   await page.setOfflineMode(true);
   await visit(page, url);
   await waitFor(page, (r) => r.screen === 1, 30, 'the loading screen, offline');
-  check(true, 'offline, a reload starts the game and reaches the loading screen');
+  console.log('ok: offline, a reload starts the game and reaches the loading screen');
 } finally {
   await browser.close();
   server.close();

@@ -59,7 +59,7 @@ try {
   await page.setOfflineMode(true);
   await visit(page, url);
   await waitFor(page, (r) => r.screen === 1, 30, 'the loading screen, offline, after the new build');
-  check(true, 'offline, the new build starts and reaches the loading screen');
+  console.log('ok: offline, the new build starts and reaches the loading screen');
 } finally {
   await browser.close();
   server.close();

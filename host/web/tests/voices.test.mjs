@@ -16,12 +16,18 @@ const browser = await launch(await freshFolder(path.join(work, 'profile')));
 try {
   const page = await openPage(browser, `${url}?autoplay=0&seed=1`);
   const most = Object.fromEntries(Object.keys(VOICES).map((name) => [name, 0]));
-  const deadline = Date.now() + 40000;
+  // The watch runs for 40 s of sound, counted from the first effect heard,
+  // so that a page slowed down by a loaded machine (a slow start, a long
+  // loading screen) is watched as long as a quick one; a page that never
+  // sounds at all gives up after the test's own cap.
+  const cap = Date.now() + 240000;
+  let deadline = cap;
   while (Date.now() < deadline) {
     const sounding = await page.evaluate(() => window.lastwall.soundingEffects());
     for (const [file, count] of Object.entries(sounding)) {
       const name = Object.keys(VOICES).find((n) => file.endsWith(`/${n}`));
       if (name) most[name] = Math.max(most[name], count);
+      if (name && deadline === cap) deadline = Math.min(cap, Date.now() + 40000);
     }
     if (await page.evaluate(() => window.lastwall.autoplayFinished())) break;
     await new Promise((resolve) => setTimeout(resolve, 20));
