@@ -79,7 +79,6 @@ public:
 
     // Where the battle stands, for its owner, the tests and the report.
     LevelTask* getTask() const { return task; }
-    eng::Layer* getEnemyLayer() const { return enemyLayer; }
     const std::vector<eng::Ref<EnemySprite>>& getEnemies() const { return enemies; }
     int getTotalEnemies() const { return totalEnemies; }
     int getSpawnCount() const { return spawnCount; }

@@ -1,5 +1,6 @@
 #include "game/battle/world/Taunts.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,8 @@ int Taunts::nextDelay() {
 }
 
 void Taunts::show(eng::Node* layer, std::function<void()> gone) {
-    const int index = randomBelow(6) + 1;
+    // One of the pictures after the first, which a taunt never shows.
+    const int index = randomBelow(static_cast<int>(std::size(Res::text::s_abuse_all)) - 1) + 1;
     eng::Sprite* taunt = Utils::placedPicture(layer, Res::text::s_abuse_all[index], kTauntPosition);
     taunt->setScale(kTauntScale);
     std::vector<eng::FiniteTimeAction*> steps;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "design/Battlefields.h"
 #include "engine/backends/sdl/SoftwareRenderer.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
@@ -23,8 +24,6 @@
 #include "tests/support/ScreenInk.h"
 
 namespace {
-
-constexpr int kBattlefieldCount = 10;
 
 // A pixel counts as plain when it stands out from the ground under it by at
 // least this contrast ratio. Every tracer has at least this many plain pixels
@@ -104,4 +103,4 @@ TEST_P(ShotArtTest, EveryMuzzleFlashIsABurstRoundTheMuzzle) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBattlefield, ShotArtTest, ::testing::Range(0, kBattlefieldCount));
+INSTANTIATE_TEST_SUITE_P(EveryBattlefield, ShotArtTest, ::testing::Range(0, design::kBattlefields));
