@@ -23,7 +23,6 @@
 #include "engine/actions/Animate.h"
 #include "engine/actions/BezierTo.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/ProgressTimer.h"
 
 namespace {
 

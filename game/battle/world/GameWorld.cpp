@@ -26,7 +26,6 @@
 #include "game/core/Res.h"
 #include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
-#include "engine/actions/Animate.h"
 #include "engine/platform/Director.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Label.h"
