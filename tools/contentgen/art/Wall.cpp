@@ -99,6 +99,33 @@ void palisade(Painter& p, Rng& rng) {
 // the blows land and fades before the foot, hot spots where they landed,
 // and fresh cracks running down from them (dark, with a lit lower lip).
 // Light enough that a wall under constant blows still reads as itself.
+// One stroke of a crack drawing: its colour and width.
+struct CrackStroke {
+    Rgba color;
+    double width;
+};
+
+void strokeCrack(Painter& p, const cairo_path_t* crack, const CrackStroke& stroke) {
+    cairo_new_path(p.cr());
+    cairo_append_path(p.cr(), crack);
+    p.setColor(stroke.color);
+    cairo_set_line_width(p.cr(), stroke.width);
+    cairo_stroke(p.cr());
+}
+
+// The current path as a crack with a lit lip: stroked in the lip's light
+// colour moved by (lipX, lipY), where the light catches the broken edge,
+// then in the crack's dark colour where it is. Clears the path.
+void strokeLitCrack(Painter& p, double lipX, double lipY, const CrackStroke& lip, const CrackStroke& dark) {
+    cairo_path_t* crack = cairo_copy_path(p.cr());
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), lipX, lipY);
+    strokeCrack(p, crack, lip);
+    cairo_restore(p.cr());
+    strokeCrack(p, crack, dark);
+    cairo_path_destroy(crack);
+}
+
 void hitLook(Painter& p, Rng& rng) {
     const double w = p.width(), h = p.height();
     cairo_rectangle(p.cr(), 0, 0, w, h);
@@ -120,21 +147,7 @@ void hitLook(Painter& p, Rng& rng) {
         }
         cairo_move_to(p.cr(), hx, hy);
         cairo_line_to(p.cr(), hx + rng.range(8, 16) * (i % 2 ? 1 : -1), hy + rng.range(3, 8));
-        cairo_path_t* crack = cairo_copy_path(p.cr());
-        cairo_save(p.cr());
-        cairo_translate(p.cr(), 0, 1.2);
-        cairo_new_path(p.cr());
-        cairo_append_path(p.cr(), crack);
-        p.setColor(Rgba{1, 0.85, 0.7, 0.5});
-        cairo_set_line_width(p.cr(), 1.2);
-        cairo_stroke(p.cr());
-        cairo_restore(p.cr());
-        cairo_new_path(p.cr());
-        cairo_append_path(p.cr(), crack);
-        cairo_path_destroy(crack);
-        p.setColor(Rgba::hex(0x1a0806));
-        cairo_set_line_width(p.cr(), 1.8);
-        cairo_stroke(p.cr());
+        strokeLitCrack(p, 0, 1.2, {Rgba{1, 0.85, 0.7, 0.5}, 1.2}, {Rgba::hex(0x1a0806), 1.8});
     }
 }
 
@@ -187,21 +200,7 @@ void damage(Painter& p, Rng& rng) {
                 y += rng.range(7, 14);
                 cairo_line_to(p.cr(), x, std::min(y, h - 2));
             }
-            cairo_path_t* crack = cairo_copy_path(p.cr());
-            cairo_save(p.cr());
-            cairo_translate(p.cr(), 1.2, 1.5);
-            cairo_new_path(p.cr());
-            cairo_append_path(p.cr(), crack);
-            p.setColor(Rgba{1, 0.92, 0.8, 0.45});
-            cairo_set_line_width(p.cr(), 1.5);
-            cairo_stroke(p.cr());
-            cairo_restore(p.cr());
-            cairo_new_path(p.cr());
-            cairo_append_path(p.cr(), crack);
-            cairo_path_destroy(crack);
-            p.setColor(Rgba::hex(0x140a06));
-            cairo_set_line_width(p.cr(), 3);
-            cairo_stroke(p.cr());
+            strokeLitCrack(p, 1.2, 1.5, {Rgba{1, 0.92, 0.8, 0.45}, 1.5}, {Rgba::hex(0x140a06), 3});
         }
         // Rubble knocked off the breach, lying at the wall's foot.
         for (int r = 0; r < 5; ++r) {
