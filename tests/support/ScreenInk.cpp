@@ -73,6 +73,12 @@ Ink inkOf(const Frame& with, const Frame& without) {
     return ink;
 }
 
+std::unique_ptr<eng::SoftwareRenderer> screenRenderer() {
+    std::unique_ptr<eng::SoftwareRenderer> renderer = eng::SoftwareRenderer::create(kScreenWidth, kScreenHeight);
+    if (renderer != nullptr) renderer->setDesignSize(eng::Director::instance().designSize());
+    return renderer;
+}
+
 Ink inkOfNode(eng::SoftwareRenderer& renderer, eng::Node* node) {
     Frame with(renderer), without(renderer);
     with.draw();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ Box nodeOnScreen(const eng::Node* node);
 // A rectangle of a node's picture, in its pixels from the top-left corner,
 // where the screen shows it.
 Box pictureAreaOnScreen(const eng::Node* picture, double x, double y, double width, double height);
+
+// A software renderer of the whole screen at the game's design size; null
+// when it cannot be made.
+std::unique_ptr<eng::SoftwareRenderer> screenRenderer();
 
 // One drawing of the running scene, its pixels kept.
 class Frame {

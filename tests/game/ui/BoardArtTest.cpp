@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/backends/sdl/SoftwareRenderer.h"
-#include "engine/platform/Director.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
@@ -59,9 +58,8 @@ protected:
     void SetUp() override {
         CampaignFixture::SetUp();
         Res::str::checkInit();
-        renderer = eng::SoftwareRenderer::create(screen_ink::kScreenWidth, screen_ink::kScreenHeight);
+        renderer = screen_ink::screenRenderer();
         ASSERT_NE(renderer, nullptr);
-        renderer->setDesignSize(eng::Director::instance().designSize());
     }
 
     WeaponsLayer* showWeapons() {

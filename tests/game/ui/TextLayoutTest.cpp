@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/backends/sdl/SoftwareRenderer.h"
-#include "engine/platform/Director.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/AtlasLabel.h"
 #include "engine/scene/Label.h"
@@ -172,9 +171,8 @@ TEST_P(TextLayoutTest, EveryTextSitsInsideItsBoardAndTheScreenAndStandsOut) {
         text->stopAllActions();
         text->setOpacity(255);
     }
-    std::unique_ptr<eng::SoftwareRenderer> renderer = eng::SoftwareRenderer::create(kScreenWidth, kScreenHeight);
+    std::unique_ptr<eng::SoftwareRenderer> renderer = screen_ink::screenRenderer();
     ASSERT_NE(renderer, nullptr);
-    renderer->setDesignSize(eng::Director::instance().designSize());
     Frame shown(*renderer), hidden(*renderer);
     shown.draw();
     if (const char* folder = std::getenv("LASTWALL_LAYOUT_SHOTS")) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/backends/sdl/SoftwareRenderer.h"
-#include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/content/Weapon.h"
 #include "game/battle/sprites/PlayerSprite.h"
@@ -35,15 +34,23 @@ struct GunSight {
 
 }  // namespace
 
-class GunnerArtTest : public BattleFixture {};
+// Level 0's field with the gunner alone on it, and the screen to draw it on.
+class GunnerArtTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        startBattle(0);
+        clearField();
+        renderer = screen_ink::screenRenderer();
+        ASSERT_NE(renderer, nullptr);
+        gunner = world->getPlayerSprite();
+    }
+
+    std::unique_ptr<eng::SoftwareRenderer> renderer;
+    PlayerSprite* gunner = nullptr;
+};
 
 TEST_F(GunnerArtTest, AtEveryAimHisHelmetAndShouldersStayOverTheScreensEdge) {
-    startBattle(0);
-    clearField();
-    auto renderer = eng::SoftwareRenderer::create(screen_ink::kScreenWidth, screen_ink::kScreenHeight);
-    ASSERT_NE(renderer, nullptr);
-    renderer->setDesignSize(eng::Director::instance().designSize());
-    PlayerSprite* gunner = world->getPlayerSprite();
     // The ends and the middle of each body drawing's band of aims.
     for (const int aim : {20, 35, 50, 51, 64, 76, 77, 90, 102, 103, 116, 128, 129, 145, 160}) {
         gunner->setAngle(aim);
@@ -56,12 +63,6 @@ TEST_F(GunnerArtTest, AtEveryAimHisHelmetAndShouldersStayOverTheScreensEdge) {
 TEST_F(GunnerArtTest, AtEveryAimEveryGunShowsPastHim) {
     const GunSight sights[] = {
         {{20, 35, 50}, 120}, {{51, 64, 76}, 240}, {{77, 90, 102}, 300}, {{103, 116, 128, 129, 145, 160}, 230}};
-    startBattle(0);
-    clearField();
-    auto renderer = eng::SoftwareRenderer::create(screen_ink::kScreenWidth, screen_ink::kScreenHeight);
-    ASSERT_NE(renderer, nullptr);
-    renderer->setDesignSize(eng::Director::instance().designSize());
-    PlayerSprite* gunner = world->getPlayerSprite();
     for (int type = 0; type < PlayerSprite::kWeaponTypes; ++type) {
         gunner->changeWeapon(Weapon::getWeapon(type));
         for (const GunSight& sight : sights) {

@@ -12,7 +12,6 @@
 
 #include "engine/backends/sdl/SoftwareRenderer.h"
 #include "engine/input/Menu.h"
-#include "engine/platform/Director.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Layer.h"
@@ -82,9 +81,8 @@ protected:
     void SetUp() override {
         BattleFixture::SetUp();
         startBattle(3);
-        renderer = eng::SoftwareRenderer::create(screen_ink::kScreenWidth, screen_ink::kScreenHeight);
+        renderer = screen_ink::screenRenderer();
         ASSERT_NE(renderer, nullptr);
-        renderer->setDesignSize(eng::Director::instance().designSize());
     }
 
     // The HUD's buttons with everything on them (the bombs' counts and

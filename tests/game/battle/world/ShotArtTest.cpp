@@ -12,7 +12,6 @@
 
 #include "design/Battlefields.h"
 #include "engine/backends/sdl/SoftwareRenderer.h"
-#include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/content/Bullet.h"
 #include "game/battle/content/Weapon.h"
@@ -62,9 +61,8 @@ protected:
         ASSERT_GE(level, 0) << "no level is played on battlefield " << GetParam();
         startBattle(level);
         clearField();
-        renderer = eng::SoftwareRenderer::create(screen_ink::kScreenWidth, screen_ink::kScreenHeight);
+        renderer = screen_ink::screenRenderer();
         ASSERT_NE(renderer, nullptr);
-        renderer->setDesignSize(eng::Director::instance().designSize());
     }
 
     std::unique_ptr<eng::SoftwareRenderer> renderer;
