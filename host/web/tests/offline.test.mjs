@@ -3,7 +3,9 @@
 // reload still starts the game and reaches its loading screen.
 import path from 'node:path';
 
-import { check, freshFolder, launch, openPage, options, startServer, visit, waitFor } from './support.mjs';
+import {
+  check, closeServer, freshFolder, launch, missingFromStore, openPage, options, startServer, visit, waitFor,
+} from './support.mjs';
 
 const args = options();
 const work = await freshFolder(args.work);
@@ -11,18 +13,11 @@ const { server, url } = await startServer(args.web);
 const browser = await launch(await freshFolder(path.join(work, 'profile')));
 try {
   const page = await openPage(browser, url);
-  const stored = await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    const files = await (await fetch('content/files.json')).json();
-    const cache = await caches.open((await caches.keys()).find((name) => name.startsWith('lastwall-')));
-    const missing = [];
-    for (const name of files) if (!(await cache.match(`content/${name}`))) missing.push(name);
-    return { files: files.length, missing };
-  });
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  const stored = await missingFromStore(page);
   check(stored.missing.length === 0, `the service worker keeps all ${stored.files} content files (missing: ${stored.missing.slice(0, 5).join(', ')})`);
 
-  await new Promise((resolve) => server.close(resolve));
-  server.closeAllConnections();
+  await closeServer(server);
   await page.setOfflineMode(true);
   await visit(page, url);
   await waitFor(page, (r) => r.screen === 1, 30, 'the loading screen, offline');

@@ -43,6 +43,25 @@ export async function startServer(root) {
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
+// Stops the server and drops the connections the browser keeps open, so
+// that the next request finds nobody there.
+export async function closeServer(server) {
+  await new Promise((resolve) => server.close(resolve));
+  server.closeAllConnections();
+}
+
+// Which content files a store of the page's service worker lacks (the one
+// named, or the page's only one), and the stores there are.
+export function missingFromStore(page, store = null) {
+  return page.evaluate(async (name) => {
+    const files = await (await fetch('content/files.json')).json();
+    const cache = await caches.open(name || (await caches.keys()).find((key) => key.startsWith('lastwall-')));
+    const missing = [];
+    for (const file of files) if (!(await cache.match(`content/${file}`))) missing.push(file);
+    return { files: files.length, missing, stores: await caches.keys() };
+  }, store);
+}
+
 // A browser of its own for each test, with its own profile (a new player).
 export async function launch(profileDir) {
   const executablePath = CHROMIUM.find((candidate) => existsSync(candidate));

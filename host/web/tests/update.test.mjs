@@ -6,7 +6,9 @@ import { promises as fs } from 'node:fs';
 import path from 'node:path';
 
 import { serve } from '../serve.mjs';
-import { check, freshFolder, launch, openPage, options, visit, waitFor } from './support.mjs';
+import {
+  check, closeServer, freshFolder, launch, missingFromStore, openPage, options, visit, waitFor,
+} from './support.mjs';
 
 const args = options();
 const work = await freshFolder(args.work);
@@ -20,10 +22,6 @@ const changed = script.replace(/const STORE = 'lastwall-[^']*';/, "const STORE =
 check(changed !== script, 'the copy of the page has a worker of another version');
 await fs.writeFile(worker, changed);
 
-const closeServer = async (server) => {
-  await new Promise((resolve) => server.close(resolve));
-  server.closeAllConnections();
-};
 let server = await serve({ root: args.web, host: '127.0.0.1', port: 0 });
 const port = server.address().port;
 const url = `http://127.0.0.1:${port}/`;
@@ -44,13 +42,7 @@ try {
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
   });
-  const stored = await page.evaluate(async () => {
-    const files = await (await fetch('content/files.json')).json();
-    const cache = await caches.open('lastwall-newer-build');
-    const missing = [];
-    for (const name of files) if (!(await cache.match(`content/${name}`))) missing.push(name);
-    return { files: files.length, missing, stores: await caches.keys() };
-  });
+  const stored = await missingFromStore(page, 'lastwall-newer-build');
   check(stored.missing.length === 0,
     `the new worker keeps all ${stored.files} content files (missing: ${stored.missing.slice(0, 5).join(', ')})`);
   check(stored.stores.length === 1, `only the new store is left: ${JSON.stringify(stored.stores)}`);
