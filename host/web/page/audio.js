@@ -2,11 +2,61 @@
 // after a touch, so the context is resumed on the first one; until then
 // the game runs silent. Sounds are decoded once, from the content already
 // fetched; music loops on the decoded buffer itself, without a gap.
+// The master output's limiter. A busy battle's sum (gunfire, deaths, a
+// blast, the music) passes full scale, and the browser clips whatever
+// does. A compressor set as a limiter (above -3 dBFS, 20:1, at once) turns
+// loud moments down as a whole; Web Audio's compressor also raises all it
+// passes by a "makeup gain" that its standard defines from the curve, so
+// the gain after it takes that back and sounds under the threshold come
+// out as they went in. The few peaks the compressor lets through in its
+// first milliseconds meet a soft ceiling: a curve that leaves everything
+// under -6 dBFS alone and bends the rest towards -1 dBFS.
+const LIMIT_THRESHOLD_DB = -3;
+const LIMIT_RATIO = 20;
+const CEILING = 0.891;  // -1 dBFS
+const CEILING_KNEE = 0.8;  // -1.9 dBFS
+
+function ceilingCurve(points = 8193) {
+  const curve = new Float32Array(points);
+  for (let i = 0; i < points; i++) {
+    const x = (2 * i) / (points - 1) - 1;
+    const magnitude = Math.abs(x);
+    const bent = magnitude <= CEILING_KNEE ? magnitude
+      : CEILING_KNEE + (CEILING - CEILING_KNEE) * Math.tanh((magnitude - CEILING_KNEE) / (CEILING - CEILING_KNEE));
+    curve[i] = Math.sign(x) * bent;
+  }
+  return curve;
+}
+
+// The node everything is played into; it leads through the limiter to the
+// context's output.
+export function limitedOutput(context) {
+  const compressor = context.createDynamicsCompressor();
+  compressor.threshold.value = LIMIT_THRESHOLD_DB;
+  compressor.knee.value = 0;
+  compressor.ratio.value = LIMIT_RATIO;
+  compressor.attack.value = 0;
+  compressor.release.value = 0.15;
+  const threshold = 10 ** (LIMIT_THRESHOLD_DB / 20);
+  const fullRangeGain = threshold * (1 / threshold) ** (1 / LIMIT_RATIO);
+  const makeup = context.createGain();
+  makeup.gain.value = fullRangeGain ** 0.6;
+  const ceiling = context.createWaveShaper();
+  ceiling.curve = ceilingCurve();
+  const master = context.createGain();
+  master.connect(compressor);
+  compressor.connect(makeup);
+  makeup.connect(ceiling);
+  ceiling.connect(context.destination);
+  return master;
+}
+
 export class AudioOutput {
-  constructor(readFile) {
+  // `context`: where the sound goes (the page's own AudioContext unless given).
+  constructor(readFile, context = null) {
     this.readFile = readFile;
     const Context = window.AudioContext || window.webkitAudioContext;
-    this.context = Context ? new Context() : null;
+    this.context = context || (Context ? new Context() : null);
     this.buffers = new Map();
     // Sounding effects by id, oldest first: { path, source }.
     this.effects = new Map();
@@ -15,10 +65,7 @@ export class AudioOutput {
     this.nextEffect = 1;
     this.music = null;  // { path, loop, source, playing }
     this.effectsPaused = false;
-    if (this.context) {
-      this.master = this.context.createGain();
-      this.master.connect(this.context.destination);
-    }
+    if (this.context) this.master = limitedOutput(this.context);
   }
 
   // Called from the first touch or key press.
