@@ -47,47 +47,60 @@ protected:
     SoundsDecodeTest() : DecodingMixerTest(kDecodedRate, kChannels) {}
 };
 
+constexpr std::size_t kFftSize = 2048;
+
+// The power spectrum of the left channel's kFftSize frames from `start`
+// (Hann window), bin k at k * 44100 / kFftSize Hz.
+std::vector<double> powerSpectrum(const std::vector<std::int16_t>& samples, std::size_t start) {
+    std::vector<std::complex<double>> x(kFftSize);
+    for (std::size_t i = 0; i < kFftSize; ++i) {
+        const double hann = 0.5 - 0.5 * std::cos(2 * M_PI * i / kFftSize);
+        x[i] = samples[(start + i) * kChannels] / 32768.0 * hann;
+    }
+    // Radix-2 FFT, in place.
+    for (std::size_t i = 1, j = 0; i < kFftSize; ++i) {
+        std::size_t bit = kFftSize >> 1;
+        for (; j & bit; bit >>= 1) j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(x[i], x[j]);
+    }
+    for (std::size_t length = 2; length <= kFftSize; length <<= 1) {
+        const std::complex<double> step = std::polar(1.0, -2 * M_PI / length);
+        for (std::size_t i = 0; i < kFftSize; i += length) {
+            std::complex<double> w = 1;
+            for (std::size_t k = 0; k < length / 2; ++k, w *= step) {
+                const std::complex<double> a = x[i + k], b = x[i + k + length / 2] * w;
+                x[i + k] = a + b;
+                x[i + k + length / 2] = a - b;
+            }
+        }
+    }
+    std::vector<double> power(kFftSize / 2);
+    for (std::size_t k = 0; k < kFftSize / 2; ++k) power[k] = std::norm(x[k]);
+    return power;
+}
+
+// The power of a spectrum's bins from `lowHz` up to `highHz`, in dB.
+double bandDb(const std::vector<double>& power, double lowHz, double highHz) {
+    double sum = 1e-20;
+    for (std::size_t k = 0; k < power.size(); ++k) {
+        const double hz = k * double(kDecodedRate) / kFftSize;
+        if (hz >= lowHz && hz < highHz) sum += power[k];
+    }
+    return 10 * std::log10(sum);
+}
+
 // The sound's average spectrum in third-octave bands from 60 Hz up (left
 // channel), in dB relative to its loudest band: its timbre, whatever its
 // loudness.
 std::vector<double> spectrumDb(const std::vector<std::int16_t>& samples) {
-    constexpr std::size_t kSize = 2048;
-    std::vector<double> power(kSize / 2, 0.0);
-    for (std::size_t start = 0; (start + kSize) * kChannels <= samples.size(); start += kSize / 2) {
-        std::vector<std::complex<double>> x(kSize);
-        for (std::size_t i = 0; i < kSize; ++i) {
-            const double hann = 0.5 - 0.5 * std::cos(2 * M_PI * i / kSize);
-            x[i] = samples[(start + i) * kChannels] / 32768.0 * hann;
-        }
-        // Radix-2 FFT, in place.
-        for (std::size_t i = 1, j = 0; i < kSize; ++i) {
-            std::size_t bit = kSize >> 1;
-            for (; j & bit; bit >>= 1) j ^= bit;
-            j ^= bit;
-            if (i < j) std::swap(x[i], x[j]);
-        }
-        for (std::size_t length = 2; length <= kSize; length <<= 1) {
-            const std::complex<double> step = std::polar(1.0, -2 * M_PI / length);
-            for (std::size_t i = 0; i < kSize; i += length) {
-                std::complex<double> w = 1;
-                for (std::size_t k = 0; k < length / 2; ++k, w *= step) {
-                    const std::complex<double> a = x[i + k], b = x[i + k + length / 2] * w;
-                    x[i + k] = a + b;
-                    x[i + k + length / 2] = a - b;
-                }
-            }
-        }
-        for (std::size_t k = 0; k < kSize / 2; ++k) power[k] += std::norm(x[k]);
+    std::vector<double> power(kFftSize / 2, 0.0);
+    for (std::size_t start = 0; (start + kFftSize) * kChannels <= samples.size(); start += kFftSize / 2) {
+        const std::vector<double> frame = powerSpectrum(samples, start);
+        for (std::size_t k = 0; k < kFftSize / 2; ++k) power[k] += frame[k];
     }
     std::vector<double> bands;
-    for (double low = 60; low * 1.26 < kDecodedRate / 2.0; low *= 1.26) {
-        double sum = 1e-20;
-        for (std::size_t k = 0; k < kSize / 2; ++k) {
-            const double hz = k * double(kDecodedRate) / kSize;
-            if (hz >= low && hz < low * 1.26) sum += power[k];
-        }
-        bands.push_back(10 * std::log10(sum));
-    }
+    for (double low = 60; low * 1.26 < kDecodedRate / 2.0; low *= 1.26) bands.push_back(bandDb(power, low, low * 1.26));
     const double loudest = *std::max_element(bands.begin(), bands.end());
     for (double& band : bands) band = std::max(band - loudest, -40.0);
     return bands;
@@ -221,4 +234,27 @@ TEST_F(SoundsDecodeTest, TheBattleSoundsReachAbove10kHz) {
         }
         EXPECT_GT(top, -40.0) << file << " has nothing above 10 kHz";
     }
+}
+
+// A zombie falls with a thump, not a burst of noise: where its body hits
+// the ground (the moment of the most power under 200 Hz in the second half
+// of the sound), what is above 3 kHz lies 25 dB or more under what is
+// below 1 kHz.
+TEST_F(SoundsDecodeTest, TheZombieFallsWithAThumpNotAHiss) {
+    const std::vector<std::int16_t> samples = decoded("sound/zombie_dead.mp3");
+    ASSERT_FALSE(samples.empty()) << Mix_GetError();
+    const std::size_t frames = samples.size() / kChannels;
+    ASSERT_GT(frames, 2 * kFftSize);
+    std::vector<double> fall;
+    double heaviest = -1e9;
+    for (std::size_t start = frames / 2; start + kFftSize <= frames; start += kFftSize / 4) {
+        std::vector<double> power = powerSpectrum(samples, start);
+        const double thump = bandDb(power, 20, 200);
+        if (thump > heaviest) {
+            heaviest = thump;
+            fall = std::move(power);
+        }
+    }
+    ASSERT_FALSE(fall.empty());
+    EXPECT_LE(bandDb(fall, 3000, 22050) - bandDb(fall, 20, 1000), -25.0);
 }

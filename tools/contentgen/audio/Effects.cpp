@@ -75,30 +75,47 @@ Track coinShower() {
     return t;
 }
 
-// A zombie dying: the wet hit that fells it, its last groan (a rasping
-// "ohhh" that sinks into a throaty "uhh" as the breath runs out) and the
-// body slumping to the ground.
+// A zombie dying, in three layers. The hit: a crack and a wet squelch with
+// a gurgle of bubbles. The groan: a strained "aaargh" that climbs as it
+// is struck, then sinks through "ohh" into a croaking "uhh" and a last
+// breath out, its rattle and tremor those of a ruined throat. The
+// collapse: the knees, then the body hitting the ground, low and heavy,
+// with a scuff of grit.
 Track zombieDead() {
     using Key = Track::VoiceKey;
-    Track t(kEffectRate, 1.0);
+    Track t(kEffectRate, 1.25);
     Rng rng("zombie_dead");
-    t.hiss(0, 0.015, 3000, hit(0.004), 0.35, rng);
-    t.bandNoise(0, 0.07, 2200, 800, 2.0, hit(0.02), 0.6, rng);
-    t.tone(0, 0.1, 130, 60, Wave::Sine, hit(0.035), 0.5);
+    t.hiss(0, 0.012, 3000, hit(0.003), 0.45, rng);
+    t.bandNoise(0, 0.09, 1600, 350, 5.0, hit(0.025), 0.9, rng);
+    t.tone(0, 0.08, 160, 70, Wave::Sine, hit(0.025), 0.4);
+    for (const double at : {0.045, 0.08, 0.125}) {
+        t.tone(at, 0.022, rng.range(450, 600), rng.range(1200, 1500), Wave::Sine, hit(0.007), 0.12);
+    }
     const std::vector<Key> groan = {
-        {0.00, 118, 600, 1000, 2500, 0.0},
-        {0.06, 122, 620, 980, 2500, 1.0},   // "o-"
-        {0.30, 104, 560, 880, 2450, 0.9},
-        {0.55, 82, 480, 1150, 2400, 0.7},   // "-uh"
-        {0.72, 64, 430, 1100, 2350, 0.0},
+        {0.00, 150, 700, 1250, 2600, 0.0},
+        {0.05, 172, 760, 1300, 2650, 1.0},  // "aaa-"
+        {0.18, 192, 730, 1180, 2550, 1.0},
+        {0.38, 140, 570, 950, 2450, 0.85},  // "-ohh"
+        {0.60, 100, 430, 800, 2350, 0.65},  // "-uhh"
+        {0.76, 72, 380, 760, 2300, 0.45},
+        {0.88, 56, 360, 720, 2250, 0.2, 0.4},  // croaking out
+        {0.98, 52, 380, 1100, 2400, 0.22, 0.0},  // the last breath
+        {1.12, 52, 380, 1300, 2500, 0.0, 0.0},
     };
-    t.voice(0.03, groan, 0.35, 1.0, rng, 0.6);
-    // The same throat an octave down gives the groan its bulk.
-    std::vector<Key> under = groan;
-    for (Key& key : under) key.pitchHz /= 2;
-    t.voice(0.03, under, 0.3, 0.35, rng, 0.9);
-    t.tone(0.66, 0.25, 95, 38, Wave::Sine, hit(0.07), 0.6);
-    t.noise(0.66, 0.22, 1500, 200, hit(0.05), 0.45, rng);
+    Track::VoiceStyle throat;
+    throat.breath = 0.3;
+    throat.roughness = 0.55;
+    throat.growl = 0.45;
+    throat.vibratoHz = 7;
+    throat.vibratoDepth = 0.03;
+    throat.tilt = 1.4;
+    t.voice(0.03, groan, throat, 2.4, rng);
+    for (const auto& [at, weight] : {std::pair{0.62, 0.55}, std::pair{0.78, 1.0}}) {
+        t.tone(at, 0.3, 120, 45, Wave::Sine, hit(0.03 + 0.03 * weight), 0.5 * weight);
+        t.lowNoise(at, 0.25, 900, 150, hit(0.05), 0.5 * weight, rng);
+        t.bandNoise(at, 0.06, 420, 320, 1.2, hit(0.018), 0.45 * weight, rng);  // the slap of the body
+        t.bandNoise(at + 0.005, 0.07, 2600, 2000, 2.0, hit(0.015), 0.06 * weight, rng);  // grit
+    }
     return t;
 }
 
@@ -272,7 +289,7 @@ Track cryForHelp(bool drawnOut) {
     Rng rng(drawnOut ? "rocket3" : "rocket2");
     for (const auto& [delay, level] : {std::pair{0.04, 1.0}, std::pair{0.16, 0.3}}) {
         t.bandNoise(delay - 0.04, 0.05, 4200, 3600, 4.0, hit(0.02), 0.12 * level, rng);  // the "j" hiss
-        t.voice(delay, keys, 0.25, 0.5 * level, rng);
+        t.voice(delay, keys, Track::VoiceStyle{}, 0.5 * level, rng);
     }
     return t;
 }

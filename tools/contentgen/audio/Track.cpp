@@ -119,6 +119,26 @@ void Track::hiss(double start, double duration, double cutoffHz, const Envelope&
     }
 }
 
+void Track::lowNoise(double start, double duration, double fromHz, double toHz, const Envelope& env, double gain,
+                     Rng& rng) {
+    const std::size_t first = indexOf(start);
+    const std::size_t count = static_cast<std::size_t>(duration * m_rate);
+    // Two state-variable low-passes in a row, each damped to a flat top (q 0.7).
+    double low[2] = {0, 0}, band[2] = {0, 0};
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / m_rate;
+        const double f = 2 * std::sin(M_PI * std::min(sweep(fromHz, toHz, t / duration), m_rate / 6.0) / m_rate);
+        double x = rng.range(-1, 1);
+        for (int stage = 0; stage < 2; ++stage) {
+            const double high = x - low[stage] - band[stage] * 1.41;
+            band[stage] += f * high;
+            low[stage] += f * band[stage];
+            x = low[stage];
+        }
+        add(first + i, gain * env.at(t, duration) * x * 1.7);
+    }
+}
+
 void Track::bandNoise(double start, double duration, double fromHz, double toHz, double q, const Envelope& env,
                       double gain, Rng& rng) {
     const std::size_t first = indexOf(start);
@@ -166,29 +186,38 @@ struct Resonator {
 
 }  // namespace
 
-void Track::voice(double start, const std::vector<VoiceKey>& keys, double breath, double gain, Rng& rng,
-                  double roughness) {
+void Track::voice(double start, const std::vector<VoiceKey>& keys, const VoiceStyle& style, double gain, Rng& rng) {
     if (keys.empty()) return;
     const std::size_t first = indexOf(start);
     const std::size_t count = static_cast<std::size_t>(keys.back().t * m_rate);
     Resonator formants[3];
     const double weights[3] = {1.0, 0.7, 0.35}, bandwidths[3] = {110, 140, 200};
+    // The harmonics' strengths, down to the lowest pitch's count.
+    std::vector<double> harmonicLevel(1, 0.0);
     double phase = 0, jitter = 0, pulse = 1;
+    long long period = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / m_rate;
         const VoiceKey key = voiceAt(keys, t);
         // The jitter wanders slowly (a low-passed random walk), not from sample to sample.
         jitter += 0.002 * (rng.range(-1, 1) - jitter);
-        const double hz = key.pitchHz * (1 + 0.015 * std::sin(2 * M_PI * 5.5 * t) + roughness * 3 * jitter);
+        const double hz = key.pitchHz * (1 + style.vibratoDepth * std::sin(2 * M_PI * style.vibratoHz * t) +
+                                         style.roughness * 3 * jitter);
         const double before = phase;
         phase += hz / m_rate;
-        if (std::floor(phase) != std::floor(before)) pulse = 1 - roughness * rng.unit();
+        if (std::floor(phase) != std::floor(before)) {
+            pulse = 1 - style.roughness * rng.unit();
+            if (++period % 2) pulse *= 1 - style.growl;
+        }
         // A buzz of the harmonics below a quarter of the sample rate, falling off
         // as a voice's do, plus breath.
-        double buzz = 0;
         const int harmonics = std::max(1, static_cast<int>(m_rate / 4.0 / hz));
-        for (int h = 1; h <= harmonics; ++h) buzz += std::sin(2 * M_PI * h * phase) / h;
-        const double source = key.loudness * (pulse * buzz + breath * rng.range(-1, 1));
+        while (static_cast<int>(harmonicLevel.size()) <= harmonics) {
+            harmonicLevel.push_back(1 / std::pow(static_cast<double>(harmonicLevel.size()), style.tilt));
+        }
+        double buzz = 0;
+        for (int h = 1; h <= harmonics; ++h) buzz += std::sin(2 * M_PI * h * phase) * harmonicLevel[h];
+        const double source = key.loudness * (key.voiced * pulse * buzz + style.breath * rng.range(-1, 1));
         const double centres[3] = {key.f1, key.f2, key.f3};
         double out = 0;
         for (int f = 0; f < 3; ++f) out += weights[f] * formants[f].step(source, centres[f], bandwidths[f], m_rate);

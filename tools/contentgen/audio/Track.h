@@ -43,24 +43,40 @@ public:
                Rng& rng);
     // White noise above `cutoffHz` (two poles): the air of a crack, a hi-hat, glitter.
     void hiss(double start, double duration, double cutoffHz, const Envelope& env, double gain, Rng& rng);
+    // White noise under a steep (four-pole) low-pass whose cut-off sweeps:
+    // the weight of a thump or a rumble, with no hiss above it.
+    void lowNoise(double start, double duration, double fromHz, double toHz, const Envelope& env, double gain,
+                  Rng& rng);
     // Band-limited noise around a sweeping centre (swishes, hiss).
     void bandNoise(double start, double duration, double fromHz, double toHz, double q, const Envelope& env,
                    double gain, Rng& rng);
 
     // A voice: a glottal buzz (with some breath) through three formant
-    // resonators, its pitch, formants and loudness moving linearly from key
-    // to key (times from `start`), with a singer's vibrato. `roughness`
-    // (0..1) shakes the buzz into a rasp, as a throat in pain or a dead one
-    // makes: the pitch jitters and every glottal pulse comes at its own
-    // strength.
+    // resonators, its pitch, formants, loudness and voicing moving linearly
+    // from key to key (times from `start`). `voiced` below 1 leaves more of
+    // the breath alone: 0 is a whisper or an exhaled "hhh".
     struct VoiceKey {
         double t;
         double pitchHz;
         double f1, f2, f3;
         double loudness;
+        double voiced = 1;
     };
-    void voice(double start, const std::vector<VoiceKey>& keys, double breath, double gain, Rng& rng,
-               double roughness = 0);
+    // How the throat sounds. `roughness` (0..1) shakes the buzz into a rasp,
+    // as a throat in pain or a dead one makes: the pitch jitters and every
+    // glottal pulse comes at its own strength. `growl` (0..1) weakens every
+    // other pulse, the rattle an octave under the pitch of a strained or
+    // ruined voice. `tilt` is how fast the harmonics fall off (1: a bright,
+    // pressed voice; 2: a soft one).
+    struct VoiceStyle {
+        double breath = 0.25;
+        double roughness = 0;
+        double growl = 0;
+        double vibratoHz = 5.5;
+        double vibratoDepth = 0.015;
+        double tilt = 1;
+    };
+    void voice(double start, const std::vector<VoiceKey>& keys, const VoiceStyle& style, double gain, Rng& rng);
 
     // Mixes the samples that ran past the end back onto the start, so that a
     // loop has no gap (for music).
