@@ -119,13 +119,18 @@ Track zombieDead() {
     return t;
 }
 
+// A bullet striking a car, a barrel or a crate, as often as the gun fires:
+// the spark of the strike, the knock of what it hit, and a short metal ring
+// with the whine of the ricochet flying off, gone before the next shot.
 Track obstacleHit() {
-    Track t(kEffectRate, 0.45);
+    Track t(kEffectRate, 0.3);
     Rng rng("obstacle_hit");
     t.hiss(0, 0.008, 3500, hit(0.002), 0.5, rng);
-    t.noise(0, 0.05, 8000, 2000, hit(0.01), 0.8, rng);
-    t.fm(0.005, 0.4, 2400, 1.41, 2.5, hit(0.09, 0.05), 0.35);
-    t.tone(0.01, 0.35, 3200, 1800, Wave::Sine, hit(0.08), 0.25);  // ricochet whine
+    t.noise(0, 0.04, 8000, 2000, hit(0.008), 0.6, rng);
+    t.bandNoise(0, 0.06, 700, 450, 2.0, hit(0.015), 0.7, rng);
+    t.tone(0, 0.07, 210, 110, Wave::Sine, hit(0.02), 0.35);
+    t.fm(0.004, 0.25, 2400, 1.41, 2.5, hit(0.05, 0.05), 0.3);
+    t.tone(0.012, 0.22, 3400, 1700, Wave::Sine, hit(0.06), 0.2);  // ricochet whine
     return t;
 }
 
@@ -148,10 +153,11 @@ Track heavyGuns() {
     for (int i = 0; i < 4; ++i) {
         const double at = i * 0.85 + (i ? rng.range(-0.1, 0.1) : 0);
         t.hiss(at, 0.03, 2000, hit(0.008), 0.5, rng);
+        t.noise(at, 0.2, 9000, 2500, hit(0.04), 0.45, rng);  // the flash of the blast, gone at once
         t.tone(at, 1.1, 70, 24, Wave::Sine, swell(0.002, 0.35, 0.2), 1.0);
-        t.noise(at, 1.3, 2200, 90, swell(0.002, 0.4, 0.4), 0.9, rng);
+        t.lowNoise(at, 1.3, 2500, 70, swell(0.002, 0.4, 0.4), 1.1, rng);  // its boom rolling down
     }
-    t.noise(0.2, 3.8, 300, 50, swell(0.3, 2.0, 1.0), 0.35, rng);  // the ground shaking
+    t.lowNoise(0.2, 3.8, 300, 50, swell(0.3, 2.0, 1.0), 0.45, rng);  // the ground shaking
     return t;
 }
 
@@ -162,10 +168,11 @@ Track carpet() {
         const double at = i * 0.7 + (i ? rng.range(-0.1, 0.1) : 0);
         const double near = 1.0 - 0.75 * i / 6.0;  // farther and duller as it rolls away
         t.hiss(at, 0.025, 2500, hit(0.007), 0.4 * near, rng);
-        t.noise(at, 1.2, 5000 * near + 600, 120, swell(0.002, 0.35, 0.3), near, rng);
+        t.noise(at, 0.15, 4000 * near + 1500, 1500, hit(0.03), 0.4 * near, rng);
+        t.lowNoise(at, 1.2, 4000 * near + 500, 100, swell(0.002, 0.35, 0.3), 1.1 * near, rng);
         t.tone(at, 0.8, 90 * (0.7 + 0.3 * near), 30, Wave::Sine, swell(0.002, 0.3, 0.1), near);
     }
-    t.noise(0.1, 5.9, 400, 60, swell(0.4, 3.0, 1.5), 0.5, rng);
+    t.lowNoise(0.1, 5.9, 400, 60, swell(0.4, 3.0, 1.5), 0.6, rng);
     return t;
 }
 
@@ -176,7 +183,8 @@ Track rocketSalvo() {
         const double whistle = i * 1.1, blast = whistle + 0.45;
         t.tone(whistle, 0.45, 2200, 800, Wave::Sine, swell(0.002, 1.0, 0.02), 0.35, 9, 0.01);
         t.hiss(blast, 0.02, 3000, hit(0.006), 0.5, rng);
-        t.noise(blast, 0.5, 9000, 1200, hit(0.08, 0.1), 1.0, rng);  // a bright crack
+        t.noise(blast, 0.25, 9000, 2500, hit(0.035, 0.05), 0.8, rng);  // a bright crack
+        t.lowNoise(blast, 0.6, 3000, 150, hit(0.12, 0.1), 0.8, rng);
         t.tone(blast, 0.35, 220, 90, Wave::Square, hit(0.08), 0.4);
         t.bandNoise(blast + 0.05, 0.6, 1800, 500, 1.5, hit(0.18, 0.2), 0.5, rng);
     }

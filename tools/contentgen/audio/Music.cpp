@@ -86,10 +86,15 @@ Track menuTheme() {
     return score.finish();
 }
 
-// Tense: D minor, fast, drums, a pulsing bass, stabs and a rising line.
+// Tense: D minor, fast, drums, a pulsing bass, stabs, a riff that the
+// player can hum and a rising line.
 Track battleTheme() {
     const std::array<Chord, 4> progression = {Chord{38, {62, 65, 69}}, Chord{34, {62, 65, 70}},
                                               Chord{36, {60, 64, 67}}, Chord{33, {61, 64, 69}}};
+    // The riff, in eighths over the four chords (0 = rest): it climbs the
+    // chord, falls back by step, and the A major bar's C sharp pulls it home.
+    const int riff[4][8] = {{74, 0, 77, 0, 81, 79, 77, 74}, {74, 0, 77, 0, 82, 81, 77, 0},
+                            {76, 0, 79, 0, 84, 82, 79, 76}, {73, 0, 76, 0, 81, 0, 79, 76}};
     Score score(140, 4, 32);
     Track& t = score.track();
     Rng rng("music_gaming");
@@ -138,6 +143,19 @@ Track battleTheme() {
                     t.tone(score.time(bar, beat), score.beats(0.3), noteHz(tone), noteHz(tone), Wave::Square,
                            Envelope{0.003, 0.08, 0.03}, 0.035);
                 }
+            }
+        }
+        if ((bar >= 8 && bar < 16) || bar >= 24) {
+            t.setPan(-0.15);
+            for (int eighth = 0; eighth < 8; ++eighth) {
+                const int note = riff[bar % 4][eighth];
+                if (note == 0) continue;
+                // A note before a rest is held into it.
+                const bool held = eighth + 1 < 8 && riff[bar % 4][eighth + 1] == 0;
+                t.fm(score.time(bar, eighth * 0.5), score.beats(held ? 0.9 : 0.45), noteHz(note), 1.0, 1.4,
+                     Envelope{0.006, 0.25, 0.05}, 0.12);
+                t.tone(score.time(bar, eighth * 0.5), score.beats(held ? 0.9 : 0.45), noteHz(note) * 1.004,
+                       noteHz(note) * 1.004, Wave::Square, Envelope{0.006, 0.2, 0.05}, 0.03, 5.5, 0.004);
             }
         }
         if (bar >= 16) {
