@@ -17,54 +17,142 @@ namespace {
 
 using namespace house;
 
+// Each build is a rampart seen from behind and above, as the gunner sees
+// it: a parapet across the top (what the zombies beat on), and under it the
+// walkway he stands on, warm boards a little lighter than his guns' dark
+// steel, so a gun held low still shows against them. The parapet casts its
+// shadow on the boards, and the gunner his own at the middle, where he
+// always stands.
+constexpr double kParapetFoot = 46;
+constexpr double kGunnerX = 400;
+
+void walkway(Painter& p, Rng& rng) {
+    const double w = p.width(), h = p.height();
+    cairo_rectangle(p.cr(), 0, kParapetFoot - 4, w, h - kParapetFoot + 4);
+    p.fill(Rgba::hex(0x2a1c10));
+    // Nearer boards look wider: 8, 9, 10, 11 points from the parapet down.
+    double y = kParapetFoot - 2;
+    for (int row = 0; y < h; ++row) {
+        const double boardHeight = 8 + row;
+        for (double x = -rng.range(0, 120); x < w; ) {
+            const double length = rng.range(110, 190);
+            const double s = rng.range(-0.05, 0.05);
+            const double dim = 0.03 * row;
+            p.roundedRect(x + 1, y + 1, length - 2, boardHeight - 2, 2);
+            p.fillGradient(Rgba{0.7 + s - dim, 0.52 + s - dim, 0.32 + s - dim, 1},
+                           Rgba{0.5 + s - dim, 0.35 + s - dim, 0.2 + s - dim, 1}, y, y + boardHeight);
+            p.outline(Rgba::hex(0x24160a), 1);
+            // Grain along the board.
+            for (int g = 0; g < 2; ++g) {
+                const double gy = y + boardHeight * rng.range(0.35, 0.7);
+                const double gx = x + rng.range(8, length * 0.5);
+                cairo_move_to(p.cr(), gx, gy);
+                cairo_curve_to(p.cr(), gx + 15, gy - 0.8, gx + 30, gy + 0.8, gx + rng.range(40, length * 0.45), gy);
+                p.outline(Rgba{0.22, 0.13, 0.05, 0.45}, 0.9);
+            }
+            x += length;
+        }
+        y += boardHeight;
+    }
+    // The parapet's shadow across the boards' far edge.
+    cairo_rectangle(p.cr(), 0, kParapetFoot - 2, w, 12);
+    p.fillLinearStops(0, kParapetFoot - 2, 0, kParapetFoot + 10, {{0, Rgba{0.05, 0.03, 0.02, 0.75}}, {1, Rgba{0.05, 0.03, 0.02, 0}}});
+    // The gunner's own shadow where he stands.
+    p.ellipse(kGunnerX, h - 14, 78, 16);
+    p.fillRadialStops(kGunnerX, h - 14, 78, {{0, Rgba{0.05, 0.03, 0.02, 0.55}}, {0.7, Rgba{0.05, 0.03, 0.02, 0.3}}, {1, Rgba{0.05, 0.03, 0.02, 0}}});
+    // Spent brass round his feet.
+    for (int c = 0; c < 9; ++c) {
+        const double cx = kGunnerX + rng.range(-95, 95), cy = rng.range(kParapetFoot + 8, h - 4);
+        cairo_save(p.cr());
+        cairo_translate(p.cr(), cx, cy);
+        cairo_rotate(p.cr(), rng.range(0, M_PI));
+        p.roundedRect(-3, -1.2, 6, 2.4, 1);
+        p.fillGradient(Rgba::hex(0xffe08a), Rgba::hex(0xa87a28), -1.2, 1.2);
+        p.outline(Rgba::hex(0x3a2408), 0.8);
+        cairo_restore(p.cr());
+    }
+}
+
+// Sandbags along the parapet's top: plump, lit from above, each with its
+// tie and seam, every other one a little higher so the row is not a ruler.
 void sandbags(Painter& p, double top, Rng& rng) {
     for (double x = -14; x < p.width() + 14; x += 30) {
-        p.ellipse(x + rng.range(-1, 1), top, 17, 8);
-        p.fillGradient(Rgba::hex(0xd8c08a), Rgba::hex(0x8a7040), top - 8, top + 8);
+        const double cx = x + rng.range(-1.5, 1.5), cy = top + rng.range(-1.2, 1.2);
+        p.softShadow([&] { p.ellipse(cx, cy, 17, 8); }, 0, 2.5, 3, 0.3);
+        p.ellipse(cx, cy, 17, 8);
+        p.fillRadialStops(cx - 4, cy - 4, 21, {{0, Rgba::hex(0xeedcaa)}, {0.55, Rgba::hex(0xc8ac72)}, {1, Rgba::hex(0x7e6436)}});
+        p.ellipse(cx, cy, 17, 8);
         p.outline(kOutline, 2);
+        // The seam along the bag and its tied end.
+        cairo_move_to(p.cr(), cx - 12, cy + 1.5);
+        cairo_curve_to(p.cr(), cx - 4, cy + 3.5, cx + 4, cy + 3.5, cx + 12, cy + 1.5);
+        p.outline(Rgba{0.35, 0.26, 0.12, 0.55}, 1);
+        cairo_move_to(p.cr(), cx + 13, cy - 3);
+        cairo_line_to(p.cr(), cx + 15, cy);
+        cairo_line_to(p.cr(), cx + 13, cy + 3);
+        p.outline(Rgba{0.3, 0.22, 0.1, 0.7}, 1.2);
     }
 }
 
 void stoneWall(Painter& p, Rng& rng) {
-    const double w = p.width(), h = p.height();
-    cairo_rectangle(p.cr(), 0, 16, w, h - 16);
-    p.fillGradient(Rgba::hex(0x9a9280), Rgba::hex(0x4a4438), 16, h);
+    const double w = p.width();
+    walkway(p, rng);
+    // The parapet's inner face: three courses of dressed stone over a dark
+    // mortar bed, the top course lit, the foot in the walkway's shade.
+    cairo_rectangle(p.cr(), 0, 10, w, kParapetFoot - 10);
+    p.fillGradient(Rgba::hex(0x5a5244), Rgba::hex(0x2e2820), 10, kParapetFoot);
     cairo_new_path(p.cr());
-    for (double y = 18; y < h; y += 16) {
-        const double shift = static_cast<int>(y / 16) % 2 ? 0 : 20;
-        for (double x = -shift; x < w; x += 40) {
-            p.roundedRect(x + 1, y, 38, 14, 3);
-            const double s = rng.range(-0.07, 0.07);
-            p.fill(Rgba{0.6 + s, 0.57 + s, 0.5 + s, 1});
-            p.outline(Rgba::hex(0x2a2418), 1.5);
+    constexpr double kCourse = 11;
+    for (int course = 0; course < 3; ++course) {
+        const double y = 12 + course * kCourse;
+        for (double x = course % 2 ? -20 : -rng.range(0, 10); x < w; ) {
+            const double length = rng.range(30, 46);
+            const double s = rng.range(-0.06, 0.06) - 0.06 * course;
+            p.roundedRect(x + 1, y, length - 2, kCourse - 1.5, 2.5);
+            p.fillGradient(Rgba{0.72 + s, 0.69 + s, 0.6 + s, 1}, Rgba{0.5 + s, 0.47 + s, 0.4 + s, 1}, y, y + kCourse);
+            p.outline(Rgba::hex(0x241e14), 1.3);
+            // A chip or two in the stone's face.
+            if (rng.below(3) == 0) {
+                p.ellipse(x + rng.range(6, length - 6), y + rng.range(3, kCourse - 4), rng.range(1.2, 2.2), 1);
+                p.fill(Rgba{0.2, 0.17, 0.12, 0.5});
+                cairo_new_path(p.cr());
+            }
+            x += length;
         }
     }
-    sandbags(p, 14, rng);
+    // The coping the bags lie on, its top catching the light.
+    cairo_rectangle(p.cr(), 0, 9, w, 4);
+    p.fillGradient(Rgba::hex(0xd0c8b0), Rgba::hex(0x8a8270), 9, 13);
+    cairo_move_to(p.cr(), 0, 13);
+    cairo_line_to(p.cr(), w, 13);
+    p.outline(Rgba::hex(0x241e14), 1.5);
+    sandbags(p, 9, rng);
 }
 
-void concreteWall(Painter& p) {
-    const double w = p.width(), h = p.height();
+void concreteWall(Painter& p, Rng& rng) {
+    const double w = p.width();
+    walkway(p, rng);
     for (double x = 0; x < w; x += 100) {
-        p.roundedRect(x + 2, 8, 96, h - 10, 6);
-        p.fillGradient(Rgba::hex(0xb0b4b0), Rgba::hex(0x5a5e5a), 8, h);
+        p.roundedRect(x + 2, 4, 96, kParapetFoot - 2, 6);
+        p.fillGradient(Rgba::hex(0xb0b4b0), Rgba::hex(0x5a5e5a), 4, kParapetFoot);
         p.outline(kOutline, 2.5);
-        p.roundedRect(x + 14, 26, 72, 22, 3);
-        p.fillGradient(Rgba::hex(0x7a868e), Rgba::hex(0x3a444c), 26, 48);
+        p.roundedRect(x + 14, 10, 72, 16, 3);
+        p.fillGradient(Rgba::hex(0x7a868e), Rgba::hex(0x3a444c), 10, 26);
         p.outline(kOutline, 1.5);
         for (double rx : {x + 18, x + 82}) {
-            p.ellipse(rx, 30, 2, 2);
+            p.ellipse(rx, 14, 2, 2);
             p.fill(Rgba::hex(0xd0d4d8));
             cairo_new_path(p.cr());
         }
         // Hazard stripes on the foot.
         cairo_save(p.cr());
-        cairo_rectangle(p.cr(), x + 4, h - 18, 92, 10);
+        cairo_rectangle(p.cr(), x + 4, kParapetFoot - 14, 92, 9);
         cairo_clip(p.cr());
         for (double sx = x - 10; sx < x + 100; sx += 16) {
-            cairo_move_to(p.cr(), sx, h - 8);
-            cairo_line_to(p.cr(), sx + 10, h - 18);
-            cairo_line_to(p.cr(), sx + 18, h - 18);
-            cairo_line_to(p.cr(), sx + 8, h - 8);
+            cairo_move_to(p.cr(), sx, kParapetFoot - 5);
+            cairo_line_to(p.cr(), sx + 9, kParapetFoot - 14);
+            cairo_line_to(p.cr(), sx + 17, kParapetFoot - 14);
+            cairo_line_to(p.cr(), sx + 8, kParapetFoot - 5);
             cairo_close_path(p.cr());
         }
         p.fill(kGold);
@@ -74,31 +162,28 @@ void concreteWall(Painter& p) {
 }
 
 void palisade(Painter& p, Rng& rng) {
-    const double w = p.width(), h = p.height();
+    const double w = p.width();
+    walkway(p, rng);
     for (double x = 0; x < w; x += 20) {
         const double top = rng.range(0, 8);
         cairo_new_path(p.cr());
-        cairo_move_to(p.cr(), x + 1, h);
+        cairo_move_to(p.cr(), x + 1, kParapetFoot);
         cairo_line_to(p.cr(), x + 1, top + 8);
         cairo_line_to(p.cr(), x + 10, top);
         cairo_line_to(p.cr(), x + 19, top + 8);
-        cairo_line_to(p.cr(), x + 19, h);
+        cairo_line_to(p.cr(), x + 19, kParapetFoot);
         cairo_close_path(p.cr());
         const double s = rng.range(-0.08, 0.08);
-        p.fillGradient(Rgba{0.62 + s, 0.42 + s, 0.22 + s, 1}, Rgba{0.34 + s, 0.22 + s, 0.1 + s, 1}, 0, h);
+        p.fillGradient(Rgba{0.62 + s, 0.42 + s, 0.22 + s, 1}, Rgba{0.34 + s, 0.22 + s, 0.1 + s, 1}, 0, kParapetFoot);
         p.outline(kOutline, 2);
     }
-    for (double y : {h * 0.35, h * 0.75}) {
-        cairo_rectangle(p.cr(), 0, y, w, 7);
-        p.fillGradient(Rgba::hex(0x6a4a2a), Rgba::hex(0x3a2612), y, y + 7);
+    for (double y : {kParapetFoot * 0.35, kParapetFoot * 0.72}) {
+        cairo_rectangle(p.cr(), 0, y, w, 6);
+        p.fillGradient(Rgba::hex(0x6a4a2a), Rgba::hex(0x3a2612), y, y + 6);
         p.outline(kOutline, 2);
     }
 }
 
-// The same wall struck: a red flash that is strongest along the top where
-// the blows land and fades before the foot, hot spots where they landed,
-// and fresh cracks running down from them (dark, with a lit lower lip).
-// Light enough that a wall under constant blows still reads as itself.
 // One stroke of a crack drawing: its colour and width.
 struct CrackStroke {
     Rgba color;
@@ -126,14 +211,18 @@ void strokeLitCrack(Painter& p, double lipX, double lipY, const CrackStroke& lip
     cairo_path_destroy(crack);
 }
 
+// The same wall struck: a red flash that is strongest along the top where
+// the blows land and fades out on the parapet, hot spots where they landed,
+// and fresh cracks running down from them (dark, with a lit lower lip).
+// Light enough that a wall under constant blows still reads as itself.
 void hitLook(Painter& p, Rng& rng) {
     const double w = p.width(), h = p.height();
     cairo_rectangle(p.cr(), 0, 0, w, h);
     cairo_set_operator(p.cr(), CAIRO_OPERATOR_ATOP);
-    p.fillLinearStops(0, 0, 0, h, {{0, Rgba{1, 0.15, 0.05, 0.3}}, {0.45, Rgba{1, 0.15, 0.05, 0.12}}, {0.85, Rgba{1, 0.1, 0.05, 0}}});
+    p.fillLinearStops(0, 0, 0, h, {{0, Rgba{1, 0.15, 0.05, 0.34}}, {0.4, Rgba{1, 0.15, 0.05, 0.16}}, {0.7, Rgba{1, 0.1, 0.05, 0}}});
     cairo_set_operator(p.cr(), CAIRO_OPERATOR_OVER);
     for (int i = 0; i < 9; ++i) {
-        const double hx = (i + rng.range(0.2, 0.8)) * w / 9, hy = rng.range(14, 22);
+        const double hx = (i + rng.range(0.2, 0.8)) * w / 9, hy = rng.range(12, 20);
         cairo_rectangle(p.cr(), 0, 0, w, h);
         cairo_set_operator(p.cr(), CAIRO_OPERATOR_ATOP);
         p.fillRadialStops(hx, hy, 26, {{0, Rgba{1, 0.55, 0.3, 0.55}}, {1, Rgba{1, 0.2, 0.1, 0}}});
@@ -142,7 +231,7 @@ void hitLook(Painter& p, Rng& rng) {
         cairo_move_to(p.cr(), x, y);
         for (int k = 0; k < 4; ++k) {
             x += rng.range(-9, 9);
-            y += rng.range(4, 9);
+            y += rng.range(3, 6);
             cairo_line_to(p.cr(), x, y);
         }
         cairo_move_to(p.cr(), hx, hy);
@@ -151,73 +240,92 @@ void hitLook(Painter& p, Rng& rng) {
     }
 }
 
-// What the blows have done, drawn alone to be laid over the wall: chunks
-// knocked out of its top (the broken stone inside, pale and rough, its
-// lower lip in shadow), deep cracks running from them to the foot, soot
-// round them and rubble fallen in front.
+// What the blows have done, drawn alone to be laid over the wall: gaps
+// knocked through the parapet (a broken stone rim round a dark hole), the
+// bag on top burst and its sand run down the face, deep cracks to the
+// walkway, soot round the gap, and the stones knocked in lying on the
+// boards with their shadows.
 void damage(Painter& p, Rng& rng) {
     const double w = p.width(), h = p.height();
     constexpr int kBreaches = 6;
     for (int i = 0; i < kBreaches; ++i) {
         const double cx = (i + rng.range(0.25, 0.75)) * w / kBreaches;
-        const double half = rng.range(16, 26), depth = rng.range(20, 34);
-        p.ellipse(cx, depth * 0.5, half * 2.2, depth * 1.3);
-        p.fillRadialStops(cx, depth * 0.5, half * 2.2, {{0, Rgba{0.1, 0.07, 0.05, 0.55}}, {1, Rgba{0.1, 0.07, 0.05, 0}}});
-        // The breach: a jagged bite out of the top edge.
-        const auto breach = [&](Rng& shape) {
+        const double half = rng.range(26, 36), depth = rng.range(28, 36);
+        p.ellipse(cx, depth * 0.5, half * 2.2, depth * 1.2);
+        p.fillRadialStops(cx, depth * 0.5, half * 2.2, {{0, Rgba{0.1, 0.07, 0.05, 0.6}}, {1, Rgba{0.1, 0.07, 0.05, 0}}});
+        // A jagged bite out of the top edge, `scale` of the gap's size.
+        const auto bite = [&](Rng& shape, double scale) {
             cairo_new_path(p.cr());
-            cairo_move_to(p.cr(), cx - half, 0);
-            constexpr int kTeeth = 7;
+            cairo_move_to(p.cr(), cx - half * scale, 0);
+            constexpr int kTeeth = 8;
             for (int k = 1; k < kTeeth; ++k) {
                 const double t = static_cast<double>(k) / kTeeth;
-                const double bottom = depth * std::sin(M_PI * t) * shape.range(0.75, 1.1);
-                cairo_line_to(p.cr(), cx - half + 2 * half * t + shape.range(-3, 3), bottom);
+                const double bottom = depth * scale * std::sqrt(std::sin(M_PI * t)) * shape.range(0.8, 1.05);
+                cairo_line_to(p.cr(), cx + half * scale * (2 * t - 1) + shape.range(-3, 3), bottom);
             }
-            cairo_line_to(p.cr(), cx + half, 0);
+            cairo_line_to(p.cr(), cx + half * scale, 0);
             cairo_close_path(p.cr());
         };
-        // The same jagged edge for the fill and the outline.
+        // The same jagged edges for the fills and the outline.
         Rng edge = rng;
-        breach(edge);
-        p.fillGradient(Rgba::hex(0x9a9080), Rgba::hex(0x3e362c), 0, depth);
+        bite(edge, 1);
+        p.fillGradient(Rgba::hex(0xb0a490), Rgba::hex(0x5e5444), 0, depth);
+        Rng hole = edge;
+        bite(hole, 0.68);
+        p.fillGradient(Rgba::hex(0x1a1410), Rgba::hex(0x3a3026), 0, depth * 0.7);
         edge = rng;
-        breach(edge);
+        bite(edge, 1);
         p.outline(kOutline, 2.5);
-        rng = edge;
-        // Pits in the broken face.
-        for (int pit = 0; pit < 4; ++pit) {
-            p.ellipse(cx + rng.range(-half * 0.5, half * 0.5), rng.range(3, depth * 0.55), rng.range(2, 4), rng.range(1.5, 3));
-            p.fill(Rgba{0.15, 0.11, 0.08, 0.6});
+        rng = hole;
+        // The bag on the gap's side slumped into it, burst at its end, its
+        // sand trickling down the face.
+        const double side = i % 2 ? 1 : -1, bagX = cx + side * half * 0.8;
+        cairo_save(p.cr());
+        cairo_translate(p.cr(), bagX, 9);
+        cairo_rotate(p.cr(), -side * 0.45);
+        p.ellipse(0, 0, 13, 6.5);
+        p.fillGradient(Rgba::hex(0xe0c890), Rgba::hex(0x8a7040), -6.5, 6.5);
+        p.ellipse(0, 0, 13, 6.5);
+        p.outline(kOutline, 1.8);
+        p.ellipse(-side * 11, 1, 3.5, 3);
+        p.fill(Rgba::hex(0x3a2a14));
+        cairo_new_path(p.cr());
+        cairo_restore(p.cr());
+        const double mouthX = bagX - side * 10;
+        for (int grain = 0; grain < 14; ++grain) {
+            const double t = rng.range(0, 1);
+            p.ellipse(mouthX + rng.range(-2, 2) * (1 + 3 * t), 14 + t * (kParapetFoot - 12), 1.3, 1.3);
+            p.fill(Rgba::hex(0xd8c08a));
             cairo_new_path(p.cr());
         }
-        // Deep cracks from the breach down the face, each with a lit lip.
-        for (int c = 0; c < 3; ++c) {
-            double x = cx + rng.range(-half * 0.6, half * 0.6), y = depth * rng.range(0.5, 0.8);
+        // Deep cracks from the gap down the face, each with a lit lip.
+        for (int c = 0; c < 2; ++c) {
+            double x = cx + (c ? 1 : -1) * half * rng.range(0.4, 0.8), y = depth * rng.range(0.6, 0.9);
             cairo_new_path(p.cr());
             cairo_move_to(p.cr(), x, y);
-            while (y < h - 4) {
-                x += rng.range(-10, 10);
-                y += rng.range(7, 14);
-                cairo_line_to(p.cr(), x, std::min(y, h - 2));
+            while (y < kParapetFoot - 3) {
+                x += rng.range(-6, 6);
+                y += rng.range(3, 5);
+                cairo_line_to(p.cr(), x, std::min(y, kParapetFoot - 1));
             }
-            strokeLitCrack(p, 1.2, 1.5, {Rgba{1, 0.92, 0.8, 0.45}, 1.5}, {Rgba::hex(0x140a06), 3});
+            strokeLitCrack(p, 1, 1.2, {Rgba{1, 0.92, 0.8, 0.45}, 1.2}, {Rgba::hex(0x140a06), 2.2});
         }
-        // Rubble knocked off the breach, lying at the wall's foot.
-        for (int r = 0; r < 5; ++r) {
-            const double rx = cx + rng.range(-half * 1.6, half * 1.6), ry = h - rng.range(4, 10), size = rng.range(3, 6);
-            cairo_new_path(p.cr());
-            cairo_move_to(p.cr(), rx - size, ry + size * 0.6);
-            cairo_line_to(p.cr(), rx - size * 0.4, ry - size * 0.7);
-            cairo_line_to(p.cr(), rx + size * 0.8, ry - size * 0.4);
-            cairo_line_to(p.cr(), rx + size, ry + size * 0.6);
-            cairo_close_path(p.cr());
-            p.fillGradient(Rgba::hex(0xa09a8c), Rgba::hex(0x5a5448), ry - size, ry + size);
-            cairo_move_to(p.cr(), rx - size, ry + size * 0.6);
-            cairo_line_to(p.cr(), rx - size * 0.4, ry - size * 0.7);
-            cairo_line_to(p.cr(), rx + size * 0.8, ry - size * 0.4);
-            cairo_line_to(p.cr(), rx + size, ry + size * 0.6);
-            cairo_close_path(p.cr());
+        // Sand heaped on the boards under the gap, and the stones knocked in.
+        p.ellipse(mouthX, kParapetFoot + 5, 16, 4.5);
+        p.fillGradient(Rgba::hex(0xd8c08a), Rgba::hex(0x9a8050), kParapetFoot + 1, kParapetFoot + 10);
+        for (int r = 0; r < 6; ++r) {
+            const double rx = cx + rng.range(-half * 1.5, half * 1.5), ry = rng.range(kParapetFoot + 6, h - 6);
+            const double size = rng.range(4, 8);
+            const double tilt = rng.range(-0.5, 0.5);
+            cairo_save(p.cr());
+            cairo_translate(p.cr(), rx, ry);
+            cairo_rotate(p.cr(), tilt);
+            p.softShadow([&] { p.roundedRect(-size, -size * 0.55, size * 2, size * 1.1, 1.5); }, 1.5, 2.5, 2, 0.45);
+            p.roundedRect(-size, -size * 0.55, size * 2, size * 1.1, 1.5);
+            p.fillGradient(Rgba::hex(0xc8c0ae), Rgba::hex(0x7a7262), -size * 0.55, size * 0.55);
+            p.roundedRect(-size, -size * 0.55, size * 2, size * 1.1, 1.5);
             p.outline(kOutline, 1.5);
+            cairo_restore(p.cr());
         }
     }
 }
@@ -232,7 +340,7 @@ void drawWall(Painter& p, const ArtRequest& request) {
     Rng rng("wall" + std::to_string(build));
     switch (build) {
         case 1: stoneWall(p, rng); break;
-        case 2: concreteWall(p); break;
+        case 2: concreteWall(p, rng); break;
         case 3: palisade(p, rng); break;
         default: return fallbackArt().draw(p, request);
     }
