@@ -134,11 +134,15 @@ Track obstacleHit() {
     return t;
 }
 
+// A rocket leaving: the pop of its ignition, the roar rising as it
+// speeds away, and the burning motor's buzz under it.
 Track rocketWhoosh(const std::string& seed, double length, double pitch) {
     Track t(kEffectRate, length);
     Rng rng(seed);
+    t.hiss(0, 0.01, 3000, hit(0.003), 0.35, rng);
+    t.lowNoise(0, 0.12, 1500, 200, hit(0.03), 0.5, rng);
     t.bandNoise(0, length, 400 * pitch, 2600 * pitch, 1.5, swell(0.05, length, length * 0.5), 0.9, rng);
-    t.noise(0, length, 800, 3000, swell(0.02, length * 0.6, length * 0.4), 0.4, rng);
+    t.lowNoise(0, length, 900, 4000, swell(0.02, length * 0.6, length * 0.4), 0.5, rng);
     t.tone(0, length * 0.8, 180 * pitch, 520 * pitch, Wave::Saw, swell(0.05, length, length * 0.4), 0.12);
     return t;
 }
@@ -206,9 +210,14 @@ Track rocketImpact() {
     return t;
 }
 
+// The nuclear bomb on its way: the clunk of its release, a siren rising
+// with it and the air it tears.
 Track nuclearLaunch() {
     Track t(kEffectRate, 1.6);
     Rng rng("sound_terminator_skill_1");
+    t.hiss(0, 0.01, 2500, hit(0.003), 0.3, rng);
+    t.fm(0, 0.25, 180, 1.41, 2.0, hit(0.06), 0.35);
+    t.tone(0, 0.2, 110, 55, Wave::Sine, hit(0.05), 0.5);
     t.tone(0, 1.5, 300, 900, Wave::Triangle, swell(0.1, 3, 0.3), 0.35, 3, 0.03);  // siren rise
     t.tone(0, 1.5, 302, 905, Wave::Square, swell(0.1, 3, 0.3), 0.1, 3, 0.03);
     t.bandNoise(0.3, 1.3, 200, 1200, 1.2, swell(0.3, 2, 0.4), 0.7, rng);
