@@ -2,17 +2,25 @@
 // after a touch, so the context is resumed on the first one; until then
 // the game runs silent. Sounds are decoded once, from the content already
 // fetched; music loops on the decoded buffer itself, without a gap.
+
 // The master output's limiter. A busy battle's sum (gunfire, deaths, a
 // blast, the music) passes full scale, and the browser clips whatever
 // does. A compressor set as a limiter (above -3 dBFS, 20:1, at once) turns
 // loud moments down as a whole; Web Audio's compressor also raises all it
 // passes by a "makeup gain" that its standard defines from the curve, so
 // the gain after it takes that back and sounds under the threshold come
-// out as they went in. The few peaks the compressor lets through in its
-// first milliseconds meet a soft ceiling: a curve that leaves everything
-// under -6 dBFS alone and bends the rest towards -1 dBFS.
+// out as they went in. Held loud, that comes out under -2 dBFS; the few
+// peaks the compressor lets through in its first milliseconds meet a soft
+// ceiling, a curve that leaves everything under -1.9 dBFS alone and bends
+// the rest towards -1 dBFS.
 const LIMIT_THRESHOLD_DB = -3;
 const LIMIT_RATIO = 20;
+const LIMIT_RELEASE = 0.15;
+// The compressor starts fully closed and opens at its release rate: for
+// its first moments it would swallow the first sounds (the first tap's
+// click). Until it has run this long, the sound goes by it, through the
+// ceiling alone.
+const LIMIT_SETTLING = 0.5;
 const CEILING = 0.891;  // -1 dBFS
 const CEILING_KNEE = 0.8;  // -1.9 dBFS
 
@@ -36,17 +44,24 @@ export function limitedOutput(context) {
   compressor.knee.value = 0;
   compressor.ratio.value = LIMIT_RATIO;
   compressor.attack.value = 0;
-  compressor.release.value = 0.15;
+  compressor.release.value = LIMIT_RELEASE;
   const threshold = 10 ** (LIMIT_THRESHOLD_DB / 20);
   const fullRangeGain = threshold * (1 / threshold) ** (1 / LIMIT_RATIO);
+  const settled = context.currentTime + LIMIT_SETTLING;
   const makeup = context.createGain();
-  makeup.gain.value = fullRangeGain ** 0.6;
+  makeup.gain.setValueAtTime(0, 0);
+  makeup.gain.setValueAtTime(fullRangeGain ** 0.6, settled);
+  const bypass = context.createGain();
+  bypass.gain.setValueAtTime(1, 0);
+  bypass.gain.setValueAtTime(0, settled);
   const ceiling = context.createWaveShaper();
   ceiling.curve = ceilingCurve();
   const master = context.createGain();
   master.connect(compressor);
   compressor.connect(makeup);
   makeup.connect(ceiling);
+  master.connect(bypass);
+  bypass.connect(ceiling);
   ceiling.connect(context.destination);
   return master;
 }
