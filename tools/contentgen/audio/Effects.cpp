@@ -304,9 +304,17 @@ Track cryForHelp(bool drawnOut) {
     }
     Track t(kEffectRate, drawnOut ? 2.1 : 1.1);
     Rng rng(drawnOut ? "rocket3" : "rocket2");
+    // A frightened shout: a little hoarse and breathy, its pitch shaking
+    // unevenly rather than with a singer's steady vibrato.
+    Track::VoiceStyle shout;
+    shout.breath = 0.3;
+    shout.roughness = 0.12;
+    shout.vibratoHz = 6.2;
+    shout.vibratoDepth = 0.012;
+    shout.tilt = 1.2;
     for (const auto& [delay, level] : {std::pair{0.04, 1.0}, std::pair{0.16, 0.3}}) {
         t.bandNoise(delay - 0.04, 0.05, 4200, 3600, 4.0, hit(0.02), 0.12 * level, rng);  // the "j" hiss
-        t.voice(delay, keys, Track::VoiceStyle{}, 0.5 * level, rng);
+        t.voice(delay, keys, shout, 0.5 * level, rng);
     }
     return t;
 }
