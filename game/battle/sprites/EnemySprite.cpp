@@ -67,13 +67,6 @@ ActionLook lookOf(int action) {
     }
 }
 
-eng::Sprite* bodySprite(const std::string& frame) {
-    eng::Sprite* sprite = Utils::frameSprite(frame);
-    sprite->setAnchorPoint(kBodyAnchor);
-    sprite->setVisible(false);
-    return sprite;
-}
-
 }  // namespace
 
 eng::Ref<eng::Animation> EnemySprite::s_cachedEnemyAnims[Enemy::kCount][Enemy::kAnimCount];
@@ -99,33 +92,43 @@ bool EnemySprite::init(Enemy* record, WalkAI* ai) {
     walkAI = ai;
     walkAI->retain();
     setAnchorPoint(kBodyAnchor);
+    if (const eng::SpriteFrame* walking = Utils::spriteFrameByName(record->getAnimFrame0(Enemy::WalkSide).c_str())) {
+        walkHeight = walking->rect().size.height;
+    }
 
-    attackFrontSprite = bodySprite(record->getAnimFrame0(Enemy::AttackFront));
-    attackSideSprite = bodySprite(record->getAnimFrame0(Enemy::AttackSide));
-    walkFrontSprite = bodySprite(record->getAnimFrame0(Enemy::WalkFront));
-    walkSideSprite = bodySprite(record->getAnimFrame0(Enemy::WalkSide));
-    for (eng::Sprite* body : bodies()) addChild(body);
+    // Hidden until the walk shows its first action.
+    body = eng::Sprite::create();
+    body->setAnchorPoint(kBodyAnchor);
+    body->setVisible(false);
+    addChild(body);
 
     walkAI->beforeWalk(this);
-    createBloodBar();
     return true;
 }
 
-void EnemySprite::createBloodBar() {
-    const eng::Vec2 barPosition{0.0f, walkSideSprite->contentSize().height + enemy->getBloodBarOffset()};
+// Shows the hit points left, on top of the body: under the spurts, which
+// come after it.
+void EnemySprite::addBloodBar() {
+    const eng::Vec2 barPosition{0.0f, walkHeight + enemy->getBloodBarOffset()};
 
     bloodBackground = Utils::pictureSprite(Res::game::s_enemy_blood_bg);
     bloodBackground->setAnchorPoint({0.5f, 0.5f});
     bloodBackground->setPosition(barPosition);
-    bloodBackground->setVisible(false);
     addChild(bloodBackground);
 
     // Shrinks towards its left end.
-    bloodBar = Utils::leftToRightBar(Res::game::s_enemy_blood_prg, 100.0f);
+    bloodBar = Utils::leftToRightBar(Res::game::s_enemy_blood_prg, static_cast<float>(percentOfHp(hpLeft)));
     bloodBar->setAnchorPoint({0.5f, 0.5f});
     bloodBar->setPosition(barPosition);
-    bloodBar->setVisible(false);
     addChild(bloodBar);
+}
+
+void EnemySprite::removeBloodBar() {
+    if (bloodBackground == nullptr) return;
+    bloodBackground->removeFromParent(true);
+    bloodBar->removeFromParent(true);
+    bloodBackground = nullptr;
+    bloodBar = nullptr;
 }
 
 eng::Animation* EnemySprite::getEnemyAnim(const Enemy* record, Enemy::Anim anim) {
@@ -156,36 +159,29 @@ void EnemySprite::updateFrame(float dt, IGameWorld* world) {
 
 bool EnemySprite::canRemove(IGameWorld*) { return hpLeft <= 0 && deadState > Running; }
 
-std::array<eng::Sprite*, 4> EnemySprite::bodies() const {
-    return {attackFrontSprite, attackSideSprite, walkFrontSprite, walkSideSprite};
-}
-
-eng::Sprite* EnemySprite::bodyOfAction(int action) const {
-    switch (lookOf(action).anim) {
-        case Enemy::WalkSide: return walkSideSprite;
-        case Enemy::WalkFront: return walkFrontSprite;
-        case Enemy::AttackSide: return attackSideSprite;
-        default: return attackFrontSprite;
-    }
-}
-
 void EnemySprite::setAnimByAction(int action) {
     if (action == currentAction) return;
     currentAction = action;
     const ActionLook look = lookOf(action);
-    eng::Sprite* body = bodyOfAction(action);
     body->setFlipX(look.mirrored);
     body->setVisible(true);
     eng::Animation* animation = getEnemyAnim(enemy, look.anim);
-    if (!animation->frames().empty()) body->setSpriteFrame(animation->frames().front().get());
+    // An animation without frames shows its first picture by name, or none
+    // where the content lacks that too.
+    eng::SpriteFrame* first = animation->frames().empty()
+                                  ? Utils::spriteFrameByName(enemy->getAnimFrame0(look.anim).c_str())
+                                  : animation->frames().front().get();
+    if (first != nullptr) {
+        body->setSpriteFrame(first);
+    } else {
+        body->setTexture(nullptr);
+    }
     body->runAction(eng::RepeatForever::create(eng::Animate::create(animation)));
 }
 
 void EnemySprite::changeAnimByAction(int action) {
     if (action == currentAction) return;
-    eng::Sprite* shown = bodyOfAction(currentAction);
-    shown->stopAllActions();
-    shown->setVisible(false);
+    body->stopAllActions();
     setAnimByAction(action);
 }
 
@@ -212,12 +208,6 @@ void EnemySprite::onAttack(float) {
 
 void EnemySprite::onAttackEnd(float) { attackState = Ended; }
 
-void EnemySprite::tintBody(const eng::Color3B& color) {
-    for (eng::Sprite* body : bodies()) {
-        body->setColor(color);
-    }
-}
-
 int EnemySprite::percentOfHp(int hp) const {
     // A record read with no hit points shows an empty bar rather than divide
     // by zero.
@@ -227,22 +217,18 @@ int EnemySprite::percentOfHp(int hp) const {
 void EnemySprite::beAttacked(int damage) {
     if (redState != Running) {
         redState = Running;
-        tintBody(kRed);
-        for (eng::Sprite* body : bodies()) {
-            body->pauseSchedulerAndActions();
-        }
+        body->setColor(kRed);
+        body->pauseSchedulerAndActions();
     } else {
         unschedule(&EnemySprite::onRedEnd);
     }
     scheduleOnce(&EnemySprite::onRedEnd, enemy->getRedTime());
 
-    if (bloodBackground->isVisible()) {
+    if (bloodBackground != nullptr) {
         bloodBackground->stopAllActions();
         bloodBar->stopAllActions();
     } else {
-        bloodBar->setPercentage(static_cast<float>(percentOfHp(hpLeft)));
-        bloodBackground->setVisible(true);
-        bloodBar->setVisible(true);
+        addBloodBar();
     }
 
     addBloodSpurt();
@@ -256,10 +242,7 @@ void EnemySprite::beAttacked(int damage) {
     bloodBar->setOpacity(255);
     bloodBackground->runAction(eng::Sequence::create(eng::DelayTime::create(kBloodBarShowSeconds),
                                                      eng::FadeOut::create(kBloodBarFadeSeconds),
-                                                     eng::CallFunc::create([this] {
-                                                         bloodBackground->setVisible(false);
-                                                         bloodBar->setVisible(false);
-                                                     })));
+                                                     eng::CallFunc::create([this] { removeBloodBar(); })));
     bloodBar->runAction(eng::Spawn::create(
         eng::ProgressFromTo::create((start - target) / kBloodBarPercentPerSecond, start, target),
         eng::Sequence::create(eng::DelayTime::create(kBloodBarShowSeconds), eng::FadeOut::create(kBloodBarFadeSeconds))));
@@ -267,7 +250,7 @@ void EnemySprite::beAttacked(int damage) {
 
 void EnemySprite::addBloodSpurt() {
     eng::Sprite* spurt = Utils::pictureSprite(Res::game::s_blood_spurt);
-    spurt->setPosition(0.0f, walkSideSprite->contentSize().height * kSpurtHeight);
+    spurt->setPosition(0.0f, walkHeight * kSpurtHeight);
     spurt->setRotation(static_cast<float>((hitCount++ * kSpurtTurn) % 360));
     spurt->setScale(kSpurtStartScale);
     spurt->runAction(eng::Sequence::create(
@@ -278,19 +261,15 @@ void EnemySprite::addBloodSpurt() {
 
 void EnemySprite::onRedEnd(float) {
     redState = Ended;
-    tintBody(kWhite);
-    for (eng::Sprite* body : bodies()) {
-        body->resumeSchedulerAndActions();
-    }
+    body->setColor(kWhite);
+    body->resumeSchedulerAndActions();
 }
 
 void EnemySprite::deadEffect(bool burn) {
     unschedule(&EnemySprite::onAttack);
-    eng::Sprite* shown = bodyOfAction(currentAction);
-    shown->stopAllActions();
-    shown->setVisible(false);
-    bloodBackground->setVisible(false);
-    bloodBar->setVisible(false);
+    body->stopAllActions();
+    body->setVisible(false);
+    removeBloodBar();
 
     deadState = Running;
     eng::Sprite* corpse = Utils::frameSprite(enemy->getAnimFrame0(Enemy::Dead));
@@ -322,4 +301,4 @@ bool EnemySprite::canBeattack(const IGameWorld* world) const {
     return p.x >= world->getLeft() && p.x <= world->getRight() && p.y >= world->getBottom() && p.y <= world->getTop();
 }
 
-void EnemySprite::setInAttackArea(bool inside) { tintBody(inside ? kRed : kWhite); }
+void EnemySprite::setInAttackArea(bool inside) { body->setColor(inside ? kRed : kWhite); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "game/battle/content/Distance.h"
 #include "game/battle/content/Enemy.h"
 #include "game/battle/sprites/BaseSprite.h"
@@ -16,7 +14,10 @@ class WalkAI;
 
 // One zombie on the field. Its walking AI moves it corner by corner and
 // finally makes it beat on the wall; hits flash it red and show its blood
-// bar, and it plays a death effect before it may be removed.
+// bar, and it plays a death effect before it may be removed. One body
+// sprite shows whichever walk or attack it does, and the blood bar is on
+// the zombie only while it shows: a crowd of thousands then carries no
+// hidden nodes to visit each frame.
 class EnemySprite : public BaseSprite {
 public:
     // Phases of the red flash, the attack and the death effect.
@@ -63,15 +64,13 @@ public:
     void setCornerAction(Distance::EnemyAction value) { cornerAction = value; }
     void setCornerCanBeAttack(bool value) { cornerCanBeAttack = value; }
     void setUntouchable(bool value) { untouchable = value; }
-    eng::Sprite* getAttackFrontSprite() const { return attackFrontSprite; }
-    eng::Sprite* getAttackSideSprite() const { return attackSideSprite; }
+    eng::Sprite* getBody() const { return body; }
     int getAttackState() const { return attackState; }
+    // Null while no bar shows.
     eng::Sprite* getBloodBackground() const { return bloodBackground; }
     eng::ProgressTimer* getBloodBar() const { return bloodBar; }
     int getDeadState() const { return deadState; }
     WalkAI* getWalkAI() const { return walkAI; }
-    eng::Sprite* getWalkFrontSprite() const { return walkFrontSprite; }
-    eng::Sprite* getWalkSideSprite() const { return walkSideSprite; }
     void setHpLeft(int value) { hpLeft = value; }
 
 private:
@@ -81,10 +80,10 @@ private:
     Distance::EnemyAction cornerAction = Distance::WalkDown;
     bool cornerCanBeAttack = true;
     int currentAction = -1;
-    eng::Sprite* attackFrontSprite = nullptr;
-    eng::Sprite* attackSideSprite = nullptr;
-    eng::Sprite* walkFrontSprite = nullptr;
-    eng::Sprite* walkSideSprite = nullptr;
+    eng::Sprite* body = nullptr;
+    // The first walking-sideways frame's height: the blood bar and the
+    // spurts are placed by it.
+    float walkHeight = 0.0f;
     int redState = NotStarted;
     // Hits taken so far; turns each hit's blood spurt another way.
     int hitCount = 0;
@@ -109,11 +108,8 @@ private:
     void onRedEnd(float dt);
     void addBloodSpurt();
 
-    // The four body drawings, one shown at a time.
-    std::array<eng::Sprite*, 4> bodies() const;
-    eng::Sprite* bodyOfAction(int action) const;
-    void tintBody(const eng::Color3B& color);
     int percentOfHp(int hp) const;
-    void createBloodBar();
+    void addBloodBar();
+    void removeBloodBar();
     void addBurnEffect(const char* frame0, int animIndex);
 };

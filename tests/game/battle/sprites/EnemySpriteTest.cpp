@@ -16,30 +16,25 @@ protected:
     // A zombie walking down a long way from (400, 400).
     EnemySprite* addWalker() { return addZombie({{{400, 400}, Distance::WalkDown}, {{400, 100}, Distance::AttackFront}}); }
 
-    static std::vector<eng::Sprite*> bodies(const EnemySprite* zombie) {
-        return {zombie->getAttackFrontSprite(), zombie->getAttackSideSprite(), zombie->getWalkFrontSprite(), zombie->getWalkSideSprite()};
-    }
     static void expectTint(const EnemySprite* zombie, const eng::Color3B& color) {
-        for (const eng::Sprite* body : bodies(zombie)) EXPECT_EQ(body->color(), color);
+        EXPECT_EQ(zombie->getBody()->color(), color);
     }
 };
 
-TEST_F(EnemySpriteTest, StartsOnItsRouteWithOneBodyShownAndTheBarHiddenAboveIt) {
+TEST_F(EnemySpriteTest, StartsOnItsRouteWithItsBodyShownAndNoBar) {
     EnemySprite* zombie = addWalker();
     EXPECT_STREQ(zombie->getName(), "EnemySprite");
     EXPECT_EQ(zombie->getHpLeft(), record.getHp());
     EXPECT_EQ(zombie->position(), eng::Vec2(400, 400));
     EXPECT_EQ(zombie->zOrder(), 80);
     EXPECT_EQ(zombie->getCurrentAction(), Distance::WalkDown);
-    EXPECT_TRUE(zombie->getWalkFrontSprite()->isVisible());
-    EXPECT_FALSE(zombie->getWalkSideSprite()->isVisible());
-    EXPECT_FALSE(zombie->getAttackFrontSprite()->isVisible());
-    EXPECT_FALSE(zombie->getAttackSideSprite()->isVisible());
-    for (const eng::Sprite* body : bodies(zombie)) EXPECT_EQ(body->anchorPoint(), eng::Vec2(0.5f, 0.0f));
-    EXPECT_FALSE(zombie->getBloodBackground()->isVisible());
-    EXPECT_FALSE(zombie->getBloodBar()->isVisible());
-    EXPECT_EQ(zombie->getBloodBar()->position(), eng::Vec2(0, kWalkSideHeight + record.getBloodBarOffset()));
-    EXPECT_FLOAT_EQ(zombie->getBloodBar()->percentage(), 100.0f);
+    EXPECT_TRUE(zombie->getBody()->isVisible());
+    EXPECT_TRUE(shows(zombie->getBody(), "z_walk_front_00.png"));
+    EXPECT_EQ(zombie->getBody()->anchorPoint(), eng::Vec2(0.5f, 0.0f));
+    // The body is the zombie's only child until a hit.
+    EXPECT_EQ(zombie->children().size(), 1u);
+    EXPECT_EQ(zombie->getBloodBackground(), nullptr);
+    EXPECT_EQ(zombie->getBloodBar(), nullptr);
     EXPECT_EQ(EnemySprite::create(nullptr, RouteWalkAI::create(routes.back().get())), nullptr);
     EXPECT_EQ(EnemySprite::create(&record, nullptr), nullptr);
 }
@@ -47,24 +42,23 @@ TEST_F(EnemySpriteTest, StartsOnItsRouteWithOneBodyShownAndTheBarHiddenAboveIt) 
 TEST_F(EnemySpriteTest, ShownActionPicksBodyMirrorAndAnimation) {
     struct Case {
         Distance::EnemyAction action;
-        eng::Sprite* (EnemySprite::*body)() const;
         bool mirrored;
         const char* firstFrame;
         const char* secondFrame;
         float delay;
     };
     const Case cases[] = {
-        {Distance::WalkLeft, &EnemySprite::getWalkSideSprite, true, "z_walk_side_00.png", "z_walk_side_01.png", 0.2f},
-        {Distance::WalkRight, &EnemySprite::getWalkSideSprite, false, "z_walk_side_00.png", "z_walk_side_01.png", 0.2f},
-        {Distance::WalkDown, &EnemySprite::getWalkFrontSprite, false, "z_walk_front_00.png", "z_walk_front_01.png", 0.2f},
-        {Distance::AttackLeft, &EnemySprite::getAttackSideSprite, true, "z_attack_side_00.png", "z_attack_side_01.png", 0.4f},
-        {Distance::AttackRight, &EnemySprite::getAttackSideSprite, false, "z_attack_side_00.png", "z_attack_side_01.png", 0.4f},
-        {Distance::AttackFront, &EnemySprite::getAttackFrontSprite, false, "z_attack_front_00.png", "z_attack_front_01.png", 0.4f},
+        {Distance::WalkLeft, true, "z_walk_side_00.png", "z_walk_side_01.png", 0.2f},
+        {Distance::WalkRight, false, "z_walk_side_00.png", "z_walk_side_01.png", 0.2f},
+        {Distance::WalkDown, false, "z_walk_front_00.png", "z_walk_front_01.png", 0.2f},
+        {Distance::AttackLeft, true, "z_attack_side_00.png", "z_attack_side_01.png", 0.4f},
+        {Distance::AttackRight, false, "z_attack_side_00.png", "z_attack_side_01.png", 0.4f},
+        {Distance::AttackFront, false, "z_attack_front_00.png", "z_attack_front_01.png", 0.4f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         EnemySprite* zombie = addZombie({{{400, 400}, c.action}});
-        eng::Sprite* body = (zombie->*c.body)();
+        eng::Sprite* body = zombie->getBody();
         EXPECT_TRUE(body->isVisible());
         EXPECT_EQ(body->isFlipX(), c.mirrored);
         EXPECT_TRUE(shows(body, c.firstFrame));
@@ -76,13 +70,21 @@ TEST_F(EnemySpriteTest, ShownActionPicksBodyMirrorAndAnimation) {
     }
 }
 
-TEST_F(EnemySpriteTest, ChangingActionHidesTheOldBodyAndStopsItsAnimation) {
+TEST_F(EnemySpriteTest, ChangingActionShowsTheNewAnimationInPlaceOfTheOld) {
     EnemySprite* zombie = addWalker();
+    frames(15);  // the walk is on its second frame
     zombie->changeAnimByAction(Distance::AttackLeft);
-    EXPECT_FALSE(zombie->getWalkFrontSprite()->isVisible());
-    EXPECT_EQ(zombie->getWalkFrontSprite()->numberOfRunningActions(), 0u);
-    EXPECT_TRUE(zombie->getAttackSideSprite()->isVisible());
+    const eng::Sprite* body = zombie->getBody();
     EXPECT_EQ(zombie->getCurrentAction(), Distance::AttackLeft);
+    EXPECT_TRUE(body->isVisible());
+    EXPECT_TRUE(body->isFlipX());
+    EXPECT_TRUE(shows(body, "z_attack_side_00.png"));
+    EXPECT_EQ(body->numberOfRunningActions(), 1u);
+    // The walk's frames come no more.
+    seconds(0.3f);
+    EXPECT_TRUE(shows(body, "z_attack_side_00.png"));
+    seconds(0.15f);
+    EXPECT_TRUE(shows(body, "z_attack_side_01.png"));
 }
 
 TEST_F(EnemySpriteTest, HitFlashesRedAndPausesTheAnimationForTheRedTime) {
@@ -92,12 +94,25 @@ TEST_F(EnemySpriteTest, HitFlashesRedAndPausesTheAnimationForTheRedTime) {
     zombie->beAttacked(10);
     EXPECT_EQ(zombie->getRedState(), EnemySprite::Running);
     expectTint(zombie, kRed);
-    const bool wasShowing = shows(zombie->getWalkFrontSprite(), "z_walk_front_00.png");
+    const bool wasShowing = shows(zombie->getBody(), "z_walk_front_00.png");
     frames(5);
-    EXPECT_EQ(shows(zombie->getWalkFrontSprite(), "z_walk_front_00.png"), wasShowing);
+    EXPECT_EQ(shows(zombie->getBody(), "z_walk_front_00.png"), wasShowing);
     frames(2);
     EXPECT_EQ(zombie->getRedState(), EnemySprite::Ended);
     expectTint(zombie, kWhite);
+}
+
+TEST_F(EnemySpriteTest, AnActionTakenDuringTheFlashStandsStillUntilItEnds) {
+    record.setRedTime(0.5f);
+    EnemySprite* zombie = addWalker();
+    zombie->beAttacked(10);
+    zombie->changeAnimByAction(Distance::AttackFront);
+    expectTint(zombie, kRed);
+    seconds(0.45f);  // past the attack's first frame, still red
+    EXPECT_TRUE(shows(zombie->getBody(), "z_attack_front_00.png"));
+    seconds(0.45f);
+    EXPECT_EQ(zombie->getRedState(), EnemySprite::Ended);
+    EXPECT_TRUE(shows(zombie->getBody(), "z_attack_front_01.png"));
 }
 
 TEST_F(EnemySpriteTest, SecondHitWithinTheFlashRestartsItsTime) {
@@ -127,8 +142,17 @@ TEST_F(EnemySpriteTest, HitPointsAndBarAfterOneHit) {
         EnemySprite* zombie = addWalker();
         zombie->beAttacked(c.damage);
         EXPECT_EQ(zombie->getHpLeft(), c.hpLeft);
+        ASSERT_NE(zombie->getBloodBar(), nullptr);
+        ASSERT_NE(zombie->getBloodBackground(), nullptr);
         EXPECT_TRUE(zombie->getBloodBar()->isVisible());
         EXPECT_TRUE(zombie->getBloodBackground()->isVisible());
+        const eng::Vec2 above{0, kWalkSideHeight + record.getBloodBarOffset()};
+        EXPECT_EQ(zombie->getBloodBar()->position(), above);
+        EXPECT_EQ(zombie->getBloodBackground()->position(), above);
+        // Body, bar's back, bar, then the hit's spurt on top.
+        ASSERT_EQ(zombie->children().size(), 4u);
+        EXPECT_EQ(zombie->children()[1], zombie->getBloodBackground());
+        EXPECT_EQ(zombie->children()[2], zombie->getBloodBar());
         // The bar starts from the old value and runs down at 150 % a second.
         EXPECT_FLOAT_EQ(zombie->getBloodBar()->percentage(), 100.0f);
         seconds((100 - c.percentage) / 150.0f + 2 * kFrame);
@@ -150,14 +174,18 @@ TEST_F(EnemySpriteTest, BarFadesAwayAfterTheLastHitAndASecondHitContinuesFromWhe
     EXPECT_FLOAT_EQ(zombie->getBloodBar()->percentage(), 40.0f);
 
     seconds(1.0f - runDown);  // 1.0 s after the second hit: fading
-    EXPECT_TRUE(zombie->getBloodBackground()->isVisible());
+    ASSERT_NE(zombie->getBloodBackground(), nullptr);
     EXPECT_LT(zombie->getBloodBackground()->opacity(), 255);
+    EXPECT_LT(zombie->getBloodBar()->opacity(), 255);
     seconds(0.15f);
-    EXPECT_FALSE(zombie->getBloodBackground()->isVisible());
-    EXPECT_FALSE(zombie->getBloodBar()->isVisible());
+    EXPECT_EQ(zombie->getBloodBackground(), nullptr);
+    EXPECT_EQ(zombie->getBloodBar(), nullptr);
+    EXPECT_EQ(zombie->children().size(), 1u);
 
     zombie->beAttacked(10);  // a fresh bar shows the current hit points first
+    ASSERT_NE(zombie->getBloodBar(), nullptr);
     EXPECT_TRUE(zombie->getBloodBar()->isVisible());
+    EXPECT_EQ(zombie->getBloodBackground()->opacity(), 255);
     EXPECT_EQ(zombie->getBloodBar()->opacity(), 255);
     EXPECT_FLOAT_EQ(zombie->getBloodBar()->percentage(), 40.0f);
 }
@@ -225,10 +253,12 @@ TEST_F(EnemySpriteTest, DeathEffectPlaysThenLiesTwoSecondsAndFadesBeforeRemoval)
     zombie->deadEffect(false);
     EXPECT_EQ(zombie->getDeadState(), EnemySprite::Running);
     EXPECT_EQ(zombie->zOrder(), 0);
-    for (const eng::Sprite* body : bodies(zombie)) EXPECT_FALSE(body->isVisible());
-    EXPECT_FALSE(zombie->getBloodBackground()->isVisible());
-    EXPECT_FALSE(zombie->getBloodBar()->isVisible());
-    ASSERT_EQ(zombie->children().size(), childrenBefore + 1);
+    EXPECT_FALSE(zombie->getBody()->isVisible());
+    EXPECT_EQ(zombie->getBody()->numberOfRunningActions(), 0u);
+    // The bar's two nodes go, the corpse comes.
+    EXPECT_EQ(zombie->getBloodBackground(), nullptr);
+    EXPECT_EQ(zombie->getBloodBar(), nullptr);
+    ASSERT_EQ(zombie->children().size(), childrenBefore - 1);
     const auto* corpse = static_cast<const eng::Sprite*>(zombie->children().back());
     EXPECT_EQ(corpse->anchorPoint(), record.getDeathAnchor());
     EXPECT_TRUE(shows(corpse, "z_dead_00.png"));
@@ -249,9 +279,10 @@ TEST_F(EnemySpriteTest, BurnedZombieShowsFlamesThatHideWhenBurntOut) {
     zombie->beAttacked(0);
     const std::size_t childrenBefore = zombie->children().size();
     zombie->deadEffect(true);
-    ASSERT_EQ(zombie->children().size(), childrenBefore + 3);
-    const auto* burn = static_cast<const eng::Sprite*>(zombie->children()[childrenBefore + 1]);
-    const auto* fire = static_cast<const eng::Sprite*>(zombie->children()[childrenBefore + 2]);
+    // Less the bar's two nodes, the corpse and the two flames.
+    ASSERT_EQ(zombie->children().size(), childrenBefore + 1);
+    const auto* burn = static_cast<const eng::Sprite*>(zombie->children()[childrenBefore - 1]);
+    const auto* fire = static_cast<const eng::Sprite*>(zombie->children()[childrenBefore]);
     EXPECT_TRUE(shows(burn, "gurad_fire_enemy_00.png"));
     EXPECT_TRUE(shows(fire, "gurad_fire_00.png"));
     EXPECT_EQ(burn->anchorPoint(), eng::Vec2(0.5f, 0.0f));
