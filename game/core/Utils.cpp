@@ -67,10 +67,6 @@ bool Utils::isVisibleInNodeTree(const eng::Node* node) {
     return true;
 }
 
-eng::Rect Utils::areaAt(const eng::Vec2& position, const eng::Rect& area) {
-    return {area.origin.x + position.x, area.origin.y + position.y, area.size.width, area.size.height};
-}
-
 bool Utils::isCollideAreaIntersects(const eng::Vec2& p1, const eng::Rect& r1, const eng::Vec2& p2,
                                     const eng::Rect& r2) {
     return areaAt(p1, r1).intersectsRect(areaAt(p2, r2));

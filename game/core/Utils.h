@@ -43,7 +43,9 @@ public:
     static bool isVisibleInNodeTree(const eng::Node* node);
     // Collision areas are rectangles relative to a position; this is the
     // area placed at `position`.
-    static eng::Rect areaAt(const eng::Vec2& position, const eng::Rect& area);
+    static eng::Rect areaAt(const eng::Vec2& position, const eng::Rect& area) {
+        return {area.origin.x + position.x, area.origin.y + position.y, area.size.width, area.size.height};
+    }
     static bool isCollideAreaIntersects(const eng::Vec2& p1, const eng::Rect& r1, const eng::Vec2& p2,
                                         const eng::Rect& r2);
     static bool isPointCollideArea(const eng::Vec2& point, const eng::Node* node, const eng::Rect& rect);

@@ -30,6 +30,8 @@ bool BulletSprite::init(Bullet* record) {
 void BulletSprite::setAngle(int degrees) {
     if (degrees == angle) return;
     angle = degrees;
+    const float radians = static_cast<float>(angle) * Utils::kRadiansPerDegree;
+    heading = {std::cos(radians), std::sin(radians)};
     // The picture points up, which is angle 90.
     if (body != nullptr) body->setRotation(static_cast<float>(90 - degrees));
 }
@@ -40,8 +42,7 @@ void BulletSprite::updateFrame(float dt, IGameWorld*) {
     if (angle == 90) {
         step = {0.0f, bullet->getSpeed() * dt};
     } else {
-        const float radians = static_cast<float>(angle) * Utils::kRadiansPerDegree;
-        step = {std::cos(radians) * bullet->getSpeed() * dt, std::sin(radians) * bullet->getSpeed() * dt};
+        step = {heading.x * bullet->getSpeed() * dt, heading.y * bullet->getSpeed() * dt};
     }
     setPosition(position() + step);
 }

@@ -31,6 +31,8 @@ public:
 
 private:
     int angle = 90;
+    // The cosine and sine of the angle, worked out when it is set.
+    eng::Vec2 heading{0.0f, 1.0f};
     eng::Sprite* body = nullptr;
     Bullet* bullet = nullptr;
     int explodeState = Flying;

@@ -354,8 +354,9 @@ void BaseGameWorld::putBullet(BulletSprite* bullet) {
 }
 
 void BaseGameWorld::updateBullets(float dt) {
-    // A bullet's update may add others: walk over a copy.
-    for (const auto& bullet : std::vector<eng::Ref<BulletSprite>>(bullets)) bullet->updateFrame(dt, this);
+    // Bullets leave the list only in removeFinishedBullets; one put on the
+    // field meanwhile flies from the next frame on.
+    for (std::size_t i = 0, count = bullets.size(); i < count; ++i) bullets[i]->updateFrame(dt, this);
 }
 
 void BaseGameWorld::removeFinishedBullets() { removeFinishedSprites(bullets, gameLayer, this); }

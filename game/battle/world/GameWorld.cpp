@@ -263,9 +263,10 @@ void GameWorld::removeDeactiveSprites() {
 }
 
 void GameWorld::updateSprites(float dt) {
-    // A sprite's update may add others: walk over copies.
+    // Zombies leave the list only in removeDeactiveSprites; one put on the
+    // field meanwhile walks from the next frame on.
     updateBullets(dt);
-    for (const auto& enemy : std::vector<eng::Ref<EnemySprite>>(enemies)) enemy->updateFrame(dt, this);
+    for (std::size_t i = 0, count = enemies.size(); i < count; ++i) enemies[i]->updateFrame(dt, this);
     updateBombs(dt);
 }
 
@@ -301,7 +302,7 @@ void GameWorld::checkCollision() {
         if (bullet->isSpent()) continue;
         const eng::Rect area = Utils::areaAt(bullet->position(), bullet->getBullet()->getCollideArea());
         const std::size_t hit = m_collisionGrid.firstHit(
-            area, [&](std::size_t i) { return !enemies[i]->isSpent() && area.intersectsRect(m_enemyAreas[i]); },
+            area, [&](std::size_t i) { return area.intersectsRect(m_enemyAreas[i]) && !enemies[i]->isSpent(); },
             enemies.size());
         if (hit == enemies.size()) continue;
         EnemySprite* enemy = enemies[hit].get();
