@@ -82,11 +82,13 @@ PackedSheet packFrames(const SheetEntry& sheet) {
 
 Generator::Generator(Manifest manifest, GeneratorOptions options)
     : m_manifest(std::move(manifest)), m_options(std::move(options)) {
-    // The core is the tool's own folder plus the shared helpers of art/; each
-    // family's file (and the table that lists them) counts only for its pictures.
+    // The core is the tool's own folder plus the shared helpers of art/ and
+    // the design data the game shares with the art (design/); each family's
+    // file (and the table that lists them) counts only for its pictures.
     std::set<std::string> familyFiles = {"ArtFamilies.cpp"};
     for (const ArtFamily& family : artFamilies()) familyFiles.insert(fs::path(family.sourceFile).filename().string());
-    m_coreHash = folderHash(CONTENTGEN_SOURCE_DIR) ^ folderHash(std::string(CONTENTGEN_SOURCE_DIR) + "/art", familyFiles);
+    m_coreHash = folderHash(CONTENTGEN_SOURCE_DIR) ^ folderHash(std::string(CONTENTGEN_SOURCE_DIR) + "/art", familyFiles) ^
+                 folderHash(std::string(CONTENTGEN_SOURCE_DIR) + "/../../design");
     m_audioHash = folderHash(std::string(CONTENTGEN_SOURCE_DIR) + "/audio") ^ m_coreHash;
 }
 

@@ -114,6 +114,15 @@ void limb(Painter& p, std::initializer_list<Point> points, double width, const R
     p.strokeOutlined(color, width, kOutline);
 }
 
+void gunnerHand(Painter& p, Point at) {
+    p.ellipse(at.x, at.y, 6.5, 6.5);
+    p.fillGradient(kUniformGlove.lighter(0.35), kUniformGlove.darker(0.3), at.y + 6.5, at.y - 6.5);
+    p.outline(kOutline, 2.5);
+    p.ellipse(at.x, at.y + 2, 5.5, 3.5);
+    p.fillGradient(kUniformSkin.lighter(0.2), kUniformSkin.darker(0.15), at.y + 5.5, at.y - 1.5);
+    p.outline(kOutline, 1.5);
+}
+
 void padlock(Painter& p, double cx, double cy, double height) {
     const double bodyW = height * 0.8, bodyH = height * 0.55;
     const double top = cy - height / 2;

@@ -38,6 +38,18 @@ struct Point {
     double x, y;
 };
 
+// The battle gunner's bare skin, and where his hands hold the gun in his
+// points (x right, y up from the point the game turns him about): the body
+// drawings bring his arms there, the gun frames draw his hands on the gun
+// there, over it, as the gun lies over him.
+const Rgba kUniformSkin = Rgba::hex(0xd8a27a);
+constexpr Point kGunnerRightHand{2, 70};
+constexpr Point kGunnerLeftHand{-5, 91};
+// A hand round the gun, seen from above in points with y up: bare knuckles
+// over a dark fingerless glove, so that it reads as a hand and not as a
+// knob of the gun.
+void gunnerHand(Painter& p, Point at);
+
 TextStyle caption(double size);
 // A big title: gold fill with a thick outline.
 TextStyle title(double size);

@@ -1,6 +1,10 @@
 #include "game/battle/sprites/PlayerSprite.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
+
+#include "design/GunnerPoses.h"
 
 #include "game/battle/content/Weapon.h"
 #include "game/battle/sprites/BulletSprite.h"
@@ -23,9 +27,13 @@ const char* const kPlayerBodyFrames[PlayerSprite::kBodyCount] = {
 };
 // The gunner turns about his hips, the middle of the body drawing's bottom edge.
 const eng::Vec2 kPlayerBodyAnchor{0.5f, 0.0f};
-constexpr int kBodyZ = 2;
-constexpr int kGunZ = 0;
-constexpr int kChangeGunZ = 1;
+// Seen from above and behind, the gun he aims lies over his shoulder and
+// reaches past his helmet: it is drawn over his body (under it, only its tip
+// showed past him and no gun could be told from another), the change flash
+// over both.
+constexpr int kBodyZ = 0;
+constexpr int kGunZ = 1;
+constexpr int kChangeGunZ = 2;
 const eng::Vec2 kChangeGunPosition{-5.0f, 90.0f};
 constexpr int kChangeGunFrames = 3;
 constexpr float kChangeGunDelay = 0.1f;
@@ -37,7 +45,20 @@ constexpr float kBodyBandTops[PlayerSprite::kBodyCount - 1] = {51.0f, 77.0f, 103
 const eng::Vec2 kBodyAtRest{0.0f, 0.0f};
 const eng::Vec2 kBodyKicked{0.0f, -4.0f};
 constexpr float kKickSettle = 0.09f;
-constexpr int kKickTag = 21;
+// Each drawing shows him at its own place and lean; where the aim crosses
+// into the next band the new drawing starts exactly where the old one
+// showed him and eases in and out into its own place within this time, so
+// a sweep turns him smoothly instead of in five jumps.
+constexpr float kGlideTime = 0.18f;
+
+// How much of the glide is still to go, `left` (1 to 0) of its time left.
+float glideToGo(float left) { return left * left * (3.0f - 2.0f * left); }
+
+// Engine rotations are clockwise, in degrees.
+eng::Vec2 turnedClockwise(const eng::Vec2& v, float degrees) {
+    const float r = degrees * 3.14159265f / 180.0f, c = std::cos(r), s = std::sin(r);
+    return {v.x * c + v.y * s, -v.x * s + v.y * c};
+}
 
 void dropCached(eng::Animation*& slot) {
     if (slot != nullptr) slot->release();
@@ -83,6 +104,7 @@ bool PlayerSprite::init() {
         bodySprites[i]->setVisible(i == bodyIndex);
         addChild(bodySprites[i], kBodyZ);
     }
+    scheduleUpdate();
     return true;
 }
 
@@ -97,10 +119,8 @@ bool PlayerSprite::setAngle(int degrees) {
     if (degrees == angle) return false;
     angle = degrees;
     setRotation(static_cast<float>(90 - degrees));
-    settle(bodySprites[bodyIndex]);
-    bodySprites[bodyIndex]->setVisible(false);
-    bodyIndex = bodyIndexFor(degrees);
-    bodySprites[bodyIndex]->setVisible(true);
+    const int next = bodyIndexFor(degrees);
+    if (next != bodyIndex) glideInto(next);
     return true;
 }
 
@@ -187,18 +207,48 @@ bool PlayerSprite::nextBullet() {
     return bulletCount < weapon->getBulletNumOnce();
 }
 
-void PlayerSprite::kick() {
-    eng::Sprite* body = bodySprites[bodyIndex];
-    body->stopActionByTag(kKickTag);
-    body->setPosition(kBodyKicked);
-    eng::Action* back = eng::MoveTo::create(kKickSettle, kBodyAtRest);
-    back->setTag(kKickTag);
-    body->runAction(back);
+void PlayerSprite::glideInto(int next) {
+    // Where the old drawing shows his figure now (its glide so far), taken
+    // over by the new one: the old figure's place and lean in the new
+    // drawing's points.
+    const float eased = glideToGo(glideLeft / kGlideTime);
+    const eng::Vec2 fromNow = glideFrom * eased;
+    const float turnNow = glideTurn * eased;
+    const design::GunnerPose& was = design::kGunnerPoses[bodyIndex];
+    const design::GunnerPose& will = design::kGunnerPoses[next];
+    const float lean = static_cast<float>(was.turn - will.turn);
+    const eng::Vec2 shift = eng::Vec2{static_cast<float>(was.shouldersX), static_cast<float>(was.shouldersY)} -
+                            turnedClockwise({static_cast<float>(will.shouldersX), static_cast<float>(will.shouldersY)}, -lean);
+    glideFrom = fromNow + turnedClockwise(shift, turnNow);
+    glideTurn = turnNow - lean;
+    glideLeft = kGlideTime;
+
+    eng::Sprite* old = bodySprites[bodyIndex];
+    old->setPosition(kBodyAtRest);
+    old->setRotation(0.0f);
+    old->setVisible(false);
+    bodyIndex = next;
+    bodySprites[bodyIndex]->setVisible(true);
+    placeBody();
 }
 
-void PlayerSprite::settle(eng::Sprite* body) {
-    body->stopActionByTag(kKickTag);
-    body->setPosition(kBodyAtRest);
+void PlayerSprite::kick() {
+    kickLeft = kKickSettle;
+    placeBody();
+}
+
+void PlayerSprite::update(float dt) {
+    if (kickLeft <= 0.0f && glideLeft <= 0.0f) return;
+    kickLeft = std::max(0.0f, kickLeft - dt);
+    glideLeft = std::max(0.0f, glideLeft - dt);
+    placeBody();
+}
+
+void PlayerSprite::placeBody() {
+    const float eased = glideToGo(glideLeft / kGlideTime);
+    eng::Sprite* body = bodySprites[bodyIndex];
+    body->setPosition(kBodyAtRest + glideFrom * eased + kBodyKicked * (kickLeft / kKickSettle));
+    body->setRotation(glideTurn * eased);
 }
 
 void PlayerSprite::sendNewBullet() {

@@ -77,9 +77,17 @@ private:
     bool nextBullet();
     void onNextFire(float dt);
     void sendNewBullet();
-    // The shot's kick on the body in sight, and its end at once.
+    // The body in sight is thrown back by each shot and settles again, and
+    // glides from where the last drawing showed him into a new drawing's
+    // place; both ease off frame by frame.
+    float kickLeft = 0.0f;
+    float glideLeft = 0.0f;
+    eng::Vec2 glideFrom;
+    float glideTurn = 0.0f;
     void kick();
-    static void settle(eng::Sprite* body);
+    void glideInto(int next);
+    void update(float dt) override;
+    void placeBody();
     eng::Animation* gunAnim() const;
     eng::Animation* gunFireAnim() const;
 };

@@ -1,15 +1,17 @@
 // The gunner, seen like everything on the battlefield in three-quarter view
 // from behind and above: his helmet, shoulders and pack towards the player,
-// his hands on the gun. The game turns the whole gunner towards the finger
-// about a point 30 below the screen's bottom edge (the middle of the frame's
-// bottom edge) and hangs the gun on that turn at (0,80), muzzle up. Each of
-// the five poses (one per band of aims) draws him upright on the screen at
-// the middle of its band, placed in the frame so that at both ends of the
-// band his shoulders and helmet stay above the screen's edge: at the far
-// aims he holds the gun low at his side. Also the flash of the change-gun
-// effect.
+// his forearms reaching to the gun, which the game draws over him with his
+// hands on it (the gun frames draw those). The game turns the whole gunner
+// towards the finger about a point 30 below the screen's bottom edge (the
+// middle of the frame's bottom edge) and hangs the gun on that turn at
+// (0,80), muzzle up. Each of the five poses (one per band of aims,
+// design/GunnerPoses.h) draws him upright on the screen at the middle of its
+// band, placed in the frame so that at both ends of the band his shoulders
+// and helmet stay above the screen's edge: at the far aims he holds the gun
+// low at his side. Also the flash of the change-gun effect.
 #include "tools/contentgen/ArtFamily.h"
 #include "tools/contentgen/HouseStyle.h"
+#include "design/GunnerPoses.h"
 
 #include <cmath>
 
@@ -22,32 +24,11 @@ namespace {
 using namespace house;
 
 const Rgba kPack = Rgba::hex(0x86603a);
-const Rgba kSkin = Rgba::hex(0xd8a27a);
 // Sleeves a shade darker and warmer than the shirt of the front view: the
 // pale grey stone of the wall is right behind them.
 const Rgba kSleeve = kUniformShirt.darker(0.25);
 const Rgba kStrap = Rgba::hex(0x2c2418);
 
-// Where the gun's grip and fore end are, in the frame's points (x right,
-// y up from the turning point): the gun frames put their grips here.
-constexpr Point kRightHand{2, 70};
-constexpr Point kLeftHand{-5, 91};
-
-// A pose: the game turns its frame by `turn` degrees clockwise at the middle
-// of its band of aims (20-51, 51-77, 77-103, 103-129 and 129-160 degrees),
-// so he is drawn turned back by as much; `shoulders` is the middle of his
-// shoulders in the frame. The places were found by a search over the frame:
-// both shoulders and the helmet as high above the screen's edge as they go
-// at the band's worst end, the gun in sight beside him (on his right up to
-// 103 degrees, on his left beyond), everything inside the frame, and little
-// movement where one pose gives way to the next (but for the change of side).
-// Facing straight ahead he stands left of the gun, his right shoulder under
-// its grip, so that the most used aims show the gun rising beside his helmet.
-struct GunnerPose {
-    double turn;
-    Point shoulders;
-};
-constexpr GunnerPose kGunnerPoses[5] = {{54.5, {-28, 82}}, {26, {-12, 78}}, {0, {-20, 76}}, {-26, {40, 72}}, {-54.5, {46, 70}}};
 
 // His figure, in its own points: upright, the middle of the shoulders at the
 // origin.
@@ -72,17 +53,8 @@ void disc(Painter& p, Point at, double r, const Rgba& color) {
 void arm(Painter& p, Point shoulder, Point elbow, Point hand) {
     limb(p, {shoulder, elbow}, 12, kSleeve);
     // Sleeves rolled to the elbow: bare forearms tell arms from the vest.
-    limb(p, {elbow, hand}, 9, kSkin);
+    limb(p, {elbow, hand}, 9, kUniformSkin);
     disc(p, elbow, 6, kSleeve.darker(0.15));
-}
-
-// A hand round the gun: bare knuckles over a dark fingerless glove, so that
-// it reads as a hand and not as a knob of the gun.
-void hand(Painter& p, Point at) {
-    disc(p, at, 6.5, kUniformGlove);
-    p.ellipse(at.x, at.y + 2, 5.5, 3.5);
-    p.fillGradient(kSkin.lighter(0.2), kSkin.darker(0.15), at.y + 5.5, at.y - 1.5);
-    p.outline(kOutline, 1.5);
 }
 
 // A small flag patch on a shoulder: a red field with a gold star.
@@ -149,12 +121,12 @@ void back(Painter& p) {
 // goggle band round the back and the light on its crown.
 void helmet(Painter& p, Point at) {
     p.ellipse(at.x, at.y - 9, 7, 5);
-    p.fillGradient(kSkin.lighter(0.1), kSkin.darker(0.25), at.y - 4, at.y - 14);
+    p.fillGradient(kUniformSkin.lighter(0.1), kUniformSkin.darker(0.25), at.y - 4, at.y - 14);
     p.outline(kOutline, 2);
     // His right cheek lies on the stock; from behind his left cheek, jaw
     // and ear show beside the helmet, away from the gun.
     p.ellipse(at.x - 16, at.y - 1, 7.5, 8);
-    p.fillGradient(kSkin.lighter(0.2), kSkin.darker(0.2), at.y + 7, at.y - 9);
+    p.fillGradient(kUniformSkin.lighter(0.2), kUniformSkin.darker(0.2), at.y + 7, at.y - 9);
     p.outline(kOutline, 2);
     cairo_move_to(p.cr(), at.x - 21, at.y - 5);
     cairo_line_to(p.cr(), at.x - 14, at.y - 8);
@@ -162,11 +134,11 @@ void helmet(Painter& p, Point at) {
     cairo_set_line_width(p.cr(), 3);
     cairo_stroke(p.cr());
     p.ellipse(at.x - 18, at.y + 2, 3.4, 4.4);
-    p.fill(kSkin.darker(0.12));
+    p.fill(kUniformSkin.darker(0.12));
     p.outline(kOutline, 1.5);
     // The far ear, beside the stock.
     p.ellipse(at.x + 16, at.y - 6, 3, 4);
-    p.fill(kSkin.darker(0.15));
+    p.fill(kUniformSkin.darker(0.15));
     p.outline(kOutline, 1.5);
     // The brim: a darker lip below the dome, over the back of the neck.
     p.ellipse(at.x, at.y - 3, 20, 14);
@@ -222,21 +194,20 @@ void silhouetted(Painter& p, cairo_pattern_t* figure) {
     cairo_paint(p.cr());
 }
 
-// The figure upright in its own points, the hands where the gun's grips are.
-// The arms go in first, so that the back hides whatever of them is in front
-// of him; what shows is what a player sees from behind.
+// The figure upright in its own points, his forearms reaching to where the
+// gun frames draw his hands on the gun (the gun lies over him). The arms go
+// in first, so that the back hides whatever of them is in front of him;
+// what shows is what a player sees from behind.
 void gunnerFigure(Painter& p, Point rightHand, Point leftHand) {
     const Point leftShoulder{-kShoulderX, -2}, rightShoulder{kShoulderX, -2};
     // The elbows stand out beside his back, as a rifleman's do.
     arm(p, leftShoulder, {-kElbowX, kElbowY}, leftHand);
     arm(p, rightShoulder, {kElbowX, kElbowY}, rightHand);
-    hand(p, leftHand);
-    hand(p, rightHand);
     back(p);
     disc(p, leftShoulder, 12, kSleeve);
     patch(p, {leftShoulder.x - 1, leftShoulder.y});
     disc(p, rightShoulder, 12, kSleeve);
-    limb(p, {{-6, 6}, {kHelmet.x * 0.6, kHelmet.y - 10}}, 12, kSkin.darker(0.1));  // the neck
+    limb(p, {{-6, 6}, {kHelmet.x * 0.6, kHelmet.y - 10}}, 12, kUniformSkin.darker(0.1));  // the neck
     limb(p, {{-16, 6}, {-2, 10}, {12, 6}}, 9, kUniformScarf);  // the scarf round his neck
     cairo_save(p.cr());
     cairo_translate(p.cr(), kHelmet.x, kHelmet.y);
@@ -246,12 +217,13 @@ void gunnerFigure(Painter& p, Point rightHand, Point leftHand) {
 }
 
 void gunner(Painter& p, int index) {
-    const GunnerPose& pose = kGunnerPoses[index];
+    const design::GunnerPose& pose = design::kGunnerPoses[index];
+    const Point shoulders{pose.shouldersX, pose.shouldersY};
     const double turn = pose.turn * M_PI / 180;
     // The hands in the figure's points: the figure is the frame turned back
     // about its shoulders.
     const auto inFigure = [&](Point hand) {
-        return turned({hand.x - pose.shoulders.x, hand.y - pose.shoulders.y}, {0, 0}, -turn);
+        return turned({hand.x - shoulders.x, hand.y - shoulders.y}, {0, 0}, -turn);
     };
     cairo_save(p.cr());
     cairo_translate(p.cr(), p.width() / 2.0, p.height());
@@ -261,9 +233,9 @@ void gunner(Painter& p, int index) {
     cairo_push_group(p.cr());
     cairo_push_group(p.cr());
     cairo_save(p.cr());
-    cairo_translate(p.cr(), pose.shoulders.x, pose.shoulders.y);
+    cairo_translate(p.cr(), shoulders.x, shoulders.y);
     cairo_rotate(p.cr(), turn);
-    gunnerFigure(p, inFigure(kRightHand), inFigure(kLeftHand));
+    gunnerFigure(p, inFigure(kGunnerRightHand), inFigure(kGunnerLeftHand));
     cairo_restore(p.cr());
     cairo_pattern_t* drawn = cairo_pop_group(p.cr());
     silhouetted(p, drawn);

@@ -333,12 +333,14 @@ void gunFromAbove(Painter& p, const GunSpec& gun, double butt, double muzzle, do
     const bool wooden = gun.stock == Stock::Wood;
     if (gun.barrel >= 2.5) part(body - 1.5, barrelStart - 2, barrelStart + (muzzle - barrelStart) * 0.45, 3,
                                  wooden ? wood : metal, 2);
-    // The magazine juts out on the left, towards the gunner's other hand,
-    // drawn long enough to tell the classes apart at a glance: a straight
+    // The magazine juts out on the right, clear of his helmet (he looks
+    // along the gun's left side at the aims used most), drawn long enough to tell the classes apart at a glance: a straight
     // stick on the sub-machine guns, a curved one on the assault rifles, a
     // big ammunition box with its belt on the machine guns.
     const double reach = p.width() / 2.0 / kBattleGunWidening - 2.5;
     const double magazineY = receiverStart + (gun.stock == Stock::None && !heavy ? 6 : 10);
+    cairo_save(p.cr());
+    cairo_scale(p.cr(), -1, 1);
     switch (gun.magazine) {
         case Magazine::Straight:
             p.roundedRect(-reach, magazineY, reach - body + 2, 8, 2);
@@ -373,6 +375,7 @@ void gunFromAbove(Painter& p, const GunSpec& gun, double butt, double muzzle, do
         p.fill(metal.darker(0.3));
         cairo_new_path(p.cr());
     }
+    cairo_restore(p.cr());
     // Stock, then the receiver over its end.
     switch (gun.stock) {
         case Stock::Fixed: part(body - 1, butt, receiverStart + 4, 4, wood, 2.2); break;
@@ -461,6 +464,14 @@ void gunFrame(Painter& p, const GunSpec& gun, int frame) {
     cairo_scale(p.cr(), kBattleGunWidening, -1);
     cairo_translate(p.cr(), 0, -recoil);
     gunFromAbove(p, gun, gun.buttY, kMuzzleY, frame * 1.05);
+    cairo_restore(p.cr());
+    // His hands on it, kicked back with it, at their true size.
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), p.width() / 2.0, p.height() / 2.0 + kGunY);
+    cairo_scale(p.cr(), 1, -1);
+    cairo_translate(p.cr(), 0, -recoil);
+    gunnerHand(p, kGunnerRightHand);
+    gunnerHand(p, kGunnerLeftHand);
     cairo_restore(p.cr());
 }
 
