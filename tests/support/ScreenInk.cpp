@@ -68,6 +68,7 @@ Ink inkOf(const Frame& with, const Frame& without) {
             ink.box = {std::min(ink.box.left, px), std::min(ink.box.bottom, py), std::max(ink.box.right, px + 1),
                        std::max(ink.box.top, py + 1)};
             ink.contrasts.push_back(contrast(a, b));
+            ink.lit += a.r >= b.r && a.g >= b.g && a.b >= b.b;
         }
     }
     return ink;

@@ -63,6 +63,9 @@ struct Ink {
     Box box{1e9f, 1e9f, -1e9f, -1e9f};
     // Per pixel of ink, how far it stands out from what is behind it.
     std::vector<double> contrasts;
+    // Pixels of ink lighter than what is behind them in every channel: where
+    // the node lights the ground, as light does, rather than paints over it.
+    std::size_t lit = 0;
 };
 
 // The pixels that differ between the two drawings.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/battle/sprites/Glow.h"
 #include "game/battle/sprites/HitFlash.h"
 #include "game/core/RandomDraw.h"
 #include "game/core/RemoveSelf.h"
@@ -24,16 +25,28 @@ constexpr float kSmokeSpread = 70.0f;
 constexpr float kSmokeStagger = 0.5f;
 constexpr int kSmokeFrames = 5;
 constexpr float kSmokeFrameDelay = 0.2f;
-// Each hit adds the body's own picture over it twice more: two layers take
-// the steel's dim channels most of the way to white. In 0.1 s they come down
-// to a glow of 110 (about the picture's own colours again, its reds doubled)
-// that holds while the red tint is on, so that under steady fire the boss
-// shows its parts in a red light, each hit a white pop, not a red block;
-// when the red goes the glow fades out as fast.
+// Each hit adds the body's own picture over it twice more, in a fire's
+// colour: two layers take the steel to a yellow-white heat. In 0.1 s they
+// come down to a glow of 110 that holds while the red tint is on, so that
+// under steady fire the boss shows its parts lit red-orange, each hit a hot
+// pop, not a red block; when the red goes the glow fades out as fast. (Lit
+// white, the cool steels' blue came back over the red as pink.)
 constexpr float kHitFlashSeconds = 0.1f;
 constexpr std::uint8_t kHitGlowOpacity = 110;
 constexpr int kHitFlashLayers = 2;
 constexpr int kHitFlashZ = 1;
+const eng::Color3B kHitFlashColor{255, 170, 90};
+// A bullet striking the armour throws grit and dark-edged sparks (the
+// ricochet's frames) under a star of hot sparks (light, additive) where it
+// struck, all gone in an eighth of a second; each strike is turned on from
+// the last, so steady fire does not stamp one shape.
+constexpr int kSparkZ = 2;
+constexpr int kDebrisFrames = 2;
+constexpr float kDebrisFrameDelay = 0.06f;
+constexpr int kSparkFrames = 3;
+constexpr float kSparkFrameDelay = 0.04f;
+constexpr float kSparkScale = 1.4f;
+constexpr int kSparkTurn = 137;
 
 }  // namespace
 
@@ -147,9 +160,28 @@ void BossSprite::hurt(int damage) {
 void BossSprite::flashWhite() {
     if (m_hitFlash == nullptr) {
         m_hitFlash = HitFlash::create(kHitFlashLayers);
+        m_hitFlash->setColor(kHitFlashColor);
         body->addChild(m_hitFlash, kHitFlashZ);
     }
     m_hitFlash->flash(kHitFlashSeconds, kHitGlowOpacity);
+}
+
+void BossSprite::sparkAt(const eng::Vec2& fieldPoint) {
+    const eng::Vec2 at = convertToNodeSpace(fieldPoint);
+    const float turn = static_cast<float>((m_sparkCount++ * kSparkTurn) % 360);
+    const auto flyOnce = [this, &at, turn](eng::Sprite* sprite, const char* pattern, int frames, float delay) {
+        sprite->setPosition(at);
+        sprite->setRotation(turn);
+        eng::Animation* flying = Utils::createAnimByFrame(pattern, delay, frames, 0);
+        sprite->runAction(
+            eng::Sequence::create(flying != nullptr ? eng::Animate::create(flying) : nullptr, RemoveSelf::create(true)));
+        addChild(sprite, kSparkZ);
+    };
+    flyOnce(Utils::frameSprite(Res::png_guns::s_bullet_explosion_0), Res::png_guns::s_bullet_explosion_x,
+            kDebrisFrames, kDebrisFrameDelay);
+    eng::Sprite* sparks = glow::create(Res::png_guns::s_spark_hit_00, 255);
+    sparks->setScale(kSparkScale);
+    flyOnce(sparks, Res::png_guns::s_spark_hit_0x, kSparkFrames, kSparkFrameDelay);
 }
 
 void BossSprite::onRedEnd(float) {

@@ -14,7 +14,7 @@ class HitFlash;
 
 // What both boss kinds share: they float up and down between attacks,
 // never open with the first attack twice in a row, sweep the wall with a
-// beam that ticks every 0.1 s, go red and flash white when hit, show a blood bar and die
+// beam that ticks every 0.1 s, go red and flash hot when hit, show a blood bar and die
 // in a cloud of smoke before they may be removed.
 class BossSprite : public BaseSprite {
 public:
@@ -35,8 +35,10 @@ public:
     // stands then is its station, the height every float comes back to.
     void attack1();
     void attack2();
-    // Takes the hit points off, tints the boss red and flashes it white.
+    // Takes the hit points off, tints the boss red and flashes it hot.
     void hurt(int damage);
+    // Sparks where a bullet struck it (a point of the field).
+    void sparkAt(const eng::Vec2& fieldPoint);
     // The white flash over the body after a hit; null before the first hit.
     const HitFlash* hitFlash() const { return m_hitFlash; }
     // Tints the boss while a bomb is being aimed at it.
@@ -125,6 +127,7 @@ private:
     eng::Sprite* body = nullptr;
     eng::ProgressTimer* bloodBar = nullptr;
     HitFlash* m_hitFlash = nullptr;
+    int m_sparkCount = 0;
     bool m_stationHeld = false;
     eng::Vec2 m_station;
 };

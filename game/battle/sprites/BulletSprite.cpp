@@ -1,8 +1,10 @@
 #include "game/battle/sprites/BulletSprite.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "game/battle/content/Bullet.h"
+#include "game/battle/sprites/Glow.h"
 #include "game/battle/sprites/IGameWorld.h"
 #include "game/core/Res.h"
 #include "game/core/Utils.h"
@@ -14,6 +16,15 @@ namespace {
 
 constexpr int kExplosionFrames = 2;
 constexpr float kExplosionFrameDelay = 0.1f;
+// A tracer's bloom and a ricochet's flash: light round the streak and the
+// strike (drawn under them, so the streak's dark edge still outlines it on
+// snow and sand).
+constexpr std::uint8_t kTracerGlowOpacity = 190;
+// The streak runs from 6 points ahead of the picture's middle to 28-38
+// behind it: its bloom is centred 16 behind.
+const eng::Vec2 kTracerGlowFromMiddle{0.0f, -16.0f};
+constexpr float kRicochetGlowScale = 0.45f;
+constexpr std::uint8_t kRicochetGlowOpacity = 200;
 
 }  // namespace
 
@@ -23,6 +34,8 @@ bool BulletSprite::init(Bullet* record) {
     if (record == nullptr || !eng::Sprite::init()) return false;
     body = Utils::frameSprite(record->getPicture());
     addChild(body, 0, kBodyTag);
+    eng::Sprite* bloom = glow::addUnder(body, Res::png_guns::s_glow_streak, kTracerGlowOpacity);
+    bloom->setPosition(bloom->position() + kTracerGlowFromMiddle);
     bullet = record;
     return true;
 }
@@ -53,6 +66,7 @@ void BulletSprite::explodeEffect() {
     body = nullptr;
     eng::Sprite* explosion = Utils::frameSprite(Res::png_guns::s_bullet_explosion_0);
     addChild(explosion, 0, eng::Node::kInvalidTag);
+    glow::addUnder(explosion, Res::png_guns::s_glow_disc, kRicochetGlowOpacity)->setScale(kRicochetGlowScale);
     explosion->runAction(eng::Sequence::create(
         eng::Animate::create(Utils::createAnimByFrame(Res::png_guns::s_bullet_explosion_x, kExplosionFrameDelay,
                                                       kExplosionFrames, 0)),

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Sprite.h"
 
-// The white flash of a hit on a sprite that is tinted red when hit: the red
+// The flash of a hit on a sprite that is tinted red when hit: the red
 // tint multiplies, so it can only darken and leaves the picture's red channel
 // alone, one flat red; this draws the sprite's own frame once more over it
 // with an additive blend, bright at each flash() and then down to a glow that

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "design/GunnerPoses.h"
@@ -9,6 +10,7 @@
 #include "game/battle/content/Weapon.h"
 #include "game/battle/sprites/BulletSprite.h"
 #include "game/battle/sprites/DefaultBulletGenerator.h"
+#include "game/battle/sprites/Glow.h"
 #include "game/core/Res.h"
 #include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
@@ -59,6 +61,12 @@ eng::Vec2 turnedClockwise(const eng::Vec2& v, float degrees) {
     const float r = degrees * 3.14159265f / 180.0f, c = std::cos(r), s = std::sin(r);
     return {v.x * c + v.y * s, -v.x * s + v.y * c};
 }
+
+// The muzzle flash's bloom: light round the burst point (5 points under the
+// middle of every flash frame), shown and hidden with the flash.
+constexpr std::uint8_t kFlashGlowOpacity = 230;
+constexpr float kFlashGlowScale = 0.8f;
+const eng::Vec2 kFlashBurstFromMiddle{0.0f, -5.0f};
 
 void dropCached(eng::Animation*& slot) {
     if (slot != nullptr) slot->release();
@@ -134,6 +142,9 @@ void PlayerSprite::changeWeapon(Weapon* next) {
     fireSprite = Utils::frameSprite(weapon->getFireFrame0());
     fireSprite->setPosition(weapon->getGunFirePos());
     fireSprite->setVisible(false);
+    eng::Sprite* flashGlow = glow::addUnder(fireSprite, Res::png_guns::s_glow_disc, kFlashGlowOpacity);
+    flashGlow->setPosition(flashGlow->position() + kFlashBurstFromMiddle);
+    flashGlow->setScale(kFlashGlowScale);
     addChild(fireSprite, kGunZ);
     gunSprite = Utils::frameSprite(weapon->getGunFrame0());
     gunSprite->setPosition(weapon->getGunPos());

@@ -235,6 +235,7 @@ void EndlessGame::hitBossWithBullets() {
         if (current->isSpent()) break;
         if (bullet->isSpent() || !Utils::isPointCollideArea(bullet->position(), current, bossArea())) continue;
         bullet->markSpent();
+        current->sparkAt(bullet->position());
         current->hurt(hitDamage(bullet.get()));
         if (!current->isSpent()) continue;
         addComboKill();

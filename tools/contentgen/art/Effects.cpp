@@ -1,6 +1,8 @@
 // Battle effects: the burning of a zombie hit by a rocket (fire on the body
 // and the flames around it), bullet and boss-death smoke, the gold digits
-// and signs of the rising reward numbers, and the spinning coins.
+// and signs of the rising reward numbers, the spinning coins, and the
+// pictures of light (glows, the shock ring, sparks) the battle draws with an
+// additive blend.
 #include "tools/contentgen/ArtFamily.h"
 #include "tools/contentgen/HouseStyle.h"
 #include "tools/contentgen/art/FrameNames.h"
@@ -89,6 +91,80 @@ void spinningCoin(Painter& p, int frame, int count) {
     }
 }
 
+// Light pictures are added to what lies under them (additive blend), so
+// their colour times their alpha is the light they give: no outline, no
+// dark edge, and a fall-off to nothing at the frame's edge.
+const Rgba kHotWhite{1.0, 0.97, 0.85, 1};
+const Rgba kHotYellow{1.0, 0.8, 0.4, 1};
+const Rgba kHotOrange{1.0, 0.5, 0.15, 1};
+
+// A round bloom: the muzzle flash's and the blasts' light.
+void glowDisc(Painter& p) {
+    const double cx = p.width() / 2.0, cy = p.height() / 2.0, r = std::min(cx, cy);
+    p.ellipse(cx, cy, r, r);
+    p.fillRadialStops(cx, cy, r,
+                      {{0.0, kHotWhite.withAlpha(0.95)},
+                       {0.18, kHotYellow.withAlpha(0.75)},
+                       {0.45, kHotOrange.withAlpha(0.32)},
+                       {0.75, kHotOrange.withAlpha(0.1)},
+                       {1.0, kHotOrange.withAlpha(0)}});
+}
+
+// The bloom round a tracer (which points up): long and narrow round the
+// streak, brightest near the top, where the streak's hot head is.
+void glowStreak(Painter& p) {
+    const double w = p.width(), h = p.height();
+    const auto oval = [&](double cy, double ry, Painter::Stops stops) {
+        cairo_save(p.cr());
+        cairo_translate(p.cr(), w / 2, cy);
+        cairo_scale(p.cr(), w / 2 / ry, 1.0);
+        p.ellipse(0, 0, ry, ry);
+        p.fillRadialStops(0, 0, ry, stops);
+        cairo_restore(p.cr());
+    };
+    oval(h / 2, h / 2, {{0.0, kHotYellow.withAlpha(0.45)}, {0.5, kHotOrange.withAlpha(0.2)}, {1.0, kHotOrange.withAlpha(0)}});
+    oval(h * 0.29, h * 0.22, {{0.0, kHotWhite.withAlpha(0.7)}, {0.45, kHotYellow.withAlpha(0.3)}, {1.0, kHotYellow.withAlpha(0)}});
+}
+
+// A blast's shock ring: a bright thin band with soft sides.
+void glowRing(Painter& p) {
+    const double cx = p.width() / 2.0, cy = p.height() / 2.0, r = std::min(cx, cy);
+    p.ellipse(cx, cy, r, r);
+    p.fillRadialStops(cx, cy, r,
+                      {{0.0, kHotOrange.withAlpha(0)},
+                       {0.55, kHotOrange.withAlpha(0)},
+                       {0.72, kHotYellow.withAlpha(0.35)},
+                       {0.82, kHotWhite.withAlpha(0.95)},
+                       {0.9, kHotYellow.withAlpha(0.4)},
+                       {1.0, kHotOrange.withAlpha(0)}});
+}
+
+// Bullets striking armour: a white star of sparks (frame 0) that flies apart
+// into longer, cooler streaks (1) and dies as embers (2).
+void impactSparks(Painter& p, int frame) {
+    const double cx = p.width() / 2.0, cy = p.height() / 2.0, reach = std::min(cx, cy) - 2;
+    const double t = frame / 2.0;
+    const double coreRadius = reach * (0.42 - 0.16 * frame);
+    p.ellipse(cx, cy, coreRadius, coreRadius);
+    p.fillRadialStops(cx, cy, coreRadius,
+                      {{0.0, kHotWhite.withAlpha(1.0 - 0.35 * frame)},
+                       {0.4, kHotYellow.withAlpha(0.6 - 0.2 * frame)},
+                       {1.0, kHotOrange.withAlpha(0)}});
+    Rng rng("spark_hit");
+    cairo_set_line_cap(p.cr(), CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 11; ++i) {
+        const double a = 2 * M_PI * (i + rng.range(-0.3, 0.3)) / 11;
+        const double speed = rng.range(0.6, 1.0);
+        const double tail = reach * speed * (0.15 + 0.55 * t);
+        const double head = reach * speed * (0.45 + 0.55 * t);
+        const double dx = std::cos(a), dy = std::sin(a);
+        cairo_move_to(p.cr(), cx + dx * tail, cy + dy * tail);
+        cairo_line_to(p.cr(), cx + dx * head, cy + dy * head);
+        const Rgba& colour = frame == 0 ? kHotWhite : frame == 1 ? kHotYellow : kHotOrange;
+        p.outline(colour.withAlpha(1.0 - 0.3 * frame), (i % 3 == 0 ? 2.6 : 1.8) - 0.4 * frame);
+    }
+}
+
 void drawEffect(Painter& p, const ArtRequest& request) {
     const std::string& n = request.name;
     if (n.rfind("gurad_fire_enemy_", 0) == 0) return fire(p, frameNumber(n), 8, 0.8);
@@ -100,6 +176,10 @@ void drawEffect(Painter& p, const ArtRequest& request) {
     if (n == "golden_minus.png") return goldSign(p, false);
     if (n == "golden_doller.png") return coin(p, p.width() / 2.0, p.height() / 2.0, p.width() / 2.0 - 2);
     if (n.rfind("golden_", 0) == 0) return goldGlyph(p, n.substr(7, 1));
+    if (n == "glow_disc.png") return glowDisc(p);
+    if (n == "glow_streak.png") return glowStreak(p);
+    if (n == "glow_ring.png") return glowRing(p);
+    if (n.rfind("spark_hit_", 0) == 0) return impactSparks(p, frameNumber(n));
     fallbackArt().draw(p, request);
 }
 
@@ -107,7 +187,7 @@ void drawEffect(Painter& p, const ArtRequest& request) {
 
 const ArtFamily& effectArt() {
     static const ArtFamily family{
-        "effects", {"gurad_fire*", "smoke_*", "golden_*", "guard_golden*"}, drawEffect, __FILE__};
+        "effects", {"gurad_fire*", "smoke_*", "golden_*", "guard_golden*", "glow_*", "spark_*"}, drawEffect, __FILE__};
     return family;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "game/battle/content/Boss01.h"
@@ -14,12 +15,15 @@
 #include "game/battle/sprites/Boss02Sprite.h"
 #include "game/battle/sprites/HitFlash.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/backends/sdl/SoftwareRenderer.h"
+#include "tests/support/ScreenInk.h"
 #include "tests/support/SpriteStage.h"
 
 namespace {
 
 const eng::Color3B kTintRed{255, 0, 0};
 const eng::Color3B kNoTint{255, 255, 255};
+const eng::Color3B kHotFlash{255, 170, 90};
 
 enum class Kind { Gunship, Carrier };
 
@@ -234,7 +238,7 @@ TEST_F(BossTest, EachHitFlashesTheBodyWhiteOverItsRedTint) {
         const HitFlash* flash = boss->hitFlash();
         ASSERT_NE(flash, nullptr);
         EXPECT_EQ(flash->parent(), boss->getBody());
-        EXPECT_EQ(flash->color(), kNoTint);
+        EXPECT_EQ(flash->color(), kHotFlash);
         EXPECT_EQ(flash->blendMode(), eng::BlendMode::Additive);
         EXPECT_EQ(flash->position(), eng::Vec2(0.0f, 0.0f));
         EXPECT_EQ(flash->anchorPoint(), eng::Vec2(0.0f, 0.0f));
@@ -286,6 +290,52 @@ TEST_F(BossTest, UnderFireTheRedTintNeverShowsWithoutTheFlashsGlow) {
         runSeconds(0.25);
         EXPECT_EQ(boss->getBody()->color(), kNoTint);
         EXPECT_FALSE(boss->hitFlash()->isVisible());
+        boss->removeFromParent();
+    }
+}
+
+// Under the red tint the hit's glow gives back the steel's own channels; lit
+// white, the cool hulls' blue came back over the red as pink. Every body
+// pixel the boss draws while red must be warm: red over green over blue, a
+// hue between red and yellow.
+TEST_F(BossTest, UnderFireEveryBossGlowsRedHotNotPink) {
+    std::unique_ptr<eng::SoftwareRenderer> renderer = screen_ink::screenRenderer();
+    ASSERT_NE(renderer, nullptr);
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(kindName(c));
+        BossSprite* boss = bossOf(c, {400, 240});
+        runSeconds(0.5);
+        int redFrames = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            if (frame % 3 == 0) boss->hurt(1);
+            runFrames(1);
+            if (!(boss->getBody()->color() == kTintRed)) continue;
+            ++redFrames;
+            screen_ink::Frame with(*renderer), without(*renderer);
+            with.draw();
+            boss->getBody()->setVisible(false);
+            without.draw();
+            boss->getBody()->setVisible(true);
+            int pixels = 0, pink = 0;
+            for (int y = 0; y < screen_ink::kScreenHeight; ++y) {
+                for (int x = 0; x < screen_ink::kScreenWidth; ++x) {
+                    const eng::Color4B& lit = with.at(x, y);
+                    const eng::Color4B& behind = without.at(x, y);
+                    if (std::abs(lit.r - behind.r) + std::abs(lit.g - behind.g) + std::abs(lit.b - behind.b) <=
+                        screen_ink::kInkThreshold) {
+                        continue;
+                    }
+                    // Only the lit plates: the outline and shadows stay dark.
+                    if (lit.r < 96) continue;
+                    ++pixels;
+                    pink += lit.b > lit.g + 8;
+                }
+            }
+            SCOPED_TRACE(frame);
+            EXPECT_GT(pixels, 2000);
+            EXPECT_LT(pink, pixels / 50) << pink << " of " << pixels << " lit pixels are pink";
+        }
+        EXPECT_GT(redFrames, 4);
         boss->removeFromParent();
     }
 }

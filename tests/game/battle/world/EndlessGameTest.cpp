@@ -252,6 +252,32 @@ TEST_F(EndlessGameTest, ABulletThatDestroysTheBossPaysItsGoldAtOnceAndCountsInTh
     EXPECT_TRUE(world->getComboNode()->isVisible());
 }
 
+// A strike on the armour shows where it landed: grit and sparks at the
+// bullet's point, on the boss (so they ride with it), gone within 0.2 s.
+TEST_F(EndlessGameTest, ABulletStrikingTheBossThrowsSparksWhereItStruck) {
+    letTheBossArrive();
+    BossSprite* boss = world->boss();
+    const std::size_t before = boss->children().size();
+    const eng::Vec2 struck = boss->position() + eng::Vec2{-20.0f, -30.0f};
+    addBullet(bulletRecord(1, 0, false), struck);
+    world->checkLogic();
+    std::vector<const eng::Sprite*> added;
+    for (std::size_t i = before; i < boss->children().size(); ++i) {
+        added.push_back(dynamic_cast<const eng::Sprite*>(boss->children()[i]));
+    }
+    ASSERT_EQ(added.size(), 2u);
+    for (const eng::Sprite* sparks : added) {
+        ASSERT_NE(sparks, nullptr);
+        const eng::Vec2 onField = boss->convertToWorldSpace(sparks->position());
+        EXPECT_NEAR(onField.x, struck.x, 0.01f);
+        EXPECT_NEAR(onField.y, struck.y, 0.01f);
+    }
+    EXPECT_EQ(added[0]->blendMode(), eng::BlendMode::Alpha) << "grit and dark-edged sparks";
+    EXPECT_EQ(added[1]->blendMode(), eng::BlendMode::Additive) << "hot sparks, drawn as light";
+    runSeconds(0.2);
+    EXPECT_EQ(boss->children().size(), before);
+}
+
 // ---------------------------------------------------------------- gunship bullets on the wall
 
 struct WallStrikeCase {

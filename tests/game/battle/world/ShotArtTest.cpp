@@ -37,6 +37,13 @@ constexpr std::size_t kLeastPlainPixels = 90;
 constexpr float kLeastFlashSize = 44.0f;
 constexpr std::size_t kLeastFlashPixels = 250;
 
+// Tracers and flashes are light: round them the ground is lit (lighter in
+// every channel), not painted over with a tan rim. Their blooms light at
+// least 980 (tracer, at its worst spot) and 830 (flash) pixels on every
+// battlefield; the painted glows only 40-140 and 100-590 (least on snow).
+constexpr std::size_t kLeastTracerLitPixels = 600;
+constexpr std::size_t kLeastFlashLitPixels = 600;
+
 std::size_t plainPixels(const screen_ink::Ink& ink) {
     return static_cast<std::size_t>(std::count_if(ink.contrasts.begin(), ink.contrasts.end(),
                                                   [](double c) { return c >= kPlainContrast; }));
@@ -80,6 +87,9 @@ TEST_P(ShotArtTest, EveryTracerStandsOutFromTheGroundWhereverItFlies) {
             EXPECT_GE(plainPixels(ink), kLeastPlainPixels)
                 << Bullet::getBullet(type)->getPicture() << " at (" << at.x << ", " << at.y << ") on battlefield "
                 << GetParam() << ": " << screen_ink::describe(ink.box);
+            EXPECT_GE(ink.lit, kLeastTracerLitPixels)
+                << Bullet::getBullet(type)->getPicture() << " at (" << at.x << ", " << at.y << ") on battlefield "
+                << GetParam() << " lights too little of the ground";
             bullet->setVisible(false);
         }
     }
@@ -98,6 +108,8 @@ TEST_P(ShotArtTest, EveryMuzzleFlashIsABurstRoundTheMuzzle) {
         EXPECT_GE(std::min(across, along), kLeastFlashSize)
             << "weapon " << type << " on battlefield " << GetParam() << ": " << screen_ink::describe(ink.box);
         EXPECT_GE(plainPixels(ink), kLeastFlashPixels) << "weapon " << type << " on battlefield " << GetParam();
+        EXPECT_GE(ink.lit, kLeastFlashLitPixels)
+            << "weapon " << type << " on battlefield " << GetParam() << " lights too little of the ground";
     }
 }
 
