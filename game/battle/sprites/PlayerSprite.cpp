@@ -125,10 +125,11 @@ int PlayerSprite::bodyIndexFor(int degrees) {
 
 bool PlayerSprite::setAngle(int degrees) {
     if (degrees == angle) return false;
+    const float turnedBy = static_cast<float>(degrees - angle);
     angle = degrees;
     setRotation(static_cast<float>(90 - degrees));
     const int next = bodyIndexFor(degrees);
-    if (next != bodyIndex) glideInto(next);
+    if (next != bodyIndex) glideInto(next, turnedBy);
     return true;
 }
 
@@ -218,13 +219,14 @@ bool PlayerSprite::nextBullet() {
     return bulletCount < weapon->getBulletNumOnce();
 }
 
-void PlayerSprite::glideInto(int next) {
-    // Where the old drawing shows his figure now (its glide so far), taken
-    // over by the new one: the old figure's place and lean in the new
-    // drawing's points.
+void PlayerSprite::glideInto(int next, float turnedBy) {
+    // Where the old drawing showed his figure on the screen (its glide so
+    // far, before the gunner turned by `turnedBy` degrees: a tap far from
+    // the last aim swings the gun at once, not the man), taken over by the
+    // new one: the old figure's place and lean in the new drawing's points.
     const float eased = glideToGo(glideLeft / kGlideTime);
-    const eng::Vec2 fromNow = glideFrom * eased;
-    const float turnNow = glideTurn * eased;
+    const eng::Vec2 fromNow = turnedClockwise(glideFrom * eased, turnedBy);
+    const float turnNow = glideTurn * eased + turnedBy;
     const design::GunnerPose& was = design::kGunnerPoses[bodyIndex];
     const design::GunnerPose& will = design::kGunnerPoses[next];
     const float lean = static_cast<float>(was.turn - will.turn);

@@ -85,7 +85,7 @@ private:
     eng::Vec2 glideFrom;
     float glideTurn = 0.0f;
     void kick();
-    void glideInto(int next);
+    void glideInto(int next, float turnedBy);
     void update(float dt) override;
     void placeBody();
     eng::Animation* gunAnim() const;

@@ -39,16 +39,17 @@ struct GunSpec {
     bool magazineInGrip;  // the Uzi's long magazine runs up through its grip
     // Where the gun's butt (or a pistol's grip) ends in the gunner's points
     // (x right, y up from his feet): under his shoulder for a long gun, just
-    // behind his right hand for a short one.
+    // behind his right hand for a short one; the pistol is held out at
+    // arm's length in both hands.
     double buttY;
 };
 
 const GunSpec kGuns[] = {
     {"ump", "UMP冲锋枪", 0x50555e, 0x3e4248, 2.5, Stock::Skeleton, Magazine::Straight, false, 1, false, 7.5, false, 46},
-    {"uzi", "UZI冲锋枪", 0x5c616a, 0x34363a, 1.5, Stock::Skeleton, Magazine::Straight, false, 1, false, 6.4, true, 40},
+    {"uzi", "UZI冲锋枪", 0x5c616a, 0x34363a, 1.5, Stock::Skeleton, Magazine::Straight, false, 1, false, 6.4, true, 58},
     {"mp5", "MP5冲锋枪", 0x4a4f57, 0x383b40, 2.5, Stock::Fixed, Magazine::Curved, false, 1, false, 7.2, false, 38},
     {"95m", "AWM狙击枪", 0x66784a, 0x77894f, 4.5, Stock::Fixed, Magazine::Box, true, 1, false, 10, false, 38},
-    {"de", "沙漠之鹰", 0xc8ccd2, 0x3a3a3a, 1.8, Stock::None, Magazine::None, false, 1, false, 4.6, false, 64},
+    {"de", "沙漠之鹰", 0xc8ccd2, 0x3a3a3a, 1.8, Stock::None, Magazine::None, false, 1, false, 4.6, false, 88},
     {"ak", "AK47步枪", 0x4c4c4e, 0xa65c2a, 3.2, Stock::Wood, Magazine::Curved, false, 1, false, 9.4, false, 38},
     {"m4", "M4A1步枪", 0x46494f, 0xb39c70, 3.4, Stock::Fixed, Magazine::Straight, true, 1, false, 9, false, 38},
     {"m249", "M249机枪", 0x545b44, 0x434836, 3.6, Stock::Fixed, Magazine::Box, false, 1, true, 10, false, 38},
@@ -302,8 +303,11 @@ void gunSide(Painter& p, const GunSpec& gun, double spin) {
 void gunFromAbove(Painter& p, const GunSpec& gun, double butt, double muzzle, double spin) {
     const Rgba metal = Rgba::hex(gun.metal), wood = Rgba::hex(gun.furniture);
     const double length = muzzle - butt;
-    const double barrelStart = muzzle - length * gun.barrel / 10;
-    const double receiverStart = butt + length * (gun.stock == Stock::None ? 0.08 : 0.3);
+    // From above, the gatling is mostly its cluster of barrels; the Uzi
+    // folds its stock along its side, so its receiver starts at the butt.
+    const double barrelStart = muzzle - length * (gun.barrels > 1 ? 0.55 : gun.barrel / 10);
+    const bool folded = gun.magazineInGrip;
+    const double receiverStart = butt + length * (gun.stock == Stock::None || folded ? 0.08 : 0.3);
     const bool heavy = gun.heavy;
     // Half the receiver's width: a machine gun's is broad, the Uzi's boxy.
     const double body = heavy ? 11 : gun.magazineInGrip ? 9 : 7.5;
@@ -323,8 +327,20 @@ void gunFromAbove(Painter& p, const GunSpec& gun, double butt, double muzzle, do
             part(2.6, barrelStart - 6, muzzle, 1.5, metal.lighter(0.15 * b), 1.8);
             cairo_restore(p.cr());
         }
-        for (double ring : {0.35, 0.8}) part(8.5, barrelStart + (muzzle - barrelStart) * ring - 2.5,
+        for (double ring : {0.3, 0.62}) part(8.5, barrelStart + (muzzle - barrelStart) * ring - 2.5,
                                              barrelStart + (muzzle - barrelStart) * ring + 2.5, 2, metal.darker(0.1), 1.8);
+        // The front clamp, its six muzzles in a ring: what tells a gatling
+        // at a glance.
+        const double front = muzzle - 6;
+        p.ellipse(0, front, 9.5, 6);
+        p.fillRadial(metal.lighter(0.4), metal.darker(0.3), -2, front + 2, 10);
+        p.outline(kOutline, 2);
+        for (int b = 0; b < 6; ++b) {
+            const double a = b * M_PI / 3 + spin;
+            p.ellipse(std::cos(a) * 5.5, front + std::sin(a) * 3.4, 1.7, 1.5);
+            p.fill(Rgba::hex(0x141414));
+            cairo_new_path(p.cr());
+        }
     } else {
         part(gun.stem == std::string("de") ? 5 : 3, barrelStart - 4, muzzle - 4, 1.5, metal.darker(0.1), 2);
         part(gun.stem == std::string("de") ? 5.5 : 4.5, muzzle - 7, muzzle, 1.5, metal.darker(0.3), 2);  // muzzle brake
@@ -338,12 +354,14 @@ void gunFromAbove(Painter& p, const GunSpec& gun, double butt, double muzzle, do
     // stick on the sub-machine guns, a curved one on the assault rifles, a
     // big ammunition box with its belt on the machine guns.
     const double reach = p.width() / 2.0 / kBattleGunWidening - 2.5;
-    const double magazineY = receiverStart + (gun.stock == Stock::None && !heavy ? 6 : 10);
+    const double magazineY = receiverStart + (folded ? 9 : gun.stock == Stock::None && !heavy ? 6 : 10);
     cairo_save(p.cr());
     cairo_scale(p.cr(), -1, 1);
     switch (gun.magazine) {
         case Magazine::Straight:
-            p.roundedRect(-reach, magazineY, reach - body + 2, 8, 2);
+            // The Uzi's is short and stubby, in its grip; the UMP's long.
+            if (folded) p.roundedRect(-body - 9, magazineY, 11, 9, 2);
+            else p.roundedRect(-reach, magazineY, reach - body + 2, 8, 2);
             break;
         case Magazine::Curved:
             // A banana curving forward, stroked thick with the house edge.
@@ -381,6 +399,20 @@ void gunFromAbove(Painter& p, const GunSpec& gun, double butt, double muzzle, do
         case Stock::Fixed: part(body - 1, butt, receiverStart + 4, 4, wood, 2.2); break;
         case Stock::Wood: part(body - 2, butt, receiverStart + 4, 5, wood, 2.2); break;
         case Stock::Skeleton:
+            if (folded) {
+                // The Uzi's stock folded under it: its arms show along the
+                // receiver's left side, the butt plate at the front.
+                for (double x : {-body - 1.5, -body - 4}) {
+                    cairo_new_path(p.cr());
+                    cairo_move_to(p.cr(), x, receiverStart + 2);
+                    cairo_line_to(p.cr(), x, barrelStart - 4);
+                    p.strokeOutlined(metal.lighter(0.2), 2, kOutline, 2);
+                }
+                p.roundedRect(-body - 6, barrelStart - 7, 6, 4, 1.5);
+                p.fill(metal.lighter(0.1));
+                p.outline(kOutline, 1.4);
+                break;
+            }
             for (double x : {-body + 2, body - 2}) {
                 cairo_new_path(p.cr());
                 cairo_move_to(p.cr(), x, receiverStart + 2);
@@ -412,7 +444,7 @@ void gunFromAbove(Painter& p, const GunSpec& gun, double butt, double muzzle, do
         cairo_stroke(p.cr());
     }
     if (heavy) {
-        part(body + 4, receiverStart + 4, receiverStart + (barrelStart - receiverStart) * 0.7, 4, metal.darker(0.15), 2.5);
+        part(body + 1.5, receiverStart + 4, receiverStart + (barrelStart - receiverStart) * 0.6, 4, metal.darker(0.15), 2.5);
         // The carrying handle across the top of the receiver.
         part(body + 6, receiverStart + (barrelStart - receiverStart) * 0.3, receiverStart + (barrelStart - receiverStart) * 0.3 + 4, 2,
              metal.darker(0.4), 1.6);
@@ -440,10 +472,28 @@ void gunFromAbove(Painter& p, const GunSpec& gun, double butt, double muzzle, do
         p.outline(kOutline, 1.5);
     }
     if (gun.scope) {
-        part(3.6, receiverStart + 6, barrelStart, 3, Rgba::hex(0x26282c), 1.8);
-        p.ellipse(0, barrelStart - 1.5, 2.4, 1.6);
-        p.fill(Rgba::hex(0x70d0ff));
-        cairo_new_path(p.cr());
+        // The scope from above: a dark tube between a wide objective bell
+        // in front and the eyepiece behind, the lens catching the light.
+        const Rgba scope = Rgba::hex(0x26282c);
+        const bool sniper = gun.barrel >= 4;
+        // The sniper's long scope reaches past the hand on the fore end, so
+        // that its bell and lens show beyond it.
+        const double tubeEnd = sniper ? kGunnerLeftHand.y + 14 : barrelStart;
+        part(sniper ? 4 : 3.6, receiverStart + 6, tubeEnd, 3, scope, 1.8);
+        if (sniper) {
+            part(5.5, tubeEnd - 7, tubeEnd, 2, scope, 1.8);
+            part(4.8, receiverStart + 3, receiverStart + 8, 2, scope, 1.6);
+            p.ellipse(0, tubeEnd - 2, 4, 2.2);
+            p.fillRadial(Rgba::hex(0xe8fbff), Rgba::hex(0x3a90d0), -1, tubeEnd - 1.5, 4);
+            cairo_new_path(p.cr());
+            p.ellipse(body + 3, receiverStart + 6, 2.6, 2.6);  // the bolt's knob
+            p.fillGradient(metal.lighter(0.5), metal.darker(0.4), receiverStart + 9, receiverStart + 3);
+            p.outline(kOutline, 1.4);
+        } else {
+            p.ellipse(0, barrelStart - 1.5, 2.4, 1.6);
+            p.fill(Rgba::hex(0x70d0ff));
+            cairo_new_path(p.cr());
+        }
     }
     // A light glint along the top so the metal reads against the wall.
     cairo_new_path(p.cr());
@@ -470,8 +520,17 @@ void gunFrame(Painter& p, const GunSpec& gun, int frame) {
     cairo_translate(p.cr(), p.width() / 2.0, p.height() / 2.0 + kGunY);
     cairo_scale(p.cr(), 1, -1);
     cairo_translate(p.cr(), 0, -recoil);
-    gunnerHand(p, kGunnerRightHand);
-    gunnerHand(p, kGunnerLeftHand);
+    if (gun.magazine == Magazine::None) {
+        // Both hands round the pistol's grip, the right arm reaching out to
+        // it from where the body drawing brings the forearm.
+        const Point grip{kGunnerLeftHand.x + 4, gun.buttY + 4};
+        limb(p, {kGunnerRightHand, grip}, 9, kUniformSkin);
+        gunnerHand(p, kGunnerLeftHand);
+        gunnerHand(p, grip);
+    } else {
+        gunnerHand(p, kGunnerRightHand);
+        gunnerHand(p, kGunnerLeftHand);
+    }
     cairo_restore(p.cr());
 }
 
