@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/battle/content/Bomb.h"
+#include "game/battle/sprites/BlastEffects.h"
 #include "game/core/GameManager.h"
 #include "game/core/Res.h"
 #include "game/core/Utils.h"
@@ -24,6 +25,10 @@ constexpr float kWaveGrowSeconds = 0.4f;
 // it grows from 64 to 640 points across.
 constexpr float kWaveStartScale = 0.25f;
 constexpr float kWaveScale = 2.5f;
+// A falling rocket leaves a puff of smoke every few frames at its tail, this
+// far back along its fall from its nose (the sprite's point).
+constexpr int kTrailEveryFrames = 3;
+constexpr float kTrailBehindNose = 70.0f;
 
 void keep(eng::Animation*& slot, eng::Animation* animation) {
     if (animation != nullptr) animation->retain();
@@ -78,6 +83,9 @@ bool BombSprite::init(Bomb* record) {
 void BombSprite::fallToDstPos(const eng::Vec2& start, const eng::Vec2& target) {
     setPosition(start);
     destination = target;
+    const eng::Vec2 fall = target - start;
+    const float length = std::sqrt(fall.x * fall.x + fall.y * fall.y);
+    m_fallDirection = length > 0.0f ? eng::Vec2{fall.x / length, fall.y / length} : eng::Vec2{0.0f, -1.0f};
     float speed = bomb->getFallSpeed();
     const float sine = std::sin(static_cast<float>(angle) * Utils::kRadiansPerDegree);
     if (angle != 90 && sine != 0.0f) speed *= sine;
@@ -88,7 +96,12 @@ void BombSprite::fallToDstPos(const eng::Vec2& start, const eng::Vec2& target) {
 
 void BombSprite::updateFrame(float, IGameWorld*) {
     if (state != kStateFalling) return;
-    if (static_cast<int>(position().y - destination.y) >= 1) return;
+    if (static_cast<int>(position().y - destination.y) >= 1) {
+        if (bomb->getType() == Bomb::kRocket && m_trailFrames++ % kTrailEveryFrames == 0) {
+            blast::trailPuff(parent(), position() - m_fallDirection * kTrailBehindNose, zOrder());
+        }
+        return;
+    }
     state = kStateLanded;
     removeChildByTag(kTagFall);
     explode();
@@ -102,6 +115,7 @@ void BombSprite::explode() {
     eng::Sprite* explosion = Utils::frameSprite(bomb->getExplodeFrame0());
     explosion->setAnchorPoint(bomb->getExplodeAnchor());
     addChild(explosion, 0, kTagExplode);
+    blast::landed(parent(), position(), bomb->getType(), zOrder());
     eng::Animation* animation = anims().explode;
     const bool rocket = bomb->getType() == Bomb::kRocket;
     explosion->runAction(eng::Sequence::create(
@@ -119,6 +133,7 @@ void BombSprite::explode() {
         eng::Sprite* wave = Utils::pictureSprite(Res::game::s_nuclear_wave);
         wave->setScale(kWaveStartScale);
         addChild(wave, 0, kTagWave);
+        blast::shockWave(parent(), position(), zOrder());
         wave->runAction(eng::Sequence::create(eng::ScaleTo::create(kWaveGrowSeconds, kWaveScale),
                                               eng::CallFunc::create([this, wave] {
                                                   wave->removeFromParent();

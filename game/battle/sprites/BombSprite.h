@@ -58,6 +58,8 @@ private:
     int angle = 90;  // the fall's direction, 90 straight down the screen
     eng::Vec2 destination;
     int state = kStateFalling;
+    eng::Vec2 m_fallDirection{0.0f, -1.0f};
+    int m_trailFrames = 0;
 
     // Only the initialiser with its record makes a bomb; the engine's plain one
     // stays hidden.

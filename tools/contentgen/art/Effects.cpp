@@ -57,6 +57,27 @@ void smoke(Painter& p, int frame, int count, const Rgba& color) {
     }
 }
 
+// A soft puff of grey-brown smoke, lit from the top left: a dense middle
+// thinning out to nothing well inside the frame, a few lumps on its rim.
+void smokePuff(Painter& p) {
+    const double w = p.width(), h = p.height(), cx = w / 2, cy = h / 2;
+    const Rgba body = Rgba::hex(0x6e655c);
+    Rng rng("smoke_puff");
+    for (int i = 0; i < 4; ++i) {
+        const double a = 2 * M_PI * i / 4 + rng.range(-0.4, 0.4);
+        const double x = cx + std::cos(a) * w * 0.14, y = cy + std::sin(a) * h * 0.14, r = w * 0.26;
+        p.ellipse(x, y, r, r);
+        p.fillRadialStops(x, y, r, {{0.0, body.withAlpha(0.5)}, {0.6, body.withAlpha(0.25)}, {1.0, body.withAlpha(0)}});
+    }
+    const double r = w * 0.42;
+    p.ellipse(cx, cy, r, r);
+    p.fillRadialStops(cx - r * 0.25, cy - r * 0.25, r * 1.25,
+                      {{0.0, body.lighter(0.4).withAlpha(0.85)},
+                       {0.45, body.withAlpha(0.6)},
+                       {0.8, body.darker(0.2).withAlpha(0.15)},
+                       {1.0, body.darker(0.2).withAlpha(0)}});
+}
+
 void goldGlyph(Painter& p, const std::string& glyph) {
     TextStyle style = title(p.height() * 0.8);
     style.outlineWidth = 2;
@@ -169,6 +190,7 @@ void drawEffect(Painter& p, const ArtRequest& request) {
     const std::string& n = request.name;
     if (n.rfind("gurad_fire_enemy_", 0) == 0) return fire(p, frameNumber(n), 8, 0.8);
     if (n.rfind("gurad_fire_", 0) == 0) return fire(p, frameNumber(n), 9, 1.0);
+    if (n == "smoke_puff.png") return smokePuff(p);
     if (n.rfind("smoke_bullet_", 0) == 0) return smoke(p, frameNumber(n), 6, Rgba::hex(0x8a8a8a));
     if (n.rfind("smoke_boss_death_", 0) == 0) return smoke(p, frameNumber(n), 5, Rgba::hex(0x4a3a30));
     if (n.rfind("guard_golden", 0) == 0) return spinningCoin(p, frameNumber(n), 6);

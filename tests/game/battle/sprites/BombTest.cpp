@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <climits>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -14,6 +16,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/storage/UserDefaults.h"
+#include "engine/backends/sdl/SoftwareRenderer.h"
+#include "tests/support/ScreenInk.h"
 #include "tests/support/SpriteStage.h"
 
 namespace {
@@ -360,4 +364,57 @@ TEST_F(BombTest, BombSpritesFallWithTheirOwnFrames) {
     ASSERT_NE(BombSprite::s_cachedAnim[1].explode, nullptr);
     EXPECT_EQ(BombSprite::s_cachedAnim[0].explode->frames().size(), 8u);
     EXPECT_EQ(BombSprite::s_cachedAnim[1].explode->frames().size(), 10u);
+}
+
+// A blast must read big on the field: its light (warm: red well over blue,
+// unlike the grey smoke) reaches well past its explosion picture, and the
+// nuclear bomb's lights up the whole screen. Measured on the stage's black
+// screen over the second after landing: the most warm pixels outside the
+// explosion picture's box in one frame, and the lit share two frames in.
+TEST_F(BombTest, EachBlastsLightReachesFarPastItsExplosionPicture) {
+    struct Case {
+        Bomb::Type type;
+        eng::Vec2 target;
+        int leastBeyond;
+        double leastLitShare;
+    };
+    // Measured: the rocket's ring lights some 6200 pixels beyond its picture
+    // (none without it), the nuclear's flash and ring some 306000, all the
+    // screen two frames in (its explosion and the wave alone 138000 and 9 %).
+    const Case cases[] = {{Bomb::kRocket, {400, 200}, 3000, 0.0}, {Bomb::kNuclear, {400, 240}, 250000, 0.95}};
+    std::unique_ptr<eng::SoftwareRenderer> renderer = screen_ink::screenRenderer();
+    ASSERT_NE(renderer, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        events->entries.clear();
+        BombSprite* bomb = stage(BombSprite::create(Bomb::getBomb(c.type)));
+        events->listenTo(bomb);
+        bomb->fallToDstPos(c.target + eng::Vec2{0, 60}, c.target);
+        while (events->countOf(BombSprite::kEventLanded) == 0) runFrames(1);
+        const eng::Node* explosion = bomb->getChildByTag(BombSprite::kTagExplode);
+        ASSERT_NE(explosion, nullptr);
+        const screen_ink::Box picture = screen_ink::nodeOnScreen(explosion);
+        int beyond = 0;
+        double litShare = 0.0;
+        for (int frame = 1; frame <= 60; ++frame) {
+            runFrames(1);
+            screen_ink::Frame shown(*renderer);
+            shown.draw();
+            int lit = 0, warmBeyond = 0;
+            for (int y = 0; y < screen_ink::kScreenHeight; ++y) {
+                for (int x = 0; x < screen_ink::kScreenWidth; ++x) {
+                    const eng::Color4B& pixel = shown.at(x, y);
+                    lit += pixel.r + pixel.g + pixel.b >= 150;
+                    if (pixel.r < 60 || pixel.r < pixel.b + 15) continue;
+                    const float px = static_cast<float>(x), py = static_cast<float>(screen_ink::kScreenHeight - 1 - y);
+                    warmBeyond += px < picture.left || px >= picture.right || py < picture.bottom || py >= picture.top;
+                }
+            }
+            beyond = std::max(beyond, warmBeyond);
+            if (frame == 2) litShare = static_cast<double>(lit) / (screen_ink::kScreenWidth * screen_ink::kScreenHeight);
+        }
+        EXPECT_GE(beyond, c.leastBeyond) << "outside " << screen_ink::describe(picture);
+        EXPECT_GE(litShare, c.leastLitShare);
+        runSeconds(2.0);
+    }
 }
