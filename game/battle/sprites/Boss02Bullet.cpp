@@ -1,6 +1,7 @@
 #include "game/battle/sprites/Boss02Bullet.h"
 
 #include "game/battle/content/Boss02.h"
+#include "game/battle/sprites/BlastEffects.h"
 #include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr int kMissileFrames = 2;
 constexpr float kMissileDelay = 0.1f;
+// A missile in flight leaves a puff of smoke this often.
+constexpr float kTrailInterval = 0.06f;
 
 }  // namespace
 
@@ -24,7 +27,16 @@ bool Boss02Bullet::initWithBoss02(Boss02* record) {
     addChild(picture);
     eng::Animation* flame = Utils::createAnimByFrame(boss->getMissilePattern().c_str(), kMissileDelay, kMissileFrames, 0);
     if (flame != nullptr) picture->runAction(eng::RepeatForever::create(eng::Animate::create(flame)));
+    schedule(&Boss02Bullet::onTrail, kTrailInterval);
     return true;
+}
+
+void Boss02Bullet::onTrail(float) {
+    if (isSpent()) {
+        unschedule(&Boss02Bullet::onTrail);
+        return;
+    }
+    blast::trailPuff(parent(), position(), zOrder());
 }
 
 bool Boss02Bullet::canRemove(IGameWorld*) { return removable; }

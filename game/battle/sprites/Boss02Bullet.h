@@ -26,6 +26,8 @@ protected:
     Boss02Bullet();
 
 private:
+    void onTrail(float dt);
+
     Boss02* boss = nullptr;
     bool removable = false;
     eng::Sprite* picture = nullptr;

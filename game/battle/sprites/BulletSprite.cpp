@@ -9,6 +9,7 @@
 #include "game/core/Res.h"
 #include "game/core/Utils.h"
 #include "engine/actions/Animate.h"
+#include "engine/actions/ScaleTo.h"
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/Sequence.h"
 
@@ -25,6 +26,12 @@ constexpr std::uint8_t kTracerGlowOpacity = 190;
 const eng::Vec2 kTracerGlowFromMiddle{0.0f, -16.0f};
 constexpr float kRicochetGlowScale = 0.45f;
 constexpr std::uint8_t kRicochetGlowOpacity = 200;
+// A ricochet also raises a puff of dust where it struck, swelling under the
+// sparks and their glow.
+constexpr float kRicochetPuffFrom = 0.5f;
+constexpr float kRicochetPuffTo = 1.1f;
+constexpr std::uint8_t kRicochetPuffOpacity = 220;
+constexpr int kRicochetPuffZ = -2;  // the glow is at -1
 
 }  // namespace
 
@@ -67,6 +74,12 @@ void BulletSprite::explodeEffect() {
     eng::Sprite* explosion = Utils::frameSprite(Res::png_guns::s_bullet_explosion_0);
     addChild(explosion, 0, eng::Node::kInvalidTag);
     glow::addUnder(explosion, Res::png_guns::s_glow_disc, kRicochetGlowOpacity)->setScale(kRicochetGlowScale);
+    eng::Sprite* puff = Utils::frameSprite(Res::png_guns::s_smoke_puff);
+    puff->setPosition(explosion->contentSize().width / 2, explosion->contentSize().height / 2);
+    puff->setScale(kRicochetPuffFrom);
+    puff->setOpacity(kRicochetPuffOpacity);
+    puff->runAction(eng::ScaleTo::create(kExplosionFrames * kExplosionFrameDelay, kRicochetPuffTo));
+    explosion->addChild(puff, kRicochetPuffZ);
     explosion->runAction(eng::Sequence::create(
         eng::Animate::create(Utils::createAnimByFrame(Res::png_guns::s_bullet_explosion_x, kExplosionFrameDelay,
                                                       kExplosionFrames, 0)),
