@@ -1,5 +1,8 @@
 #include "game/battle/sprites/EnemySprite.h"
 
+#include <cstdint>
+
+#include "game/battle/sprites/HitFlash.h"
 #include "game/battle/sprites/IGameWorld.h"
 #include "game/battle/sprites/WalkAI.h"
 #include "game/core/RemoveSelf.h"
@@ -30,15 +33,22 @@ constexpr float kBloodBarShowSeconds = 0.8f;
 constexpr float kBloodBarFadeSeconds = 0.3f;
 constexpr float kBloodBarPercentPerSecond = 150.0f;
 
-// Corpses lie a while before they fade.
 // Each hit throws a spurt of blood with a white flash from the chest, so a
 // hit shows even on a dark costume and in a crowd: it swells and fades in
 // a quarter of a second, turned a different way each time.
 constexpr float kSpurtHeight = 0.6f;  // of the walking frame's height
-constexpr float kSpurtStartScale = 0.5f;
-constexpr float kSpurtEndScale = 1.2f;
+constexpr float kSpurtStartScale = 0.75f;
+constexpr float kSpurtEndScale = 1.8f;
 constexpr float kSpurtSeconds = 0.25f;
 constexpr int kSpurtTurn = 137;
+// The red tint of a hit multiplies the zombie down to its red channel, one
+// flat red that hides the costume. A copy of the body drawn additively over
+// it flashes the hit bright and then keeps a glow for as long as the red
+// lasts, so the costume shows through in a red light; it fades out with the
+// red.
+constexpr std::uint8_t kCostumeGlowOpacity = 100;
+constexpr float kCostumeGlowFadeSeconds = 0.08f;
+// Corpses lie a while before they fade.
 constexpr float kCorpseSeconds = 2.0f;
 constexpr float kCorpseFadeSeconds = 0.2f;
 
@@ -232,6 +242,7 @@ void EnemySprite::beAttacked(int damage) {
     }
 
     addBloodSpurt();
+    flashBody();
 
     hpLeft = damage >= 1 ? hpLeft - damage : 0;
     if (hpLeft < 0) hpLeft = 0;
@@ -259,16 +270,26 @@ void EnemySprite::addBloodSpurt() {
     addChild(spurt);
 }
 
+void EnemySprite::flashBody() {
+    if (hitFlash == nullptr) {
+        hitFlash = HitFlash::create(1);
+        body->addChild(hitFlash);
+    }
+    hitFlash->flash(enemy->getRedTime(), kCostumeGlowOpacity);
+}
+
 void EnemySprite::onRedEnd(float) {
     redState = Ended;
     body->setColor(kWhite);
     body->resumeSchedulerAndActions();
+    if (hitFlash != nullptr) hitFlash->fadeOut(kCostumeGlowFadeSeconds);
 }
 
 void EnemySprite::deadEffect(bool burn) {
     unschedule(&EnemySprite::onAttack);
     body->stopAllActions();
     body->setVisible(false);
+    if (hitFlash != nullptr) hitFlash->end();
     removeBloodBar();
 
     deadState = Running;

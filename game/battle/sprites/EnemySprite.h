@@ -10,6 +10,7 @@ class Animation;
 class ProgressTimer;
 }  // namespace eng
 
+class HitFlash;
 class WalkAI;
 
 // One zombie on the field. Its walking AI moves it corner by corner and
@@ -60,6 +61,8 @@ public:
     Enemy* getEnemy() const { return enemy; }
     int getHpLeft() const { return hpLeft; }
     int getRedState() const { return redState; }
+    // The hit's additive flash over the body; none before the first hit.
+    const HitFlash* getHitFlash() const { return hitFlash; }
     bool isUntouchable() const { return untouchable; }
     void setCornerAction(Distance::EnemyAction value) { cornerAction = value; }
     void setCornerCanBeAttack(bool value) { cornerCanBeAttack = value; }
@@ -87,6 +90,8 @@ private:
     int redState = NotStarted;
     // Hits taken so far; turns each hit's blood spurt another way.
     int hitCount = 0;
+    // A child of the body, made at the first hit.
+    HitFlash* hitFlash = nullptr;
     int attackState = NotStarted;
     int deadState = NotStarted;
     eng::Sprite* bloodBackground = nullptr;
@@ -107,6 +112,7 @@ private:
     void onAttackEnd(float dt);
     void onRedEnd(float dt);
     void addBloodSpurt();
+    void flashBody();
 
     int percentOfHp(int hp) const;
     void addBloodBar();

@@ -35,6 +35,7 @@ void HitFlash::draw(eng::Renderer& renderer, const eng::AffineTransform& nodeToO
     if (const auto* flashed = dynamic_cast<const eng::Sprite*>(parent())) {
         if (flashed->texture() != texture()) setTexture(flashed->texture());
         if (!(flashed->textureRect() == textureRect())) setTextureRect(flashed->textureRect());
+        if (flashed->isFlipX() != isFlipX()) setFlipX(flashed->isFlipX());
     }
     for (int i = 0; i < m_layers; ++i) eng::Sprite::draw(renderer, nodeToOutput);
 }

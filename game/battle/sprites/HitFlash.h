@@ -11,7 +11,8 @@
 // keeps the sprite's own colours and shapes showing under the red until
 // fadeOut().
 // Added as a child of the sprite it flashes, it shows whatever frame that
-// sprite shows when drawn, so the sprite may go on animating.
+// sprite shows when drawn, mirrored as it is, so the sprite may go on
+// animating and turning.
 class HitFlash : public eng::Sprite {
 public:
     // `layers` additive copies (more take the picture's dim channels nearer

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/sprites/EnemySprite.h"
+#include "game/battle/sprites/HitFlash.h"
 #include "game/battle/sprites/RouteWalkAI.h"
 #include "engine/actions/Animation.h"
 #include "engine/scene/ProgressTimer.h"
+#include "host/headless/HeadlessDriver.h"
 #include "tests/support/ZombieFixture.h"
 
 namespace {
@@ -127,6 +129,45 @@ TEST_F(EnemySpriteTest, SecondHitWithinTheFlashRestartsItsTime) {
     frames(2);
     EXPECT_EQ(zombie->getRedState(), EnemySprite::Ended);
     expectTint(zombie, kWhite);
+}
+
+TEST_F(EnemySpriteTest, UnderFireTheRedTintAlwaysShowsTheCostumeThroughTheHitsFlash) {
+    // The red multiplies the body down to its red channel; over it the
+    // flash draws the body's own frame, as it is mirrored, bright at each hit
+    // and then as a glow while the red lasts, and it goes with the red.
+    record.setRedTime(0.06f);
+    const HeadlessDriver drawing;  // the flash takes its body's frame when drawn
+    for (const Distance::EnemyAction action : {Distance::WalkDown, Distance::WalkLeft}) {
+        SCOPED_TRACE(action);
+        EnemySprite* zombie = addZombie({{{400, 400}, action}, {{100, 100}, Distance::AttackFront}});
+        const eng::Sprite* body = zombie->getBody();
+        EXPECT_EQ(zombie->getHitFlash(), nullptr);
+        int redFrames = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            if (frame % 5 == 0) zombie->beAttacked(1);
+            frames(1);
+            if (!(body->color() == kRed)) continue;
+            ++redFrames;
+            SCOPED_TRACE(frame);
+            const HitFlash* flash = zombie->getHitFlash();
+            ASSERT_NE(flash, nullptr);
+            EXPECT_EQ(flash->parent(), body);
+            EXPECT_TRUE(flash->isVisible());
+            EXPECT_GE(flash->opacity(), 100);
+            if (frame % 5 == 0) {
+                EXPECT_GT(flash->opacity(), 200) << "a hit is a bright flash";
+            }
+            EXPECT_EQ(flash->textureRect(), body->textureRect());
+            EXPECT_EQ(flash->isFlipX(), body->isFlipX());
+        }
+        EXPECT_GT(redFrames, 20);
+        seconds(0.2f);
+        EXPECT_EQ(body->color(), kWhite);
+        EXPECT_FALSE(zombie->getHitFlash()->isVisible());
+        zombie->beAttacked(1);
+        zombie->deadEffect(false);
+        EXPECT_FALSE(zombie->getHitFlash()->isVisible()) << "the dead show the shared death alone";
+    }
 }
 
 TEST_F(EnemySpriteTest, HitPointsAndBarAfterOneHit) {
