@@ -10,23 +10,30 @@
 
 namespace {
 
-// Gift k lands here, in a pile of three rows inside the tap area (three on
-// the ground, three on them, two on top), each in full view with a gap to
-// its neighbours. It is kept in entry 7 - k, so that taps 3, 6 and 9 open
-// the two top gifts and then one of the middle row: the pile goes down from
-// the top.
+// The eight gifts stand on the wall's parapet in two rows of four, inside
+// the tap area: above the HUD's arrows and the gold, right of the gunner,
+// each with its own gap. They are drawn at two thirds of their picture so
+// that two rows fit between the wall's top (92) and the tap area's top.
+// Gift k lands at kGiftLandings[k] (the front row first, left to right, then
+// the back row) and is kept in entry 7 - k, so that taps 3, 6 and 9 open the
+// back row from the right: the pile goes down from the top.
+constexpr float kGiftScale = 0.66f;
 constexpr eng::Vec2 kGiftLandings[WinTouchLayer::kGifts] = {
-    {430.0f, 58.0f},  {500.0f, 58.0f},  {570.0f, 58.0f},  {570.0f, 116.0f},
-    {430.0f, 116.0f}, {535.0f, 174.0f}, {465.0f, 174.0f}, {500.0f, 116.0f},
+    {425.0f, 116.0f}, {475.0f, 116.0f}, {525.0f, 116.0f}, {575.0f, 116.0f},
+    {425.0f, 154.0f}, {475.0f, 154.0f}, {525.0f, 154.0f}, {575.0f, 154.0f},
 };
-// Higher rows are drawn over lower ones, as a pile is seen.
-constexpr int kGiftRow[WinTouchLayer::kGifts] = {0, 0, 0, 1, 1, 2, 2, 1};
+// The front row is drawn over the back one, as a pile is seen.
+constexpr int kFrontRowZ = 1;
+constexpr int kGiftsPerRow = 4;
+// One after another they drop in and bounce once where they land.
 constexpr float kDropHeight = 480.0f;
-constexpr float kDropStagger = 0.1f;
+constexpr float kDropStagger = 0.08f;
 constexpr float kDropSeconds = 0.1f;
-constexpr uint8_t kPulseOpacity = 120;
-constexpr float kPulseOutSeconds = 0.2f;
-constexpr float kPulseInSeconds = 0.1f;
+constexpr float kBounceHeight = 8.0f;
+constexpr float kBounceSeconds = 0.05f;
+// Once they can be tapped they swell and settle, calling for the finger.
+constexpr float kGiftPulseScale = 0.72f;
+constexpr float kGiftPulseSeconds = 0.25f;
 constexpr eng::Vec2 kFingerPosition{556.0f, 89.0f};
 constexpr float kFingerFrameSeconds = 0.15f;
 constexpr eng::Vec2 kGoldenEffectPosition{450.0f, 150.0f};
@@ -41,10 +48,13 @@ bool WinTouchLayer::init() {
     for (int k = 0; k < kGifts; ++k) {
         const eng::Vec2& landing = kGiftLandings[k];
         eng::Sprite* gift = UiFactory::sprite(Res::ui::s_gift);
+        gift->setScale(kGiftScale);
         gift->setPosition(landing.x, landing.y + kDropHeight);
         gift->runAction(eng::Sequence::create(eng::DelayTime::create(kDropStagger * static_cast<float>(k)),
-                                              eng::MoveTo::create(kDropSeconds, landing)));
-        addChild(gift, kGiftRow[k]);
+                                              eng::MoveTo::create(kDropSeconds, landing),
+                                              eng::MoveBy::create(kBounceSeconds, {0.0f, kBounceHeight}),
+                                              eng::MoveBy::create(kBounceSeconds, {0.0f, -kBounceHeight})));
+        addChild(gift, k < kGiftsPerRow ? kFrontRowZ : 0);
         gifts[kGifts - 1 - k] = gift;
     }
     scheduleOnce(&WinTouchLayer::onSetCanTouch, kLandingSeconds);
@@ -59,7 +69,7 @@ void WinTouchLayer::onSetCanTouch(float /*dt*/) {
     for (eng::Sprite* gift : gifts) {
         if (gift == nullptr) continue;
         gift->runAction(eng::RepeatForever::create(eng::Sequence::create(
-                eng::FadeTo::create(kPulseOutSeconds, kPulseOpacity), eng::FadeTo::create(kPulseInSeconds, 255))));
+                eng::ScaleTo::create(kGiftPulseSeconds, kGiftPulseScale), eng::ScaleTo::create(kGiftPulseSeconds, kGiftScale))));
     }
 }
 

@@ -44,25 +44,44 @@ protected:
 
 TEST_F(WinTouchLayerTest, GiftsDropOntoTheirPilesAndStartPulsingOnceLanded) {
     EXPECT_EQ(gifts->opacity(), 0);
-    EXPECT_EQ(gifts->getGifts()[0]->position(), (eng::Vec2{500.0f, 116.0f + 480.0f}));
+    EXPECT_EQ(gifts->getGifts()[0]->position(), (eng::Vec2{575.0f, 154.0f + 480.0f}));
     runSeconds(0.5);
     EXPECT_FALSE(gifts->isCanTouch());
     runSeconds(0.35);
     EXPECT_TRUE(gifts->isCanTouch());
     // Gift k is kept in entry 7 - k.
-    const eng::Vec2 landings[] = {{500, 116}, {465, 174}, {535, 174}, {430, 116},
-                                  {570, 116}, {570, 58},  {500, 58},  {430, 58}};
+    const eng::Vec2 landings[] = {{575, 154}, {525, 154}, {475, 154}, {425, 154},
+                                  {575, 116}, {525, 116}, {475, 116}, {425, 116}};
     for (int i = 0; i < WinTouchLayer::kGifts; ++i) {
         EXPECT_EQ(gifts->getGifts()[i]->position(), landings[i]) << i;
         // Each gift is in the tap area and apart from the others, not lost in a lump.
         EXPECT_TRUE(gifts->getTapRect().containsPoint(landings[i])) << i;
         for (int j = 0; j < i; ++j) {
-            EXPECT_GE(std::hypot(landings[i].x - landings[j].x, landings[i].y - landings[j].y), 58.0f) << i << " and " << j;
+            EXPECT_GE(std::hypot(landings[i].x - landings[j].x, landings[i].y - landings[j].y), 38.0f) << i << " and " << j;
         }
         EXPECT_TRUE(shows(gifts->getGifts()[i], Res::ui::s_gift));
         EXPECT_EQ(gifts->getGifts()[i]->numberOfRunningActions(), 1u) << i;
     }
     EXPECT_EQ(gifts->getFingerSprite()->position(), (eng::Vec2{556.0f, 89.0f}));
+}
+
+TEST_F(WinTouchLayerTest, EveryGiftStandsWhollyInTheTapAreaOnTheWallClearOfTheHud) {
+    // The wall's top: below it lie the HUD's arrows, gold and the gunner's
+    // shoulders, which a gift must not cover.
+    constexpr float kWallTop = 92.0f;
+    runSeconds(0.78);  // every gift has landed and bounced; none swells yet
+    for (int i = 0; i < WinTouchLayer::kGifts; ++i) {
+        SCOPED_TRACE(i);
+        const eng::Sprite* gift = gifts->getGifts()[i];
+        const float halfWidth = gift->contentSize().width * gift->scaleX() / 2;
+        const float halfHeight = gift->contentSize().height * gift->scaleY() / 2;
+        const eng::Rect box{gift->position().x - halfWidth, gift->position().y - halfHeight, 2 * halfWidth, 2 * halfHeight};
+        const eng::Rect& area = gifts->getTapRect();
+        EXPECT_GE(box.minX(), area.minX());
+        EXPECT_LE(box.maxX(), area.maxX());
+        EXPECT_GE(box.minY(), kWallTop);
+        EXPECT_LE(box.maxY(), area.maxY());
+    }
 }
 
 TEST_F(WinTouchLayerTest, TwelveCountedTapsOpenThreeGiftsThenClose) {
