@@ -50,9 +50,9 @@ const ZombieLook kLooks[12] = {
 };
 
 // The common death plays for ten looks, so it shows none of their clothes:
-// a zombie in torn grey rags, its grey-green skin and the blood on it
-// reading on every ground, that any of them may have become as it falls.
-const ZombieLook kCommonDeathLook = {0x9aac86, 0x6e6860, 0x4e5056, 0x3a3026, Hat::None, 1.0, 0.94, 0x8a1a14, false};
+// a zombie in torn rags of a muddy mid-tone that sits under any costume,
+// its grey-green skin and the blood on it reading on every ground.
+const ZombieLook kCommonDeathLook = {0x9aac86, 0x7a6a52, 0x565044, 0x3a3026, Hat::None, 1.0, 0.94, 0x8a1a14, false};
 
 // The figure's body is 90 units from soles to crown, but raised claws and
 // hats reach 96: a frame holds 96 units, so that nothing is cut at its top,
@@ -438,22 +438,57 @@ Pose attackSide(int frame, int count) {
     return pose;
 }
 
-// The collapse: the body tips backwards about its feet (which sit at the
-// death anchor), crumples, and sinks into a spreading puddle.
-// The killing shot's burst over the first frames of the common death: red
-// drops thrown from the chest, flying out and falling as the body drops.
-void bloodBurst(Painter& p, double x, double y, double scale, int frame) {
-    Rng rng("death burst");
+// The killing shot's burst over the first frames of the common death,
+// drawn over the body: a bright flash at the chest, a splash of blood about
+// as wide as the zombie, puffs of dust round it and drops flying out and
+// falling. Whatever costume the zombie wore, it turns into the shared body
+// under the burst, so the change reads as the kill, not as new clothes.
+void killBurst(Painter& p, double x, double y, double scale, int frame) {
+    constexpr double kGrowth[] = {1.0, 1.15, 1.25};
+    constexpr double kStrength[] = {1.0, 0.85, 0.4};
+    const double grow = kGrowth[frame], strength = kStrength[frame];
+    Rng rng("kill burst");
+    for (int puff = 0; puff < 9; ++puff) {
+        const double a = rng.range(0, 2 * M_PI), reach = rng.range(12, 22) * scale * grow;
+        const double r = rng.range(7, 11) * scale * grow;
+        const double px = x + std::cos(a) * reach, py = y + std::sin(a) * reach * 0.8;
+        p.ellipse(px, py, r, r);
+        p.fillRadialStops(px, py, r, {{0, Rgba::hex(0xc8b898, 0.55 * strength)}, {1, Rgba::hex(0xa89878, 0)}});
+    }
+    cairo_new_path(p.cr());
+    constexpr int kSpikes = 14;
+    for (int k = 0; k <= kSpikes; ++k) {
+        const double a = 2 * M_PI * k / kSpikes;
+        const double r = (k % 2 ? rng.range(12, 16) : rng.range(22, 31)) * scale * grow;
+        const double px = x + std::cos(a) * r, py = y + std::sin(a) * r * 0.85;
+        if (k == 0) {
+            cairo_move_to(p.cr(), px, py);
+        } else {
+            cairo_line_to(p.cr(), px, py);
+        }
+    }
+    cairo_close_path(p.cr());
+    cairo_path_t* splash = cairo_copy_path(p.cr());
+    p.fillRadialStops(x, y, 31 * scale * grow, {{0, Rgba::hex(0xff3a2a, strength)}, {0.6, Rgba::hex(0xc81414, strength)}, {1, Rgba::hex(0x8a0a08, strength)}});
+    cairo_append_path(p.cr(), splash);
+    cairo_path_destroy(splash);
+    p.outline(kOutline.withAlpha(0.8 * strength), 1.5);
+    if (frame == 0) {
+        p.ellipse(x, y, 13 * scale, 13 * scale);
+        p.fillRadialStops(x, y, 13 * scale, {{0, Rgba::hex(0xffffff)}, {0.45, Rgba::hex(0xfff0a0, 0.9)}, {1, Rgba::hex(0xff8040, 0)}});
+    }
     const double out = (frame + 1) / 3.0;
-    for (int i = 0; i < 10; ++i) {
-        const double a = rng.range(-M_PI, 0), reach = rng.range(10, 26) * scale * out;
-        const double r = rng.range(1.6, 3.4) * scale * (1.2 - 0.3 * out);
-        p.ellipse(x + std::cos(a) * reach, y + std::sin(a) * reach + 10 * scale * out * out, r, r);
+    for (int i = 0; i < 12; ++i) {
+        const double a = rng.range(-M_PI, 0.3), reach = rng.range(20, 34) * scale * out;
+        const double r = rng.range(1.8, 3.6) * scale * (1.2 - 0.3 * out);
+        p.ellipse(x + std::cos(a) * reach, y + std::sin(a) * reach + 12 * scale * out * out, r, r);
         p.fill(Rgba::hex(0xd01818).withAlpha(1.0 - 0.25 * frame));
         p.outline(kOutline.withAlpha(0.7 - 0.2 * frame), 1);
     }
 }
 
+// The collapse: the body tips backwards about its feet (which sit at the
+// death anchor), crumples, and sinks into a spreading puddle.
 void death(Painter& p, const ZombieLook& look, int frame, int count, double anchorX, double anchorY) {
     const double t = frame / (count - 1.0);
     const double footX = p.width() * anchorX, footY = p.height() * (1 - anchorY);
@@ -503,7 +538,11 @@ void death(Painter& p, const ZombieLook& look, int frame, int count, double anch
     cairo_pop_group_to_source(p.cr());
     cairo_paint_with_alpha(p.cr(), t < 0.7 ? 1.0 : 1.0 - (t - 0.7) / 0.3 * 0.85);
     cairo_restore(p.cr());
-    if (&look == &kCommonDeathLook && frame < 3) bloodBurst(p, footX, footY - 55 * scale, scale, frame);
+    if (&look == &kCommonDeathLook && frame < 3) {
+        // At the chest, which the fall carries round the feet.
+        const double tipped = fall * M_PI / 2 * 0.95, chest = 55 * scale;
+        killBurst(p, footX - std::sin(tipped) * chest, footY - fall * 11 * scale - std::cos(tipped) * chest, scale, frame);
+    }
 }
 
 void drawZombie(Painter& p, const ArtRequest& request) {
