@@ -1,12 +1,15 @@
 #include "game/ui/dialogs/GameResultLayer.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/battle/content/Bomb.h"
 #include "game/core/GameManager.h"
 #include "game/core/RandomDraw.h"
 #include "game/core/Res.h"
+#include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Ref.h"
 #include "engine/input/Menu.h"
@@ -271,36 +274,87 @@ void GameResultLayer::onLotteryBoxOpenFinsh(float /*dt*/) {
     dressAsPrize(alert, prize);
 }
 
-// The prize comes in the game's message box; with the lottery's golden rays
-// turning behind it and the prize itself over the message (a row of coins
-// or the bomb) it reads as a win, not as a notice.
+// The prize comes in the game's message box dressed as a win: the
+// lottery's golden rays turn behind it, and over the message the prize
+// itself pops in (a stack of coins by the amount won, or the bomb) beside
+// the amount in the combo's big golden digits, which count up to it, while
+// coins burst out of it; the message turns gold and moves under it.
 void GameResultLayer::dressAsPrize(AlertLayer* alert, const LotteryPrize& prize) {
     constexpr float kRaysScale = 2.4f;
-    constexpr float kPrizeY = 178.0f;
+    constexpr float kPrizeY = 160.0f;
+    constexpr float kMessageDrop = 30.0f;
+    constexpr float kEmblemScale = 1.3f;
     constexpr float kCoinScale = 1.5f;
-    constexpr float kCoinStep = 9.0f;
-    constexpr float kBombScale = 1.1f;
-    eng::Node* board = alert->getMessageLabel()->parent();
+    constexpr float kCoinRise = 9.0f;
+    constexpr float kBombScale = 0.9f;
+    constexpr float kPictureWidth = 64.0f;
+    constexpr float kGap = 10.0f;
+    constexpr int kDigitWidth = 32;
+    constexpr int kDigitHeight = 46;
+    constexpr float kPopSeconds = 0.25f;
+    constexpr float kPopFrom = 0.25f;
+    constexpr int kCountSteps = 12;
+    constexpr float kCountStepSeconds = 0.04f;
+    constexpr int kBurstCoins = 8;
+    constexpr float kBurstReach = 120.0f;
+    constexpr float kBurstSeconds = 0.6f;
+    eng::Label* message = alert->getMessageLabel();
+    message->setColor(Res::color::s_lottery);
+    message->setPosition(message->position().x, message->position().y - kMessageDrop);
+    eng::Node* board = message->parent();
     const eng::Size& size = board->contentSize();
     eng::Sprite* rays = UiFactory::sprite(Res::lottery::s_golden_light_00, {0.5f, 0.5f}, {size.width / 2, size.height / 2});
     rays->setScale(kRaysScale);
     rays->runAction(UiFactory::foreverAnimation(Res::lottery::s_golden_light_0x, kGlowFrameSeconds, kGlowFrames, 0));
     board->addChild(rays, -1);
     board->addChild(UiFactory::sprite(Res::lottery::s_golden_light_top, {0.5f, 0.5f}, {size.width / 2, kPrizeY}));
+
+    const int amount = prize.nuclearBombs > 0 ? prize.nuclearBombs : prize.golden;
+    const std::string digits = std::to_string(amount);
+    const float digitsWidth = static_cast<float>(digits.size() * kDigitWidth);
+    const float rowWidth = kPictureWidth + kGap + digitsWidth;
+    eng::Node* emblem = eng::Node::create();
+    emblem->setPosition(size.width / 2, kPrizeY);
+    board->addChild(emblem);
+    const float pictureX = -rowWidth / 2 + kPictureWidth / 2;
     if (prize.nuclearBombs > 0) {
-        eng::Sprite* bomb = UiFactory::sprite(Res::game::s_nuclear_01, {0.5f, 0.5f}, {size.width / 2, kPrizeY});
+        eng::Sprite* bomb = UiFactory::sprite(Res::game::s_nuclear_01, {0.5f, 0.5f}, {pictureX, 0.0f});
         bomb->setScale(kBombScale);
-        board->addChild(bomb);
-        return;
+        emblem->addChild(bomb);
+    } else {
+        // A coin more in the stack for each step of the prize: two for 100
+        // gold, five for 1000.
+        const int coins = prize.golden >= 1000 ? 5 : prize.golden >= 500 ? 4 : prize.golden >= 200 ? 3 : 2;
+        for (int c = 0; c < coins; ++c) {
+            eng::Sprite* coin = UiFactory::sprite(Res::game::s_golden, {0.5f, 0.5f},
+                                                  {pictureX + (c % 2 ? 5.0f : -5.0f), -14.0f + kCoinRise * static_cast<float>(c)});
+            coin->setScale(kCoinScale);
+            emblem->addChild(coin);
+        }
     }
-    // A coin more in the row for each step of the prize: two for 100 gold,
-    // five for 1000.
-    const int coins = prize.golden >= 1000 ? 5 : prize.golden >= 500 ? 4 : prize.golden >= 200 ? 3 : 2;
-    for (int c = 0; c < coins; ++c) {
-        const float x = size.width / 2 + (static_cast<float>(c) - (coins - 1) / 2.0f) * kCoinStep * 2.2f;
-        eng::Sprite* coin = UiFactory::sprite(Res::game::s_golden, {0.5f, 0.5f}, {x, kPrizeY - 6.0f + (c % 2) * kCoinStep});
-        coin->setScale(kCoinScale);
-        board->addChild(coin);
+    eng::AtlasLabel* number = eng::AtlasLabel::create(
+            "0", eng::TextureCache::instance().addImage(Res::text::s_num_combo), kDigitWidth, kDigitHeight, '0');
+    number->setAnchorPoint({0.0f, 0.5f});
+    number->setPosition(-rowWidth / 2 + kPictureWidth + kGap, 0.0f);
+    emblem->addChild(number);
+    std::vector<eng::FiniteTimeAction*> count;
+    for (int step = 1; step <= kCountSteps; ++step) {
+        count.push_back(eng::DelayTime::create(kCountStepSeconds));
+        const std::string shown = std::to_string(amount * step / kCountSteps);
+        count.push_back(eng::CallFunc::create([number, shown] { number->setString(shown); }));
+    }
+    number->runAction(eng::Sequence::create(count));
+
+    emblem->setScale(kPopFrom);
+    emblem->runAction(eng::EaseBackOut::create(eng::ScaleTo::create(kPopSeconds, kEmblemScale)));
+    for (int c = 0; c < kBurstCoins; ++c) {
+        const float angle = 2.0f * Utils::kPi * static_cast<float>(c) / kBurstCoins;
+        eng::Sprite* coin = UiFactory::sprite(Res::game::s_golden, {0.5f, 0.5f}, {pictureX, 0.0f});
+        emblem->addChild(coin, -1);
+        coin->runAction(eng::Sequence::create(
+                eng::Spawn::create(eng::MoveBy::create(kBurstSeconds, {std::cos(angle) * kBurstReach, std::sin(angle) * kBurstReach * 0.6f}),
+                                   eng::FadeOut::create(kBurstSeconds)),
+                eng::Hide::create()));
     }
 }
 
