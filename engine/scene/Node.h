@@ -223,30 +223,34 @@ private:
     void sortChildren() const;
     void detachChild(Node* child, bool cleanup);
 
+    // The fields are laid out by when a frame reads them: thousands of
+    // nodes a frame do not stay in the caches, so every line a visit need
+    // not touch counts. First, beside the vtable pointer, what every visit
+    // reads, hidden nodes too (and the keys the children's sort reads);
+    // then what a drawn node reads; last what only changes of the tree read.
+    bool m_visible = true;
+    mutable bool m_transformDirty = true;
+    bool m_outputDirty = true;
+    // Sorted lazily: reorderChild only marks the list.
+    mutable bool m_childrenUnsorted = false;
+    int m_zOrder = 0;
+    uint64_t m_arrival = 0;
+    Color3B m_color;
+    uint8_t m_opacity = 255;
     Vec2 m_position;
     Vec2 m_anchor;
     Size m_contentSize;
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
     float m_rotation = 0.0f;
-    int m_zOrder = 0;
-    int m_tag = kInvalidTag;
-    uint64_t m_arrival = 0;
-    Color3B m_color;
-    uint8_t m_opacity = 255;
-    bool m_visible = true;
-    bool m_running = false;
-
     mutable AffineTransform m_transform;
     // Where the last visit drew this node; stale while m_outputDirty.
     AffineTransform m_toOutput;
-    mutable bool m_transformDirty = true;
-    bool m_outputDirty = true;
+    mutable std::vector<Node*> m_children;
 
     Node* m_parent = nullptr;
-    // Sorted lazily: reorderChild only marks the list.
-    mutable std::vector<Node*> m_children;
-    mutable bool m_childrenUnsorted = false;
+    int m_tag = kInvalidTag;
+    bool m_running = false;
     // Set while removeChildren takes this node out of its parent's list.
     bool m_leaving = false;
 };

@@ -57,15 +57,15 @@ protected:
 private:
     void updateCornerUVs();
 
-    Ref<Texture2D> m_texture;
-    // Kept beside the texture so that drawing reads no more than before.
+    // What a draw reads first, then the rest.
     const Texture2D* m_drawTexture = nullptr;
-    Rect m_rect;
-    bool m_flipX = false;
-    bool m_flipY = false;
-    BlendMode m_blend = BlendMode::Alpha;
     // Texture coordinates of the corners BL, BR, TL, TR.
     std::array<Vec2, 4> m_cornerUVs{};
+    Rect m_rect;
+    BlendMode m_blend = BlendMode::Alpha;
+    bool m_flipX = false;
+    bool m_flipY = false;
+    Ref<Texture2D> m_texture;
 };
 
 }  // namespace eng
