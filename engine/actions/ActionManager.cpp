@@ -60,11 +60,17 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
+void ActionManager::touch(Entry& entry) {
+    if (!entry.listed || entry.touched) return;
+    entry.touched = true;
+    m_touched.push_back(&entry);
+}
+
 void ActionManager::releaseSlot(Entry& entry, Action*& slot) {
     Action* action = slot;
     slot = nullptr;
     entry.hasHoles = true;
-    m_needsPurge = true;
+    touch(entry);
     action->stop();
     action->release();
 }
@@ -121,6 +127,7 @@ void ActionManager::forget(Node* target) {
     // A later node at the same address must start afresh, so the entry
     // leaves the map now; if the frame loop still lists it, purge frees it.
     it->second->target = nullptr;
+    touch(*it->second);
     if (it->second->listed) m_forgotten.push_back(std::move(it->second));
     m_entries.erase(it);
 }
@@ -128,7 +135,7 @@ void ActionManager::forget(Node* target) {
 void ActionManager::pauseTarget(Node* target) {
     Entry& entry = entryFor(target, true);
     entry.paused = true;
-    if (entry.listed) m_needsPurge = true;
+    touch(entry);
 }
 
 void ActionManager::resumeTarget(Node* target) {
@@ -173,7 +180,7 @@ void ActionManager::update(float dt) {
         }
         target->release();
     }
-    purge();
+    purge(count);
 }
 
 // The list is in order up to the entries that came back since the last
@@ -187,23 +194,39 @@ void ActionManager::sortRunning() {
     std::inplace_merge(m_running.begin(), unsorted, m_running.end(), byOrder);
 }
 
-void ActionManager::purge() {
-    if (!m_needsPurge) return;
-    m_needsPurge = false;
+// Takes the touched entries' empty slots out and the entries that have
+// nothing to run off the list, in one pass over the list that reads no entry.
+void ActionManager::purge(std::size_t sortedCount) {
+    if (m_touched.empty()) return;
     std::vector<const Node*> unlisted;
-    std::erase_if(m_running, [&unlisted](const Listed& listed) {
-        Entry* entry = listed.entry;
+    for (Entry* entry : m_touched) {
+        entry->touched = false;
         if (entry->hasHoles) {
             std::erase(entry->actions, nullptr);
             entry->hasHoles = false;
         }
-        if (entry->target && !entry->paused && !entry->actions.empty()) return false;
-        entry->listed = false;
+        if (entry->target && !entry->paused && !entry->actions.empty()) continue;
+        unlist(*entry, sortedCount);
         if (entry->target) unlisted.push_back(entry->target);
-        return true;
-    });
+    }
+    m_touched.clear();
+    std::erase_if(m_running, [](const Listed& listed) { return listed.entry == nullptr; });
     m_forgotten.clear();
     for (const Node* target : unlisted) dropIfIdle(target);
+}
+
+// Blanks the entry's place in the list. The first sortedCount places are
+// in order (the step began with a sorted list); those listed during the
+// step follow them.
+void ActionManager::unlist(Entry& entry, std::size_t sortedCount) {
+    entry.listed = false;
+    const auto sortedEnd = m_running.begin() + static_cast<std::ptrdiff_t>(sortedCount);
+    auto place = std::lower_bound(m_running.begin(), sortedEnd, entry.order,
+                                  [](const Listed& listed, unsigned long order) { return listed.order < order; });
+    if (place == sortedEnd || place->entry != &entry) {
+        place = std::find_if(sortedEnd, m_running.end(), [&entry](const Listed& listed) { return listed.entry == &entry; });
+    }
+    place->entry = nullptr;
 }
 
 }  // namespace eng

@@ -16,7 +16,9 @@ class Node;
 // stop any action or remove the target. Stopping only marks a slot; slots
 // are reclaimed after the step in one pass, so no removal costs more than
 // its target's actions. Paused targets leave the frame's list until they
-// resume, so nodes parked outside the scene cost nothing per frame.
+// resume, so nodes parked outside the scene cost nothing per frame. After
+// the step only the entries that changed are looked at again: with
+// thousands of targets an entry read twice a frame is a cache miss twice.
 class ActionManager {
 public:
     ActionManager() = default;
@@ -48,16 +50,19 @@ private:
         bool paused = false;
         bool listed = false;           // in m_running
         bool hasHoles = false;
+        bool touched = false;          // in m_touched
     };
 
     Entry* find(const Node* target) const;
     Entry& entryFor(Node* target, bool paused);
     void list(Entry& entry);
+    void touch(Entry& entry);
     void releaseSlot(Entry& entry, Action*& slot);
     void compactIfUnlisted(Entry& entry);
     void dropIfIdle(const Node* target);
     static void prefetch(const Entry& entry);
-    void purge();
+    void purge(std::size_t sortedCount);
+    void unlist(Entry& entry, std::size_t sortedCount);
     void sortRunning();
 
     std::unordered_map<const Node*, std::unique_ptr<Entry>> m_entries;
@@ -68,9 +73,11 @@ private:
         Entry* entry;
     };
     std::vector<Listed> m_running;  // unpaused entries with actions, by order
+    // Listed entries whose slots emptied or that were paused or forgotten
+    // since the last purge: the only ones it looks at.
+    std::vector<Entry*> m_touched;
     std::vector<std::unique_ptr<Entry>> m_forgotten;  // forgotten while listed; freed by purge
     unsigned long m_nextOrder = 0;
-    bool m_needsPurge = false;
     bool m_needsSort = false;
 };
 

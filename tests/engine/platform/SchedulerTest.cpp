@@ -269,4 +269,32 @@ TEST_F(SchedulerTest, ResumedTargetsKeepTheirPlaceAndTheirChanges) {
     EXPECT_EQ(log, (std::vector<std::string>{"a timer", "c timer", "b action", "c action"}));
 }
 
+// Targets that get their first action during a step and, in the same step,
+// lose it or are paused leave the frame's list without disturbing the
+// others; the paused one runs again once resumed.
+TEST_F(SchedulerTest, TargetsListedDuringAStepMayLeaveInTheSameStep) {
+    std::vector<std::string> log;
+    std::vector<Logger*> loggers;
+    for (const char* name : {"a", "b", "late", "held"}) {
+        loggers.push_back(Logger::create(name, log));
+        scene->addChild(loggers.back());
+    }
+    loggers[0]->start();
+    loggers[1]->start();
+    loggers[1]->runAction(eng::CallFunc::create([&loggers] {
+        loggers[2]->start();
+        loggers[2]->stopAllActions();
+        loggers[3]->start();
+        loggers[3]->pauseSchedulerAndActions();
+    }));
+    run(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a timer", "b timer", "a action", "b action", "a timer", "b timer",
+                                             "late timer", "a action", "b action"}));
+    log.clear();
+    loggers[3]->resumeSchedulerAndActions();
+    run(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a timer", "b timer", "late timer", "held timer", "a action", "b action",
+                                             "held action"}));
+}
+
 }  // namespace
