@@ -12,11 +12,8 @@ namespace eng {
 namespace {
 // Wide enough never to wrap: a zombie reordered every frame would use up
 // 32 bits in a few hours.
-uint64_t nextArrival() {
-    static uint64_t counter = 0;
-    return ++counter;
-}
-
+uint64_t s_arrivals = 0;
+uint64_t nextArrival() { return ++s_arrivals; }
 
 Scheduler& scheduler() { return Director::instance().scheduler(); }
 // Nodes are made and destroyed on the main thread only.
@@ -71,19 +68,34 @@ void Node::sortChildren() const {
     if (!m_childrenUnsorted) return;
     m_childrenUnsorted = false;
     // Sorted on copies of the keys beside the pointers: comparing through
-    // the pointers would visit thousands of nodes many times over.
+    // the pointers would visit thousands of nodes many times over. The
+    // children that kept their keys since the last sort are still in order
+    // among themselves; only those that came or were reordered since, a few
+    // of thousands in a frame of battle, are sorted, then merged in. Keys
+    // are unique, so the result is that of sorting them all.
     struct Keyed {
         int zOrder;
         uint64_t arrival;
         Node* node;
     };
-    static std::vector<Keyed> keyed;
-    keyed.clear();
-    for (Node* child : m_children) keyed.push_back({child->m_zOrder, child->m_arrival, child});
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    static std::vector<Keyed> kept;
+    static std::vector<Keyed> moved;
+    kept.clear();
+    moved.clear();
+    for (Node* child : m_children) {
+        (child->m_arrival > m_sortedArrival ? moved : kept).push_back({child->m_zOrder, child->m_arrival, child});
+    }
+    const auto before = [](const Keyed& a, const Keyed& b) {
         return a.zOrder != b.zOrder ? a.zOrder < b.zOrder : a.arrival < b.arrival;
-    });
-    for (std::size_t i = 0; i < keyed.size(); ++i) m_children[i] = keyed[i].node;
+    };
+    std::sort(moved.begin(), moved.end(), before);
+    auto k = kept.begin();
+    auto m = moved.begin();
+    for (Node*& child : m_children) {
+        const bool takeMoved = k == kept.end() || (m != moved.end() && before(*m, *k));
+        child = (takeMoved ? m++ : k++)->node;
+    }
+    m_sortedArrival = s_arrivals;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {

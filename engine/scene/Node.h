@@ -249,6 +249,8 @@ private:
     mutable std::vector<Node*> m_children;
 
     Node* m_parent = nullptr;
+    // The newest arrival when the children were last sorted.
+    mutable uint64_t m_sortedArrival = 0;
     int m_tag = kInvalidTag;
     bool m_running = false;
     // Set while removeChildren takes this node out of its parent's list.
