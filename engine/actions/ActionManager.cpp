@@ -15,13 +15,23 @@ constexpr std::size_t kPrefetchAhead = 8;
 
 void ActionManager::prefetch(const Entry& entry) {
     __builtin_prefetch(entry.target);
-    if (!entry.actions.empty()) __builtin_prefetch(entry.actions.front());
+    if (!entry.actions.empty()) __builtin_prefetch(entry.actions[0]);
+}
+
+void ActionManager::Slots::eraseStopped() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_size; ++i) {
+        if (Action* action = (*this)[i]) (*this)[kept++] = action;
+    }
+    m_size = kept;
+    if (kept == 0) m_first = nullptr;
+    m_more.resize(kept > 0 ? kept - 1 : 0);
 }
 
 ActionManager::~ActionManager() {
     for (auto& [target, entry] : m_entries) {
-        for (Action* action : entry->actions) {
-            if (action) action->release();
+        for (std::size_t i = 0; i < entry->actions.size(); ++i) {
+            if (Action* action = entry->actions[i]) action->release();
         }
     }
 }
@@ -78,7 +88,7 @@ void ActionManager::releaseSlot(Entry& entry, Action*& slot) {
 // The frame loop never visits an unlisted entry, so its slots can go now.
 void ActionManager::compactIfUnlisted(Entry& entry) {
     if (entry.listed) return;
-    std::erase(entry.actions, nullptr);
+    entry.actions.eraseStopped();
     entry.hasHoles = false;
 }
 
@@ -86,10 +96,12 @@ void ActionManager::removeAction(Action* action) {
     if (!action) return;
     Entry* entry = find(action->target());
     if (!entry) return;
-    auto slot = std::find(entry->actions.begin(), entry->actions.end(), action);
-    if (slot == entry->actions.end()) return;
-    releaseSlot(*entry, *slot);
-    compactIfUnlisted(*entry);
+    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
+        if (entry->actions[i] != action) continue;
+        releaseSlot(*entry, entry->actions[i]);
+        compactIfUnlisted(*entry);
+        return;
+    }
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -99,8 +111,8 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Entry* entry = find(target);
     if (!entry) return;
-    for (Action*& slot : entry->actions) {
-        if (slot) releaseSlot(*entry, slot);
+    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
+        if (entry->actions[i]) releaseSlot(*entry, entry->actions[i]);
     }
     compactIfUnlisted(*entry);
 }
@@ -108,7 +120,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     const Entry* entry = find(target);
     if (!entry) return nullptr;
-    for (Action* action : entry->actions) {
+    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
+        Action* action = entry->actions[i];
         if (action && action->tag() == tag) return action;
     }
     return nullptr;
@@ -117,7 +130,9 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 std::size_t ActionManager::numberOfRunningActions(const Node* target) const {
     const Entry* entry = find(target);
     if (!entry) return 0;
-    return std::count_if(entry->actions.begin(), entry->actions.end(), [](const Action* a) { return a != nullptr; });
+    std::size_t running = 0;
+    for (std::size_t i = 0; i < entry->actions.size(); ++i) running += entry->actions[i] != nullptr;
+    return running;
 }
 
 void ActionManager::forget(Node* target) {
@@ -202,7 +217,7 @@ void ActionManager::purge(std::size_t sortedCount) {
     for (Entry* entry : m_touched) {
         entry->touched = false;
         if (entry->hasHoles) {
-            std::erase(entry->actions, nullptr);
+            entry->actions.eraseStopped();
             entry->hasHoles = false;
         }
         if (entry->target && !entry->paused && !entry->actions.empty()) continue;

@@ -43,9 +43,34 @@ public:
     void update(float dt);
 
 private:
+    // A target's actions in the order they were run, null marking a stopped
+    // slot. The first is kept in the entry itself: most targets never run
+    // two at once, and then the frame's step reads no list of theirs.
+    class Slots {
+    public:
+        std::size_t size() const { return m_size; }
+        bool empty() const { return m_size == 0; }
+        Action*& operator[](std::size_t i) { return i == 0 ? m_first : m_more[i - 1]; }
+        Action* operator[](std::size_t i) const { return i == 0 ? m_first : m_more[i - 1]; }
+        void push_back(Action* action) {
+            if (m_size++ == 0) {
+                m_first = action;
+            } else {
+                m_more.push_back(action);
+            }
+        }
+        // Closes up the stopped slots, keeping the order.
+        void eraseStopped();
+
+    private:
+        Action* m_first = nullptr;
+        std::vector<Action*> m_more;
+        std::size_t m_size = 0;
+    };
+
     struct Entry {
-        Node* target = nullptr;        // null once forgotten
-        std::vector<Action*> actions;  // null marks a stopped slot
+        Node* target = nullptr;  // null once forgotten
+        Slots actions;
         unsigned long order = 0;       // when the entry was made: the frame's order
         bool paused = false;
         bool listed = false;           // in m_running
