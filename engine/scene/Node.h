@@ -226,7 +226,7 @@ private:
     // The fields are laid out by when a frame reads them: thousands of
     // nodes a frame do not stay in the caches, so every line a visit need
     // not touch counts. First, beside the vtable pointer, what every visit
-    // reads, hidden nodes too (and the keys the children's sort reads);
+    // reads, hidden nodes too, and what passes over all children read;
     // then what a drawn node reads; last what only changes of the tree read.
     bool m_visible = true;
     mutable bool m_transformDirty = true;
@@ -234,6 +234,9 @@ private:
     // Sorted lazily: reorderChild only marks the list.
     mutable bool m_childrenUnsorted = false;
     int m_zOrder = 0;
+    // Set while removeChildren takes this node out of its parent's list,
+    // which reads it for each child.
+    bool m_leaving = false;
     uint64_t m_arrival = 0;
     Color3B m_color;
     uint8_t m_opacity = 255;
@@ -253,8 +256,6 @@ private:
     mutable uint64_t m_sortedArrival = 0;
     int m_tag = kInvalidTag;
     bool m_running = false;
-    // Set while removeChildren takes this node out of its parent's list.
-    bool m_leaving = false;
 };
 
 }  // namespace eng
