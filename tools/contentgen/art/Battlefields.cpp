@@ -56,7 +56,10 @@ Piece pieceOf(const std::string& mask) {
 
 enum class Block { Barrier, Sandbag, Ice, Brick, Log, Rock, Stone };
 
-enum class Prop { Bush, Tree, Car, Barrel, Crate, Crater, Blood, Tombstone, Cross, DeadTree, Cactus, Rock, Pine, Fire };
+enum class Prop {
+    Bush, Tree, Car, Barrel, Crate, Crater, Blood, Tombstone, Cross, DeadTree, Cactus, Rock, Pine, Fire,
+    LampPost, Cone, Stump, Post, Truck, Bones, WaterTower
+};
 
 struct Terrain {
     unsigned groundTop, groundBottom;
@@ -64,20 +67,33 @@ struct Terrain {
     Block block;
     const char* decoration;        // what is scattered about, see scatter()
     std::vector<Prop> props;       // the bigger things standing about, off the paths
+    std::vector<Prop> laneProps;   // small things standing beside the paths, along them
+    bool ruts;                     // a dirt road, worn into two wheel ruts
+    std::vector<Prop> anchors;     // the few big things the eye finds first
 };
 
 const Terrain kTerrains[11] = {
     {},
-    {0x7a9a52, 0x4a6a32, 0x5e5e5e, Block::Barrier, "grass", {Prop::Bush, Prop::Tree, Prop::Car, Prop::Blood}},
-    {0xe8c888, 0xc09a58, 0xd8b878, Block::Sandbag, "rocks", {Prop::Cactus, Prop::Rock, Prop::Crater, Prop::Barrel}},
-    {0xf4f8ff, 0xc4d4e4, 0xa8b8c8, Block::Ice, "pines", {Prop::Pine, Prop::Rock, Prop::Blood}},
-    {0x8a8272, 0x5a5248, 0x9c9282, Block::Brick, "debris", {Prop::Car, Prop::Barrel, Prop::Crater, Prop::Blood}},
-    {0x3e6e2c, 0x24461a, 0x7a5a3a, Block::Log, "bushes", {Prop::Tree, Prop::Bush, Prop::Rock}},
-    {0x4e5e3a, 0x2a3a24, 0x5e4e34, Block::Rock, "reeds", {Prop::DeadTree, Prop::Bush, Prop::Rock}},
-    {0x4a3c34, 0x221816, 0x6e625a, Block::Rock, "embers", {Prop::Crater, Prop::Fire, Prop::Car, Prop::Fire}},
-    {0x8a6a46, 0x5a4228, 0xa8865a, Block::Barrier, "planks", {Prop::Crate, Prop::Barrel}},
-    {0x7e8286, 0x4a4e52, 0x9a9ea2, Block::Barrier, "stains", {Prop::Barrel, Prop::Crate, Prop::Blood}},
-    {0x3e4e3a, 0x1a241a, 0x6a6a60, Block::Stone, "graves", {Prop::Tombstone, Prop::Cross, Prop::DeadTree}},
+    {0x7a9a52, 0x4a6a32, 0x5e5e5e, Block::Barrier, "grass", {Prop::Bush, Prop::Tree, Prop::Car, Prop::Blood},
+     {Prop::LampPost, Prop::Bush, Prop::Cone}, false, {}},
+    {0xe8c888, 0xc09a58, 0xa87444, Block::Sandbag, "rocks", {Prop::Cactus, Prop::Rock, Prop::Crater, Prop::Barrel},
+     {Prop::Post, Prop::Barrel, Prop::Rock}, true, {Prop::WaterTower, Prop::Truck, Prop::Bones, Prop::Truck}},
+    {0xf4f8ff, 0xc4d4e4, 0xa8b8c8, Block::Ice, "pines", {Prop::Pine, Prop::Rock, Prop::Blood},
+     {Prop::LampPost, Prop::Pine, Prop::Barrel}, true, {}},
+    {0x8a8272, 0x5a5248, 0x9c9282, Block::Brick, "debris", {Prop::Car, Prop::Barrel, Prop::Crater, Prop::Blood},
+     {Prop::LampPost, Prop::Cone, Prop::Barrel}, false, {}},
+    {0x3e6e2c, 0x24461a, 0x7a5a3a, Block::Log, "bushes", {Prop::Tree, Prop::Bush, Prop::Rock},
+     {Prop::Stump, Prop::Post, Prop::Bush}, true, {}},
+    {0x4e5e3a, 0x2a3a24, 0x5e4e34, Block::Rock, "reeds", {Prop::DeadTree, Prop::Bush, Prop::Rock},
+     {Prop::Post, Prop::Stump, Prop::Barrel}, true, {}},
+    {0x4a3c34, 0x221816, 0x6e625a, Block::Rock, "embers", {Prop::Crater, Prop::Fire, Prop::Car, Prop::Fire},
+     {Prop::LampPost, Prop::Barrel, Prop::Cone}, false, {}},
+    {0x8a6a46, 0x5a4228, 0xa8865a, Block::Barrier, "planks", {Prop::Crate, Prop::Barrel},
+     {Prop::Post, Prop::Barrel, Prop::Crate}, true, {}},
+    {0x7e8286, 0x4a4e52, 0x9a9ea2, Block::Barrier, "stains", {Prop::Barrel, Prop::Crate, Prop::Blood},
+     {Prop::LampPost, Prop::Cone, Prop::Barrel}, false, {}},
+    {0x3e4e3a, 0x1a241a, 0x6a6a60, Block::Stone, "graves", {Prop::Tombstone, Prop::Cross, Prop::DeadTree},
+     {Prop::LampPost, Prop::Cross, Prop::Tombstone}, false, {}},
 };
 
 double toPixelY(double designY) { return kHeight - designY; }
@@ -272,18 +288,300 @@ void prop(Painter& p, Prop kind, double x, double y, double s, Rng& rng) {
             p.fillGradient(Rgba::hex(0x9a9a8a), Rgba::hex(0x4a4a40), y - 16 * s, y);
             p.outline(kOutline, 2);
             break;
+        case Prop::LampPost:
+            // A street lamp: its pool of light on the ground, the post and
+            // the lamp hanging off its arm.
+            p.ellipse(x + 10 * s, y - 2 * s, 26 * s, 10 * s);
+            p.fillRadial(Rgba{1, 0.9, 0.55, 0.35}, Rgba{1, 0.85, 0.5, 0}, x + 10 * s, y - 2 * s, 26 * s);
+            cairo_new_path(p.cr());
+            p.ellipse(x, y, 7 * s, 3 * s);
+            p.fill(Rgba{0, 0, 0, 0.35});
+            cairo_new_path(p.cr());
+            cairo_move_to(p.cr(), x, y);
+            cairo_line_to(p.cr(), x, y - 50 * s);
+            cairo_curve_to(p.cr(), x, y - 56 * s, x + 6 * s, y - 58 * s, x + 14 * s, y - 56 * s);
+            p.strokeOutlined(Rgba::hex(0x4a4e56), 3.5 * s, kOutline, 2);
+            p.roundedRect(x + 8 * s, y - 58 * s, 14 * s, 6 * s, 2 * s);
+            p.fill(Rgba::hex(0x3a3e46));
+            p.outline(kOutline, 1.5);
+            p.ellipse(x + 15 * s, y - 51 * s, 5 * s, 2.5 * s);
+            p.fill(Rgba::hex(0xfff0a0));
+            cairo_new_path(p.cr());
+            break;
+        case Prop::Cone:
+            p.ellipse(x, y, 9 * s, 3.5 * s);
+            p.fill(Rgba{0, 0, 0, 0.3});
+            cairo_new_path(p.cr());
+            cairo_move_to(p.cr(), x - 8 * s, y);
+            cairo_line_to(p.cr(), x - 2 * s, y - 18 * s);
+            cairo_line_to(p.cr(), x + 2 * s, y - 18 * s);
+            cairo_line_to(p.cr(), x + 8 * s, y);
+            cairo_close_path(p.cr());
+            p.fillGradient(Rgba::hex(0xff8a30), Rgba::hex(0xc04a10), y - 18 * s, y);
+            p.outline(kOutline, 1.5);
+            cairo_rectangle(p.cr(), x - 4.5 * s, y - 11 * s, 9 * s, 3.5 * s);
+            p.fill(Rgba::hex(0xf4f4f0));
+            cairo_new_path(p.cr());
+            break;
+        case Prop::Stump:
+            p.roundedRect(x - 10 * s, y - 12 * s, 20 * s, 13 * s, 3 * s);
+            p.fillGradient(Rgba::hex(0x7a5030), Rgba::hex(0x3a2210), y - 12 * s, y);
+            p.outline(kOutline, 2);
+            p.ellipse(x, y - 12 * s, 10 * s, 4.5 * s);
+            p.fill(Rgba::hex(0xc89a62));
+            p.outline(kOutline, 1.5);
+            p.ellipse(x, y - 12 * s, 5 * s, 2 * s);
+            p.outline(Rgba::hex(0x8a6238), 1);
+            break;
+        case Prop::Post:
+            // A fence post leaning a little, a frayed rope round it.
+            p.ellipse(x, y, 6 * s, 2.5 * s);
+            p.fill(Rgba{0, 0, 0, 0.3});
+            cairo_new_path(p.cr());
+            cairo_move_to(p.cr(), x, y);
+            cairo_line_to(p.cr(), x + 2 * s, y - 26 * s);
+            p.strokeOutlined(Rgba::hex(0x8a6038), 5 * s, kOutline, 2);
+            cairo_move_to(p.cr(), x - 3 * s, y - 18 * s);
+            cairo_line_to(p.cr(), x + 5 * s, y - 20 * s);
+            p.strokeOutlined(Rgba::hex(0xd8c090), 1.5 * s, kOutline, 1);
+            break;
+        case Prop::Truck: {
+            // A wrecked lorry seen from above: its cab and its ribbed,
+            // rusted load bed, left askew where it died.
+            const bool burnt = rng.unit() < 0.5;
+            const Rgba cab = burnt ? Rgba::hex(0x4a3a32) : Rgba::hex(0x4a6a8a);
+            cairo_save(p.cr());
+            cairo_translate(p.cr(), x, y - 24 * s);
+            cairo_rotate(p.cr(), rng.range(-0.35, 0.35));
+            p.softShadow([&] { p.roundedRect(-46 * s, -20 * s, 92 * s, 40 * s, 6 * s); }, 3, 4, 4, 0.45);
+            for (double wx : {-30.0, -12.0, 30.0}) {
+                for (int side : {-1, 1}) {
+                    p.roundedRect((wx - 7) * s, (side * 19 - 4) * s, 14 * s, 8 * s, 2 * s);
+                    p.fill(Rgba::hex(0x1a1a1a));
+                    p.outline(kOutline, 1.2);
+                }
+            }
+            p.roundedRect(-46 * s, -18 * s, 64 * s, 36 * s, 3 * s);  // the load bed
+            p.fillGradient(Rgba::hex(0xb0683a), Rgba::hex(0x5a3018), -18 * s, 18 * s);
+            p.outline(kOutline, 2.5);
+            for (double rx = -38; rx < 16; rx += 9) {
+                cairo_move_to(p.cr(), rx * s, -15 * s);
+                cairo_line_to(p.cr(), rx * s, 15 * s);
+            }
+            p.setColor(Rgba{0.2, 0.08, 0.02, 0.5});
+            cairo_set_line_width(p.cr(), 2 * s);
+            cairo_stroke(p.cr());
+            p.roundedRect(20 * s, -16 * s, 26 * s, 32 * s, 7 * s);  // the cab
+            p.fillGradient(cab.lighter(0.25), cab.darker(0.35), -16 * s, 16 * s);
+            p.outline(kOutline, 2.5);
+            p.roundedRect(34 * s, -13 * s, 7 * s, 26 * s, 2 * s);
+            p.fill(burnt ? Rgba::hex(0x141010) : Rgba::hex(0x1a2a3a));
+            p.outline(kOutline, 1.2);
+            cairo_restore(p.cr());
+            break;
+        }
+        case Prop::Bones: {
+            // A bleached ribcage and a horned skull half sunk in the sand.
+            const Rgba bone = Rgba::hex(0xf0e6cc);
+            p.ellipse(x - 4 * s, y - 2 * s, 30 * s, 8 * s);
+            p.fill(Rgba{0.3, 0.2, 0.1, 0.25});
+            cairo_new_path(p.cr());
+            cairo_move_to(p.cr(), x - 28 * s, y - 10 * s);
+            cairo_line_to(p.cr(), x + 8 * s, y - 12 * s);
+            p.strokeOutlined(bone, 3.5 * s, kOutline, 2);
+            for (int r = 0; r < 5; ++r) {
+                const double rx = x - 24 * s + r * 8 * s;
+                cairo_move_to(p.cr(), rx, y - 11 * s);
+                cairo_curve_to(p.cr(), rx - 8 * s, y - 24 * s, rx + 6 * s, y - 28 * s, rx + 4 * s, y - 20 * s);
+                p.strokeOutlined(bone.darker(0.05 * r), 2.8 * s, kOutline, 2);
+            }
+            p.ellipse(x + 20 * s, y - 8 * s, 9 * s, 7 * s);  // the skull
+            p.fillGradient(bone, bone.darker(0.25), y - 15 * s, y - 1 * s);
+            p.outline(kOutline, 2);
+            for (int side : {-1, 1}) {
+                cairo_move_to(p.cr(), x + (20 + side * 7) * s, y - 12 * s);
+                cairo_curve_to(p.cr(), x + (20 + side * 14) * s, y - 14 * s, x + (20 + side * 16) * s, y - 20 * s,
+                               x + (20 + side * 13) * s, y - 24 * s);
+                p.strokeOutlined(bone, 2.5 * s, kOutline, 1.5);
+                p.ellipse(x + (20 + side * 3.5) * s, y - 9 * s, 2 * s, 2.2 * s);
+                p.fill(Rgba::hex(0x2a1a10));
+                cairo_new_path(p.cr());
+            }
+            break;
+        }
+        case Prop::WaterTower: {
+            // A tank on four braced legs: the tallest thing for miles.
+            p.ellipse(x + 8 * s, y, 40 * s, 10 * s);
+            p.fill(Rgba{0, 0, 0, 0.3});
+            cairo_new_path(p.cr());
+            const Rgba wood = Rgba::hex(0x7a5434);
+            for (double lx : {-24.0, -8.0, 8.0, 24.0}) {
+                cairo_move_to(p.cr(), x + lx * s, y);
+                cairo_line_to(p.cr(), x + lx * 0.75 * s, y - 62 * s);
+                p.strokeOutlined(wood, 4 * s, kOutline, 2);
+            }
+            for (double by : {-16.0, -40.0}) {
+                cairo_move_to(p.cr(), x - 22 * s, y + by * s);
+                cairo_line_to(p.cr(), x + 20 * s, y + (by - 20) * s);
+                cairo_move_to(p.cr(), x + 22 * s, y + by * s);
+                cairo_line_to(p.cr(), x - 20 * s, y + (by - 20) * s);
+            }
+            p.strokeOutlined(wood.darker(0.2), 2 * s, kOutline, 1.5);
+            p.roundedRect(x - 28 * s, y - 98 * s, 56 * s, 38 * s, 4 * s);  // the tank
+            p.fillLinearStops(x - 28 * s, 0, x + 28 * s, 0,
+                              {{0, Rgba::hex(0xa87a4e)}, {0.35, Rgba::hex(0xd0a070)}, {1, Rgba::hex(0x5a3a20)}});
+            p.roundedRect(x - 28 * s, y - 98 * s, 56 * s, 38 * s, 4 * s);
+            p.outline(kOutline, 2.5);
+            for (double hy : {-90.0, -70.0}) {
+                cairo_move_to(p.cr(), x - 28 * s, y + hy * s);
+                cairo_line_to(p.cr(), x + 28 * s, y + hy * s);
+            }
+            p.setColor(Rgba::hex(0x3a2a1a));
+            cairo_set_line_width(p.cr(), 2.5 * s);
+            cairo_stroke(p.cr());
+            cairo_move_to(p.cr(), x - 32 * s, y - 97 * s);  // the conical roof
+            cairo_line_to(p.cr(), x, y - 116 * s);
+            cairo_line_to(p.cr(), x + 32 * s, y - 97 * s);
+            cairo_close_path(p.cr());
+            p.fillGradient(Rgba::hex(0x8a4a2a), Rgba::hex(0x5a2a14), y - 116 * s, y - 97 * s);
+            p.outline(kOutline, 2.5);
+            break;
+        }
     }
 }
 
-void props(Painter& p, const Terrain& t, int picture, const std::vector<std::vector<PathPoint>>& routes, Rng& rng) {
+// How much room a prop takes, its base at the middle of its lower edge.
+struct Footprint {
+    double w, h;
+};
+
+Footprint footprintOf(Prop kind) {
+    switch (kind) {
+        case Prop::WaterTower: return {72, 120};
+        case Prop::Truck: return {104, 56};
+        case Prop::Bones: return {66, 30};
+        default: return {40, 40};
+    }
+}
+
+// Where props already stand (pixel boxes, top-left origin), so that no two
+// are drawn into each other.
+using Taken = std::vector<Box>;
+
+bool overlapsTaken(double left, double top, double w, double h, const Taken& taken) {
+    return std::any_of(taken.begin(), taken.end(), [&](const Box& b) {
+        return left < b.x + b.w && left + w > b.x && top < b.y + b.h && top + h > b.y;
+    });
+}
+
+// True when a footprint standing on (x, y) leaves the paths and the
+// obstacles uncovered: tested on a grid of points over its box.
+bool footprintClear(double x, double y, const Footprint& f, const std::vector<std::vector<PathPoint>>& routes, int picture) {
+    for (double py = y - f.h; py <= y; py += 8) {
+        for (double px = x - f.w / 2; px <= x + f.w / 2; px += 8) {
+            for (const auto& route : routes) {
+                for (std::size_t i = 1; i < route.size(); ++i) {
+                    if (distanceToSegment(px, py, route[i - 1], route[i]) < 26) return false;
+                }
+            }
+            for (const Box& box : obstaclesOf(picture)) {
+                const double top = toPixelY(box.y + box.h);
+                if (px > box.x - 6 && px < box.x + box.w + 6 && py > top - 6 && py < top + box.h + 6) return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The big anchors: the first stands in the field's top third as its
+// landmark, the others anywhere in the open ground before the wall. Each
+// goes to one of the places where it fits, picked by the picture's own
+// random stream; one that fits nowhere is left out.
+void anchors(Painter& p, const Terrain& t, int picture, const std::vector<std::vector<PathPoint>>& routes, Rng& rng,
+             Taken& taken) {
+    for (std::size_t a = 0; a < t.anchors.size(); ++a) {
+        const Footprint f = footprintOf(t.anchors[a]);
+        // Clear of the HUD's bars along the top and its buttons at the bottom.
+        const double lowest = a == 0 ? kHeight / 3.0 + f.h / 2 : kHeight - 120;
+        std::vector<PathPoint> fits;
+        for (double y = f.h + 44; y <= lowest; y += 12) {
+            for (double x = f.w / 2 + 4; x <= kWidth - f.w / 2 - 4; x += 12) {
+                if (overlapsTaken(x - f.w / 2, y - f.h, f.w, f.h, taken)) continue;
+                if (footprintClear(x, y, f, routes, picture)) fits.push_back({x, y});
+            }
+        }
+        if (fits.empty()) continue;
+        const PathPoint at = fits[rng.below(static_cast<int>(fits.size()))];
+        prop(p, t.anchors[a], at.x, at.y, 1.0, rng);
+        taken.push_back({at.x - f.w / 2, at.y - f.h, f.w, f.h});
+    }
+}
+
+// Small things standing along the paths: at each turn (a lamp post on a
+// street corner) and every so often beside a straight stretch, on
+// alternate sides, so that the lanes read as roads through a place.
+void laneProps(Painter& p, const Terrain& t, int picture, const std::vector<std::vector<PathPoint>>& routes, Rng& rng,
+               Taken& taken) {
+    if (t.laneProps.empty()) return;
+    const double radius = 12;
+    auto place = [&](Prop kind, double x, double y) {
+        if (!clearOfPlay(x, y, radius, routes, picture)) return;
+        if (overlapsTaken(x - 24, y - 40, 48, 48, taken)) return;
+        prop(p, kind, x, y, rng.range(0.9, 1.1), rng);
+        taken.push_back({x - 24, y - 40, 48, 48});
+    };
+    for (const auto& route : routes) {
+        for (std::size_t i = 1; i < route.size(); ++i) {
+            const double ax = route[i - 1].x, ay = toPixelY(route[i - 1].y);
+            const double dx = route[i].x - ax, dy = toPixelY(route[i].y) - ay, length = std::hypot(dx, dy);
+            if (length < 1) continue;
+            const double ux = dx / length, uy = dy / length;
+            if (i + 1 < route.size()) {  // the outside of the turn at the segment's end
+                const double ex = route[i + 1].x - route[i].x, ey = toPixelY(route[i + 1].y) - toPixelY(route[i].y);
+                const double el = std::max(1.0, std::hypot(ex, ey));
+                const double ox = ux - ex / el, oy = uy - ey / el, ol = std::hypot(ox, oy);
+                if (ol > 0.5) place(t.laneProps[0], route[i].x + ox / ol * 44, toPixelY(route[i].y) + oy / ol * 44);
+            }
+            int side = 1;
+            for (double along = 70; along < length - 40; along += 120, side = -side) {
+                const Prop kind = t.laneProps[1 + rng.below(static_cast<int>(t.laneProps.size()) - 1)];
+                place(kind, ax + ux * along - uy * side * 38, ay + uy * along + ux * side * 38);
+            }
+        }
+    }
+}
+
+void props(Painter& p, const Terrain& t, int picture, const std::vector<std::vector<PathPoint>>& routes, Rng& rng,
+           Taken& taken) {
     std::vector<PathPoint> placed;  // pixel positions, to keep props apart
-    for (int attempt = 0; attempt < 400 && placed.size() < 12; ++attempt) {
+    for (int attempt = 0; attempt < 400 && placed.size() < 10; ++attempt) {
         const double x = rng.range(30, kWidth - 30), y = rng.range(60, kHeight - 110), s = rng.range(0.8, 1.2);
         if (!clearOfPlay(x, y, 30 * s, routes, picture)) continue;
         const bool crowded = std::any_of(placed.begin(), placed.end(), [&](const PathPoint& o) { return std::hypot(o.x - x, o.y - y) < 70; });
-        if (crowded) continue;
+        if (crowded || overlapsTaken(x - 30 * s, y - 50 * s, 60 * s, 56 * s, taken)) continue;
         prop(p, t.props[rng.below(static_cast<int>(t.props.size()))], x, y, s, rng);
         placed.push_back(PathPoint{x, y});
+    }
+}
+
+// Dunes: long drifts lit on their windward face and shaded on the lee,
+// so that the sand has two tones and a shape.
+void dunes(Painter& p, const Terrain& t, Rng& rng) {
+    const Rgba sand = Rgba::hex(t.groundTop);
+    for (int i = 0; i < 11; ++i) {
+        const double x = rng.range(0, kWidth), y = rng.range(70, kHeight - 60);
+        const double w = rng.range(90, 170), h = rng.range(22, 38);
+        // The whole drift in the lee's shade, then its lit face inside it:
+        // what is left of the shade is a crescent under a crisp crest.
+        cairo_new_path(p.cr());
+        p.ellipse(x, y, w, h);
+        p.fill(sand.darker(0.26).withAlpha(0.9));
+        cairo_save(p.cr());
+        cairo_clip(p.cr());
+        p.ellipse(x - w * 0.12, y - h * 0.38, w, h);
+        p.fillGradient(sand.lighter(0.35), sand.lighter(0.08), y - h, y + h * 0.5);
+        cairo_new_path(p.cr());
+        cairo_restore(p.cr());
     }
 }
 
@@ -358,16 +656,32 @@ void scatter(Painter& p, const Terrain& t, Rng& rng) {
 
 void paths(Painter& p, const Terrain& t, const std::vector<std::vector<PathPoint>>& routes) {
     const Rgba color = Rgba::hex(t.path);
-    for (int layer = 0; layer < 2; ++layer) {
+    // Layers over all the routes at once, so that crossings merge: a dark
+    // rim, the road, and on dirt roads two wheel ruts (a dark band with the
+    // road drawn again down its middle).
+    struct Layer {
+        Rgba color;
+        double width;
+    };
+    std::vector<Layer> layers = {{color.darker(0.45).withAlpha(0.85), 46}, {color, 38}};
+    if (t.ruts) {
+        layers.push_back({color.darker(0.22), 24});
+        layers.push_back({color.lighter(0.04), 18});
+    }
+    cairo_set_line_join(p.cr(), CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(p.cr(), CAIRO_LINE_CAP_ROUND);
+    for (const Layer& layer : layers) {
         for (const auto& route : routes) {
             if (route.size() < 2) continue;
             cairo_new_path(p.cr());
             for (const PathPoint& point : route) cairo_line_to(p.cr(), point.x, toPixelY(point.y));
-            p.setColor(layer == 0 ? color.darker(0.3).withAlpha(0.7) : color);
-            cairo_set_line_width(p.cr(), layer == 0 ? 46 : 36);
+            p.setColor(layer.color);
+            cairo_set_line_width(p.cr(), layer.width);
             cairo_stroke(p.cr());
         }
     }
+    cairo_set_line_join(p.cr(), CAIRO_LINE_JOIN_MITER);
+    cairo_set_line_cap(p.cr(), CAIRO_LINE_CAP_BUTT);
     // Footprints along the paths show which way the dead come.
     Rng rng("footprints");
     for (const auto& route : routes) {
@@ -674,11 +988,18 @@ void battlefield(Painter& p, int picture, const std::string& sourceFolder) {
             cairo_new_path(p.cr());
         }
     }
+    if (picture == 2) dunes(p, terrain, rng);
     scatter(p, terrain, rng);
     const std::string stem = twoDigits(picture) + "_01.xml";
     const auto routes = readRoutePaths(sourceFolder + "/misc/corners_" + stem, sourceFolder + "/misc/routes_" + stem);
     paths(p, terrain, routes);
-    props(p, terrain, picture, routes, rng);
+    Taken taken;
+    for (const design::Mask& mask : design::masks(picture - 1)) {
+        taken.push_back({mask.x - mask.width / 2.0, toPixelY(mask.y) - mask.height / 2.0, double(mask.width), double(mask.height)});
+    }
+    anchors(p, terrain, picture, routes, rng, taken);
+    laneProps(p, terrain, picture, routes, rng, taken);
+    props(p, terrain, picture, routes, rng, taken);
     backdrop(p, picture, rng);
     for (const Box& box : obstaclesOf(picture)) obstacle(p, box, terrain.block, rng);
     // A line of shadow at the top, where the dead come out of the dark.

@@ -218,12 +218,20 @@ void cryForHelp(Painter& p) {
 
 void standFirm(Painter& p) {
     const double w = p.width(), h = p.height();
-    p.ellipse(w / 2, h * 0.55, w * 0.6, h * 0.6);
-    p.fillRadial(Rgba::hex(0xfff0a0), Rgba::hex(0xe06020).withAlpha(0), w / 2, h * 0.55, w * 0.6);
+    // The glow is an ellipse that fades to nothing a margin inside the
+    // picture: the cut-out stands over other panels, so a glow clipped at
+    // the picture's edge would show as a hard corner.
+    const double margin = 12, cy = h * 0.5;
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), w / 2, cy);
+    cairo_scale(p.cr(), 1, (h / 2 - margin) / (w / 2 - margin));
+    cairo_arc(p.cr(), 0, 0, w / 2 - margin, 0, 2 * M_PI);
+    p.fillRadial(Rgba::hex(0xfff0a0), Rgba::hex(0xe06020).withAlpha(0), 0, 0, w / 2 - margin);
     cairo_new_path(p.cr());
+    cairo_restore(p.cr());
     soldier(p, w * 0.45, h - 14, h * 0.6, true);
     // The muzzle flash at the rifle's end.
-    p.ellipse(w * 0.84, h * 0.4, 26, 18);
+    p.ellipse(w * 0.84, h * 0.4, 30, 30);
     p.fillRadial(Rgba::hex(0xffffff), Rgba::hex(0xffa020).withAlpha(0), w * 0.84, h * 0.4, 30);
     cairo_new_path(p.cr());
     p.text("守住城墙！", w / 2, h * 0.12, w - 20, title(44));
