@@ -565,12 +565,15 @@ void props(Painter& p, const Terrain& t, int picture, const std::vector<std::vec
 }
 
 // Dunes: long drifts lit on their windward face and shaded on the lee,
-// so that the sand has two tones and a shape.
-void dunes(Painter& p, const Terrain& t, Rng& rng) {
+// so that the sand has two tones and a shape. None lies behind a
+// foreground piece: its crisp crest would ring in the picture's JPEG and
+// show as a seam round the cut-out laid over it.
+void dunes(Painter& p, const Terrain& t, const Taken& pieces, Rng& rng) {
     const Rgba sand = Rgba::hex(t.groundTop);
     for (int i = 0; i < 11; ++i) {
         const double x = rng.range(0, kWidth), y = rng.range(70, kHeight - 60);
         const double w = rng.range(90, 170), h = rng.range(22, 38);
+        if (overlapsTaken(x - w, y - h, 2 * w, 2 * h, pieces)) continue;
         // The whole drift in the lee's shade, then its lit face inside it:
         // what is left of the shade is a crescent under a crisp crest.
         cairo_new_path(p.cr());
@@ -668,8 +671,6 @@ void paths(Painter& p, const Terrain& t, const std::vector<std::vector<PathPoint
         layers.push_back({color.darker(0.22), 24});
         layers.push_back({color.lighter(0.04), 18});
     }
-    cairo_set_line_join(p.cr(), CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(p.cr(), CAIRO_LINE_CAP_ROUND);
     for (const Layer& layer : layers) {
         for (const auto& route : routes) {
             if (route.size() < 2) continue;
@@ -680,8 +681,6 @@ void paths(Painter& p, const Terrain& t, const std::vector<std::vector<PathPoint
             cairo_stroke(p.cr());
         }
     }
-    cairo_set_line_join(p.cr(), CAIRO_LINE_JOIN_MITER);
-    cairo_set_line_cap(p.cr(), CAIRO_LINE_CAP_BUTT);
     // Footprints along the paths show which way the dead come.
     Rng rng("footprints");
     for (const auto& route : routes) {
@@ -988,15 +987,15 @@ void battlefield(Painter& p, int picture, const std::string& sourceFolder) {
             cairo_new_path(p.cr());
         }
     }
-    if (picture == 2) dunes(p, terrain, rng);
+    Taken taken;  // the foreground pieces first: nothing big is drawn behind them
+    for (const design::Mask& mask : design::masks(picture - 1)) {
+        taken.push_back({mask.x - mask.width / 2.0, toPixelY(mask.y) - mask.height / 2.0, double(mask.width), double(mask.height)});
+    }
+    if (picture == 2) dunes(p, terrain, taken, rng);
     scatter(p, terrain, rng);
     const std::string stem = twoDigits(picture) + "_01.xml";
     const auto routes = readRoutePaths(sourceFolder + "/misc/corners_" + stem, sourceFolder + "/misc/routes_" + stem);
     paths(p, terrain, routes);
-    Taken taken;
-    for (const design::Mask& mask : design::masks(picture - 1)) {
-        taken.push_back({mask.x - mask.width / 2.0, toPixelY(mask.y) - mask.height / 2.0, double(mask.width), double(mask.height)});
-    }
     anchors(p, terrain, picture, routes, rng, taken);
     laneProps(p, terrain, picture, routes, rng, taken);
     props(p, terrain, picture, routes, rng, taken);
