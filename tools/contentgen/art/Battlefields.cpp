@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 namespace contentgen {
 
@@ -58,7 +59,8 @@ enum class Block { Barrier, Sandbag, Ice, Brick, Log, Rock, Stone };
 
 enum class Prop {
     Bush, Tree, Car, Barrel, Crate, Crater, Blood, Tombstone, Cross, DeadTree, Cactus, Rock, Pine, Fire,
-    LampPost, Cone, Stump, Post, Truck, Bones, WaterTower
+    LampPost, Cone, Stump, Post, Truck, Bones, WaterTower,
+    SchoolBus, CityBus, SnowCabin, Shack, Watchtower, BurntTanker, Crane, FuelTanks, Chapel
 };
 
 struct Terrain {
@@ -75,25 +77,25 @@ struct Terrain {
 const Terrain kTerrains[11] = {
     {},
     {0x7a9a52, 0x4a6a32, 0x5e5e5e, Block::Barrier, "grass", {Prop::Bush, Prop::Tree, Prop::Car, Prop::Blood},
-     {Prop::LampPost, Prop::Bush, Prop::Cone}, false, {}},
+     {Prop::LampPost, Prop::Bush, Prop::Cone}, false, {Prop::SchoolBus}},
     {0xe8c888, 0xc09a58, 0xa87444, Block::Sandbag, "rocks", {Prop::Cactus, Prop::Rock, Prop::Crater, Prop::Barrel},
      {Prop::Post, Prop::Barrel, Prop::Rock}, true, {Prop::WaterTower, Prop::Truck, Prop::Bones, Prop::Truck}},
     {0xf4f8ff, 0xc4d4e4, 0xa8b8c8, Block::Ice, "pines", {Prop::Pine, Prop::Rock, Prop::Blood},
-     {Prop::LampPost, Prop::Pine, Prop::Barrel}, true, {}},
+     {Prop::LampPost, Prop::Pine, Prop::Barrel}, true, {Prop::SnowCabin}},
     {0x8a8272, 0x5a5248, 0x9c9282, Block::Brick, "debris", {Prop::Car, Prop::Barrel, Prop::Crater, Prop::Blood},
-     {Prop::LampPost, Prop::Cone, Prop::Barrel}, false, {}},
+     {Prop::LampPost, Prop::Cone, Prop::Barrel}, false, {Prop::CityBus}},
     {0x3e6e2c, 0x24461a, 0x7a5a3a, Block::Log, "bushes", {Prop::Tree, Prop::Bush, Prop::Rock},
-     {Prop::Stump, Prop::Post, Prop::Bush}, true, {}},
+     {Prop::Stump, Prop::Post, Prop::Bush}, true, {Prop::Watchtower}},
     {0x4e5e3a, 0x2a3a24, 0x5e4e34, Block::Rock, "reeds", {Prop::DeadTree, Prop::Bush, Prop::Rock},
-     {Prop::Post, Prop::Stump, Prop::Barrel}, true, {}},
+     {Prop::Post, Prop::Stump, Prop::Barrel}, true, {Prop::Shack}},
     {0x4a3c34, 0x221816, 0x6e625a, Block::Rock, "embers", {Prop::Crater, Prop::Fire, Prop::Car, Prop::Fire},
-     {Prop::LampPost, Prop::Barrel, Prop::Cone}, false, {}},
+     {Prop::LampPost, Prop::Barrel, Prop::Cone}, false, {Prop::BurntTanker}},
     {0x8a6a46, 0x5a4228, 0xa8865a, Block::Barrier, "planks", {Prop::Crate, Prop::Barrel},
-     {Prop::Post, Prop::Barrel, Prop::Crate}, true, {}},
+     {Prop::Post, Prop::Barrel, Prop::Crate}, true, {Prop::Crane}},
     {0x7e8286, 0x4a4e52, 0x9a9ea2, Block::Barrier, "stains", {Prop::Barrel, Prop::Crate, Prop::Blood},
-     {Prop::LampPost, Prop::Cone, Prop::Barrel}, false, {}},
+     {Prop::LampPost, Prop::Cone, Prop::Barrel}, false, {Prop::FuelTanks}},
     {0x3e4e3a, 0x1a241a, 0x6a6a60, Block::Stone, "graves", {Prop::Tombstone, Prop::Cross, Prop::DeadTree},
-     {Prop::LampPost, Prop::Cross, Prop::Tombstone}, false, {}},
+     {Prop::LampPost, Prop::Cross, Prop::Tombstone}, false, {Prop::Chapel}},
 };
 
 double toPixelY(double designY) { return kHeight - designY; }
@@ -128,6 +130,82 @@ bool clearOfPlay(double x, double y, double radius, const std::vector<std::vecto
         if (x + radius > box.x - 6 && x - radius < box.x + box.w + 6 && y + radius > top - 6 && y - radius < top + box.h + 6) return false;
     }
     return y > 60 && y < kHeight - 110;  // not in the dark at the top, not behind the wall
+}
+
+// A long vehicle seen from above like the ground, lying askew across its
+// footprint: wheels at its sides, a body with its roof's ribs, the cab's
+// glass at its front.
+void longVehicle(Painter& p, double x, double y, const Rgba& body, bool burnt, double angle) {
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), x, y - 30);
+    cairo_rotate(p.cr(), angle);
+    p.softShadow([&] { p.roundedRect(-60, -22, 120, 44, 8); }, 3, 5, 4, 0.45);
+    for (double wx : {-40.0, -24.0, 38.0}) {
+        for (int side : {-1, 1}) {
+            p.roundedRect(wx - 7, side * 21 - 4, 14, 8, 2);
+            p.fill(Rgba::hex(0x1a1a1a));
+            p.outline(kOutline, 1.2);
+        }
+    }
+    p.roundedRect(-60, -21, 120, 42, 8);
+    p.fillGradient(body.lighter(0.25), body.darker(0.4), -21, 21);
+    p.outline(kOutline, 3);
+    for (double rx = -46; rx < 36; rx += 14) {  // the roof's ribs
+        cairo_move_to(p.cr(), rx, -16);
+        cairo_line_to(p.cr(), rx, 16);
+    }
+    p.setColor(body.darker(0.45).withAlpha(0.6));
+    cairo_set_line_width(p.cr(), 2);
+    cairo_stroke(p.cr());
+    p.roundedRect(44, -17, 10, 34, 3);  // the windscreen
+    p.fill(burnt ? Rgba::hex(0x141010) : Rgba::hex(0x22344a));
+    p.outline(kOutline, 1.5);
+    if (burnt) {  // scorched through the roof
+        p.ellipse(-8, 2, 22, 12);
+        p.fillRadial(Rgba::hex(0x0e0a08), Rgba::hex(0x2a1e18).withAlpha(0), -8, 2, 24);
+        cairo_new_path(p.cr());
+    }
+    cairo_restore(p.cr());
+}
+
+// A hut with a pitched roof standing on (x, y), its size w x h: the snowy
+// log cabin of the snowfield or the mossy shack of the swamp.
+void hut(Painter& p, double x, double y, double w, double h, const Rgba& walls, const Rgba& roof, bool snow) {
+    p.ellipse(x + 6, y, w * 0.55, 9);
+    p.fill(Rgba{0, 0, 0, 0.3});
+    cairo_new_path(p.cr());
+    const double eaves = y - h * 0.52;
+    p.roundedRect(x - w * 0.42, eaves, w * 0.84, h * 0.52, 2);
+    p.fillGradient(walls.lighter(0.15), walls.darker(0.35), eaves, y);
+    p.outline(kOutline, 2.5);
+    for (double ly = eaves + 8; ly < y - 2; ly += 8) {  // the logs or boards
+        cairo_move_to(p.cr(), x - w * 0.42, ly);
+        cairo_line_to(p.cr(), x + w * 0.42, ly);
+    }
+    p.setColor(walls.darker(0.5).withAlpha(0.6));
+    cairo_set_line_width(p.cr(), 1.5);
+    cairo_stroke(p.cr());
+    p.roundedRect(x - 9, y - 26, 18, 26, 2);  // the door and a lit window
+    p.fill(Rgba::hex(0x3a2414));
+    p.outline(kOutline, 2);
+    p.roundedRect(x + w * 0.18, eaves + 8, 14, 12, 2);
+    p.fill(Rgba::hex(0xffc860));
+    p.outline(kOutline, 2);
+    cairo_move_to(p.cr(), x - w * 0.5, eaves + 4);
+    cairo_line_to(p.cr(), x, y - h);
+    cairo_line_to(p.cr(), x + w * 0.5, eaves + 4);
+    cairo_close_path(p.cr());
+    p.fillGradient(roof.lighter(0.2), roof.darker(0.3), y - h, eaves);
+    p.outline(kOutline, 2.5);
+    if (snow) {
+        cairo_move_to(p.cr(), x - w * 0.5, eaves + 2);
+        cairo_line_to(p.cr(), x, y - h - 3);
+        cairo_line_to(p.cr(), x + w * 0.5, eaves + 2);
+        cairo_curve_to(p.cr(), x + w * 0.3, eaves - 4, x + w * 0.1, y - h * 0.75, x, y - h * 0.8);
+        cairo_curve_to(p.cr(), x - w * 0.1, y - h * 0.75, x - w * 0.3, eaves - 4, x - w * 0.5, eaves + 2);
+        p.fill(Rgba::hex(0xf8fcff));
+        p.outline(Rgba::hex(0x8aa0b8), 1.5);
+    }
 }
 
 void prop(Painter& p, Prop kind, double x, double y, double s, Rng& rng) {
@@ -447,6 +525,161 @@ void prop(Painter& p, Prop kind, double x, double y, double s, Rng& rng) {
             p.outline(kOutline, 2.5);
             break;
         }
+        case Prop::SchoolBus: longVehicle(p, x, y, Rgba::hex(0xf0b020), false, -0.18); break;
+        case Prop::CityBus: longVehicle(p, x, y, Rgba::hex(0xb83a2a), false, 0.22); break;
+        case Prop::BurntTanker: {
+            longVehicle(p, x, y, Rgba::hex(0x3a302c), true, -0.25);
+            prop(p, Prop::Fire, x - 20, y - 24, 1.1, rng);
+            break;
+        }
+        case Prop::SnowCabin: hut(p, x, y, 96, 84, Rgba::hex(0x8a5a34), Rgba::hex(0x5a3a2a), true); break;
+        case Prop::Shack: hut(p, x, y, 96, 80, Rgba::hex(0x6a5a3e), Rgba::hex(0x4a5a2e), false); break;
+        case Prop::Watchtower: {
+            // A hunter's tower: four legs, a ladder, a roofed hide on top.
+            p.ellipse(x + 6, y, 34, 9);
+            p.fill(Rgba{0, 0, 0, 0.3});
+            cairo_new_path(p.cr());
+            const Rgba wood = Rgba::hex(0x7a5434);
+            for (double lx : {-26.0, 26.0}) {
+                cairo_move_to(p.cr(), x + lx, y);
+                cairo_line_to(p.cr(), x + lx * 0.7, y - 80);
+                p.strokeOutlined(wood, 5, kOutline, 2);
+            }
+            for (double rung = y - 8; rung > y - 78; rung -= 10) {
+                cairo_move_to(p.cr(), x - 6, rung);
+                cairo_line_to(p.cr(), x + 6, rung);
+            }
+            cairo_move_to(p.cr(), x - 6, y);
+            cairo_line_to(p.cr(), x - 6, y - 80);
+            cairo_move_to(p.cr(), x + 6, y);
+            cairo_line_to(p.cr(), x + 6, y - 80);
+            p.strokeOutlined(wood.lighter(0.15), 2, kOutline, 1.5);
+            p.roundedRect(x - 26, y - 104, 52, 28, 2);
+            p.fillGradient(wood.lighter(0.2), wood.darker(0.35), y - 104, y - 76);
+            p.outline(kOutline, 2.5);
+            p.roundedRect(x - 18, y - 98, 36, 9, 1);  // the slit to watch from
+            p.fill(Rgba::hex(0x1a1410));
+            cairo_new_path(p.cr());
+            cairo_move_to(p.cr(), x - 32, y - 102);
+            cairo_line_to(p.cr(), x, y - 124);
+            cairo_line_to(p.cr(), x + 32, y - 102);
+            cairo_close_path(p.cr());
+            p.fillGradient(Rgba::hex(0x4a6a2e), Rgba::hex(0x2a3a1a), y - 124, y - 102);
+            p.outline(kOutline, 2.5);
+            break;
+        }
+        case Prop::Crane: {
+            // A dockside crane: a braced tower, its cab and the jib out over
+            // the field with its hook hanging.
+            p.ellipse(x + 8, y, 44, 10);
+            p.fill(Rgba{0, 0, 0, 0.3});
+            cairo_new_path(p.cr());
+            const Rgba steel = Rgba::hex(0xe0a020);
+            for (double lx : {-22.0, 22.0}) {
+                cairo_move_to(p.cr(), x + lx, y);
+                cairo_line_to(p.cr(), x + lx * 0.5, y - 110);
+                p.strokeOutlined(steel, 5, kOutline, 2);
+            }
+            for (double by = y; by > y - 100; by -= 22) {
+                const double half = 22 - (y - by) / 110 * 11, next = 22 - (y - by + 22) / 110 * 11;
+                cairo_move_to(p.cr(), x - half, by);
+                cairo_line_to(p.cr(), x + next, by - 22);
+                cairo_move_to(p.cr(), x + half, by);
+                cairo_line_to(p.cr(), x - next, by - 22);
+            }
+            p.strokeOutlined(steel.darker(0.15), 2, kOutline, 1.2);
+            cairo_move_to(p.cr(), x - 30, y - 116);  // the jib and its counterweight arm
+            cairo_line_to(p.cr(), x + 54, y - 128);
+            p.strokeOutlined(steel, 6, kOutline, 2.5);
+            cairo_move_to(p.cr(), x, y - 148);
+            cairo_line_to(p.cr(), x + 50, y - 128);
+            cairo_move_to(p.cr(), x, y - 148);
+            cairo_line_to(p.cr(), x - 28, y - 118);
+            p.strokeOutlined(steel.darker(0.2), 2, kOutline, 1.2);
+            p.roundedRect(x - 34, y - 122, 16, 14, 2);  // the counterweight
+            p.fill(Rgba::hex(0x4a4e56));
+            p.outline(kOutline, 2);
+            p.roundedRect(x - 12, y - 124, 22, 18, 3);  // the cab
+            p.fillGradient(steel.lighter(0.2), steel.darker(0.3), y - 124, y - 106);
+            p.outline(kOutline, 2);
+            p.roundedRect(x - 8, y - 120, 12, 7, 1);
+            p.fill(Rgba::hex(0x22344a));
+            cairo_new_path(p.cr());
+            cairo_move_to(p.cr(), x + 46, y - 126);
+            cairo_line_to(p.cr(), x + 46, y - 84);
+            p.setColor(Rgba::hex(0x2a2a2a));
+            cairo_set_line_width(p.cr(), 1.5);
+            cairo_stroke(p.cr());
+            cairo_move_to(p.cr(), x + 46, y - 84);
+            cairo_curve_to(p.cr(), x + 46, y - 76, x + 40, y - 76, x + 40, y - 80);
+            p.strokeOutlined(Rgba::hex(0x5a5e64), 2.5, kOutline, 1.2);
+            break;
+        }
+        case Prop::FuelTanks: {
+            // Two fuel tanks side by side, a ladder up one and a warning band.
+            p.ellipse(x + 8, y, 60, 11);
+            p.fill(Rgba{0, 0, 0, 0.3});
+            cairo_new_path(p.cr());
+            for (const auto& [cx, r, hgt] : {std::tuple{-26.0, 30.0, 80.0}, std::tuple{30.0, 26.0, 66.0}}) {
+                p.roundedRect(x + cx - r, y - hgt, r * 2, hgt, 4);
+                p.fillLinearStops(x + cx - r, 0, x + cx + r, 0,
+                                  {{0, Rgba::hex(0x8a9098)}, {0.35, Rgba::hex(0xd8dce0)}, {1, Rgba::hex(0x4a4e54)}});
+                p.roundedRect(x + cx - r, y - hgt, r * 2, hgt, 4);
+                p.outline(kOutline, 2.5);
+                p.ellipse(x + cx, y - hgt, r, 7);
+                p.fillGradient(Rgba::hex(0xe8ecf0), Rgba::hex(0x9aa0a8), y - hgt - 7, y - hgt + 7);
+                p.outline(kOutline, 2);
+                cairo_rectangle(p.cr(), x + cx - r, y - hgt * 0.45, r * 2, 8);
+                p.fill(kGold);
+                p.outline(kOutline, 1.5);
+            }
+            for (double rung = y - 6; rung > y - 78; rung -= 8) {
+                cairo_move_to(p.cr(), x - 6, rung);
+                cairo_line_to(p.cr(), x + 2, rung);
+            }
+            p.setColor(Rgba::hex(0x2a2e34));
+            cairo_set_line_width(p.cr(), 1.5);
+            cairo_stroke(p.cr());
+            break;
+        }
+        case Prop::Chapel: {
+            // A small stone chapel with its steeple and a lit rose window.
+            p.ellipse(x + 6, y, 44, 10);
+            p.fill(Rgba{0, 0, 0, 0.35});
+            cairo_new_path(p.cr());
+            const Rgba stone = Rgba::hex(0x8a8a82);
+            p.roundedRect(x - 40, y - 58, 80, 58, 2);
+            p.fillGradient(stone.lighter(0.1), stone.darker(0.4), y - 58, y);
+            p.outline(kOutline, 2.5);
+            cairo_move_to(p.cr(), x - 44, y - 56);
+            cairo_line_to(p.cr(), x - 14, y - 76);
+            cairo_line_to(p.cr(), x + 44, y - 76);
+            cairo_line_to(p.cr(), x + 44, y - 56);
+            cairo_close_path(p.cr());
+            p.fillGradient(Rgba::hex(0x4a3a3a), Rgba::hex(0x2a1e1e), y - 76, y - 56);
+            p.outline(kOutline, 2.5);
+            p.roundedRect(x - 30, y - 100, 28, 100, 2);  // the steeple's tower
+            p.fillGradient(stone.lighter(0.15), stone.darker(0.35), y - 100, y);
+            p.outline(kOutline, 2.5);
+            cairo_move_to(p.cr(), x - 33, y - 99);
+            cairo_line_to(p.cr(), x - 16, y - 128);
+            cairo_line_to(p.cr(), x + 1, y - 99);
+            cairo_close_path(p.cr());
+            p.fillGradient(Rgba::hex(0x4a3a3a), Rgba::hex(0x2a1e1e), y - 128, y - 99);
+            p.outline(kOutline, 2.5);
+            p.roundedRect(x - 24, y - 26, 16, 26, 7);  // the door
+            p.fill(Rgba::hex(0x2a1a10));
+            p.outline(kOutline, 2);
+            p.ellipse(x - 16, y - 82, 6, 6);
+            p.fill(Rgba::hex(0xffc860));
+            p.outline(kOutline, 2);
+            for (double wx : {8.0, 24.0}) {
+                p.roundedRect(x + wx, y - 44, 9, 18, 4);
+                p.fill(Rgba::hex(0xffb040));
+                p.outline(kOutline, 1.5);
+            }
+            break;
+        }
     }
 }
 
@@ -458,6 +691,15 @@ struct Footprint {
 Footprint footprintOf(Prop kind) {
     switch (kind) {
         case Prop::WaterTower: return {72, 120};
+        case Prop::SchoolBus:
+        case Prop::CityBus:
+        case Prop::BurntTanker: return {132, 60};
+        case Prop::SnowCabin:
+        case Prop::Shack: return {96, 84};
+        case Prop::Watchtower: return {64, 124};
+        case Prop::Crane: return {110, 150};
+        case Prop::FuelTanks: return {116, 96};
+        case Prop::Chapel: return {84, 128};
         case Prop::Truck: return {104, 56};
         case Prop::Bones: return {66, 30};
         default: return {40, 40};
@@ -493,27 +735,42 @@ bool footprintClear(double x, double y, const Footprint& f, const std::vector<st
     return true;
 }
 
+// The places where a footprint standing on them covers no path, obstacle
+// or other prop: its top below the HUD's bars, its base at most `lowest`.
+std::vector<PathPoint> placesFor(const Footprint& f, double lowest, const std::vector<std::vector<PathPoint>>& routes,
+                                 int picture, const Taken& taken) {
+    std::vector<PathPoint> fits;
+    for (double y = f.h + 48; y <= lowest; y += 12) {
+        for (double x = f.w / 2 + 4; x <= kWidth - f.w / 2 - 4; x += 12) {
+            if (overlapsTaken(x - f.w / 2, y - f.h, f.w, f.h, taken)) continue;
+            if (footprintClear(x, y, f, routes, picture)) fits.push_back({x, y});
+        }
+    }
+    return fits;
+}
+
 // The big anchors: the first stands in the field's top third as its
-// landmark, the others anywhere in the open ground before the wall. Each
-// goes to one of the places where it fits, picked by the picture's own
-// random stream; one that fits nowhere is left out.
+// landmark, the others anywhere in the open ground before the wall's HUD.
+// Each goes to one of the places where it fits, picked by the picture's
+// own random stream, drawn smaller where it fits only so; one that fits
+// nowhere even at 60 % is left out.
 void anchors(Painter& p, const Terrain& t, int picture, const std::vector<std::vector<PathPoint>>& routes, Rng& rng,
              Taken& taken) {
     for (std::size_t a = 0; a < t.anchors.size(); ++a) {
-        const Footprint f = footprintOf(t.anchors[a]);
-        // Clear of the HUD's bars along the top and its buttons at the bottom.
-        const double lowest = a == 0 ? kHeight / 3.0 + f.h / 2 : kHeight - 120;
-        std::vector<PathPoint> fits;
-        for (double y = f.h + 44; y <= lowest; y += 12) {
-            for (double x = f.w / 2 + 4; x <= kWidth - f.w / 2 - 4; x += 12) {
-                if (overlapsTaken(x - f.w / 2, y - f.h, f.w, f.h, taken)) continue;
-                if (footprintClear(x, y, f, routes, picture)) fits.push_back({x, y});
-            }
+        for (double scale : {1.0, 0.8, 0.6}) {
+            const Footprint f{footprintOf(t.anchors[a]).w * scale, footprintOf(t.anchors[a]).h * scale};
+            const double lowest = a == 0 ? kHeight / 3.0 + f.h / 2 : kHeight - 120;
+            const std::vector<PathPoint> fits = placesFor(f, lowest, routes, picture, taken);
+            if (fits.empty()) continue;
+            const PathPoint at = fits[rng.below(static_cast<int>(fits.size()))];
+            cairo_save(p.cr());
+            cairo_translate(p.cr(), at.x, at.y);
+            cairo_scale(p.cr(), scale, scale);
+            prop(p, t.anchors[a], 0, 0, 1.0, rng);
+            cairo_restore(p.cr());
+            taken.push_back({at.x - f.w / 2, at.y - f.h, f.w, f.h});
+            break;
         }
-        if (fits.empty()) continue;
-        const PathPoint at = fits[rng.below(static_cast<int>(fits.size()))];
-        prop(p, t.anchors[a], at.x, at.y, 1.0, rng);
-        taken.push_back({at.x - f.w / 2, at.y - f.h, f.w, f.h});
     }
 }
 
@@ -870,25 +1127,113 @@ void backdrop(Painter& p, int picture, Rng& rng) {
     const double band = 46;
     switch (picture) {
         case 1:
-        case 5:
-        case 6:
-            for (double x = -10; x < kWidth + 20; x += rng.range(18, 30)) {
-                const double r = rng.range(16, 26);
-                p.ellipse(x, band - r * 0.6 - rng.range(0, 10), r, r);
-                const Rgba leaf = picture == 6 ? Rgba::hex(0x3a4a2a) : picture == 5 ? Rgba::hex(0x2a5a22) : Rgba::hex(0x3a6a2a);
-                p.fillGradient(leaf.lighter(0.2), leaf.darker(0.4), 0, band);
-                p.outline(kOutline.withAlpha(0.8), 2);
+            // The suburb: house roofs with their chimneys over a clipped hedge.
+            for (double x = -20; x < kWidth; x += rng.range(70, 110)) {
+                const double w = rng.range(56, 80), ridge = rng.range(2, 12);
+                static const unsigned kRoofs[] = {0x9a3a2a, 0x5a4a6a, 0x7a5a3a, 0x3a5a6a};
+                const Rgba roof = Rgba::hex(kRoofs[rng.below(4)]);
+                p.roundedRect(x + w * 0.65, ridge + 2, 9, 16, 1);
+                p.fill(Rgba::hex(0x6a4a3a));
+                p.outline(kOutline, 1.5);
+                cairo_move_to(p.cr(), x, band - 12);
+                cairo_line_to(p.cr(), x + w * 0.5, ridge);
+                cairo_line_to(p.cr(), x + w, band - 12);
+                cairo_close_path(p.cr());
+                p.fillGradient(roof.lighter(0.15), roof.darker(0.35), ridge, band - 12);
+                p.outline(kOutline, 2);
+            }
+            for (double x = -6; x < kWidth + 10; x += 14) {
+                p.ellipse(x, band - 8 - (static_cast<int>(x) % 3), 11, 10);
+                p.fillGradient(Rgba::hex(0x4a8a32), Rgba::hex(0x1e4214), band - 20, band);
+                p.outline(kOutline.withAlpha(0.8), 1.5);
             }
             break;
+        case 5:
+            // The forest's edge: tall dark firs, their trunks in the shade.
+            for (double x = -10; x < kWidth + 20; x += rng.range(16, 24)) {
+                const double hgt = rng.range(40, 58), half = rng.range(12, 17);
+                for (int tier = 0; tier < 3; ++tier) {
+                    const double top = band - hgt + tier * hgt * 0.28, w = half * (0.6 + tier * 0.25);
+                    cairo_move_to(p.cr(), x, top);
+                    cairo_line_to(p.cr(), x + w, top + hgt * 0.42);
+                    cairo_line_to(p.cr(), x - w, top + hgt * 0.42);
+                    cairo_close_path(p.cr());
+                    p.fillGradient(Rgba::hex(0x2e6a2a), Rgba::hex(0x12301a), top, top + hgt * 0.42);
+                    p.outline(kOutline.withAlpha(0.85), 1.5);
+                }
+            }
+            break;
+        case 6:
+            // The swamp's far side: bare drowned trees standing in mist.
+            cairo_rectangle(p.cr(), 0, 0, kWidth, band);
+            p.fillGradient(Rgba::hex(0x2a3424), Rgba::hex(0x4a5a44), 0, band);
+            cairo_new_path(p.cr());
+            for (double x = 10; x < kWidth; x += rng.range(46, 80)) {
+                const double hgt = rng.range(30, 44), lean = rng.range(-6, 6);
+                cairo_move_to(p.cr(), x, band);
+                cairo_line_to(p.cr(), x + lean, band - hgt);
+                cairo_move_to(p.cr(), x + lean * 0.6, band - hgt * 0.6);
+                cairo_line_to(p.cr(), x + lean - 14, band - hgt * 0.85);
+                cairo_move_to(p.cr(), x + lean * 0.8, band - hgt * 0.75);
+                cairo_line_to(p.cr(), x + lean + 13, band - hgt * 0.95);
+                p.strokeOutlined(Rgba::hex(0x2a241e), 3, kOutline, 1.5);
+                cairo_move_to(p.cr(), x + lean - 10, band - hgt * 0.83);  // hanging moss
+                cairo_line_to(p.cr(), x + lean - 10, band - hgt * 0.55);
+                cairo_move_to(p.cr(), x + lean + 9, band - hgt * 0.92);
+                cairo_line_to(p.cr(), x + lean + 9, band - hgt * 0.62);
+                p.setColor(Rgba::hex(0x6a7a4a).withAlpha(0.8));
+                cairo_set_line_width(p.cr(), 2);
+                cairo_stroke(p.cr());
+            }
+            cairo_rectangle(p.cr(), 0, band - 16, kWidth, 22);
+            p.fillGradient(Rgba{0.75, 0.8, 0.7, 0}, Rgba{0.75, 0.8, 0.7, 0.45}, band - 16, band + 6);
+            cairo_new_path(p.cr());
+            for (double x = -10; x < kWidth + 10; x += 11) {  // reeds along the water's edge
+                cairo_move_to(p.cr(), x, band + 4);
+                cairo_line_to(p.cr(), x + 2, band - 10 - (static_cast<int>(x) % 7));
+            }
+            p.setColor(Rgba::hex(0x6a7a3a));
+            cairo_set_line_width(p.cr(), 2);
+            cairo_stroke(p.cr());
+            break;
         case 2:
-            cairo_move_to(p.cr(), 0, 0);
-            for (double x = 0; x <= kWidth; x += 40) cairo_line_to(p.cr(), x, band * 0.6 + std::sin(x / 70.0) * 12);
-            cairo_line_to(p.cr(), kWidth, 0);
-            cairo_close_path(p.cr());
-            p.fillGradient(Rgba::hex(0xf0d8a0), Rgba::hex(0xc8a060), 0, band);
-            p.outline(Rgba::hex(0x8a6a3a), 2);
+            // Far mesas in the haze, then two ridges of dunes, the far one in
+            // shade and the near one lit, each with its crest against the other.
+            cairo_rectangle(p.cr(), 0, 0, kWidth, band);
+            p.fillGradient(Rgba::hex(0xb88a68), Rgba::hex(0xd8b080), 0, band);
+            cairo_new_path(p.cr());
+            for (double x = -30; x < kWidth; x += rng.range(150, 240)) {
+                const double w = rng.range(80, 140), top = rng.range(2, 10);
+                cairo_move_to(p.cr(), x, band);
+                cairo_line_to(p.cr(), x + 14, top);
+                cairo_line_to(p.cr(), x + w - 14, top + 2);
+                cairo_line_to(p.cr(), x + w, band);
+                cairo_close_path(p.cr());
+                p.fillGradient(Rgba::hex(0xb0684a), Rgba::hex(0x8a4e36), top, band);
+                p.outline(Rgba::hex(0x6a3a24), 1.5);
+            }
+            for (const auto& [crest, swell, tone] : {std::tuple{22.0, 9.0, 0xcc9c60u}, std::tuple{34.0, 7.0, 0xf0d49au}}) {
+                cairo_move_to(p.cr(), 0, band + 8);
+                for (double x = 0; x <= kWidth; x += 16) {
+                    cairo_line_to(p.cr(), x, crest + std::sin(x / (crest * 3) + crest) * swell + std::sin(x / 19.0) * 2);
+                }
+                cairo_line_to(p.cr(), kWidth, band + 8);
+                cairo_close_path(p.cr());
+                p.fillGradient(Rgba::hex(tone).lighter(0.1), Rgba::hex(tone).darker(0.12), crest - swell, band + 8);
+                p.outline(Rgba::hex(tone).darker(0.35), 1.5);
+            }
             break;
         case 3:
+            // Snowy peaks behind a row of snowy pines.
+            cairo_move_to(p.cr(), 0, band);
+            for (double x = 0; x <= kWidth + 60; x += rng.range(60, 110)) {
+                cairo_line_to(p.cr(), x + 30, rng.range(0, 10));
+                cairo_line_to(p.cr(), x + 60, rng.range(22, 32));
+            }
+            cairo_line_to(p.cr(), kWidth + 60, band);
+            cairo_close_path(p.cr());
+            p.fillGradient(Rgba::hex(0xf0f6ff), Rgba::hex(0x8aa4c4), 0, band);
+            p.outline(Rgba::hex(0x4a6a8a), 1.5);
             for (double x = -10; x < kWidth + 20; x += rng.range(14, 22)) {
                 const double hgt = rng.range(30, 46);
                 cairo_move_to(p.cr(), x, band - hgt);
@@ -942,17 +1287,82 @@ void backdrop(Painter& p, int picture, Rng& rng) {
                 }
             }
             break;
+        case 8:
+            // The far shore across the water: cranes and a moored freighter.
+            for (double x = 170; x < 620; x += rng.range(130, 180)) {
+                if (x > 440) continue;  // not behind the freighter
+                cairo_move_to(p.cr(), x, 36);
+                cairo_line_to(p.cr(), x + 4, 6);
+                cairo_line_to(p.cr(), x + 8, 36);
+                cairo_move_to(p.cr(), x - 14, 8);
+                cairo_line_to(p.cr(), x + 40, 4);
+                p.setColor(Rgba::hex(0x14283a));
+                cairo_set_line_width(p.cr(), 3);
+                cairo_stroke(p.cr());
+            }
+            cairo_move_to(p.cr(), 468, 30);
+            cairo_line_to(p.cr(), 640, 30);
+            cairo_line_to(p.cr(), 628, 46);
+            cairo_line_to(p.cr(), 478, 46);
+            cairo_close_path(p.cr());
+            p.fill(Rgba::hex(0x1a2a3a));
+            p.outline(kOutline, 1.5);
+            p.roundedRect(590, 16, 34, 15, 2);
+            p.fill(Rgba::hex(0x22364a));
+            p.outline(kOutline, 1.5);
+            for (double cx = 484; cx < 580; cx += 26) {  // containers on deck
+                p.roundedRect(cx, 20, 22, 11, 1);
+                p.fill(Rgba::hex(rng.unit() < 0.5 ? 0x7a3a2a : 0x2a5a7a).darker(0.3));
+                cairo_new_path(p.cr());
+            }
+            break;
         case 9:
-            cairo_rectangle(p.cr(), 0, 0, kWidth, band * 0.8);
-            p.fillGradient(Rgba::hex(0x6a6e72), Rgba::hex(0x3a3e42), 0, band * 0.8);
-            p.outline(kOutline, 2);
-            for (double x = 20; x < kWidth; x += 90) {
-                cairo_rectangle(p.cr(), x, band * 0.8 - 8, 60, 8);
-                p.fill(kGold);
+            // The factory yard's far side: saw-tooth sheds and smoking stacks.
+            for (double x = -10; x < kWidth; x += 24) {
+                cairo_move_to(p.cr(), x, band);
+                cairo_line_to(p.cr(), x, 18);
+                cairo_line_to(p.cr(), x + 24, 30);
+                cairo_line_to(p.cr(), x + 24, band);
+                cairo_close_path(p.cr());
+                p.fillGradient(Rgba::hex(0x6a6e74), Rgba::hex(0x3a3e44), 18, band);
                 p.outline(kOutline, 1.5);
+            }
+            for (double x = 90; x < kWidth; x += rng.range(170, 260)) {
+                p.roundedRect(x, 0, 14, band, 1);
+                p.fillGradient(Rgba::hex(0x8a5a4a), Rgba::hex(0x4a2a22), 0, band);
+                p.outline(kOutline, 1.5);
+                cairo_rectangle(p.cr(), x, 8, 14, 4);
+                p.fill(Rgba::hex(0xe8e8e0));
+                cairo_new_path(p.cr());
+                for (int puff = 0; puff < 3; ++puff) {
+                    p.ellipse(x + 14 + puff * 12, 4 - puff * 2, 10 + puff * 3, 6 + puff);
+                    p.fill(Rgba{0.6, 0.6, 0.62, 0.55 - puff * 0.12});
+                    cairo_new_path(p.cr());
+                }
             }
             break;
         case 10:
+            // A church's black outline and bare trees beyond the iron fence.
+            p.roundedRect(560, 6, 90, band, 1);
+            p.fill(Rgba::hex(0x141a16));
+            cairo_new_path(p.cr());
+            cairo_move_to(p.cr(), 570, 6);
+            cairo_line_to(p.cr(), 586, -30);
+            cairo_line_to(p.cr(), 602, 6);
+            cairo_close_path(p.cr());
+            p.fill(Rgba::hex(0x141a16));
+            cairo_new_path(p.cr());
+            for (double x = 40; x < kWidth; x += rng.range(90, 150)) {
+                if (x > 380 && x < 670) continue;  // clear of the church and the dead tree's cut-out
+                cairo_move_to(p.cr(), x, band);
+                cairo_line_to(p.cr(), x + 2, 8);
+                cairo_line_to(p.cr(), x - 12, 0);
+                cairo_move_to(p.cr(), x + 1, 18);
+                cairo_line_to(p.cr(), x + 16, 4);
+                p.setColor(Rgba::hex(0x141a16));
+                cairo_set_line_width(p.cr(), 4);
+                cairo_stroke(p.cr());
+            }
             for (double x = 4; x < kWidth; x += 12) {
                 cairo_move_to(p.cr(), x, band);
                 cairo_line_to(p.cr(), x, band - 30);
