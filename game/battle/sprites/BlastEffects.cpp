@@ -9,6 +9,8 @@
 #include "game/core/Res.h"
 #include "game/core/Utils.h"
 #include "engine/actions/Actions.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Animation.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
 
@@ -47,6 +49,11 @@ constexpr float kWaveRingFadeFrom = 0.6f;
 const eng::Color4B kFlashColor{255, 248, 230, 200};
 constexpr float kFlashHold = 0.06f;
 constexpr float kFlashFade = 0.35f;
+// A fireball: the rocket's explosion frames, a little quicker, its ground
+// point a little under its middle as the rocket's is.
+constexpr int kFireballFrames = 8;
+constexpr float kFireballFrameDelay = 0.08f;
+const eng::Vec2 kFireballAnchor{0.5f, 2.0f / 43.0f};
 // A rocket's trail: small puffs that swell, drift up a little and thin out.
 constexpr float kTrailFromScale = 0.5f;
 constexpr float kTrailToScale = 1.4f;
@@ -125,6 +132,17 @@ void shockWave(eng::Node* field, const eng::Vec2& ground, int z) {
     if (field != nullptr) {
         ring(field, ground, z + 1, kWaveRingFrom, kWaveRingTo, kWaveRingSeconds, kWaveRingSquash, kWaveRingFadeFrom);
     }
+}
+
+void fireball(eng::Node* field, const eng::Vec2& at, int z) {
+    if (field == nullptr) return;
+    eng::Sprite* burst = place(field, Utils::frameSprite(Res::png_bomb_01::s_bomb_01_explode_00), at, z);
+    burst->setAnchorPoint(kFireballAnchor);
+    eng::Animation* burning =
+        Utils::createAnimByFrame(Res::png_bomb_01::s_bomb_01_explode_0x, kFireballFrameDelay, kFireballFrames, 0);
+    burst->runAction(
+        eng::Sequence::create(burning != nullptr ? eng::Animate::create(burning) : nullptr, RemoveSelf::create(true)));
+    landed(field, at, Bomb::kRocket, z);
 }
 
 void trailPuff(eng::Node* field, const eng::Vec2& at, int z) {

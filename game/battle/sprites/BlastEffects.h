@@ -18,6 +18,9 @@ void landed(eng::Node* field, const eng::Vec2& ground, int bombType, int z);
 // The nuclear bomb's shock wave starting: a bright ring past the screen's
 // corners in 0.7 s.
 void shockWave(eng::Node* field, const eng::Vec2& ground, int z);
+// A fireball (the rocket's explosion frames) with the rocket blast's light
+// and smoke, at `at` of `field`: a boss bursting as it dies.
+void fireball(eng::Node* field, const eng::Vec2& at, int z);
 // A puff of the smoke a falling rocket leaves behind it.
 void trailPuff(eng::Node* field, const eng::Vec2& at, int z);
 

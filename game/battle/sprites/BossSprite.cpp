@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/battle/sprites/BlastEffects.h"
 #include "game/battle/sprites/Glow.h"
 #include "game/battle/sprites/HitFlash.h"
 #include "game/core/RandomDraw.h"
@@ -25,6 +26,7 @@ constexpr float kSmokeSpread = 70.0f;
 constexpr float kSmokeStagger = 0.5f;
 constexpr int kSmokeFrames = 5;
 constexpr float kSmokeFrameDelay = 0.2f;
+constexpr int kDeathBlastZ = 3;
 // Each hit adds the body's own picture over it twice more, in a fire's
 // colour: two layers take the steel to a yellow-white heat. In 0.1 s they
 // come down to a glow of 110 that holds while the red tint is on, so that
@@ -235,8 +237,11 @@ void BossSprite::addDeathSmoke() {
         smoke->setPosition(behind ? eng::Vec2{-x, -y} : eng::Vec2{x, y});
         smoke->setVisible(false);
         addChild(smoke);
+        // Each cloud bursts out of a fireball, so the boss goes up in a
+        // chain of blasts rather than quietly smoking.
         smoke->runAction(eng::Sequence::create(
             eng::DelayTime::create(kSmokeStagger * static_cast<float>(k)), eng::Show::create(),
+            eng::CallFunc::create([this, smoke] { blast::fireball(this, smoke->position(), kDeathBlastZ); }),
             animate(Res::png_smoke::s_smoke_boss_death_0x, kSmokeFrameDelay, kSmokeFrames),
             RemoveSelf::create(true)));
     }
