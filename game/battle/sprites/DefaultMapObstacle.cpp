@@ -23,9 +23,12 @@ DefaultMapObstacle* DefaultMapObstacle::create(int levelType) {
 DefaultMapObstacle::DefaultMapObstacle(int levelType) : m_rects(obstacleRectsOf(GameLevel::battlefieldOf(levelType))) {}
 
 bool DefaultMapObstacle::bulletCollide(BulletSprite* bullet) {
-    const eng::Rect box = Utils::areaAt(bullet->position(), bullet->getBullet()->getCollideArea());
+    return areaCollides(Utils::areaAt(bullet->position(), bullet->getBullet()->getCollideArea()));
+}
+
+bool DefaultMapObstacle::areaCollides(const eng::Rect& area) const {
     for (const eng::Rect& rect : m_rects) {
-        if (box.intersectsRect(rect)) return true;
+        if (area.intersectsRect(rect)) return true;
     }
     return false;
 }

@@ -15,6 +15,8 @@ public:
     explicit DefaultMapObstacle(int levelType);
 
     bool bulletCollide(BulletSprite* bullet) override;
+    // Whether a bullet's collide area, placed where it flies, meets one.
+    bool areaCollides(const eng::Rect& area) const;
 
     const std::vector<eng::Rect>& rects() const { return m_rects; }
 

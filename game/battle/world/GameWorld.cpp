@@ -298,16 +298,22 @@ void GameWorld::checkCollision() {
         m_enemyAreas[i] = Utils::areaAt(enemy->position(), enemy->getEnemy()->getCollideArea());
         m_collisionGrid.add(i, m_enemyAreas[i]);
     }
-    for (const eng::Ref<BulletSprite>& bullet : getBullets()) {
+    // A bullet's area is worked out once, for the zombies and the obstacles.
+    const std::vector<eng::Ref<BulletSprite>>& flying = getBullets();
+    const std::size_t bulletCount = flying.size();
+    m_bulletAreas.resize(bulletCount);
+    for (std::size_t b = 0; b < bulletCount; ++b) {
+        BulletSprite* bullet = flying[b].get();
         if (bullet->isSpent()) continue;
         const eng::Rect area = Utils::areaAt(bullet->position(), bullet->getBullet()->getCollideArea());
+        m_bulletAreas[b] = area;
         const std::size_t hit = m_collisionGrid.firstHit(
             area, [&](std::size_t i) { return area.intersectsRect(m_enemyAreas[i]) && !enemies[i]->isSpent(); },
             enemies.size());
         if (hit == enemies.size()) continue;
         EnemySprite* enemy = enemies[hit].get();
         if (!bullet->getBullet()->isThrough()) bullet->markSpent();
-        enemy->beAttacked(hitDamage(bullet.get(), enemy));
+        enemy->beAttacked(hitDamage(bullet, enemy));
         if (enemy->getHpLeft() <= 0) {
             addComboKill();
             killEnemy(enemy, false);
@@ -323,8 +329,12 @@ void GameWorld::checkCollision() {
             addSpriteComboGolden(kComboBonusGold);
         }
     }
-    for (const eng::Ref<BulletSprite>& bullet : getBullets()) {
-        if (bullet->isSpent() || !mapObstacle || !mapObstacle->bulletCollide(bullet.get())) continue;
+    // Bullets are only put on the field by the gunner, never in here: the
+    // ones not spent above still have their areas.
+    const bool obstacles = mapObstacle && !mapObstacle->rects().empty();
+    for (std::size_t b = 0; obstacles && b < bulletCount; ++b) {
+        BulletSprite* bullet = flying[b].get();
+        if (bullet->isSpent() || !mapObstacle->areaCollides(m_bulletAreas[b])) continue;
         bullet->explodeEffect();
         bullet->markSpent();
         playSound(kSoundObstacleHit, false);

@@ -133,6 +133,7 @@ private:
     bool winTouchGoldenStep();
 
     CollisionGrid m_collisionGrid;
-    // The collide areas of this frame's zombies, by their index.
+    // The collide areas of this frame's zombies and bullets, by their index.
     std::vector<eng::Rect> m_enemyAreas;
+    std::vector<eng::Rect> m_bulletAreas;
 };
