@@ -145,6 +145,15 @@ void BaseGameWorld::initGameLayer(eng::Layer* layer) {
     wallSprite->setPosition(kWallPosition);
     layer->addChild(wallSprite, kWallZ);
 
+    // The shots fly in a layer of their own at their depth: one put on the
+    // field then only goes last there, where it would make the field, with
+    // the combo display above the shots, sort its thousands of children
+    // again.
+    projectileLayer = eng::Layer::create();
+    projectileLayer->setAnchorPoint({0.0f, 0.0f});
+    projectileLayer->setPosition(0.0f, 0.0f);
+    layer->addChild(projectileLayer, kBulletZ);
+
     bombs.build(layer, this, handlerOf(&BaseGameWorld::onBombButtonEvent));
     comboCount = 0;
 }
@@ -349,7 +358,7 @@ void BaseGameWorld::addSpriteNormalBullet(BulletSprite* bullet) {
 }
 
 void BaseGameWorld::putBullet(BulletSprite* bullet) {
-    gameLayer->addChild(bullet, kBulletZ);
+    projectileLayer->addChild(bullet);
     bullets.emplace_back(bullet);
 }
 
@@ -359,7 +368,7 @@ void BaseGameWorld::updateBullets(float dt) {
     for (std::size_t i = 0, count = bullets.size(); i < count; ++i) bullets[i]->updateFrame(dt, this);
 }
 
-void BaseGameWorld::removeFinishedBullets() { removeFinishedSprites(bullets, gameLayer, this); }
+void BaseGameWorld::removeFinishedBullets() { removeFinishedSprites(bullets, projectileLayer, this); }
 
 // ---------------------------------------------------------------- bombs
 

@@ -165,6 +165,9 @@ public:
     // What the battle holds and where it stands, for its owner, the tests
     // and the report; the battle alone changes it.
     eng::Layer* getGameLayer() const { return gameLayer; }
+    // In the game layer, where the gunner's bullets and the bosses' shots
+    // fly, in the order they were put there.
+    eng::Layer* getProjectileLayer() const { return projectileLayer; }
     eng::ProgressTimer* getBloodProgress() const { return hud.bloodBar(); }
     WallSprite* getWallSprite() const { return wallSprite; }
     eng::Sprite* getAttackArea() const { return bombs.attackArea(); }
@@ -229,6 +232,7 @@ protected:
 private:
     eng::Sprite* mapSprite = nullptr;
     eng::Layer* gameLayer = nullptr;
+    eng::Layer* projectileLayer = nullptr;
     eng::Rect wallBand;
     WallSprite* wallSprite = nullptr;
     int comboCount = 0;

@@ -39,7 +39,6 @@ constexpr float kBoss2StopHeight = 250.0f;
 constexpr float kBoss2Station = 300.0f;
 constexpr float kStopHeightSpread = 50.0f;
 
-constexpr int kProjectileZ = 6;
 constexpr int kSmokeZ = 7;
 // The smoke of a beam or light attack on the wall; gone when the attack is over.
 constexpr int kSmokeTag = 0;
@@ -181,17 +180,17 @@ void EndlessGame::replaceBossAfter(int kind) {
 }
 
 void EndlessGame::putGunshipBullet(Boss01Bullet* bullet) {
-    getGameLayer()->addChild(bullet, kProjectileZ);
+    getProjectileLayer()->addChild(bullet);
     boss1Bullets.emplace_back(bullet);
 }
 
 void EndlessGame::putMissile(Boss02Bullet* missile) {
-    getGameLayer()->addChild(missile, kProjectileZ);
+    getProjectileLayer()->addChild(missile);
     boss2Bullets.emplace_back(missile);
 }
 
 void EndlessGame::clearMissiles() {
-    for (const auto& missile : boss2Bullets) getGameLayer()->removeChild(missile.get(), true);
+    for (const auto& missile : boss2Bullets) getProjectileLayer()->removeChild(missile.get(), true);
     boss2Bullets.clear();
 }
 
@@ -199,8 +198,8 @@ void EndlessGame::checkRemove() {
     BossSprite* current = boss();
     if (current != nullptr && current->canRemove(this)) replaceBoss();
     removeFinishedBullets();
-    removeFinishedSprites(boss1Bullets, getGameLayer(), this);
-    removeFinishedSprites(boss2Bullets, getGameLayer(), this);
+    removeFinishedSprites(boss1Bullets, getProjectileLayer(), this);
+    removeFinishedSprites(boss2Bullets, getProjectileLayer(), this);
     removeFinishedBombs();
 }
 

@@ -464,7 +464,9 @@ TEST_F(EndlessGameTest, TheGunshipsAttacksBecomeBulletsSmokeAndWallDamage) {
     eng::Vec2 left;
     gunship->getLeftBulletPos(left);
     EXPECT_EQ(world->getBoss1Bullets()[bulletsBefore]->position(), left);
-    EXPECT_EQ(world->getBoss1Bullets()[bulletsBefore]->zOrder(), 6);
+    // With the gunner's bullets, at their depth.
+    EXPECT_EQ(world->getBoss1Bullets()[bulletsBefore]->parent(), world->getProjectileLayer());
+    EXPECT_EQ(world->getProjectileLayer()->zOrder(), 6);
     EXPECT_EQ(effectPlays(Res::sound::s_boss_missile), fireSounds + 1);
 
     const int smokes = childrenWithTag(0);
