@@ -1,6 +1,7 @@
 #include "game/ui/dialogs/GameResultLayer.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -278,12 +279,18 @@ void GameResultLayer::onLotteryBoxOpenFinsh(float /*dt*/) {
 // lottery's golden rays turn behind it, and over the message the prize
 // itself pops in (a stack of coins by the amount won, or the bomb) beside
 // the amount in the combo's big golden digits, which count up to it, while
-// coins burst out of it; the message turns gold and moves under it.
+// coins burst out of it; the message turns gold and moves under it, and
+// the board glows with a gold rim.
 void GameResultLayer::dressAsPrize(AlertLayer* alert, const LotteryPrize& prize) {
     constexpr float kRaysScale = 2.4f;
     constexpr float kPrizeY = 160.0f;
     constexpr float kMessageDrop = 30.0f;
     constexpr float kEmblemScale = 1.3f;
+    constexpr float kRimScaleX = 1.04f;
+    constexpr float kRimScaleY = 1.07f;
+    constexpr eng::Color3B kRimGold{255, 190, 40};
+    constexpr std::uint8_t kRimDim = 110;
+    constexpr float kRimPulseSeconds = 0.4f;
     constexpr float kCoinScale = 1.5f;
     constexpr float kCoinRise = 9.0f;
     constexpr float kBombScale = 0.9f;
@@ -307,6 +314,16 @@ void GameResultLayer::dressAsPrize(AlertLayer* alert, const LotteryPrize& prize)
     rays->setScale(kRaysScale);
     rays->runAction(UiFactory::foreverAnimation(Res::lottery::s_golden_light_0x, kGlowFrameSeconds, kGlowFrames, 0));
     board->addChild(rays, -1);
+    // A gold rim round the board: the board's own picture a little larger
+    // behind it, tinted gold and added as light, glowing and dimming.
+    eng::Sprite* rim = UiFactory::sprite(Res::ui::s_alert_dialog, {0.5f, 0.5f}, {size.width / 2, size.height / 2});
+    rim->setScaleX(kRimScaleX);
+    rim->setScaleY(kRimScaleY);
+    rim->setColor(kRimGold);
+    rim->setBlendMode(eng::BlendMode::Additive);
+    rim->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::FadeTo::create(kRimPulseSeconds, kRimDim),
+                                                                     eng::FadeTo::create(kRimPulseSeconds, 255))));
+    board->addChild(rim, -1);
     board->addChild(UiFactory::sprite(Res::lottery::s_golden_light_top, {0.5f, 0.5f}, {size.width / 2, kPrizeY}));
 
     const int amount = prize.nuclearBombs > 0 ? prize.nuclearBombs : prize.golden;
