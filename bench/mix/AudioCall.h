@@ -10,7 +10,7 @@
 struct AudioCall {
     enum class Kind {
         PreloadMusic, PlayMusic, StopMusic, PauseMusic, ResumeMusic,
-        PreloadEffect, SetEffectVoices, PlayEffect, StopEffect, PauseEffects, ResumeEffects, StopEffects,
+        PreloadEffect, SetEffectVoices, SetEffectPitchSpread, PlayEffect, StopEffect, PauseEffects, ResumeEffects, StopEffects,
     };
     double seconds = 0.0;
     Kind kind = Kind::PlayEffect;
@@ -18,6 +18,7 @@ struct AudioCall {
     bool flag = false;  // loop, or releaseData for StopMusic
     unsigned id = 0;    // the effect id the game was given, or the one it stopped
     int voices = 0;     // for SetEffectVoices
+    double spread = 0;  // for SetEffectPitchSpread
 };
 
 // Plays nothing and writes every call, with the time the clock gives, into
@@ -44,6 +45,10 @@ public:
     void setEffectVoices(const std::string& path, int voices) override {
         add(AudioCall::Kind::SetEffectVoices, path);
         m_log.back().voices = voices;
+    }
+    void setEffectPitchSpread(const std::string& path, double spread) override {
+        add(AudioCall::Kind::SetEffectPitchSpread, path);
+        m_log.back().spread = spread;
     }
     unsigned playEffect(const std::string& path, bool loop) override {
         add(AudioCall::Kind::PlayEffect, path, loop, ++m_lastId);

@@ -19,7 +19,8 @@ constexpr Uint32 kMostWallMilliseconds = 600000;
 
 bool isEffectCall(AudioCall::Kind kind) {
     using Kind = AudioCall::Kind;
-    return kind == Kind::PreloadEffect || kind == Kind::SetEffectVoices || kind == Kind::PlayEffect || kind == Kind::StopEffect ||
+    return kind == Kind::PreloadEffect || kind == Kind::SetEffectVoices || kind == Kind::SetEffectPitchSpread ||
+           kind == Kind::PlayEffect || kind == Kind::StopEffect ||
            kind == Kind::PauseEffects || kind == Kind::ResumeEffects || kind == Kind::StopEffects;
 }
 
@@ -63,6 +64,7 @@ struct Replay {
             case Kind::ResumeMusic: b.resumeMusic(); break;
             case Kind::PreloadEffect: b.preloadEffect(call.path); break;
             case Kind::SetEffectVoices: b.setEffectVoices(call.path, call.voices); break;
+            case Kind::SetEffectPitchSpread: b.setEffectPitchSpread(call.path, call.spread); break;
             case Kind::PlayEffect: ids[call.id] = b.playEffect(call.path, call.flag); break;
             case Kind::StopEffect: b.stopEffect(ids[call.id]); break;
             case Kind::PauseEffects: b.pauseAllEffects(); break;

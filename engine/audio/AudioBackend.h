@@ -23,6 +23,10 @@ public:
     // stops the oldest. Below 1: no limit (the default). A backend that
     // cannot count its voices plays every instance.
     virtual void setEffectVoices(const std::string& /*path*/, int /*voices*/) {}
+    // The effect's plays cycle through speeds within `spread` of its own
+    // (EffectPitch). 0: always as made (the default). A backend that
+    // cannot change an effect's speed plays it as made.
+    virtual void setEffectPitchSpread(const std::string& /*path*/, double /*spread*/) {}
     // Returns an effect id (0 when the effect could not play).
     virtual unsigned playEffect(const std::string& path, bool loop) = 0;
     virtual void stopEffect(unsigned id) = 0;

@@ -28,6 +28,7 @@ public:
     bool isMusicPlaying() const { return m_backend->isMusicPlaying(); }
     void preloadEffect(const std::string& path) { m_backend->preloadEffect(path); }
     void setEffectVoices(const std::string& path, int voices) { m_backend->setEffectVoices(path, voices); }
+    void setEffectPitchSpread(const std::string& path, double spread) { m_backend->setEffectPitchSpread(path, spread); }
     unsigned playEffect(const std::string& path, bool loop) { return m_backend->playEffect(path, loop); }
     void stopEffect(unsigned id) { m_backend->stopEffect(id); }
     void pauseAllEffects() { m_backend->pauseAllEffects(); }

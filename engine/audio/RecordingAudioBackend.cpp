@@ -57,6 +57,10 @@ void RecordingAudioBackend::setEffectVoices(const std::string& path, int voices)
     m_voices.setLimit(path, voices);
 }
 
+void RecordingAudioBackend::setEffectPitchSpread(const std::string& path, double spread) {
+    record("setEffectPitchSpread", path + ", " + std::to_string(spread));
+}
+
 unsigned RecordingAudioBackend::playEffect(const std::string& path, bool loop) {
     record("playEffect", path + ", " + text(loop));
     std::vector<unsigned> sounding;

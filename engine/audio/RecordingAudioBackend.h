@@ -27,6 +27,7 @@ public:
     bool isMusicPlaying() const override { return m_musicState == MusicState::Playing; }
     void preloadEffect(const std::string& path) override;
     void setEffectVoices(const std::string& path, int voices) override;
+    void setEffectPitchSpread(const std::string& path, double spread) override;
     unsigned playEffect(const std::string& path, bool loop) override;
     void stopEffect(unsigned id) override;
     void pauseAllEffects() override;

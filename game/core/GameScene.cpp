@@ -286,6 +286,7 @@ void GameScene::preloadEffects(std::span<const char* const> files) {
     for (const char* file : files) {
         eng::AudioEngine::instance().preloadEffect(file);
         eng::AudioEngine::instance().setEffectVoices(file, SoundMix::voicesOf(file));
+        eng::AudioEngine::instance().setEffectPitchSpread(file, SoundMix::pitchSpreadOf(file));
     }
 }
 

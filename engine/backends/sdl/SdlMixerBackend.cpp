@@ -45,7 +45,7 @@ SdlMixerBackend::SdlMixerBackend() {
     m_hasDevice = true;
     Mix_AllocateChannels(kChannels);
     m_channelEffect.assign(kChannels, 0);
-    m_channelChunk.assign(kChannels, nullptr);
+    m_channelPath.assign(kChannels, std::string());
     int rate = kRate, channels = 2;
     Uint16 format = AUDIO_F32SYS;
     Mix_QuerySpec(&rate, &format, &channels);
@@ -64,6 +64,7 @@ SdlMixerBackend::~SdlMixerBackend() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [path, chunk] : m_chunks) Mix_FreeChunk(chunk);
+    for (auto& [key, resampled] : m_resampled) Mix_FreeChunk(resampled.chunk);
     for (auto& [path, music] : m_music) Mix_FreeMusic(music);
     Mix_CloseAudio();
     Mix_Quit();
@@ -80,6 +81,38 @@ Mix_Chunk* SdlMixerBackend::chunk(const std::string& path) {
     Mix_Chunk* sound = findOrLoad(m_chunks, path, [](const char* file) { return Mix_LoadWAV(file); });
     if (!sound) reportUnloadable(path);
     return sound;
+}
+
+Mix_Chunk* SdlMixerBackend::atSpeed(const std::string& path, Mix_Chunk* sound, double speed) {
+    if (speed == 1.0) return sound;
+    Resampled& resampled = m_resampled[{path, speed}];
+    if (resampled.chunk) return resampled.chunk;
+    // The mixer's chunks hold its own format, 32-bit float frames, read here
+    // at `speed` frames a frame (linear between two).
+    int rate = kRate, channels = 2;
+    Uint16 format = AUDIO_F32SYS;
+    Mix_QuerySpec(&rate, &format, &channels);
+    if (format != AUDIO_F32SYS || channels < 1) return sound;
+    const auto width = static_cast<std::size_t>(channels);
+    const float* from = reinterpret_cast<const float*>(sound->abuf);
+    const std::size_t frames = sound->alen / sizeof(float) / width;
+    if (frames < 2) return sound;
+    const auto outFrames = static_cast<std::size_t>(static_cast<double>(frames - 1) / speed);
+    resampled.samples.resize(outFrames * width);
+    for (std::size_t i = 0; i < outFrames; ++i) {
+        const double at = static_cast<double>(i) * speed;
+        const auto before = static_cast<std::size_t>(at);
+        const auto after = std::min(before + 1, frames - 1);
+        const auto part = static_cast<float>(at - static_cast<double>(before));
+        for (std::size_t c = 0; c < width; ++c) {
+            resampled.samples[i * width + c] = from[before * width + c] * (1 - part) + from[after * width + c] * part;
+        }
+    }
+    resampled.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(resampled.samples.data()),
+                                        static_cast<Uint32>(resampled.samples.size() * sizeof(float)));
+    if (!resampled.chunk) return sound;
+    resampled.chunk->volume = sound->volume;
+    return resampled.chunk;
 }
 
 void SdlMixerBackend::reportUnloadable(const std::string& path) {
@@ -129,15 +162,18 @@ void SdlMixerBackend::preloadEffect(const std::string& path) {
 
 void SdlMixerBackend::setEffectVoices(const std::string& path, int voices) { m_voices.setLimit(path, voices); }
 
+void SdlMixerBackend::setEffectPitchSpread(const std::string& path, double spread) { m_pitch.setSpread(path, spread); }
+
 unsigned SdlMixerBackend::playEffect(const std::string& path, bool loop) {
     if (!m_hasDevice) return 0;
     Mix_Chunk* sound = chunk(path);
     if (!sound) return 0;
+    sound = atSpeed(path, sound, m_pitch.nextSpeed(path));
     // The instances of this effect still sounding, oldest (lowest id) first.
     std::vector<unsigned> sounding;
     for (int channel = 0; channel < kChannels; ++channel) {
         const auto at = static_cast<std::size_t>(channel);
-        if (m_channelChunk[at] == sound && m_channelEffect[at] != 0 && Mix_Playing(channel)) {
+        if (m_channelPath[at] == path && m_channelEffect[at] != 0 && Mix_Playing(channel)) {
             sounding.push_back(m_channelEffect[at]);
         }
     }
@@ -147,7 +183,7 @@ unsigned SdlMixerBackend::playEffect(const std::string& path, bool loop) {
     // Every channel busy: the effect is dropped, as a phone's sound pool does.
     if (channel < 0 || channel >= kChannels) return 0;
     m_channelEffect[static_cast<std::size_t>(channel)] = ++m_lastEffectId;
-    m_channelChunk[static_cast<std::size_t>(channel)] = sound;
+    m_channelPath[static_cast<std::size_t>(channel)] = path;
     return m_lastEffectId;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/EffectPitch.h"
 #include "engine/audio/EffectVoices.h"
 #include "engine/audio/SoftLimiter.h"
 
@@ -42,6 +43,7 @@ public:
     bool isMusicPlaying() const override;
     void preloadEffect(const std::string& path) override;
     void setEffectVoices(const std::string& path, int voices) override;
+    void setEffectPitchSpread(const std::string& path, double spread) override;
     unsigned playEffect(const std::string& path, bool loop) override;
     void stopEffect(unsigned id) override;
     void pauseAllEffects() override;
@@ -51,6 +53,8 @@ public:
 private:
     _Mix_Music* music(const std::string& path);
     Mix_Chunk* chunk(const std::string& path);
+    // The effect played at `speed` (1: the loaded chunk itself).
+    Mix_Chunk* atSpeed(const std::string& path, Mix_Chunk* sound, double speed);
     // Logs a file that cannot be loaded, once per name.
     void reportUnloadable(const std::string& path);
 
@@ -58,9 +62,17 @@ private:
     std::map<std::string, _Mix_Music*> m_music;
     std::string m_currentMusic;
     std::map<std::string, Mix_Chunk*> m_chunks;
+    // An effect resampled to another speed: its samples, and a chunk over them.
+    struct Resampled {
+        std::vector<float> samples;
+        Mix_Chunk* chunk = nullptr;
+    };
+    std::map<std::pair<std::string, double>, Resampled> m_resampled;
     std::vector<unsigned> m_channelEffect;
-    std::vector<const Mix_Chunk*> m_channelChunk;
+    // The effect each channel plays (whatever its speed), for its voice count.
+    std::vector<std::string> m_channelPath;
     EffectVoices m_voices;
+    EffectPitch m_pitch;
     std::unique_ptr<SoftLimiter> m_limiter;
     unsigned m_lastEffectId = 0;
     std::set<std::string> m_unloadable;

@@ -40,9 +40,11 @@ void WebAudioBackend::setEffectVoices(const std::string& path, int voices) {
     lw_effect_voices(file.data(), static_cast<int32_t>(file.size()), voices);
 }
 
+void WebAudioBackend::setEffectPitchSpread(const std::string& path, double spread) { m_pitch.setSpread(path, spread); }
+
 unsigned WebAudioBackend::playEffect(const std::string& path, bool loop) {
     const std::string file = resolved(path);
-    return lw_effect_play(file.data(), static_cast<int32_t>(file.size()), loop ? 1 : 0);
+    return lw_effect_play(file.data(), static_cast<int32_t>(file.size()), loop ? 1 : 0, m_pitch.nextSpeed(path));
 }
 
 void WebAudioBackend::stopEffect(unsigned id) { lw_effect_stop(id); }

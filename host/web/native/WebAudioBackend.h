@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/EffectPitch.h"
 
 // Music and effects through the page's WebAudio (host/web/page/audio.js),
 // which decodes the content's MP3 files and starts sound after the first
@@ -18,9 +19,14 @@ public:
     bool isMusicPlaying() const override;
     void preloadEffect(const std::string& path) override;
     void setEffectVoices(const std::string& path, int voices) override;
+    // The speeds are chosen here, as on the desktop; the page plays at them.
+    void setEffectPitchSpread(const std::string& path, double spread) override;
     unsigned playEffect(const std::string& path, bool loop) override;
     void stopEffect(unsigned id) override;
     void pauseAllEffects() override;
     void resumeAllEffects() override;
     void stopAllEffects() override;
+
+private:
+    eng::EffectPitch m_pitch;
 };

@@ -54,7 +54,8 @@ LASTWALL_IMPORT(music_resume) void lw_music_resume();
 LASTWALL_IMPORT(music_playing) int32_t lw_music_playing();
 LASTWALL_IMPORT(effect_preload) void lw_effect_preload(const char* path, int32_t length);
 LASTWALL_IMPORT(effect_voices) void lw_effect_voices(const char* path, int32_t length, int32_t voices);
-LASTWALL_IMPORT(effect_play) uint32_t lw_effect_play(const char* path, int32_t length, int32_t loop);
+// `speed`: 1 plays the effect as made, 1.05 five per cent faster and higher.
+LASTWALL_IMPORT(effect_play) uint32_t lw_effect_play(const char* path, int32_t length, int32_t loop, double speed);
 LASTWALL_IMPORT(effect_stop) void lw_effect_stop(uint32_t id);
 LASTWALL_IMPORT(effects_pause) void lw_effects_pause();
 LASTWALL_IMPORT(effects_resume) void lw_effects_resume();

@@ -116,13 +116,15 @@ export class AudioOutput {
     this.buffer(path);
   }
 
-  start(path, loop, onSource) {
+  // `speed`: 1 as made; the game varies an effect it plays over and over.
+  start(path, loop, onSource, speed = 1) {
     const buffer = this.buffer(path);
     const begin = (decoded) => {
       if (!decoded) return;
       const source = this.context.createBufferSource();
       source.buffer = decoded;
       source.loop = loop;
+      source.playbackRate.value = speed;
       source.connect(this.master);
       source.start();
       onSource(source);
@@ -186,10 +188,17 @@ export class AudioOutput {
     return counts;
   }
 
+  // The speeds of the effects' sounding instances, by effect.
+  soundingSpeeds() {
+    const speeds = {};
+    for (const { path, speed } of this.effects.values()) (speeds[path] = speeds[path] || []).push(speed);
+    return speeds;
+  }
+
   // One more instance over the effect's voices stops the oldest ones: the
   // newest shot is the one the player must hear, the oldest is deep in its
   // tail, and without a limit a battle's gunfire piles up past full scale.
-  playEffect(path, loop) {
+  playEffect(path, loop, speed = 1) {
     if (!this.context || this.buffer(path) === null) return 0;
     const voices = this.voices.get(path);
     if (voices) {
@@ -197,7 +206,7 @@ export class AudioOutput {
       for (const old of sounding.slice(0, Math.max(0, sounding.length - voices + 1))) this.stopEffect(old);
     }
     const id = this.nextEffect++;
-    const effect = { path, source: null };
+    const effect = { path, source: null, speed };
     this.effects.set(id, effect);
     this.start(path, loop, (source) => {
       if (!this.effects.has(id) || this.effectsPaused) {
@@ -207,7 +216,7 @@ export class AudioOutput {
       }
       effect.source = source;
       source.onended = () => this.effects.delete(id);
-    });
+    }, speed);
     return id;
   }
 

@@ -306,8 +306,8 @@ class Host {
       effect_voices(pointer, length, voices) {
         host.audio.setVoices(host.string(pointer, length), voices);
       },
-      effect_play(pointer, length, loop) {
-        return host.audio.playEffect(host.string(pointer, length), !!loop);
+      effect_play(pointer, length, loop, speed) {
+        return host.audio.playEffect(host.string(pointer, length), !!loop, speed);
       },
       effect_stop(id) {
         host.audio.stopEffect(id);
@@ -513,6 +513,7 @@ window.lastwall = {
   consoleLines: () => host.consoleLines.slice(),
   // How many instances of each effect sound now, by content path.
   soundingEffects: () => host.audio.soundingCounts(),
+  soundingSpeeds: () => host.audio.soundingSpeeds(),
   webglVersion: () => host.gl.version,
   // The letterboxed picture in canvas pixels (rows from the top), and a
   // design point (800 x 480, y up) in the page's CSS pixels.

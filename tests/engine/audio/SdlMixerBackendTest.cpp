@@ -172,6 +172,30 @@ TEST_F(SdlMixerBackendTest, AnEffectOverItsVoiceLimitStopsItsOldestInstance) {
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+// With a pitch spread, the plays of an effect take its five speeds in turn
+// (each its own length: a faster play is shorter), and still count as one
+// effect for its voices.
+TEST_F(SdlMixerBackendTest, AnEffectWithAPitchSpreadPlaysAtItsSpeedsAndKeepsItsVoices) {
+    SdlMixerBackend backend;
+    ASSERT_TRUE(backend.hasDevice());
+    backend.setEffectPitchSpread("sound/tone.wav", 0.08);
+    for (int i = 0; i < 5; ++i) backend.playEffect("sound/tone.wav", true);
+    std::vector<double> lengths;
+    for (int channel = 0; channel < SdlMixerBackend::kChannels; ++channel) {
+        if (Mix_Playing(channel)) lengths.push_back(Mix_GetChunk(channel)->alen);
+    }
+    ASSERT_EQ(lengths.size(), 5u);
+    std::sort(lengths.begin(), lengths.end());
+    EXPECT_EQ(std::adjacent_find(lengths.begin(), lengths.end()), lengths.end());
+    // From 8 % faster to 8 % slower.
+    EXPECT_NEAR(lengths.back() / lengths.front(), 1.08 / 0.92, 0.01);
+    backend.stopAllEffects();
+
+    backend.setEffectVoices("sound/tone.wav", 2);
+    for (int i = 0; i < 5; ++i) backend.playEffect("sound/tone.wav", true);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
 // The device the mixer opened: SDL numbers the devices a program opens from 2
 // (1 is the old single-device interface), and the mixer opens one.
 SDL_AudioDeviceID mixerDevice() {

@@ -207,16 +207,23 @@ TEST_F(GameSceneTest, TheLoadingStepsFillTheTablesAndPreloadTheAudio) {
 
 // The mix plan comes with the preloads: each effect gets its voice limit,
 // so that a held trigger or a crowd falling at once does not pile one
-// sound on itself.
-TEST_F(GameSceneTest, TheLoadingStepsGiveEveryEffectItsVoiceLimit) {
+// sound on itself, and its pitch spread, so that the sounds of the fight
+// that come again and again are not one sample repeated.
+TEST_F(GameSceneTest, TheLoadingStepsGiveEveryEffectItsVoiceLimitAndPitchSpread) {
     runFrames(kStep3 + 1 - static_cast<int>(driver->frame()));
-    std::vector<std::string> preloaded, limited;
+    std::vector<std::string> preloaded, limited, spread;
     for (const std::string& call : audio->calls()) {
         if (call.rfind("preloadEffect(", 0) == 0) preloaded.push_back(call.substr(14, call.size() - 15));
         if (call.rfind("setEffectVoices(", 0) == 0) limited.push_back(call.substr(16, call.find(',') - 16));
+        if (call.rfind("setEffectPitchSpread(", 0) == 0) spread.push_back(call.substr(21, call.size() - 22));
     }
     EXPECT_EQ(preloaded.size(), 23u);
     EXPECT_EQ(limited, preloaded);
+    ASSERT_EQ(spread.size(), preloaded.size());
+    for (const char* given : {"sound/light_machine_gun.mp3, 0.030000", "sound/zombie_dead.mp3, 0.080000",
+                              "sound/click.mp3, 0.000000", "sound/victor.mp3, 0.000000"}) {
+        EXPECT_NE(std::find(spread.begin(), spread.end(), given), spread.end()) << given;
+    }
     struct Case {
         const char* file;
         std::size_t voices;
