@@ -71,31 +71,32 @@ struct Terrain {
     std::vector<Prop> props;       // the bigger things standing about, off the paths
     std::vector<Prop> laneProps;   // small things standing beside the paths, along them
     bool ruts;                     // a dirt road, worn into two wheel ruts
+    unsigned edgeLine;             // a paved road's painted edges (0: none)
     std::vector<Prop> anchors;     // the few big things the eye finds first
 };
 
 const Terrain kTerrains[11] = {
     {},
     {0x7a9a52, 0x4a6a32, 0x5e5e5e, Block::Barrier, "grass", {Prop::Bush, Prop::Tree, Prop::Car, Prop::Blood},
-     {Prop::LampPost, Prop::Bush, Prop::Cone}, false, {Prop::SchoolBus}},
+     {Prop::LampPost, Prop::Bush, Prop::Cone}, false, 0xe8e8e0, {Prop::SchoolBus}},
     {0xe8c888, 0xc09a58, 0xa87444, Block::Sandbag, "rocks", {Prop::Cactus, Prop::Rock, Prop::Crater, Prop::Barrel},
-     {Prop::Post, Prop::Barrel, Prop::Rock}, true, {Prop::WaterTower, Prop::Truck, Prop::Bones, Prop::Truck}},
+     {Prop::Post, Prop::Barrel, Prop::Rock}, true, 0, {Prop::WaterTower, Prop::Truck, Prop::Bones, Prop::Truck}},
     {0xf4f8ff, 0xc4d4e4, 0xa8b8c8, Block::Ice, "pines", {Prop::Pine, Prop::Rock, Prop::Blood},
-     {Prop::LampPost, Prop::Pine, Prop::Barrel}, true, {Prop::SnowCabin}},
+     {Prop::LampPost, Prop::Pine, Prop::Barrel}, true, 0, {Prop::SnowCabin}},
     {0x8a8272, 0x5a5248, 0x9c9282, Block::Brick, "debris", {Prop::Car, Prop::Barrel, Prop::Crater, Prop::Blood},
-     {Prop::LampPost, Prop::Cone, Prop::Barrel}, false, {Prop::CityBus}},
+     {Prop::LampPost, Prop::Cone, Prop::Barrel}, false, 0xc8c4b8, {Prop::CityBus, Prop::Truck}},
     {0x3e6e2c, 0x24461a, 0x7a5a3a, Block::Log, "bushes", {Prop::Tree, Prop::Bush, Prop::Rock},
-     {Prop::Stump, Prop::Post, Prop::Bush}, true, {Prop::Watchtower}},
+     {Prop::Stump, Prop::Post, Prop::Bush}, true, 0, {Prop::Watchtower}},
     {0x4e5e3a, 0x2a3a24, 0x5e4e34, Block::Rock, "reeds", {Prop::DeadTree, Prop::Bush, Prop::Rock},
-     {Prop::Post, Prop::Stump, Prop::Barrel}, true, {Prop::Shack}},
+     {Prop::Post, Prop::Stump, Prop::Barrel}, true, 0, {Prop::Shack}},
     {0x4a3c34, 0x221816, 0x6e625a, Block::Rock, "embers", {Prop::Crater, Prop::Fire, Prop::Car, Prop::Fire},
-     {Prop::LampPost, Prop::Barrel, Prop::Cone}, false, {Prop::BurntTanker}},
+     {Prop::LampPost, Prop::Barrel, Prop::Cone}, false, 0, {Prop::BurntTanker}},
     {0x8a6a46, 0x5a4228, 0xa8865a, Block::Barrier, "planks", {Prop::Crate, Prop::Barrel},
-     {Prop::Post, Prop::Barrel, Prop::Crate}, true, {Prop::Crane}},
+     {Prop::Post, Prop::Barrel, Prop::Crate}, true, 0, {Prop::Crane, Prop::Truck}},
     {0x7e8286, 0x4a4e52, 0x9a9ea2, Block::Barrier, "stains", {Prop::Barrel, Prop::Crate, Prop::Blood},
-     {Prop::LampPost, Prop::Cone, Prop::Barrel}, false, {Prop::FuelTanks}},
+     {Prop::LampPost, Prop::Cone, Prop::Barrel}, false, 0xf0c020, {Prop::FuelTanks, Prop::Truck}},
     {0x3e4e3a, 0x1a241a, 0x6a6a60, Block::Stone, "graves", {Prop::Tombstone, Prop::Cross, Prop::DeadTree},
-     {Prop::LampPost, Prop::Cross, Prop::Tombstone}, false, {Prop::Chapel}},
+     {Prop::LampPost, Prop::Cross, Prop::Tombstone}, false, 0, {Prop::Chapel}},
 };
 
 double toPixelY(double designY) { return kHeight - designY; }
@@ -917,13 +918,16 @@ void scatter(Painter& p, const Terrain& t, Rng& rng) {
 void paths(Painter& p, const Terrain& t, const std::vector<std::vector<PathPoint>>& routes) {
     const Rgba color = Rgba::hex(t.path);
     // Layers over all the routes at once, so that crossings merge: a dark
-    // rim, the road, and on dirt roads two wheel ruts (a dark band with the
-    // road drawn again down its middle).
+    // rim, on paved roads a painted edge line just inside it, the road, and
+    // on dirt roads two wheel ruts (a dark band with the road drawn again
+    // down its middle).
     struct Layer {
         Rgba color;
         double width;
     };
-    std::vector<Layer> layers = {{color.darker(0.45).withAlpha(0.85), 46}, {color, 38}};
+    std::vector<Layer> layers = {{color.darker(0.45).withAlpha(0.85), 46}};
+    if (t.edgeLine) layers.push_back({Rgba::hex(t.edgeLine).withAlpha(0.7), 42});
+    layers.push_back({color, 38});
     if (t.ruts) {
         layers.push_back({color.darker(0.22), 24});
         layers.push_back({color.lighter(0.04), 18});
