@@ -123,6 +123,27 @@ void gunnerHand(Painter& p, Point at) {
     p.outline(kOutline, 1.5);
 }
 
+void silhouetted(Painter& p, cairo_pattern_t* figure, double rim, double edge) {
+    const auto spread = [&](double radius, const Rgba& color) {
+        cairo_push_group(p.cr());
+        p.setColor(color.withAlpha(1));
+        constexpr int kSteps = 16;
+        for (int i = 0; i < kSteps; ++i) {
+            const double a = i * 2 * M_PI / kSteps;
+            cairo_save(p.cr());
+            cairo_translate(p.cr(), radius * std::cos(a), radius * std::sin(a));
+            cairo_mask(p.cr(), figure);
+            cairo_restore(p.cr());
+        }
+        cairo_pop_group_to_source(p.cr());
+        cairo_paint_with_alpha(p.cr(), color.a);
+    };
+    spread(rim, Rgba{1, 0.97, 0.85, 0.55});
+    if (edge > 0) spread(edge, kOutline);
+    cairo_set_source(p.cr(), figure);
+    cairo_paint(p.cr());
+}
+
 void padlock(Painter& p, double cx, double cy, double height) {
     const double bodyW = height * 0.8, bodyH = height * 0.55;
     const double top = cy - height / 2;

@@ -49,6 +49,10 @@ constexpr Point kGunnerLeftHand{-5, 91};
 // over a dark fingerless glove, so that it reads as a hand and not as a
 // knob of the gun.
 void gunnerHand(Painter& p, Point at);
+// Paints a drawn figure (a group's pattern) over a pale rim `rim` wide and,
+// when `edge` is above 0, a dark house outline `edge` wide round its whole
+// shape, so that it stands out on light and dark ground alike.
+void silhouetted(Painter& p, cairo_pattern_t* figure, double rim, double edge);
 
 TextStyle caption(double size);
 // A big title: gold fill with a thick outline.

@@ -170,30 +170,6 @@ void helmet(Painter& p, Point at) {
     cairo_new_path(p.cr());
 }
 
-// The figure over one outline of his whole shape, thick and dark inside a
-// thin pale rim: he stands out as one person against the pale wall and the
-// dark field alike, not as a heap of parts.
-void silhouetted(Painter& p, cairo_pattern_t* figure) {
-    const auto spread = [&](double radius, const Rgba& color) {
-        cairo_push_group(p.cr());
-        p.setColor(color.withAlpha(1));
-        constexpr int kSteps = 16;
-        for (int i = 0; i < kSteps; ++i) {
-            const double a = i * 2 * M_PI / kSteps;
-            cairo_save(p.cr());
-            cairo_translate(p.cr(), radius * std::cos(a), radius * std::sin(a));
-            cairo_mask(p.cr(), figure);
-            cairo_restore(p.cr());
-        }
-        cairo_pop_group_to_source(p.cr());
-        cairo_paint_with_alpha(p.cr(), color.a);
-    };
-    spread(4.5, Rgba{1, 0.97, 0.85, 0.55});
-    spread(2.5, kOutline);
-    cairo_set_source(p.cr(), figure);
-    cairo_paint(p.cr());
-}
-
 // The figure upright in its own points, his forearms reaching to where the
 // gun frames draw his hands on the gun (the gun lies over him). The arms go
 // in first, so that the back hides whatever of them is in front of him;
@@ -238,7 +214,10 @@ void gunner(Painter& p, int index) {
     gunnerFigure(p, inFigure(kGunnerRightHand), inFigure(kGunnerLeftHand));
     cairo_restore(p.cr());
     cairo_pattern_t* drawn = cairo_pop_group(p.cr());
-    silhouetted(p, drawn);
+    // One outline round his whole shape, thick and dark inside a thin pale
+    // rim: he stands out as one person against the pale wall and the dark
+    // field alike, not as a heap of parts.
+    silhouetted(p, drawn, 4.5, 2.5);
     cairo_pattern_destroy(drawn);
     cairo_pop_group_to_source(p.cr());
     cairo_pattern_t* fade = cairo_pattern_create_linear(0, 2, 0, 12);

@@ -353,7 +353,7 @@ void gunFromAbove(Painter& p, const GunSpec& gun, double butt, double muzzle, do
     // along the gun's left side at the aims used most), drawn long enough to tell the classes apart at a glance: a straight
     // stick on the sub-machine guns, a curved one on the assault rifles, a
     // big ammunition box with its belt on the machine guns.
-    const double reach = p.width() / 2.0 / kBattleGunWidening - 2.5;
+    const double reach = p.width() / 2.0 / kBattleGunWidening - 3.5;
     const double magazineY = receiverStart + (folded ? 9 : gun.stock == Stock::None && !heavy ? 6 : 10);
     cairo_save(p.cr());
     cairo_scale(p.cr(), -1, 1);
@@ -509,6 +509,7 @@ void gunFromAbove(Painter& p, const GunSpec& gun, double butt, double muzzle, do
 // animation kick back.
 void gunFrame(Painter& p, const GunSpec& gun, int frame) {
     const double recoil = frame == 0 ? 0 : (frame % 2 ? 4 : 2);
+    cairo_push_group(p.cr());
     cairo_save(p.cr());
     cairo_translate(p.cr(), p.width() / 2.0, p.height() / 2.0 + kGunY);
     cairo_scale(p.cr(), kBattleGunWidening, -1);
@@ -532,6 +533,11 @@ void gunFrame(Painter& p, const GunSpec& gun, int frame) {
         gunnerHand(p, kGunnerLeftHand);
     }
     cairo_restore(p.cr());
+    // A thin pale rim round gun and hands: a dark gun still shows over the
+    // dark fields beyond the wall.
+    cairo_pattern_t* drawn = cairo_pop_group(p.cr());
+    silhouetted(p, drawn, 2.2, 0);
+    cairo_pattern_destroy(drawn);
 }
 
 // A muzzle flash shows for a frame or two, so it must read at once: a wide
