@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/contentgen/Rng.h"
+
 namespace contentgen::house {
 
 TextStyle caption(double size) {
@@ -50,16 +52,148 @@ void roundButton(Painter& p, const Rgba& color, bool pressed) {
     cairo_new_path(p.cr());
 }
 
-void board(Painter& p, double x, double y, double w, double h, const Rgba& rim, const Rgba& plate) {
+namespace {
+
+// The grain of a material over the current clip, within the box.
+void drawGrain(Painter& p, Grain grain, double x, double y, double w, double h, const Rgba& base, const char* seed) {
+    cairo_t* cr = p.cr();
+    Rng rng(seed);
+    switch (grain) {
+    case Grain::Plain:
+        return;
+    case Grain::Brushed:
+        // Fine horizontal scratches, some light, some dark.
+        for (double ly = y + 0.5; ly < y + h; ly += 2) {
+            cairo_move_to(cr, x, ly);
+            cairo_line_to(cr, x + w, ly);
+            const bool light = rng.below(2) == 0;
+            p.setColor(light ? Rgba{1, 1, 1, rng.range(0.015, 0.05)} : Rgba{0, 0, 0, rng.range(0.03, 0.08)});
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
+        return;
+    case Grain::Tread:
+        // Raised lozenges in alternating directions, lit from the top left.
+        for (double cy = y + 6; cy < y + h; cy += 10) {
+            for (double cx = x + 6; cx < x + w; cx += 10) {
+                const bool slash = static_cast<int>((cx - x) / 10 + (cy - y) / 10) % 2 == 0;
+                const double dx = slash ? 3 : -3;
+                cairo_move_to(cr, cx - dx, cy + 3);
+                cairo_line_to(cr, cx + dx, cy - 3);
+                p.setColor(Rgba{0, 0, 0, 0.35});
+                cairo_set_line_width(cr, 3);
+                cairo_stroke(cr);
+                cairo_move_to(cr, cx - dx - 0.6, cy + 2.4);
+                cairo_line_to(cr, cx + dx - 0.6, cy - 3.6);
+                p.setColor(base.lighter(0.55).withAlpha(0.55));
+                cairo_set_line_width(cr, 1.6);
+                cairo_stroke(cr);
+            }
+        }
+        return;
+    case Grain::Wood:
+        // Wavy grain lines along the boards of the case.
+        for (double ly = y + rng.range(1, 4); ly < y + h; ly += rng.range(3, 6)) {
+            const double phase = rng.range(0, 6.3), wave = rng.range(0.6, 1.8);
+            cairo_move_to(cr, x, ly);
+            for (double lx = x; lx <= x + w + 8; lx += 8) cairo_line_to(cr, lx, ly + std::sin(phase + lx * 0.045) * wave);
+            p.setColor(base.darker(0.45).withAlpha(rng.range(0.2, 0.45)));
+            cairo_set_line_width(cr, rng.range(0.8, 1.6));
+            cairo_stroke(cr);
+        }
+        return;
+    case Grain::Canvas:
+        // A coarse weave: threads both ways, every third pixel.
+        for (double lx = x + 0.5; lx < x + w; lx += 3) {
+            cairo_move_to(cr, lx, y);
+            cairo_line_to(cr, lx, y + h);
+        }
+        p.setColor(Rgba{1, 1, 1, 0.035});
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        for (double ly = y + 1.5; ly < y + h; ly += 3) {
+            cairo_move_to(cr, x, ly);
+            cairo_line_to(cr, x + w, ly);
+        }
+        p.setColor(Rgba{0, 0, 0, 0.12});
+        cairo_stroke(cr);
+        return;
+    case Grain::Felt:
+        // A soft nap: faint specks scattered over the cloth.
+        for (int i = 0, n = static_cast<int>(w * h / 30); i < n; ++i) {
+            cairo_rectangle(cr, rng.range(x, x + w), rng.range(y, y + h), 1, 1);
+            p.setColor(rng.below(2) == 0 ? Rgba{1, 1, 1, 0.05} : Rgba{0, 0, 0, 0.12});
+            cairo_fill(cr);
+        }
+        return;
+    }
+}
+
+void rivet(Painter& p, double cx, double cy, const Rgba& head) {
+    p.ellipse(cx, cy, 2.6, 2.6);
+    p.fillGradient(head.lighter(0.5), head.darker(0.55), cy - 3, cy + 3);
+    p.outline(kOutline.withAlpha(0.7), 1);
+}
+
+}  // namespace
+
+void board(Painter& p, double x, double y, double w, double h, const Material& m, double rimWidth) {
+    cairo_t* cr = p.cr();
     const double r = std::min(w, h) * 0.08 + 6;
+    const auto rimShape = [&] { p.roundedRect(x + 2, y + 2, w - 4, h - 6, r); };
     p.softShadow([&] { p.roundedRect(x + 4, y + 4, w - 8, h - 8, r); }, 0, 3, 5, 0.45);
-    p.roundedRect(x + 2, y + 2, w - 4, h - 6, r);
-    p.fillGradient(rim.lighter(0.3), rim.darker(0.35), y, y + h);
+    rimShape();
+    p.fillGradient(m.rim.lighter(0.3), m.rim.darker(0.35), y, y + h);
+    cairo_new_path(cr);
+    const double inset = rimWidth > 0 ? rimWidth : std::clamp(std::min(w, h) * 0.05, 5.0, 14.0);
+    const double plateX = x + inset, plateY = y + inset, plateW = w - 2 * inset, plateH = h - 2 * inset - 3;
+    const double plateR = r * 0.6;
+    p.save();
+    rimShape();
+    cairo_clip(cr);
+    drawGrain(p, m.rimGrain, x, y, w, h, m.rim, "rim");
+    // Caps over the corners, as far in as the plate's corner reaches.
+    if (m.cornerCaps.a > 0) {
+        const double cap = inset + plateR + 4;
+        for (const double cx : {x, x + w - cap}) {
+            for (const double cy : {y, y + h - 3 - cap}) {
+                cairo_rectangle(cr, cx, cy, cap, cap);
+                p.fillGradient(m.cornerCaps.lighter(0.35), m.cornerCaps.darker(0.35), cy, cy + cap);
+                p.outline(kOutline, 2);
+            }
+        }
+    }
+    // The rim's lit top lip.
+    p.roundedRect(x + 4, y + 4, w - 8, h - 10, r - 2);
+    cairo_pattern_t* lip = cairo_pattern_create_linear(0, y, 0, y + h * 0.5);
+    cairo_pattern_add_color_stop_rgba(lip, 0, 1, 1, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(lip, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, lip);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(lip);
+    p.restore();
+    rimShape();
     p.outline(kOutline, 3);
-    const double inset = std::clamp(std::min(w, h) * 0.05, 5.0, 14.0);
-    p.roundedRect(x + inset, y + inset, w - 2 * inset, h - 2 * inset - 3, r * 0.6);
-    p.fillGradient(plate.lighter(0.08), plate.darker(0.2), y + inset, y + h - inset);
-    p.outline(rim.darker(0.5), 2);
+
+    p.roundedRect(plateX, plateY, plateW, plateH, plateR);
+    p.fillGradient(m.plate.lighter(0.08), m.plate.darker(0.2), plateY, plateY + plateH);
+    cairo_new_path(cr);
+    p.save();
+    p.roundedRect(plateX, plateY, plateW, plateH, plateR);
+    cairo_clip(cr);
+    drawGrain(p, m.plateGrain, plateX, plateY, plateW, plateH, m.plate, "plate");
+    // The plate is let into the rim: the rim's shadow falls on its top.
+    cairo_rectangle(cr, plateX, plateY, plateW, 9);
+    p.fillGradient(Rgba{0, 0, 0, 0.4}, Rgba{0, 0, 0, 0}, plateY, plateY + 9);
+    cairo_new_path(cr);
+    p.restore();
+    p.roundedRect(plateX, plateY, plateW, plateH, plateR);
+    p.outline(m.rim.darker(0.55), 2);
+    if (m.inlay.a > 0 && plateW > 40 && plateH > 40) {
+        p.roundedRect(plateX + 4, plateY + 4, plateW - 8, plateH - 8, std::max(2.0, plateR - 3));
+        p.outline(m.inlay, 1.2);
+    }
     // Rivets sit in the middle of the rim band, on the diagonal of each
     // rounded corner, so that they stay on the metal; a rim too thin for
     // one gets none.
@@ -69,11 +203,7 @@ void board(Painter& p, double x, double y, double w, double h, const Rgba& rim, 
         const double left = x + 2 + along, right = x + w - 2 - along;
         const double top = y + 2 + along, bottom = y + h - 4 - along;
         for (double rx : {left, right}) {
-            for (double ry : {top, bottom}) {
-                p.ellipse(rx, ry, 2.6, 2.6);
-                p.fillGradient(Rgba::hex(0xeeeeee), Rgba::hex(0x666666), ry - 3, ry + 3);
-                p.outline(kOutline.withAlpha(0.7), 1);
-            }
+            for (double ry : {top, bottom}) rivet(p, rx, ry, m.rivet);
         }
     }
 }

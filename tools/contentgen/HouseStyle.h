@@ -63,8 +63,46 @@ void button(Painter& p, const std::string& caption, const Rgba& color, bool pres
 // A round button with room for an icon; answers nothing, the caller draws the icon
 // centred at (w/2, h/2 + pressed offset).
 void roundButton(Painter& p, const Rgba& color, bool pressed);
-// A framed board (dialogs, panels): riveted steel rim, dark inner plate.
-void board(Painter& p, double x, double y, double w, double h, const Rgba& rim, const Rgba& plate);
+// What a board is made of. Every board has the house build (an outlined rim
+// with a lit top, a bevelled dark plate let into it, rivets in the corners);
+// the material tells the kinds of board apart at a glance while the plate
+// stays dark enough for the light texts the game sets on it.
+enum class Grain { Plain, Brushed, Tread, Wood, Canvas, Felt };
+struct Material {
+    Rgba rim;
+    Rgba plate;
+    Rgba rivet;
+    Grain rimGrain;
+    Grain plateGrain;
+    // A thin line of this colour just inside the plate's edge (alpha 0: none).
+    Rgba inlay;
+    // Metal caps over the four corners of the rim (alpha 0: rivets only).
+    Rgba cornerCaps;
+};
+// Message boxes (the exit question, the shop's notices, the lottery's prize):
+// blue steel, brushed.
+const Material kMessageSteel{Rgba::hex(0x6f8496), Rgba::hex(0x1c2836), Rgba::hex(0xd8dee4), Grain::Plain,
+                             Grain::Brushed, Rgba::hex(0x9fb4c8, 0.45), Rgba::hex(0xb8c4ce)};
+// The weapons screen: gunmetal with a tread-plate rim, like the wall's plating.
+const Material kArmoury{Rgba::hex(0x59636c), Rgba::hex(0x181d22), Rgba::hex(0xc8ccd0), Grain::Tread, Grain::Plain,
+                        Rgba{0, 0, 0, 0}, Rgba{0, 0, 0, 0}};
+// The reward boards: polished bronze with a gold inlay round a wine-dark plate.
+const Material kTrophyBronze{Rgba::hex(0xb8803c), Rgba::hex(0x2c1a1c), Rgba::hex(0xffe08a), Grain::Brushed,
+                             Grain::Plain, Rgba::hex(0xffd23c, 0.7), Rgba{0, 0, 0, 0}};
+// The result board: a walnut medal case with brass corners and a navy felt.
+const Material kMedalCase{Rgba::hex(0x8a5630), Rgba::hex(0x18203a), Rgba::hex(0xffd870), Grain::Wood, Grain::Felt,
+                          Rgba::hex(0xd8a848, 0.55), Rgba::hex(0xe0b050)};
+// The daily tasks and the login award: an olive-drab field board of canvas
+// with brass rivets.
+const Material kFieldBoard{Rgba::hex(0x6e7a3e), Rgba::hex(0x1e2616), Rgba::hex(0xf0cc6a), Grain::Plain,
+                           Grain::Canvas, Rgba::hex(0xb8c878, 0.35), Rgba{0, 0, 0, 0}};
+// Level frames, map bases and the day tiles: the plain steel of the menus.
+const Material kMenuSteel{kSteel, Rgba::hex(0x1f2a33), Rgba::hex(0xeeeeee), Grain::Plain, Grain::Plain,
+                          Rgba{0, 0, 0, 0}, Rgba{0, 0, 0, 0}};
+
+// A framed board (dialogs, panels) of the material; `rimWidth` 0 lets the
+// board's size choose the rim.
+void board(Painter& p, double x, double y, double w, double h, const Material& material, double rimWidth = 0);
 // A horizontal bar across the whole picture (screen top and bottom bars).
 void bar(Painter& p, const Rgba& color, bool edgeAtTop);
 // A limb (or any bent line) through the points, stroked with the house outline.

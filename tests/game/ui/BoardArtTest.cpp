@@ -1,6 +1,7 @@
 // Pictures that sit on the boards of the menus and dialogs, as the player
 // sees them, drawn with the built content: on the weapons screen the gun's
-// big picture lies in the detail board's window and the scroll hint keeps
+// big picture lies in the detail board's window, the labels beside it stand
+// clear of the board's frames, and the scroll hint keeps
 // clear of the list's locks; on the reward boards the ornament under the
 // note is a clasp lying on the board's bottom frame.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "engine/backends/sdl/SoftwareRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/TextureCache.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/world/RewardBoards.h"
@@ -49,6 +51,24 @@ eng::Sprite* spriteShowing(eng::Node* node, const std::string& prefix) {
         if (eng::Sprite* found = spriteShowing(child, prefix)) return found;
     }
     return nullptr;
+}
+
+// The most any colour channel varies over the box's pixels.
+int widestSpread(const Frame& frame, const Box& box) {
+    int lowest[3] = {255, 255, 255}, highest[3] = {0, 0, 0};
+    for (int y = static_cast<int>(box.bottom); y < static_cast<int>(box.top); ++y) {
+        for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x) {
+            const eng::Color4B& c = frame.at(x, screen_ink::kScreenHeight - 1 - y);
+            const int channels[3] = {c.r, c.g, c.b};
+            for (int i = 0; i < 3; ++i) {
+                lowest[i] = std::min(lowest[i], channels[i]);
+                highest[i] = std::max(highest[i], channels[i]);
+            }
+        }
+    }
+    int widest = 0;
+    for (int i = 0; i < 3; ++i) widest = std::max(widest, highest[i] - lowest[i]);
+    return widest;
 }
 
 }  // namespace
@@ -88,21 +108,37 @@ TEST_F(BoardArtTest, TheGunsBigPictureLiesInTheDetailBoardsWindow) {
     weapons->getDetailLock()->setVisible(false);
     Frame floor(*renderer);
     floor.draw();
-    constexpr int kRim = 4;
-    int lowest[3] = {255, 255, 255}, highest[3] = {0, 0, 0};
-    for (int y = static_cast<int>(window.bottom) + kRim; y < static_cast<int>(window.top) - kRim; ++y) {
-        for (int x = static_cast<int>(window.left) + kRim; x < static_cast<int>(window.right) - kRim; ++x) {
-            const eng::Color4B& c = floor.at(x, screen_ink::kScreenHeight - 1 - y);
-            const int channels[3] = {c.r, c.g, c.b};
-            for (int i = 0; i < 3; ++i) {
-                lowest[i] = std::min(lowest[i], channels[i]);
-                highest[i] = std::max(highest[i], channels[i]);
-            }
-        }
+    constexpr float kRim = 4;
+    const Box inner{window.left + kRim, window.bottom + kRim, window.right - kRim, window.top - kRim};
+    EXPECT_LE(widestSpread(floor, inner), kWindowFloorSpread)
+            << "inside the window " << describe(window) << ": the board's rim or plate shows";
+}
+
+// The game sets the power, rate and clip labels right beside the gun's big
+// picture; the board behind them, up to a few pixels round their ink, is
+// one floor (a frame or bevel there makes the labels look stuck on it).
+TEST_F(BoardArtTest, TheDetailLabelsStandOnOneFloorClearOfFrames) {
+    WeaponsLayer* weapons = showWeapons();
+    eng::Node* board = weapons->getDetailSprite()->parent();
+    std::vector<eng::Node*> labels, hidden;
+    for (eng::Node* child : board->children()) {
+        if (!child->isVisible()) continue;
+        if (dynamic_cast<eng::Label*>(child) != nullptr) labels.push_back(child);
+        hidden.push_back(child);
     }
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_LE(highest[i] - lowest[i], kWindowFloorSpread)
-                << "channel " << i << " inside the window " << describe(window) << ": the board's rim or plate shows";
+    ASSERT_EQ(labels.size(), 3u) << "power, rate and clip";
+    std::vector<Box> inks;
+    for (eng::Node* label : labels) inks.push_back(inkOfNode(*renderer, label).box);
+    for (eng::Node* child : hidden) child->setVisible(false);
+    Frame floor(*renderer);
+    floor.draw();
+    constexpr float kClearance = 4;
+    for (const Box& ink : inks) {
+        ASSERT_FALSE(ink.empty());
+        const Box around{ink.left - kClearance, ink.bottom - kClearance, ink.right + kClearance, ink.top + kClearance};
+        EXPECT_LE(widestSpread(floor, around), kWindowFloorSpread)
+                << "round the label at " << describe(ink) << ": a frame or bevel of the board lies within " << kClearance
+                << " pixels of it";
     }
 }
 

@@ -123,12 +123,31 @@ void loadingScene(Painter& p) {
     p.fill(Rgba{0, 0, 0, 0.25});
     cairo_new_path(p.cr());
     p.text("最后的城墙", w / 2, h * 0.3, w * 0.7, house::title(64));
-    // A dark slot let into the wall where the loading bar runs and, once
-    // loaded, the light "tap to go on" line blinks (both centred 45 points
-    // up): the line then reads on it instead of on the grey brick.
-    p.roundedRect(w / 2 - 175, h - 45 - 27, 350, 54, 18);
-    p.fillGradient(Rgba::hex(0x0c0d10, 0.92), Rgba::hex(0x22252a, 0.92), h - 72, h - 18);
-    p.outline(house::kOutline, 3);
+    // A riveted steel plaque let into the wall where the loading bar runs
+    // and, once loaded, the light grey "tap to go on" line blinks (both
+    // centred 45 points up). Its face is black glass, so the line reads on
+    // it at every step of its blink, and gold arrows pointing at the line
+    // say "here" while it is faded.
+    const double cy = h - 45;
+    p.softShadow([&] { p.roundedRect(w / 2 - 178, cy - 30, 356, 60, 22); }, 0, 3, 4, 0.5);
+    p.roundedRect(w / 2 - 178, cy - 30, 356, 60, 22);
+    p.fillGradient(kSteel.lighter(0.35), kSteel.darker(0.4), cy - 30, cy + 30);
+    p.outline(kOutline, 3);
+    p.roundedRect(w / 2 - 168, cy - 21, 336, 42, 15);
+    p.fillGradient(Rgba::hex(0x050607), Rgba::hex(0x14171b), cy - 21, cy + 21);
+    p.outline(kSteel.darker(0.55), 2);
+    for (const int side : {-1, 1}) {
+        const double tip = w / 2 + side * 138, back = tip + side * 11;
+        cairo_move_to(p.cr(), back, cy - 9);
+        cairo_line_to(p.cr(), tip, cy);
+        cairo_line_to(p.cr(), back, cy + 9);
+        cairo_close_path(p.cr());
+        p.fill(kGold);
+        p.outline(kOutline, 1.5);
+        p.ellipse(w / 2 + side * 171, cy, 2.6, 2.6);
+        p.fillGradient(Rgba::hex(0xeeeeee), Rgba::hex(0x666666), cy - 3, cy + 3);
+        p.outline(kOutline.withAlpha(0.7), 1);
+    }
 }
 
 void steelPlate(Painter& p) {

@@ -98,8 +98,8 @@ void iconButton(Painter& p, bool pressed, const Rgba& color, const std::function
 }
 
 // A board filling the picture, optionally leaving room at the top for a title.
-Look boardLook(Rgba rim, Rgba plate) {
-    return Look{[rim, plate](Painter& p, bool) { board(p, 0, 0, p.width(), p.height(), rim, plate); }};
+Look boardLook(const Material& material) {
+    return Look{[&material](Painter& p, bool) { board(p, 0, 0, p.width(), p.height(), material); }};
 }
 
 // A gift box a little smaller than its picture, so that the boxes of the
@@ -297,7 +297,11 @@ void tutorialCircle(Painter& p, int frame) {
 // coin stack and the amount share a flat card.
 void awardDay(Painter& p, int day) {
     const double w = p.width(), h = p.height();
-    board(p, 0, 0, w, h, day == 7 ? kOrange : kSteel, Rgba::hex(0x24303a));
+    // Cards of the award board's olive canvas; the seventh day's in gold.
+    Material card = kFieldBoard;
+    card.rim = day == 7 ? kOrange : kFieldBoard.rim.lighter(0.12);
+    card.plate = kFieldBoard.plate.lighter(0.04);
+    board(p, 0, 0, w, h, card);
     p.text("第" + std::to_string(day) + "天", w / 2, 13, w - 12, caption(14));
     const int coins = std::min(day, 5);
     for (int i = 0; i < coins; ++i) coin(p, w / 2 + (i - (coins - 1) / 2.0) * 8, h * 0.5 - (i % 2) * 3, 10);
@@ -320,6 +324,51 @@ void gunShape(Painter& p, const Rgba& body, double barrel) {
     cairo_close_path(p.cr());
     p.fillGradient(body.lighter(0.3), body.darker(0.4), h * 0.3, h * 0.85);
     p.outline(kOutline, 3);
+}
+
+// Yellow and black warning stripes in a framed strip, the armoury's mark.
+void hazardBand(Painter& p, double x, double y, double w, double h) {
+    p.roundedRect(x, y, w, h, h / 2);
+    p.fill(Rgba::hex(0x2a2a20));
+    cairo_new_path(p.cr());
+    p.save();
+    p.roundedRect(x, y, w, h, h / 2);
+    cairo_clip(p.cr());
+    for (double sx = x - h; sx < x + w + h; sx += 2 * h) {
+        cairo_move_to(p.cr(), sx, y + h);
+        cairo_line_to(p.cr(), sx + h, y);
+        cairo_line_to(p.cr(), sx + 2 * h, y);
+        cairo_line_to(p.cr(), sx + h, y + h);
+        cairo_close_path(p.cr());
+    }
+    p.fill(kGold.darker(0.25));
+    cairo_new_path(p.cr());
+    cairo_rectangle(p.cr(), x, y, w, h / 2);
+    p.fill(Rgba{1, 1, 1, 0.12});
+    cairo_new_path(p.cr());
+    p.restore();
+    p.roundedRect(x, y, w, h, h / 2);
+    p.outline(kOutline, 2);
+}
+
+// The lottery's button (140 x 60): its seven characters at a caption's
+// usual size would shrink to 11 pixels between the capsule's round ends, so
+// it says 抽奖 big, then the price as a coin and a 50 (the line under the
+// button spells it out).
+void lotteryButton(Painter& p, const Rgba& color, bool pressed) {
+    button(p, "", color, pressed);
+    const double cy = (p.height() - 5 + (pressed ? 3 : 0)) / 2.0 + 1;
+    TextStyle word = caption(23);
+    word.align = Align::Left;
+    TextStyle price = title(21);
+    price.align = Align::Left;
+    constexpr double kCoinRadius = 9, kGap = 5;
+    const double wordWidth = p.textWidth("抽奖", word), priceWidth = p.textWidth("50", price);
+    const double left = (p.width() - (wordWidth + kGap + 2 * kCoinRadius + 2 + priceWidth)) / 2;
+    p.text("抽奖", left, cy, wordWidth, word);
+    const double coinX = left + wordWidth + kGap + kCoinRadius;
+    coin(p, coinX, cy, kCoinRadius);
+    p.text("50", coinX + kCoinRadius + 2, cy, priceWidth, price);
 }
 
 const std::map<std::string, Look>& looks() {
@@ -362,11 +411,11 @@ const std::map<std::string, Look>& looks() {
         {"sound_off", {[](Painter& p, bool) {
              iconButton(p, false, kSteel, [&](double cx, double cy, double s) { speaker(p, cx, cy, s); cross(p, cx, cy, s * 0.8, kRed, 4); });
          }}},
-        {"alert_dialog", {[](Painter& p, bool) { board(p, 0, 0, p.width(), p.height(), kSteel, Rgba::hex(0x1f2a33)); }}},
+        {"alert_dialog", boardLook(kMessageSteel)},
         // The daily task and login award boards: the title's orange plate
         // holds the title where the game centres it.
         {"bg_alert", {[](Painter& p, bool) {
-             board(p, 0, 0, p.width(), p.height(), kSteel, Rgba::hex(0x1f2a33));
+             board(p, 0, 0, p.width(), p.height(), kFieldBoard);
              const PanelArea& plate = kBoardTitlePlateArea;
              p.roundedRect(plate.x - 2, plate.y - 2, plate.width + 4, plate.height + 4, 16);
              p.fillGradient(kOrange.lighter(0.2), kOrange.darker(0.3), plate.y, plate.y + plate.height);
@@ -378,7 +427,7 @@ const std::map<std::string, Look>& looks() {
         // falls below the note. The areas are the ones the texts are held to.
         {"dialog_bg", {[](Painter& p, bool) {
              const double w = p.width(), h = p.height();
-             board(p, 0, 0, w, h, kSteel, Rgba::hex(0x1f2a33));
+             board(p, 0, 0, w, h, kTrophyBronze);
              const PanelArea& note = kRewardNoteArea;
              p.roundedRect(note.x, note.y, note.width, note.height, 8);
              p.fillGradient(Rgba::hex(0xfffcf0), Rgba::hex(0xf2e8c8), note.y, note.y + note.height);
@@ -395,12 +444,12 @@ const std::map<std::string, Look>& looks() {
              // (81,218), (157,211) and (233,218), and the captions of the kill
              // and gold counts, whose digits start at x 200 on rows 105 and 65.
              const double w = p.width(), h = p.height();
-             board(p, 0, 0, w, h, kSteel, Rgba::hex(0x1f2a33));
+             board(p, 0, 0, w, h, kMedalCase);
              for (const auto& [x, y, r] : {std::tuple{81.0, 218.0, 24.0}, {157.0, 211.0, 32.0}, {233.0, 218.0, 24.0}}) {
                  p.ellipse(x, h - y + 8, r, r);
-                 p.fillRadial(Rgba::hex(0x0c1014), Rgba::hex(0x2a3640), x, h - y + 8, r);
+                 p.fillRadial(Rgba::hex(0x070a14), Rgba::hex(0x222c4c), x, h - y + 8, r);
                  p.ellipse(x, h - y + 8, r, r);
-                 p.outline(Rgba::hex(0x55646e), 2);
+                 p.outline(kMedalCase.cornerCaps.darker(0.2), 2.5);
              }
              p.roundedRect(30, h - 130, w - 60, 90, 10);
              p.fill(Rgba{0, 0, 0, 0.3});
@@ -411,24 +460,38 @@ const std::map<std::string, Look>& looks() {
              p.text("击杀僵尸", 188, h - 105, 150, label);
              p.text("获得金币", 188, h - 65, 150, label);
          }}},
-        // The weapons list ends 12 points into the panel's left edge, so the
-        // board starts there; its labels begin at x 28. The big picture
-        // starts at x 20, over the rim: it gets a window of its own, framed
-        // like the level picture's, so it sits in the board instead of
-        // covering its bevel.
+        // The weapons screen's detail board. The game lays the gun's big
+        // picture (an opaque card, 280 x 190) from x 20 to 300 and starts the
+        // power, rate and clip labels at x 300, right beside it, with the
+        // weapons list 20 points left of it. So the rim keeps to those 20
+        // points, and the card and the labels share one display let into the
+        // plate, its floor the card's own dark edge: the card sits in it with
+        // no frame between it and the labels, and the labels keep far from
+        // the display's walls.
         {"weapon_detail", {[](Painter& p, bool) {
-             board(p, 12, 0, p.width() - 12, p.height(), kSteel, Rgba::hex(0x1a232b));
+             const double w = p.width(), h = p.height();
+             board(p, 1, 0, w - 1, h, kArmoury, 11);
              const PanelArea& window = kWeaponDetailWindow;
-             p.roundedRect(window.x, window.y, window.width, window.height, 6);
-             p.fill(Rgba::hex(0x0b0f12));
-             p.roundedRect(window.x, window.y, window.width, window.height, 6);
-             p.outline(kSteel.lighter(0.35), 3);
-             p.roundedRect(window.x - 2.5, window.y - 2.5, window.width + 5, window.height + 5, 8);
-             p.outline(kOutline, 2);
+             constexpr double kDisplayRight = 540;
+             const double width = kDisplayRight - window.x;
+             hazardBand(p, 44, 22, w - 88, 10);
+             p.roundedRect(window.x - 2, window.y - 2, width + 4, window.height + 4, 9);
+             p.fill(kOutline);
+             cairo_new_path(p.cr());
+             p.roundedRect(window.x, window.y, width, window.height, 7);
+             p.fillGradient(Rgba::hex(0x141a1f), Rgba::hex(0x171d23), window.y, window.y + window.height);
+             cairo_new_path(p.cr());
+             cairo_rectangle(p.cr(), window.x + 4, window.y, width - 8, 3);
+             p.fillGradient(Rgba{0, 0, 0, 0.5}, Rgba{0, 0, 0, 0}, window.y, window.y + 3);
+             cairo_new_path(p.cr());
+             // The display's lower lip catches the light.
+             cairo_move_to(p.cr(), window.x + 8, window.y + window.height + 3);
+             cairo_line_to(p.cr(), kDisplayRight - 8, window.y + window.height + 3);
+             p.outline(kArmoury.rim.lighter(0.5).withAlpha(0.7), 1.5);
          }}},
-        {"weapons_side", boardLook(kSteel, Rgba::hex(0x1f2a33))},
+        {"weapons_side", boardLook(kArmoury)},
         {"frame_level", {[](Painter& p, bool) {
-             board(p, 0, 0, p.width(), p.height(), kSteel, Rgba::hex(0x1f2a33));
+             board(p, 0, 0, p.width(), p.height(), kMenuSteel);
              // The level picture (300 x 170) sits centred at (173,127) of the frame.
              p.roundedRect(p.width() / 2.0 - 153, p.height() - 127 - 88, 306, 176, 6);
              p.fill(Rgba::hex(0x120c06));
@@ -620,7 +683,9 @@ void drawUi(Painter& p, const ArtRequest& request) {
         return;
     }
     if (base == "map_base") {
-        board(p, 0, 0, p.width(), p.height(), number == 2 ? kGold : kSteel, Rgba::hex(0x1f2a33));
+        Material base = kMenuSteel;
+        if (number == 2) base.rim = kGold;
+        board(p, 0, 0, p.width(), p.height(), base);
         if (number == 2) glow(p, kGold, 0.5);
         return;
     }
@@ -643,8 +708,7 @@ void drawUi(Painter& p, const ArtRequest& request) {
     if (base == "award_box_open") return treasureBox(p, true, 0);
     if (base == "lottery") {
         // 01 and 02 alternate (02 brighter), 03 is pressed.
-        button(p, "抽奖 50金币", number == 2 ? kOrange.lighter(0.2) : kOrange, number == 3);
-        return;
+        return lotteryButton(p, number == 2 ? kOrange.lighter(0.2) : kOrange, number == 3);
     }
     if (base == "finger") return finger(p, number == 2);
     if (base.rfind("tutorial_circle", 0) == 0) return tutorialCircle(p, base.back() - '0');
