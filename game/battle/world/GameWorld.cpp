@@ -18,6 +18,7 @@
 #include "game/battle/world/ComboDisplay.h"
 #include "game/battle/world/FinishedSprites.h"
 #include "game/battle/world/GuideLayer.h"
+#include "game/battle/world/Taunts.h"
 #include "game/core/CallJava.h"
 #include "game/core/GameMap.h"
 #include "game/core/LevelTask.h"
@@ -454,6 +455,7 @@ void GameWorld::clearAttackHighlight() {
 // ---------------------------------------------------------------- the guides
 
 void GameWorld::showLayerGuide(int tag) {
+    Taunts::hideShown(getGameLayer2());
     GuideLayer* guide = GuideLayer::create();
     guide->setTag(tag);
     guide->guideBegin(this);

@@ -22,8 +22,16 @@ constexpr float kTauntScale = 0.9f;
 constexpr float kTauntBigScale = 1.2f;
 constexpr float kTauntPulseSeconds = 0.1f;
 constexpr float kTauntStaySeconds = 2.0f;
+// Marks the taunt among the layer's pictures (the shower's coins are 1).
+constexpr int kTauntTag = 71;
 
 }  // namespace
+
+void Taunts::hideShown(eng::Node* layer) {
+    for (eng::Node* child : layer->children()) {
+        if (child->tag() == kTauntTag) child->setVisible(false);
+    }
+}
 
 int Taunts::nextDelay() {
     // Integer draws: in single precision the largest draws round up to 1,
@@ -35,6 +43,7 @@ void Taunts::show(eng::Node* layer, std::function<void()> gone) {
     // One of the pictures after the first, which a taunt never shows.
     const int index = randomBelow(static_cast<int>(std::size(Res::text::s_abuse_all)) - 1) + 1;
     eng::Sprite* taunt = Utils::placedPicture(layer, Res::text::s_abuse_all[index], kTauntPosition);
+    taunt->setTag(kTauntTag);
     taunt->setScale(kTauntScale);
     std::vector<eng::FiniteTimeAction*> steps;
     for (float scale : {kTauntBigScale, kTauntScale, kTauntBigScale, kTauntScale, kTauntBigScale}) {

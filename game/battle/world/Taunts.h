@@ -18,4 +18,7 @@ public:
     // on the layer and stays; then `gone` runs and the picture removes
     // itself.
     static void show(eng::Node* layer, std::function<void()> gone);
+    // A taunt up on the layer when a guide opens goes unseen: its bubble
+    // stood in the guide's lines. It keeps its time and ends as usual.
+    static void hideShown(eng::Node* layer);
 };

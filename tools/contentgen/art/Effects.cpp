@@ -78,17 +78,21 @@ void smokePuff(Painter& p) {
                        {1.0, body.darker(0.2).withAlpha(0)}});
 }
 
+// A gold figure is its pieces side by side, each as wide as its cell: the
+// digits' ink fills their 18 x 24 cells up to a pixel and a half clear of
+// every border, outline and all (at four fifths of the height they stood
+// 5 pixels apart and "+113" read as "+ 1 1 3").
 void goldGlyph(Painter& p, const std::string& glyph) {
-    TextStyle style = title(p.height() * 0.8);
-    style.outlineWidth = 2;
-    p.text(glyph, p.width() / 2, p.height() / 2, p.width(), style);
+    TextStyle style = title(2 * p.height());
+    style.outlineWidth = 2.5;
+    p.textInBox(glyph, p.width() / 2, p.height() / 2, p.width() - 3, p.height() - 3, style);
 }
 
 // The signs in front of the gold figures, drawn as bars as wide as a digit
 // and as heavy as its strokes: the font's "+" and "-" came out small and
 // thin beside the digits ("- 8" read as a lone 8).
 void goldSign(Painter& p, bool plus) {
-    const double cx = p.width() / 2, cy = p.height() / 2, half = 5, thick = 1.8;
+    const double cx = p.width() / 2, cy = p.height() / 2, half = 5.5, thick = 2.2;
     const auto bars = [&] {
         p.roundedRect(cx - half, cy - thick, 2 * half, 2 * thick, 1.5);
         if (plus) p.roundedRect(cx - thick, cy - half, 2 * thick, 2 * half, 1.5);
@@ -196,7 +200,10 @@ void drawEffect(Painter& p, const ArtRequest& request) {
     if (n.rfind("guard_golden", 0) == 0) return spinningCoin(p, frameNumber(n), 6);
     if (n == "golden_plus.png") return goldSign(p, true);
     if (n == "golden_minus.png") return goldSign(p, false);
-    if (n == "golden_doller.png") return coin(p, p.width() / 2.0, p.height() / 2.0, p.width() / 2.0 - 2);
+    // The figure's last piece says what the figure counts: 金 (gold) in the
+    // digits' style. A coin there stood beside the coin that hops up from
+    // the kill, two coins round one number.
+    if (n == "golden_doller.png") return goldGlyph(p, "金");
     if (n.rfind("golden_", 0) == 0) return goldGlyph(p, n.substr(7, 1));
     if (n == "glow_disc.png") return glowDisc(p);
     if (n == "glow_streak.png") return glowStreak(p);

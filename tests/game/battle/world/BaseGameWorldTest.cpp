@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/battle/content/Bomb.h"
+#include "game/battle/content/WaveOrder.h"
 #include "game/battle/content/Weapon.h"
 #include "game/battle/sprites/BombButton.h"
 #include "game/battle/sprites/PlayerSprite.h"
@@ -101,6 +102,22 @@ TEST_F(TauntTest, TheLargestDrawGivesTheLastPictureAndTheLongestDelay) {
     ASSERT_NE(taunt(), nullptr) << "no taunt within 25 s";
     EXPECT_EQ(taunt()->texture()->name(), Res::text::s_abuse_all[6]);
     EXPECT_NEAR(driver->seconds() - start, 19.0, 0.05);
+}
+
+// A guide opening over the field hides the taunt that is up: the bubble
+// stood in the guide's lines.
+TEST_F(TauntTest, AGuideHidesTheTauntThatIsUp) {
+    startBattle(0);
+    const double start = driver->seconds();
+    while (taunt() == nullptr && driver->seconds() - start < 25.0) runFrames(1);
+    ASSERT_NE(taunt(), nullptr) << "no taunt within 25 s";
+    ASSERT_TRUE(taunt()->isVisible());
+    eng::Ref<WaveOrder> spawn(WaveOrder::create(0, 0, 0.0f));
+    world->setSpawnCount(GameWorld::kRocketGuideSpawn - 1);
+    world->onWaveOrder(spawn.get());
+    ASSERT_NE(world->getDialogLayer()->getChildByTag(BaseGameWorld::kTagGuideRocket), nullptr);
+    ASSERT_NE(taunt(), nullptr);
+    EXPECT_FALSE(taunt()->isVisible());
 }
 
 TEST_F(BaseGameWorldTest, TheMuzzleMovesOnlyWhenTheGunnerTurns) {
