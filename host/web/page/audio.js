@@ -77,6 +77,8 @@ export class AudioOutput {
     this.effects = new Map();
     // How many instances of an effect may sound at once (no entry: no limit).
     this.voices = new Map();
+    // The speeds each effect has been started at (a few per effect).
+    this.speedsStarted = new Map();
     this.nextEffect = 1;
     this.music = null;  // { path, loop, source, playing }
     this.effectsPaused = false;
@@ -188,11 +190,9 @@ export class AudioOutput {
     return counts;
   }
 
-  // The speeds of the effects' sounding instances, by effect.
-  soundingSpeeds() {
-    const speeds = {};
-    for (const { path, speed } of this.effects.values()) (speeds[path] = speeds[path] || []).push(speed);
-    return speeds;
+  // The speeds each effect has been started at, by effect.
+  startedSpeeds() {
+    return Object.fromEntries([...this.speedsStarted].map(([path, speeds]) => [path, [...speeds]]));
   }
 
   // One more instance over the effect's voices stops the oldest ones: the
@@ -205,6 +205,8 @@ export class AudioOutput {
       const sounding = this.sounding(path);
       for (const old of sounding.slice(0, Math.max(0, sounding.length - voices + 1))) this.stopEffect(old);
     }
+    if (!this.speedsStarted.has(path)) this.speedsStarted.set(path, new Set());
+    this.speedsStarted.get(path).add(speed);
     const id = this.nextEffect++;
     const effect = { path, source: null, speed };
     this.effects.set(id, effect);

@@ -513,7 +513,7 @@ window.lastwall = {
   consoleLines: () => host.consoleLines.slice(),
   // How many instances of each effect sound now, by content path.
   soundingEffects: () => host.audio.soundingCounts(),
-  soundingSpeeds: () => host.audio.soundingSpeeds(),
+  startedSpeeds: () => host.audio.startedSpeeds(),
   webglVersion: () => host.gl.version,
   // The letterboxed picture in canvas pixels (rows from the top), and a
   // design point (800 x 480, y up) in the page's CSS pixels.

@@ -32,7 +32,7 @@ try {
       if (name) most[name] = Math.max(most[name], count);
       if (name && deadline === cap) deadline = Math.min(cap, Date.now() + 40000);
     }
-    for (const [file, heard] of Object.entries(await page.evaluate(() => window.lastwall.soundingSpeeds()))) {
+    for (const [file, heard] of Object.entries(await page.evaluate(() => window.lastwall.startedSpeeds()))) {
       const name = Object.keys(VOICES).find((n) => file.endsWith(`/${n}`));
       if (name) for (const speed of heard) speeds[name].add(speed.toFixed(4));
     }
