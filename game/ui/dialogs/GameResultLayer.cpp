@@ -64,6 +64,7 @@ constexpr eng::Color3B kSpentLotteryTint{166, 166, 166};
 constexpr float kPriceFontSize = 20.0f;
 constexpr eng::Vec2 kPricePosition{560.0f, 88.0f};
 constexpr float kBoxOpenSeconds = 0.2f;
+constexpr int kCoinsOverTheGlow = 2;
 constexpr std::size_t kMessageBytes = 50;
 
 // The draw r in 0..99 and what it wins: 100 gold 61 %, 200 gold 20 %,
@@ -78,6 +79,24 @@ void showNumber(eng::AtlasLabel* label, int n) {
     if (n > GameResultLayer::kLabelMax) return;
     label->setString(std::to_string(n));
     label->setContentSize(kLabelSize);
+}
+
+
+// Coins thrown out all round a point, flying off and fading: the prize
+// bursting out of the opened box and again out of its stack on the board.
+void burstCoins(eng::Node* parent, const eng::Vec2& from, int zOrder) {
+    constexpr int kBurstCoins = 8;
+    constexpr float kBurstReach = 120.0f;
+    constexpr float kBurstSeconds = 0.6f;
+    for (int c = 0; c < kBurstCoins; ++c) {
+        const float angle = 2.0f * Utils::kPi * static_cast<float>(c) / kBurstCoins;
+        eng::Sprite* coin = UiFactory::sprite(Res::game::s_golden, {0.5f, 0.5f}, from);
+        parent->addChild(coin, zOrder);
+        coin->runAction(eng::Sequence::create(
+                eng::Spawn::create(eng::MoveBy::create(kBurstSeconds, {std::cos(angle) * kBurstReach, std::sin(angle) * kBurstReach * 0.6f}),
+                                   eng::FadeOut::create(kBurstSeconds)),
+                eng::Hide::create()));
+    }
 }
 
 }  // namespace
@@ -259,6 +278,7 @@ void GameResultLayer::onLotterySelected(eng::MenuItem* /*item*/) {
     prizeBox->setTexture(eng::TextureCache::instance().addImage(Res::lottery::s_award_box_open));
     prizeGlow->setVisible(true);
     prizeGlowTop->setVisible(true);
+    burstCoins(lotteryLayer, kBoxPosition, kCoinsOverTheGlow);
     scheduleOnce(&GameResultLayer::onLotteryBoxOpenFinsh, kBoxOpenSeconds);
 }
 
@@ -302,9 +322,6 @@ void GameResultLayer::dressAsPrize(AlertLayer* alert, const LotteryPrize& prize)
     constexpr float kPopFrom = 0.25f;
     constexpr int kCountSteps = 12;
     constexpr float kCountStepSeconds = 0.04f;
-    constexpr int kBurstCoins = 8;
-    constexpr float kBurstReach = 120.0f;
-    constexpr float kBurstSeconds = 0.6f;
     eng::Label* message = alert->getMessageLabel();
     message->setColor(Res::color::s_lottery);
     message->setPosition(message->position().x, message->position().y - kMessageDrop);
@@ -364,15 +381,7 @@ void GameResultLayer::dressAsPrize(AlertLayer* alert, const LotteryPrize& prize)
 
     emblem->setScale(kPopFrom);
     emblem->runAction(eng::EaseBackOut::create(eng::ScaleTo::create(kPopSeconds, kEmblemScale)));
-    for (int c = 0; c < kBurstCoins; ++c) {
-        const float angle = 2.0f * Utils::kPi * static_cast<float>(c) / kBurstCoins;
-        eng::Sprite* coin = UiFactory::sprite(Res::game::s_golden, {0.5f, 0.5f}, {pictureX, 0.0f});
-        emblem->addChild(coin, -1);
-        coin->runAction(eng::Sequence::create(
-                eng::Spawn::create(eng::MoveBy::create(kBurstSeconds, {std::cos(angle) * kBurstReach, std::sin(angle) * kBurstReach * 0.6f}),
-                                   eng::FadeOut::create(kBurstSeconds)),
-                eng::Hide::create()));
-    }
+    burstCoins(emblem, {pictureX, 0.0f}, -1);
 }
 
 void GameResultLayer::grantPrize(const LotteryPrize& prize, char* message, std::size_t size) {
