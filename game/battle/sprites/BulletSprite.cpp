@@ -24,6 +24,9 @@ constexpr std::uint8_t kTracerGlowOpacity = 190;
 // The streak runs from 6 points ahead of the picture's middle to 28-38
 // behind it: its bloom is centred 16 behind.
 const eng::Vec2 kTracerGlowFromMiddle{0.0f, -16.0f};
+// The ricochet is drawn half as large again as its picture, so that where
+// the rounds land shows at a glance on every ground.
+constexpr float kRicochetScale = 1.5f;
 constexpr float kRicochetGlowScale = 0.45f;
 constexpr std::uint8_t kRicochetGlowOpacity = 200;
 // A ricochet also raises a puff of dust where it struck, swelling under the
@@ -72,6 +75,7 @@ void BulletSprite::explodeEffect() {
     removeChildByTag(kBodyTag);
     body = nullptr;
     eng::Sprite* explosion = Utils::frameSprite(Res::png_guns::s_bullet_explosion_0);
+    explosion->setScale(kRicochetScale);
     addChild(explosion, 0, eng::Node::kInvalidTag);
     glow::addUnder(explosion, Res::png_guns::s_glow_disc, kRicochetGlowOpacity)->setScale(kRicochetGlowScale);
     eng::Sprite* puff = Utils::frameSprite(Res::png_guns::s_smoke_puff);
